@@ -1,0 +1,39 @@
+# Shared by the README's commands: the Debian packages Quorlen needs and their install.
+# shellcheck shell=bash
+
+QUORLEN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Build tools, Qt 6, the media engines, the voices, a CJK font and the MP3 encoder.
+QUORLEN_PACKAGES=(
+  cmake ninja-build g++ pkg-config libgtest-dev
+  qt6-base-dev qt6-multimedia-dev
+  libmpv-dev
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  libespeak-ng-dev espeak-ng
+  fonts-noto-cjk
+  lame ffmpeg sox
+)
+
+quorlen_install_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${QUORLEN_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Please run as root or install sudo." >&2; return 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+quorlen_jobs() {
+  nproc 2>/dev/null || echo 2
+}

@@ -1,0 +1,19 @@
+// Quorlen: a trainer for spoken English.
+#include "app/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    // Tool windows and tips are placed at screen coordinates and some windows stay on
+    // top, which only X11 allows; under Wayland this runs through XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorlen"));
+
+    Form1 window;
+    window.show();
+    return app.exec();
+}

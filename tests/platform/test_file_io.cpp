@@ -1,0 +1,76 @@
+// Whole-file read and atomic write on real files in a temporary folder.
+#include "platform/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
+
+namespace {
+
+class FileIoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_tmp.isValid()); }
+    QString file(const QString &name) const { return m_tmp.path() + "/" + name; }
+    QStringList entries() const
+    {
+        return QDir(m_tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir m_tmp;
+};
+
+TEST_F(FileIoTest, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
+{
+    const QString path = file("SetFile.dat");
+    const QByteArray old = "1/0/宋体/12/old settings/";
+    ASSERT_TRUE(FileIo::writeAtomic(path, old));
+
+    const QByteArray next(4096, 'x');
+    const bool written = FileIo::writeAtomic(path, [&next](QIODevice &dev) {
+        dev.write(next.left(next.size() / 2)); // half of it, then the writer gives up
+        return false;
+    });
+    EXPECT_FALSE(written);
+    bool ok = false;
+    EXPECT_EQ(FileIo::readWhole(path, &ok), old);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(entries(), QStringList{"SetFile.dat"});
+
+    ASSERT_TRUE(FileIo::writeAtomic(path, next));
+    EXPECT_EQ(FileIo::readWhole(path), next);
+    EXPECT_EQ(entries(), QStringList{"SetFile.dat"});
+}
+
+TEST_F(FileIoTest, WriteIntoMissingFolderFailsWithAnError)
+{
+    QString error;
+    EXPECT_FALSE(FileIo::writeAtomic(file("missing/x.dat"), QByteArray("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(entries(), QStringList{});
+}
+
+TEST_F(FileIoTest, MissingFileReadsAsEmpty)
+{
+    bool ok = true;
+    EXPECT_TRUE(FileIo::readWhole(file("none.dat"), &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(FileIo::readText(file("none.dat")).isEmpty());
+}
+
+TEST_F(FileIoTest, TextSavedAsRtfOrPlainReadsBackTheSame)
+{
+    const QString lesson = "*^Hello$hello$$$$$^ ^world$world$$$$$^#你好世界#0.5#1.7#############*"
+                           "^ʃip$ship$$$$$^#船 𠀀#1.7#2#############*\r\n";
+    ASSERT_TRUE(FileIo::writeRtfText(file("1.dat"), lesson));
+    ASSERT_TRUE(FileIo::writePlainText(file("2.dat"), lesson));
+    EXPECT_TRUE(FileIo::readWhole(file("1.dat")).startsWith("{\\rtf1"));
+    EXPECT_FALSE(FileIo::readWhole(file("2.dat")).startsWith("{\\rtf1"));
+    EXPECT_EQ(FileIo::readText(file("1.dat")), lesson);
+    EXPECT_EQ(FileIo::readText(file("2.dat")), lesson);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// The timer's enable rules and the control array, with real timers.
+#include "platform/control_array.h"
+#include "platform/vb_timer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs the event loop for a while.
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST(VbTimer, EnablingARunningTimerDoesNotRestartIt)
+{
+    VbTimer timer(200, true);
+    QElapsedTimer clock;
+    qint64 firedAt = -1;
+    QObject::connect(&timer, &VbTimer::Timer, [&] { firedAt = clock.elapsed(); });
+    clock.start();
+    timer.setEnabled(true);
+    spin(120);
+    timer.setEnabled(true); // already running: keeps counting from the first start
+    spin(250);
+    ASSERT_GE(firedAt, 0);
+    EXPECT_LT(firedAt, 300);
+}
+
+TEST(VbTimer, DisablingAndEnablingRestarts)
+{
+    VbTimer timer(200, true);
+    QElapsedTimer clock;
+    qint64 firedAt = -1;
+    QObject::connect(&timer, &VbTimer::Timer, [&] { firedAt = clock.elapsed(); });
+    clock.start();
+    timer.setEnabled(true);
+    spin(120);
+    timer.setEnabled(false);
+    timer.setEnabled(true);
+    spin(350);
+    ASSERT_GE(firedAt, 0);
+    EXPECT_GE(firedAt, 310);
+}
+
+TEST(VbTimer, OneShotDisablesItselfBeforeItsHandlerAndMayBeRearmed)
+{
+    VbTimer timer(20, true);
+    int fired = 0;
+    bool enabledInHandler = true;
+    QObject::connect(&timer, &VbTimer::Timer, [&] {
+        enabledInHandler = timer.enabled();
+        if (++fired < 3)
+            timer.setEnabled(true);
+    });
+    timer.setEnabled(true);
+    spin(300);
+    EXPECT_EQ(fired, 3);
+    EXPECT_FALSE(enabledInHandler);
+    EXPECT_FALSE(timer.enabled());
+}
+
+TEST(VbTimer, RepeatingTimerKeepsFiringAndIntervalZeroNeverFires)
+{
+    VbTimer repeating(30, false);
+    int ticks = 0;
+    QObject::connect(&repeating, &VbTimer::Timer, [&] { ++ticks; });
+    repeating.setEnabled(true);
+
+    VbTimer zero(0, true);
+    int zeroTicks = 0;
+    QObject::connect(&zero, &VbTimer::Timer, [&] { ++zeroTicks; });
+    zero.setEnabled(true);
+
+    spin(250);
+    EXPECT_GE(ticks, 4);
+    EXPECT_TRUE(repeating.enabled());
+    EXPECT_EQ(zeroTicks, 0);
+    EXPECT_TRUE(zero.enabled()); // enabled, but an interval of 0 does not count
+    EXPECT_FALSE(zero.isCounting());
+}
+
+TEST(ControlArray, CreatesOnFirstUseAndTracksBounds)
+{
+    QObject owner;
+    int made = 0;
+    ControlArray<QObject> items([&](int index) {
+        ++made;
+        auto *o = new QObject(&owner);
+        o->setObjectName(QString::number(index));
+        return o;
+    });
+    EXPECT_EQ(items.UBound(), -1);
+    EXPECT_EQ(items.at(13), nullptr);
+    EXPECT_EQ(items(13).objectName(), QStringLiteral("13"));
+    EXPECT_EQ(&items(13), items.at(13)); // the same element on every use
+    items(2);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(items.UBound(), 13);
+    EXPECT_EQ(items.LBound(), 2);
+    EXPECT_EQ(items.count(), 2);
+
+    items.unload(13);
+    EXPECT_FALSE(items.exists(13));
+    EXPECT_EQ(items.UBound(), 2);
+    EXPECT_EQ(owner.children().size(), 1);
+
+    delete items.at(2); // deleted elsewhere: seen as gone
+    EXPECT_FALSE(items.exists(2));
+    EXPECT_EQ(items.count(), 0);
+}
+
+TEST(ControlArray, ForEachVisitsInIndexOrder)
+{
+    ControlArray<int> values([](int index) { return new int(index * 10); });
+    values(5);
+    values(1);
+    values(3);
+    std::vector<int> seen;
+    values.forEach([&](int index, int &v) { seen.push_back(index + v); });
+    EXPECT_EQ(seen, (std::vector<int>{11, 33, 55}));
+}
+
+} // namespace
