@@ -319,7 +319,7 @@ TEST_F(DefaultSettingsFile, AgreesWithItsFieldTable)
     const SettingsText s = SettingsText::read(folder + QStringLiteral("SetFileDefault.dat"));
     ASSERT_TRUE(s.missingFields().isEmpty());
 
-    QFile table(folder + QStringLiteral("SetFileDefault.fields.txt"));
+    QFile table(QStringLiteral(QUORLEN_SOURCE_DIR "/assets/notes/SetFileDefault.fields.txt"));
     ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
     int expected = 1;
     while (!table.atEnd()) {

@@ -1,0 +1,47 @@
+// The demo library's sources: one UTF-8 text file per book in assets/demo/books/.
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+struct DemoVoice
+{
+    QString code;   // the speaker code used on sentence lines
+    QString voice;  // an espeak-ng voice name, with a variant after "+"
+    int wordsPerMinute = 140;
+    int pitch = 50;
+};
+
+struct DemoSentence
+{
+    QString speaker;
+    QString english;
+    QString chinese;
+    QString where; // file:line, for messages
+};
+
+struct DemoLesson
+{
+    QString title;
+    QVector<DemoSentence> sentences;
+};
+
+struct DemoBook
+{
+    QString title;
+    QString sourcePath;
+    QVector<DemoVoice> voices;
+    QVector<DemoLesson> lessons;
+
+    const DemoVoice *voice(const QString &code) const;
+};
+
+// Reads every *.txt file of the folder (in file-name order). Lines:
+//   book: <title>
+//   voice: <code> <espeak voice> <words per minute> <pitch 0-99>
+//   lesson: <title>
+//   <code> | <English> | <Chinese>
+// "#" starts a comment line. Titles and texts are checked against the separators of the
+// program's files, lesson titles also against each other (a study-list record is found by
+// its title).
+bool loadDemoBooks(const QString &folder, QVector<DemoBook> *books, QString *error);

@@ -1,0 +1,200 @@
+// The interface pictures of the Bitmap folder, drawn here: flat, a few colours.
+#include "interface_pictures.h"
+
+#include "gif_writer.h"
+#include "ico_writer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+const QColor kBlue(0x2f, 0x80, 0xed);
+const QColor kDarkBlue(0x1c, 0x4f, 0x9c);
+const QColor kGreen(0x27, 0xae, 0x60);
+const QColor kRed(0xe0, 0x4f, 0x4f);
+const QColor kOrange(0xf2, 0x99, 0x4a);
+const QColor kGrey(0x8a, 0x94, 0xa6);
+const QColor kSlate(0x5b, 0x67, 0x78);
+
+using Draw = std::function<void(QPainter &, double size)>;
+
+QImage paint(int width, int height, const Draw &draw, const QColor &background = Qt::transparent)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p, width);
+    p.end();
+    return image;
+}
+
+QByteArray encoded(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+void logo(QPainter &p, double s)
+{
+    // A blue tile with a white speech bubble holding three sound bars.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawRoundedRect(QRectF(0, 0, s, s), s * 0.22, s * 0.22);
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(s * 0.16, s * 0.18, s * 0.68, s * 0.50), s * 0.14, s * 0.14);
+    QPainterPath tail;
+    tail.moveTo(s * 0.30, s * 0.64);
+    tail.lineTo(s * 0.26, s * 0.84);
+    tail.lineTo(s * 0.48, s * 0.66);
+    tail.closeSubpath();
+    p.setBrush(Qt::white);
+    p.drawPath(bubble.united(tail));
+    p.setBrush(kOrange);
+    const double bar = s * 0.09;
+    const double heights[] = {0.18, 0.30, 0.18};
+    for (int i = 0; i < 3; ++i) {
+        const double h = s * heights[i];
+        const double x = s * (0.33 + 0.13 * i);
+        p.drawRoundedRect(QRectF(x, s * 0.43 - h / 2, bar, h), bar / 2, bar / 2);
+    }
+}
+
+void speaker(QPainter &p, double s, const QColor &colour, int waves)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    QPolygonF body;
+    body << QPointF(s * 0.10, s * 0.36) << QPointF(s * 0.30, s * 0.36) << QPointF(s * 0.56, s * 0.12)
+         << QPointF(s * 0.56, s * 0.88) << QPointF(s * 0.30, s * 0.64) << QPointF(s * 0.10, s * 0.64);
+    p.drawPolygon(body);
+    QPen pen(colour, std::max(1.2, s * 0.09), Qt::SolidLine, Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < waves; ++i) {
+        const double r = s * (0.16 + 0.16 * i);
+        p.drawArc(QRectF(s * 0.56 - r, s * 0.5 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
+    }
+}
+
+void pointer(QPainter &p, double s)
+{
+    // An arrow pointer: "look here".
+    QPolygonF arrow;
+    arrow << QPointF(s * 0.22, s * 0.08) << QPointF(s * 0.80, s * 0.56) << QPointF(s * 0.52, s * 0.58)
+          << QPointF(s * 0.68, s * 0.88) << QPointF(s * 0.56, s * 0.94) << QPointF(s * 0.40, s * 0.64)
+          << QPointF(s * 0.22, s * 0.82);
+    p.setPen(QPen(kSlate, std::max(1.0, s * 0.06), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kOrange);
+    p.drawPolygon(arrow);
+}
+
+void plusBadge(QPainter &p, double s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGreen);
+    p.drawEllipse(QRectF(s * 0.05, s * 0.05, s * 0.90, s * 0.90));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s * 0.44, s * 0.24, s * 0.12, s * 0.52));
+    p.drawRect(QRectF(s * 0.24, s * 0.44, s * 0.52, s * 0.12));
+}
+
+void checkBox(QPainter &p, double s, const QColor *on)
+{
+    const QRectF box(s * 0.08, s * 0.08, s * 0.84, s * 0.84);
+    if (!on) {
+        p.setPen(QPen(kGrey, 1.2));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(box, s * 0.14, s * 0.14);
+        return;
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(*on);
+    p.drawRoundedRect(box, s * 0.14, s * 0.14);
+    QPainterPath tick;
+    tick.moveTo(s * 0.26, s * 0.52);
+    tick.lineTo(s * 0.43, s * 0.69);
+    tick.lineTo(s * 0.75, s * 0.33);
+    p.setPen(QPen(Qt::white, std::max(1.5, s * 0.13), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+}
+
+void star(QPainter &p, double s, bool lit)
+{
+    QPolygonF shape;
+    for (int i = 0; i < 10; ++i) {
+        const double r = (i % 2 == 0 ? 0.47 : 0.20) * s;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        shape << QPointF(s * 0.5 + r * std::cos(a), s * 0.52 + r * std::sin(a));
+    }
+    p.setPen(QPen(lit ? kOrange.darker(115) : kGrey, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(lit ? kOrange : QColor(0xe6, 0xe9, 0xee));
+    p.drawPolygon(shape);
+}
+
+void optionMark(QPainter &p, double s, bool chosen)
+{
+    p.setPen(QPen(chosen ? kBlue : kGrey, 1.2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(s * 0.08, s * 0.08, s * 0.84, s * 0.84));
+    if (chosen) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlue);
+        p.drawEllipse(QRectF(s * 0.28, s * 0.28, s * 0.44, s * 0.44));
+    }
+}
+
+} // namespace
+
+QVector<InterfacePicture> makeInterfacePictures()
+{
+    QVector<InterfacePicture> out;
+    auto gif = [&out](const char *name, const Draw &draw) {
+        out.append({QString::fromLatin1(name), GifWriter::encode(paint(16, 16, draw))});
+    };
+    auto jpg = [&out](const char *name, int w, int h, const Draw &draw) {
+        out.append({QString::fromLatin1(name), encoded(paint(w, h, draw, Qt::white), "JPG", 95)});
+    };
+    auto bmp = [&out](const char *name, int size, const Draw &draw) {
+        out.append({QString::fromLatin1(name),
+                    encoded(paint(size, size, draw, Qt::white).convertToFormat(QImage::Format_RGB32), "BMP")});
+    };
+
+    QList<QImage> logos;
+    for (int size : {16, 24, 32, 48, 256})
+        logos.append(paint(size, size, logo));
+    out.append({QStringLiteral("logo.ico"), IcoWriter::encode(logos)});
+
+    gif("Point.gif", pointer);
+    gif("Read_0.gif", [](QPainter &p, double s) { speaker(p, s, kSlate, 1); });
+    gif("Read_1.gif", [](QPainter &p, double s) { speaker(p, s, kBlue, 2); });
+    gif("SenRead.gif", [](QPainter &p, double s) { speaker(p, s, kDarkBlue, 2); });
+    gif("WordAdd.gif", plusBadge);
+
+    const int box = 15;
+    jpg("check_0.jpg", box, box, [](QPainter &p, double s) { checkBox(p, s, nullptr); });
+    jpg("check_1.jpg", box, box, [](QPainter &p, double s) { checkBox(p, s, &kBlue); });
+    jpg("EnglishCheck_0.jpg", box, box, [](QPainter &p, double s) { checkBox(p, s, nullptr); });
+    jpg("EnglishCheck_1.jpg", box, box, [](QPainter &p, double s) { checkBox(p, s, &kBlue); });
+    jpg("ChineseCheck_0.jpg", box, box, [](QPainter &p, double s) { checkBox(p, s, nullptr); });
+    jpg("ChineseCheck_1.jpg", box, box, [](QPainter &p, double s) { checkBox(p, s, &kRed); });
+
+    // A star cell is 20 x 19 pixels.
+    jpg("Star_0.jpg", 20, 19, [](QPainter &p, double s) { star(p, s * 0.95, false); });
+    jpg("Star_1.jpg", 20, 19, [](QPainter &p, double s) { star(p, s * 0.95, true); });
+
+    bmp("option_0.bmp", 13, [](QPainter &p, double s) { optionMark(p, s, false); });
+    bmp("option_1.bmp", 13, [](QPainter &p, double s) { optionMark(p, s, true); });
+    return out;
+}

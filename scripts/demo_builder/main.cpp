@@ -1,0 +1,369 @@
+// quorlen_demo_builder: builds the demo program folder from the sources in assets/.
+//
+//     quorlen_demo_builder --assets <repo>/assets --out <folder> [--cache <folder>]
+//
+// Everything is checked before anything is written; a rebuild into an existing folder
+// replaces the demo files (leaving files it did not make alone), skips files whose content
+// is unchanged and re-uses lesson sound whose sentences are unchanged.
+#include "book_catalogue.h"
+#include "demo_books.h"
+#include "effect_sounds.h"
+#include "interface_pictures.h"
+#include "lesson_sound.h"
+#include "sentence_tokens.h"
+#include "word_dictionary.h"
+
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "platform/text_codec.h"
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kNotebooks = 20;
+constexpr int kSelfBuiltSlots = 5;
+constexpr int kSelfBuiltTitles = 500; // the course editor offers up to 500 lessons
+
+void say(const QString &text)
+{
+    std::fputs(qPrintable(text + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+int fail(const QString &text)
+{
+    std::fputs(qPrintable(QStringLiteral("quorlen_demo_builder: ") + text + u'\n'), stderr);
+    return 1;
+}
+
+// Writes a file unless it already holds these bytes, so that a rebuild touches only what
+// changed.
+bool writeFile(const ResolvedPath &target, const QByteArray &bytes, QString *error)
+{
+    if (!target.ok()) {
+        *error = target.error;
+        return false;
+    }
+    bool exists = false;
+    if (FileIo::readWhole(target.path, &exists) == bytes && exists)
+        return true;
+    if (!FileIo::writeAtomic(target.path, bytes, error)) {
+        *error = target.path + QStringLiteral(": ") + *error;
+        return false;
+    }
+    return true;
+}
+
+// The record of a sentence as the program's sentence encoder makes it, with the times set:
+// English field, Chinese, start, end and thirteen empty fields (16 "#").
+QString sentenceRecord(const QString &englishField, const QString &chinese, const SentenceSpan &span)
+{
+    return englishField + u'#' + chinese + u'#' + span.start + u'#' + span.end + QStringLiteral("#############");
+}
+
+// A book list: "^" and each title followed by "^".
+QString bookListText(const QStringList &titles)
+{
+    return u'^' + titles.join(u'^') + u'^';
+}
+
+// espeak-ng's IPA for a word, tidied for a dictionary: "r" for "ɹ" and stress marks moved
+// from the vowel to the start of the syllable. Only a suggestion for a missing entry.
+QString suggestedPhonetic(const QString &word)
+{
+    QProcess p;
+    p.start(QStringLiteral("espeak-ng"), {QStringLiteral("-q"), QStringLiteral("--ipa"), QStringLiteral("-v"),
+                                          QStringLiteral("en-us"), QStringLiteral("--stdin")});
+    p.write(word.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(10000))
+        return {};
+    QString ipa = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    ipa.replace(u'ɹ', u'r');
+    static const QString vowels = QStringLiteral("aeiouæɑɒɔəɛɜɪʊʌɐᵻɚɝː");
+    for (int i = 0; i < ipa.size(); ++i) {
+        if (ipa[i] != u'ˈ' && ipa[i] != u'ˌ')
+            continue;
+        int j = i;
+        while (j > 0 && !vowels.contains(ipa[j - 1]) && ipa[j - 1] != u' ')
+            --j;
+        // Keep one consonant before the vowel unless the whole run starts the word.
+        if (j > 0 && ipa[j - 1] != u' ' && i - j > 1)
+            j = i - 1;
+        const QChar mark = ipa[i];
+        ipa.remove(i, 1);
+        ipa.insert(j, mark);
+    }
+    return ipa;
+}
+
+struct EncodedLesson
+{
+    QString title;
+    QStringList englishFields;
+    QStringList chinese;
+    QVector<SpokenSentence> spoken;
+};
+
+struct EncodedBook
+{
+    QString title;
+    QVector<EncodedLesson> lessons;
+};
+
+bool encodeBooks(const QVector<DemoBook> &books, const WordDictionary &dictionary, QVector<EncodedBook> *out,
+                 QString *error)
+{
+    QStringList missing;
+    QSet<QString> used;
+    for (const DemoBook &book : books) {
+        EncodedBook encoded{book.title, {}};
+        for (const DemoLesson &lesson : book.lessons) {
+            EncodedLesson el{lesson.title, {}, {}, {}};
+            for (const DemoSentence &s : lesson.sentences) {
+                const QVector<SentenceTokens::Token> tokens = SentenceTokens::cut(s.english, dictionary);
+                for (const SentenceTokens::Token &t : tokens) {
+                    if (!t.word)
+                        continue;
+                    if (const auto held = dictionary.lookUp(t.head))
+                        used.insert(*held);
+                    else if (!missing.contains(t.head))
+                        missing << t.head;
+                }
+                el.englishFields << SentenceTokens::englishField(tokens);
+                el.chinese << s.chinese;
+                const DemoVoice *voice = book.voice(s.speaker);
+                el.spoken.append(SpokenSentence{s.english, voice->voice, voice->wordsPerMinute, voice->pitch});
+            }
+            encoded.lessons.append(el);
+        }
+        out->append(encoded);
+    }
+    if (!missing.isEmpty()) {
+        QStringList lines;
+        for (const QString &word : missing)
+            lines << QStringLiteral("  %1 | %2 | ").arg(word, suggestedPhonetic(word));
+        *error = QStringLiteral("words of the lessons without a dictionary entry (add them to "
+                                "assets/demo/dictionary.txt with a meaning):\n")
+                 + lines.join(u'\n');
+        return false;
+    }
+    for (const DictionaryEntry &e : dictionary.entries())
+        if (!used.contains(e.headword))
+            say(QStringLiteral("note: dictionary entry \"%1\" is not used by any lesson").arg(e.headword));
+    return true;
+}
+
+// Lesson files of a demo book beyond its last lesson, left by an earlier build.
+void removeStaleLessons(const QString &folder, int lessons, const QString &extension)
+{
+    static const QRegularExpression numbered(QStringLiteral("^(\\d+)\\.(\\w+)$"));
+    if (folder.isEmpty())
+        return; // a refused path; never fall back to the working folder
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files)) {
+        const auto m = numbered.match(name);
+        if (m.hasMatch() && m.captured(2).compare(extension, Qt::CaseInsensitive) == 0 && m.captured(1).toInt() > lessons)
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+// Copies every file under the folder into the same place under the program folder.
+bool copyTree(const QString &from, QStringView fixedTarget, QString *error)
+{
+    const QDir base(QDir(from).absolutePath());
+    if (!base.exists())
+        return true;
+    QDirIterator it(base.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        ProgramPath target(fixedTarget);
+        for (const QString &component : base.relativeFilePath(file).split(u'/'))
+            target.add(component);
+        bool ok = false;
+        const QByteArray bytes = FileIo::readWhole(file, &ok);
+        if (!ok) {
+            *error = file + QStringLiteral(": cannot be read");
+            return false;
+        }
+        if (!writeFile(target.prepare(), bytes, error))
+            return false;
+    }
+    return true;
+}
+
+// Reads each picture back by its content and checks that the reader takes it for the
+// format its name says.
+bool checkPictures(const QVector<InterfacePicture> &pictures, QString *error)
+{
+    for (const InterfacePicture &picture : pictures) {
+        QByteArray bytes = picture.bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        const QByteArray expected = picture.fileName.section(u'.', -1).toLower().toLatin1();
+        const QByteArray format = reader.format();
+        const QImage image = reader.read();
+        if (image.isNull() || (format != expected && !(expected == "jpg" && format == "jpeg"))) {
+            *error = QStringLiteral("the picture %1 does not read back (%2)").arg(picture.fileName, reader.errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorlen_demo_builder"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Builds the demo program folder of Quorlen."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("assets"), QStringLiteral("The assets folder of the source tree."), QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("out"), QStringLiteral("The program folder to build."), QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("cache"),
+                      QStringLiteral("Where synthesised lesson sound is kept (default: <out>/.sound-cache)."),
+                      QStringLiteral("folder")});
+    parser.process(app);
+    if (!parser.isSet(QStringLiteral("assets")) || !parser.isSet(QStringLiteral("out")))
+        return fail(QStringLiteral("usage: quorlen_demo_builder --assets <folder> --out <folder> [--cache <folder>]"));
+
+    const QDir assets(QDir(parser.value(QStringLiteral("assets"))).absolutePath());
+    const QString out = QDir(parser.value(QStringLiteral("out"))).absolutePath();
+    const QString cache = parser.isSet(QStringLiteral("cache"))
+                              ? QDir(parser.value(QStringLiteral("cache"))).absolutePath()
+                              : out + QStringLiteral("/.sound-cache");
+    QString error;
+
+    // Read and check every source first, so that a mistake leaves the folder as it was.
+    BookCatalogue catalogue;
+    if (!catalogue.load(assets.filePath(QStringLiteral("demo/catalog.txt")), &error))
+        return fail(error);
+    WordDictionary dictionary;
+    if (!dictionary.load(assets.filePath(QStringLiteral("demo/dictionary.txt")), &error))
+        return fail(error);
+    QVector<DemoBook> books;
+    if (!loadDemoBooks(assets.filePath(QStringLiteral("demo/books")), &books, &error))
+        return fail(error);
+    const QStringList builtIn = catalogue.bookNames();
+    for (const DemoBook &book : books)
+        if (!builtIn.contains(book.title))
+            return fail(QStringLiteral("%1: the book \"%2\" is not in the catalogue").arg(book.sourcePath, book.title));
+    QVector<EncodedBook> encoded;
+    if (!encodeBooks(books, dictionary, &encoded, &error))
+        return fail(error);
+    const QVector<InterfacePicture> pictures = makeInterfacePictures();
+    if (!checkPictures(pictures, &error))
+        return fail(error);
+    LessonSound sound(cache);
+    if (!sound.toolsReady(&error))
+        return fail(error);
+
+    if (!QDir().mkpath(out))
+        return fail(out + QStringLiteral(": cannot be created"));
+    ProgramFolder::setRoot(out);
+    for (const char16_t *folder : {u"\\SETTING", u"\\SETTING\\BookList", u"\\SETTING\\studylist", u"\\SETTING\\Level",
+                                   u"\\SETTING\\Sound", u"\\SETTING\\Grammar", u"\\Book", u"\\Sound", u"\\Word",
+                                   u"\\Dic", u"\\Bitmap", u"\\Image", u"\\Flash"}) {
+        const ResolvedPath made = ProgramPath(folder).makeFolder();
+        if (!made.ok() || !QDir(made.path).exists())
+            return fail(QStringLiteral("%1: cannot be created %2").arg(QString::fromUtf16(folder), made.error));
+    }
+
+    // The demo library: lesson sound, lesson files and book lists.
+    for (const EncodedBook &book : encoded) {
+        for (qsizetype n = 1; n <= book.lessons.size(); ++n) {
+            const EncodedLesson &lesson = book.lessons[n - 1];
+            QByteArray mp3;
+            QVector<SentenceSpan> spans;
+            bool reused = false;
+            if (!sound.make(lesson.spoken, &mp3, &spans, &reused, &error))
+                return fail(QStringLiteral("%1, %2: %3").arg(book.title, lesson.title, error));
+            QString text = QStringLiteral("*");
+            for (qsizetype i = 0; i < lesson.englishFields.size(); ++i)
+                text += sentenceRecord(lesson.englishFields[i], lesson.chinese[i], spans[i]) + u'*';
+            const QString number = QString::number(n);
+            if (!writeFile(ProgramPath(u"\\Sound").add(book.title).add(number, u".mp3").prepare(), mp3, &error)
+                || !writeFile(ProgramPath(u"\\Book").add(book.title).add(number, u".dat").prepare(),
+                              TextCodec::encodeCp936(text), &error))
+                return fail(error);
+            say(QStringLiteral("%1 %2 %3: %4 sentences, sound %5")
+                    .arg(book.title, number, lesson.title).arg(lesson.englishFields.size())
+                    .arg(reused ? QStringLiteral("reused") : QStringLiteral("synthesised")));
+        }
+        removeStaleLessons(ProgramPath(u"\\Book").add(book.title).path(), int(book.lessons.size()), QStringLiteral("dat"));
+        removeStaleLessons(ProgramPath(u"\\Sound").add(book.title).path(), int(book.lessons.size()), QStringLiteral("mp3"));
+        QStringList titles;
+        for (const EncodedLesson &lesson : book.lessons)
+            titles << lesson.title;
+        if (!writeFile(ProgramPath(u"\\SETTING\\BookList").add(book.title, u".dat").prepare(),
+                       TextCodec::encodeCp936(bookListText(titles)), &error))
+            return fail(error);
+    }
+
+    // The lesson lists that the tree reads for the notebook book and the self-built slots.
+    // The program renames and rewrites them, so an existing one is the user's and stays.
+    auto writeIfMissing = [&error](const ResolvedPath &target, const QStringList &titles) {
+        if (target.ok() && QFile::exists(target.path))
+            return true;
+        return writeFile(target, TextCodec::encodeCp936(bookListText(titles)), &error);
+    };
+    QStringList notebooks, lessons;
+    for (int i = 1; i <= kNotebooks; ++i)
+        notebooks << QStringLiteral("第%1笔记本").arg(i);
+    for (int i = 1; i <= kSelfBuiltTitles; ++i)
+        lessons << QStringLiteral("第%1课").arg(i);
+    for (const CatalogueNode &node : catalogue.nodes())
+        if (node.kind == CatalogueNode::Notebook
+            && !writeIfMissing(ProgramPath(u"\\SETTING\\BookList").add(node.key, u".dat").prepare(), notebooks))
+            return fail(error);
+    for (int slot = 1; slot <= kSelfBuiltSlots; ++slot)
+        if (!writeIfMissing(ProgramPath(u"\\SETTING\\BookList").add(QStringLiteral("[自建]课本%1").arg(slot), u".dat").prepare(),
+                            lessons))
+            return fail(error);
+
+    // Word dictionary and book catalogue.
+    if (!writeFile(ProgramPath(u"\\SETTING\\lib.dll").prepare(), TextCodec::encodeCp936(dictionary.libText()), &error)
+        || !writeFile(ProgramPath(u"\\SETTING\\BookCatalog.dat").prepare(), catalogue.fileBytes(), &error))
+        return fail(error);
+
+    // Interface pictures and effect sounds.
+    for (const InterfacePicture &picture : pictures)
+        if (!writeFile(ProgramPath(u"\\Bitmap").add(picture.fileName).prepare(), picture.bytes, &error))
+            return fail(error);
+    for (const EffectSound &effect : makeEffectSounds())
+        if (!writeFile(ProgramPath(u"\\SETTING\\Sound").add(effect.fileName).prepare(), effect.wav, &error))
+            return fail(error);
+
+    // Settings and any other shipped files, as they are; a first start when no settings
+    // file is shipped.
+    if (!copyTree(assets.filePath(QStringLiteral("SETTING")), u"\\SETTING", &error)
+        || !copyTree(assets.filePath(QStringLiteral("programfolder")), u"", &error))
+        return fail(error);
+    const QString defaults = assets.filePath(QStringLiteral("SETTING/SetFileDefault.dat"));
+    if (!QFile::exists(assets.filePath(QStringLiteral("SETTING/SetFile.dat")))) {
+        if (QFile::exists(defaults)) {
+            if (!writeFile(ProgramPath(u"\\SETTING\\SetFile.dat").prepare(), FileIo::readWhole(defaults), &error))
+                return fail(error);
+        } else {
+            say(QStringLiteral("note: no assets/SETTING/SetFileDefault.dat yet, so no SETTING/SetFile.dat"));
+        }
+    }
+    say(QStringLiteral("demo program folder ready: ") + out);
+    return 0;
+}

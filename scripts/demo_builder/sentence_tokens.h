@@ -1,0 +1,29 @@
+// The English field of a demo sentence record: word tokens and the text between them.
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+class WordDictionary;
+
+namespace SentenceTokens {
+
+struct Token
+{
+    QString text;  // the surface form of a word, or the text between two words
+    QString head;  // a word's head form; empty for the text between words
+    bool word = false;
+};
+
+// Cuts an English sentence the way the program's sentence encoder does: maximal runs of
+// ASCII letters are words, the runs of everything else stand between them; each word gets
+// its head form from the dictionary. A contraction written as letters, "'" and letters
+// ("don't", "it's", "o'clock") is one word, as the program's lesson loader joins the common
+// ones, and its head form is the dictionary's entry for it (else the contraction itself).
+QVector<Token> cut(const QString &english, const WordDictionary &dictionary);
+
+// The record's first field: "^" + each word as "<surface>$<head>$$$$$" + "^" with the text
+// between words kept in place, so that the field starts and ends with "^".
+QString englishField(const QVector<Token> &tokens);
+
+} // namespace SentenceTokens

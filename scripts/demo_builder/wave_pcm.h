@@ -1,0 +1,26 @@
+// 16-bit mono PCM and its WAV file form.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+struct PcmMono
+{
+    int sampleRate = 0;
+    std::vector<qint16> samples;
+
+    double seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
+};
+
+namespace WavePcm {
+
+// Reads a RIFF WAVE file of 16-bit PCM, one channel. A data chunk whose size runs past the
+// end of the bytes (as written by a streaming writer) is taken up to the end.
+bool read(const QByteArray &wav, PcmMono *pcm, QString *error);
+
+// A canonical 44-byte-header WAV file of the samples.
+QByteArray write(const PcmMono &pcm);
+
+} // namespace WavePcm

@@ -1,0 +1,534 @@
+// The demo program folder as built by quorlen_demo_builder: layout, catalogue, lessons and
+// their sound, dictionary, pictures, effect sounds, settings, and rebuilding.
+#include "platform/file_io.h"
+#include "platform/text_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QString demoDir()
+{
+    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
+    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
+}
+
+QString assetsDir()
+{
+    return QStringLiteral(QUORLEN_SOURCE_DIR "/assets");
+}
+
+std::string s(const QString &text)
+{
+    return text.toStdString();
+}
+
+// The demo books as their sources give them, read here on their own terms.
+struct SourceLesson
+{
+    QString title;
+    QStringList english;
+    QStringList chinese;
+};
+
+struct SourceBook
+{
+    QString title;
+    QString file;
+    QVector<SourceLesson> lessons;
+};
+
+QVector<SourceBook> sourceBooks(const QString &assets = assetsDir())
+{
+    QVector<SourceBook> books;
+    const QDir dir(assets + QStringLiteral("/demo/books"));
+    for (const QString &name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        SourceBook book;
+        book.file = dir.filePath(name);
+        QFile file(book.file);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString &raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            const QString line = raw.trimmed();
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            if (line.startsWith(QStringLiteral("book:")))
+                book.title = line.mid(5).trimmed();
+            else if (line.startsWith(QStringLiteral("lesson:")))
+                book.lessons.append(SourceLesson{line.mid(7).trimmed(), {}, {}});
+            else if (line.count(u'|') == 2 && !book.lessons.isEmpty()) {
+                book.lessons.last().english << line.section(u'|', 1, 1).trimmed();
+                book.lessons.last().chinese << line.section(u'|', 2, 2).trimmed();
+            }
+        }
+        books.append(book);
+    }
+    return books;
+}
+
+QString programFile(const QString &relative, const QString &root = demoDir())
+{
+    return root + u'/' + relative;
+}
+
+QString textOf(const QString &path)
+{
+    return FileIo::readText(path);
+}
+
+// Decoded lesson sound, mono 16-bit at its own rate, through ffmpeg as the player would.
+struct Decoded
+{
+    std::vector<qint16> samples;
+    int rate = 22050;
+    double seconds() const { return double(samples.size()) / rate; }
+};
+
+Decoded decodeMp3(const QString &path)
+{
+    Decoded d;
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                                            QStringLiteral("-f"), QStringLiteral("s16le"), QStringLiteral("-ac"),
+                                            QStringLiteral("1"), QStringLiteral("-ar"), QString::number(d.rate),
+                                            QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return d;
+    const QByteArray raw = ffmpeg.readAllStandardOutput();
+    d.samples.resize(size_t(raw.size() / 2));
+    std::memcpy(d.samples.data(), raw.constData(), d.samples.size() * 2);
+    return d;
+}
+
+double rms(const Decoded &d, double from, double to)
+{
+    const qint64 a = std::clamp<qint64>(qint64(from * d.rate), 0, qint64(d.samples.size()));
+    const qint64 b = std::clamp<qint64>(qint64(to * d.rate), a, qint64(d.samples.size()));
+    if (a == b)
+        return 0;
+    double sum = 0;
+    for (qint64 i = a; i < b; ++i)
+        sum += double(d.samples[size_t(i)]) * d.samples[size_t(i)];
+    return std::sqrt(sum / double(b - a));
+}
+
+QStringList records(const QString &lessonText)
+{
+    QStringList parts = lessonText.split(u'*');
+    if (parts.size() < 2)
+        return {};
+    return parts.mid(1, parts.size() - 2); // the text before the first and after the last "*"
+}
+
+// ---------------------------------------------------------------------------------------
+
+TEST(DemoFolder, HasTheWholeProgramFolderLayout)
+{
+    for (const char *folder : {"SETTING", "SETTING/BookList", "SETTING/studylist", "SETTING/Level", "SETTING/Sound",
+                               "SETTING/Grammar", "Book", "Sound", "Word", "Dic", "Bitmap", "Image", "Flash"})
+        EXPECT_TRUE(QFileInfo(programFile(QString::fromLatin1(folder))).isDir()) << folder;
+}
+
+TEST(DemoFolder, CatalogueHoldsTheTreeOfTheBuiltInLibrary)
+{
+    const QByteArray bytes = FileIo::readWhole(programFile(QStringLiteral("SETTING/BookCatalog.dat")));
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a byte-order mark";
+
+    QStringList categories, groupKeys, books;
+    QHash<QString, QString> parentOf;   // book or group -> its container
+    QHash<QString, QString> captionOf;  // group key -> caption
+    QStringList order;                  // kinds in file order
+    for (const QString &raw : QString::fromUtf8(bytes.mid(3)).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList f = line.split(u'|');
+        order << f[0];
+        if (f[0] == u"category")
+            categories << f[1];
+        else if (f[0] == u"group") {
+            groupKeys << f[1];
+            parentOf.insert(f[1], f[2]);
+            captionOf.insert(f[1], f[3]);
+        } else if (f[0] == u"book") {
+            books << f[2];
+            parentOf.insert(f[2], f[1]);
+        }
+    }
+    EXPECT_EQ(categories, QStringList({"视频教程", "品牌教材", "实用口语", "英语考试", "出国英语", "职场英语", "英语听力",
+                                       "美文演讲", "影视原声", "自建课本"}));
+    EXPECT_EQ(groupKeys, QStringList({"视频教程父1", "视频教程子1", "视频教程父2", "视频教程父3", "品牌教材父1",
+                                      "品牌教材父2", "品牌教材父3", "品牌教材父4", "出国英语父1"}));
+    EXPECT_EQ(captionOf.value("视频教程父1"), "品牌教材");
+    EXPECT_EQ(captionOf.value("视频教程父2"), "电影");
+    EXPECT_EQ(captionOf.value("视频教程父3"), "美剧");
+    EXPECT_EQ(parentOf.value("视频教程子1"), "视频教程父1");
+    EXPECT_EQ(books.size(), 131);
+    EXPECT_EQ(QSet<QString>(books.begin(), books.end()).size(), books.size()) << "book names are tree keys";
+    // The notebook book stands between the last built-in category and the self-built one.
+    EXPECT_EQ(order.mid(order.size() - 3), QStringList({"notebook", "category", "selfbuilt"}));
+
+    // Books per container, in the tree's order, and the title prefixes of the film books.
+    const std::pair<const char *, int> perContainer[] = {
+        {"视频教程父1", 5}, {"视频教程子1", 4}, {"视频教程父2", 30}, {"视频教程父3", 10}, {"品牌教材父1", 4},
+        {"品牌教材父2", 4}, {"品牌教材父3", 4}, {"品牌教材", 1}, {"品牌教材父4", 4}, {"实用口语", 17},
+        {"英语考试", 15}, {"出国英语父1", 5}, {"出国英语", 5}, {"职场英语", 6}, {"英语听力", 3}, {"美文演讲", 5},
+        {"影视原声", 9}};
+    int at = 0;
+    for (const auto &[container, count] : perContainer) {
+        for (int i = 0; i < count; ++i, ++at) {
+            ASSERT_LT(at, books.size());
+            EXPECT_EQ(s(parentOf.value(books[at])), container) << s(books[at]);
+        }
+    }
+    for (const QString &book : books) {
+        if (parentOf.value(book) == u"视频教程父2") {
+            EXPECT_TRUE(book.startsWith(QStringLiteral("[电影]"))) << s(book);
+        }
+        EXPECT_FALSE(book.contains(QStringLiteral("自建"))) << s(book);
+    }
+    const QStringList soundtracks = books.filter(QRegularExpression(QStringLiteral("^\\[(电影|美剧)原声\\]")));
+    EXPECT_EQ(soundtracks.filter(QStringLiteral("[电影原声]")).size(), 8);
+    EXPECT_EQ(soundtracks.filter(QStringLiteral("[美剧原声]")).size(), 1);
+
+    for (const SourceBook &book : sourceBooks())
+        EXPECT_EQ(s(parentOf.value(book.title)), "实用口语") << s(book.title);
+}
+
+TEST(DemoFolder, EveryDemoBookHasItsBookListLessonFilesAndSound)
+{
+    const QVector<SourceBook> books = sourceBooks();
+    ASSERT_GE(books.size(), 2);
+    for (const SourceBook &book : books) {
+        ASSERT_GE(book.lessons.size(), 3) << s(book.title);
+        QStringList titles;
+        for (const SourceLesson &lesson : book.lessons)
+            titles << lesson.title;
+        EXPECT_EQ(textOf(programFile(QStringLiteral("SETTING/BookList/%1.dat").arg(book.title))),
+                  u'^' + titles.join(u'^') + u'^');
+        for (int n = 1; n <= book.lessons.size(); ++n) {
+            EXPECT_TRUE(QFile::exists(programFile(QStringLiteral("Book/%1/%2.dat").arg(book.title).arg(n))));
+            EXPECT_TRUE(QFile::exists(programFile(QStringLiteral("Sound/%1/%2.mp3").arg(book.title).arg(n))));
+        }
+        EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("Book/%1/%2.dat").arg(book.title).arg(book.lessons.size() + 1))));
+    }
+    // The tree reads a lesson list for the notebook book and each self-built slot too.
+    EXPECT_TRUE(textOf(programFile(QStringLiteral("SETTING/BookList/我的笔记本.dat"))).endsWith(QStringLiteral("^第20笔记本^")));
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_TRUE(textOf(programFile(QStringLiteral("SETTING/BookList/[自建]课本%1.dat").arg(slot)))
+                        .startsWith(QStringLiteral("^第1课^第2课^")));
+}
+
+TEST(DemoLessons, RecordsAreEncodedSentencesOfTheSource)
+{
+    static const QRegularExpression wordToken(QStringLiteral("^[A-Za-z]+('[A-Za-z]+)?\\$[^$]+\\$\\$\\$\\$\\$$"));
+    static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
+    static const QRegularExpression seconds(QStringLiteral("^\\d+\\.\\d{3}$"));
+    for (const SourceBook &book : sourceBooks()) {
+        for (int n = 1; n <= book.lessons.size(); ++n) {
+            const SourceLesson &source = book.lessons[n - 1];
+            const QString path = programFile(QStringLiteral("Book/%1/%2.dat").arg(book.title).arg(n));
+            const QByteArray bytes = FileIo::readWhole(path);
+            ASSERT_FALSE(TextCodec::isRtf(bytes) || bytes.startsWith("\xEF\xBB\xBF")) << "plain code page 936";
+            const QString text = TextCodec::decodePlain(bytes);
+            ASSERT_TRUE(text.startsWith(u'*') && text.endsWith(u'*')) << s(path);
+            const QStringList recs = records(text);
+            ASSERT_EQ(recs.size(), source.english.size()) << s(path);
+            for (int i = 0; i < recs.size(); ++i) {
+                const QString &rec = recs[i];
+                const QString where = QStringLiteral("%1 record %2").arg(path).arg(i + 1);
+                EXPECT_FALSE(rec.contains(u'@') || rec.contains(u'\n') || rec.contains(u'\r')) << s(where);
+                const QStringList f = rec.split(u'#');
+                ASSERT_EQ(f.size(), 17) << s(where);
+                EXPECT_EQ(f[1], source.chinese[i]) << s(where);
+                EXPECT_TRUE(seconds.match(f[2]).hasMatch() && seconds.match(f[3]).hasMatch()) << s(where);
+                for (int k = 4; k < 17; ++k)
+                    EXPECT_TRUE(f[k].isEmpty()) << s(where) << " field " << k + 1;
+
+                // Field 1: "^"-separated pieces, words as "surface$head$$$$$", the text between
+                // words kept, so that the surfaces give the sentence back.
+                const QString &english = f[0];
+                ASSERT_TRUE(english.startsWith(u'^') && english.endsWith(u'^')) << s(where);
+                QString surface;
+                bool previousWasWord = false;
+                for (const QString &piece : english.mid(1, english.size() - 2).split(u'^')) {
+                    const bool word = piece.contains(u'$');
+                    if (word) {
+                        EXPECT_TRUE(wordToken.match(piece).hasMatch()) << s(where) << ": " << s(piece);
+                        surface += piece.section(u'$', 0, 0);
+                    } else {
+                        EXPECT_FALSE(piece.contains(letters)) << s(where) << ": a word without a token: " << s(piece);
+                        EXPECT_FALSE(piece.isEmpty() || !previousWasWord) << s(where) << ": separators run together";
+                        surface += piece;
+                    }
+                    previousWasWord = word;
+                }
+                EXPECT_EQ(surface, source.english[i]) << s(where);
+            }
+        }
+    }
+}
+
+TEST(DemoLessons, SentenceTimesIncreaseAndPointAtTheirSpeech)
+{
+    for (const SourceBook &book : sourceBooks()) {
+        for (int n = 1; n <= book.lessons.size(); ++n) {
+            const QString lesson = QStringLiteral("%1/%2").arg(book.title).arg(n);
+            const Decoded sound = decodeMp3(programFile(QStringLiteral("Sound/%1.mp3").arg(lesson)));
+            ASSERT_GT(sound.samples.size(), 0u) << s(lesson);
+            const QStringList recs = records(textOf(programFile(QStringLiteral("Book/%1.dat").arg(lesson))));
+            ASSERT_FALSE(recs.isEmpty());
+            double previousEnd = 0;
+            QVector<std::pair<double, double>> spans;
+            for (const QString &rec : recs) {
+                const double start = rec.section(u'#', 2, 2).toDouble();
+                const double end = rec.section(u'#', 3, 3).toDouble();
+                EXPECT_LT(start, end) << s(lesson);
+                EXPECT_GE(start, previousEnd) << s(lesson);
+                previousEnd = end;
+                spans.append({start, end});
+            }
+            EXPECT_LE(previousEnd, sound.seconds()) << s(lesson);
+
+            // Each span is speech; the pause after it (short of the next start) is quiet.
+            for (qsizetype i = 0; i < spans.size(); ++i) {
+                const auto [start, end] = spans[i];
+                const double nextStart = i + 1 < spans.size() ? spans[i + 1].first : sound.seconds();
+                const double speech = rms(sound, start, end);
+                const double pause = rms(sound, end + 0.1, nextStart - 0.1);
+                EXPECT_GT(speech, 500) << s(lesson) << " sentence " << i + 1;
+                EXPECT_LT(pause * 10, speech) << s(lesson) << " sentence " << i + 1;
+            }
+        }
+    }
+}
+
+TEST(DemoDictionary, HoldsEveryLessonWordOnceInOrder)
+{
+    const QByteArray bytes = FileIo::readWhole(programFile(QStringLiteral("SETTING/lib.dll")));
+    const QString dict = TextCodec::decodePlain(bytes);
+    ASSERT_TRUE(dict.startsWith(u'$') && dict.endsWith(u'$'));
+    EXPECT_FALSE(dict.contains(u'\n') || dict.contains(u'\r'));
+
+    static const QRegularExpression entryForm(QStringLiteral("^([^$\\[\\]]+)\\[([^$\\]]*)\\]([^$]+)$"));
+    QStringList headwords;
+    for (const QString &entry : dict.mid(1, dict.size() - 2).split(u'$')) {
+        const auto m = entryForm.match(entry);
+        ASSERT_TRUE(m.hasMatch()) << s(entry);
+        EXPECT_FALSE(m.captured(2).isEmpty()) << s(entry) << ": no phonetic";
+        if (!headwords.isEmpty()) {
+            EXPECT_LT(QString::compare(headwords.last(), m.captured(1), Qt::CaseInsensitive), 0)
+                << s(headwords.last()) << " before " << s(m.captured(1));
+        }
+        headwords << m.captured(1);
+    }
+    // IPA survives the round trip through code page 936 (GB18030).
+    EXPECT_TRUE(dict.contains(QStringLiteral("$hello[həˈləʊ]")));
+
+    static const QRegularExpression token(QStringLiteral("\\^[^^$#]+\\$([^^$#]+)\\$"));
+    for (const SourceBook &book : sourceBooks())
+        for (int n = 1; n <= book.lessons.size(); ++n) {
+            const QString text = textOf(programFile(QStringLiteral("Book/%1/%2.dat").arg(book.title).arg(n)));
+            for (auto it = token.globalMatch(text); it.hasNext();) {
+                const QString head = it.next().captured(1);
+                EXPECT_TRUE(dict.contains(u'$' + head + u'[', Qt::CaseInsensitive)) << s(head);
+            }
+        }
+}
+
+TEST(DemoPictures, EachPictureIsARealFileOfItsKind)
+{
+    const char *pictures[] = {"logo.ico", "Point.gif", "Read_0.gif", "Read_1.gif", "WordAdd.gif", "SenRead.gif",
+                              "check_0.jpg", "check_1.jpg", "EnglishCheck_0.jpg", "EnglishCheck_1.jpg",
+                              "ChineseCheck_0.jpg", "ChineseCheck_1.jpg", "Star_0.jpg", "Star_1.jpg", "option_0.bmp",
+                              "option_1.bmp"};
+    for (const char *name : pictures) {
+        QFile file(programFile(QStringLiteral("Bitmap/") + QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QImageReader reader(&file);
+        reader.setDecideFormatFromContent(true); // by content, not by the name
+        const QByteArray format = reader.format();
+        const QImage image = reader.read();
+        EXPECT_FALSE(image.isNull()) << name;
+        const QByteArray extension = QString::fromLatin1(name).section(u'.', -1).toLower().toLatin1();
+        EXPECT_TRUE(format == extension || (extension == "jpg" && format == "jpeg")) << name << " reads as " << format.constData();
+    }
+    QImageReader icon(programFile(QStringLiteral("Bitmap/logo.ico")));
+    EXPECT_GE(icon.imageCount(), 2) << "the window icon comes in several sizes";
+    QImageReader star(programFile(QStringLiteral("Bitmap/Star_1.jpg")));
+    EXPECT_EQ(star.size(), QSize(20, 19)) << "a star cell";
+}
+
+TEST(DemoSounds, EffectSoundsAreShortSoftWaves)
+{
+    for (const char *name : {"WordRight.wav", "wrong.wav", "type.wav", "MouUp.wav", "MouDown.wav", "SenDone.wav",
+                             "SenWrong.wav", "Reg.wav"}) {
+        const QByteArray wav = FileIo::readWhole(programFile(QStringLiteral("SETTING/Sound/") + QLatin1String(name)));
+        ASSERT_GE(wav.size(), 44) << name;
+        ASSERT_TRUE(wav.startsWith("RIFF") && wav.mid(8, 8) == "WAVEfmt ") << name;
+        const char *d = wav.constData();
+        EXPECT_EQ(qFromLittleEndian<quint16>(d + 20), 1) << name << ": PCM";
+        EXPECT_EQ(qFromLittleEndian<quint16>(d + 22), 1) << name << ": mono";
+        EXPECT_EQ(qFromLittleEndian<quint16>(d + 34), 16) << name << ": 16-bit";
+        ASSERT_EQ(wav.mid(36, 4), "data") << name;
+        const quint32 rate = qFromLittleEndian<quint32>(d + 24);
+        const quint32 bytes = qFromLittleEndian<quint32>(d + 40);
+        ASSERT_EQ(bytes, quint32(wav.size() - 44)) << name;
+        const double ms = 1000.0 * bytes / 2 / rate;
+        EXPECT_GE(ms, 50) << name;
+        EXPECT_LE(ms, 400) << name;
+        int peak = 0;
+        for (quint32 i = 0; i < bytes / 2; ++i)
+            peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(d + 44 + 2 * i))));
+        EXPECT_GT(peak, 32767 / 20) << name << " is audible";
+        EXPECT_LT(peak, 32767 / 2) << name << " is soft";
+        EXPECT_LT(std::abs(int(qFromLittleEndian<qint16>(d + 44 + bytes - 2))), 200) << name << " ends without a click";
+    }
+}
+
+TEST(DemoSettings, ShippedSettingsAreCopiedAndTheDemoStartsAsAFirstStart)
+{
+    const QString shipped = assetsDir() + QStringLiteral("/SETTING");
+    if (!QFile::exists(shipped + QStringLiteral("/SetFileDefault.dat")))
+        GTEST_SKIP() << "no default settings text in assets yet";
+    QDirIterator it(shipped, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        EXPECT_EQ(FileIo::readWhole(programFile(QStringLiteral("SETTING/") + QDir(shipped).relativeFilePath(file))),
+                  FileIo::readWhole(file))
+            << s(file);
+    }
+    if (!QFile::exists(shipped + QStringLiteral("/SetFile.dat"))) {
+        EXPECT_EQ(FileIo::readWhole(programFile(QStringLiteral("SETTING/SetFile.dat"))),
+                  FileIo::readWhole(shipped + QStringLiteral("/SetFileDefault.dat")));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Rebuilding: a private copy of the assets and of the built folder (with its sound cache).
+
+class DemoRebuild : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        assets = temp.filePath(QStringLiteral("assets"));
+        out = temp.filePath(QStringLiteral("demo"));
+        ASSERT_TRUE(copyTree(assetsDir(), assets));
+        ASSERT_TRUE(copyTree(demoDir(), out));
+        books = sourceBooks(assets);
+        ASSERT_FALSE(books.isEmpty());
+    }
+
+    static bool copyTree(const QString &from, const QString &to)
+    {
+        QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString entry = it.next();
+            const QString target = to + u'/' + QDir(from).relativeFilePath(entry);
+            const bool copied = it.fileInfo().isDir() ? QDir().mkpath(target)
+                                                      : QDir().mkpath(QFileInfo(target).path()) && QFile::copy(entry, target);
+            if (!copied)
+                return false;
+        }
+        return true;
+    }
+
+    // Runs the builder on the copies; gives its exit code and standard output.
+    int build(QString *output)
+    {
+        QProcess builder;
+        builder.setProcessChannelMode(QProcess::MergedChannels);
+        builder.start(QStringLiteral(QUORLEN_DEMO_BUILDER), {QStringLiteral("--assets"), assets, QStringLiteral("--out"), out});
+        if (!builder.waitForFinished(300000))
+            return -1;
+        *output = QString::fromUtf8(builder.readAll());
+        return builder.exitStatus() == QProcess::NormalExit ? builder.exitCode() : -1;
+    }
+
+    void replaceInSource(const QString &file, const QString &from, const QString &to)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(f.readAll());
+        f.close();
+        ASSERT_TRUE(text.contains(from));
+        text.replace(from, to);
+        ASSERT_TRUE(FileIo::writeAtomic(file, text.toUtf8()));
+    }
+
+    QTemporaryDir temp;
+    QString assets, out;
+    QVector<SourceBook> books;
+};
+
+TEST_F(DemoRebuild, ReplacesDemoFilesKeepsOthersAndReusesUnchangedSound)
+{
+    const SourceBook &book = books.first();
+    ASSERT_GE(book.lessons.size(), 2);
+    const QString lesson1 = QStringLiteral("Book/%1/1.dat").arg(book.title);
+    const QByteArray lesson1Bytes = FileIo::readWhole(programFile(lesson1, out));
+    const QByteArray dictionaryBytes = FileIo::readWhole(programFile(QStringLiteral("SETTING/lib.dll"), out));
+
+    // Damage and leftovers of an older build, and a file of the user's.
+    QFile::remove(programFile(lesson1, out));
+    ASSERT_TRUE(FileIo::writeAtomic(programFile(QStringLiteral("SETTING/lib.dll"), out), "$x[]y$"));
+    ASSERT_TRUE(FileIo::writeAtomic(programFile(QStringLiteral("Book/%1/9.dat").arg(book.title), out), "*"));
+    ASSERT_TRUE(FileIo::writeAtomic(programFile(QStringLiteral("Sound/%1/9.mp3").arg(book.title), out), "old"));
+    const QString studyList = programFile(QStringLiteral("SETTING/studylist/%1.dat").arg(book.title), out);
+    ASSERT_TRUE(FileIo::writeAtomic(studyList, "*mine*"));
+
+    // One sentence of lesson 2 changes.
+    const QString changed = book.lessons[1].english.first();
+    replaceInSource(book.file, QStringLiteral("| %1 |").arg(changed), QStringLiteral("| %1 Thank you. |").arg(changed));
+
+    QString output;
+    ASSERT_EQ(build(&output), 0) << s(output);
+    for (int n = 1; n <= book.lessons.size(); ++n) {
+        const QString line = QStringLiteral("%1 %2 %3:").arg(book.title).arg(n).arg(book.lessons[n - 1].title);
+        const QString expected = n == 2 ? QStringLiteral("sound synthesised") : QStringLiteral("sound reused");
+        EXPECT_TRUE(output.contains(QRegularExpression(QRegularExpression::escape(line) + QStringLiteral(".*")
+                                                       + QRegularExpression::escape(expected))))
+            << s(output);
+    }
+    EXPECT_EQ(FileIo::readWhole(programFile(lesson1, out)), lesson1Bytes);
+    EXPECT_EQ(FileIo::readWhole(programFile(QStringLiteral("SETTING/lib.dll"), out)), dictionaryBytes);
+    EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("Book/%1/9.dat").arg(book.title), out)));
+    EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("Sound/%1/9.mp3").arg(book.title), out)));
+    EXPECT_EQ(FileIo::readWhole(studyList), "*mine*");
+    const QString lesson2 = textOf(programFile(QStringLiteral("Book/%1/2.dat").arg(book.title), out));
+    EXPECT_TRUE(lesson2.contains(QStringLiteral("^Thank$thank$$$$$^ ^you$you$$$$$^.^#"))) << s(lesson2.left(300));
+}
+
+TEST_F(DemoRebuild, ASourceMistakeIsReportedAndChangesNothing)
+{
+    const SourceBook &book = books.first();
+    const QString lesson1 = programFile(QStringLiteral("Book/%1/1.dat").arg(book.title), out);
+    replaceInSource(book.file, QStringLiteral("| %1 |").arg(book.lessons[0].english.first()),
+                    QStringLiteral("| Zorblax quibbled. |"));
+    ASSERT_TRUE(FileIo::writeAtomic(lesson1, "*kept*"));
+
+    QString output;
+    EXPECT_NE(build(&output), 0);
+    EXPECT_TRUE(output.contains(QStringLiteral("Zorblax"))) << s(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("quibbled"))) << s(output);
+    EXPECT_EQ(FileIo::readWhole(lesson1), "*kept*") << "nothing is written before every source checks out";
+}
+
+} // namespace
