@@ -5,7 +5,6 @@
 // Everything is checked before anything is written; a rebuild into an existing folder
 // replaces the demo files (leaving files it did not make alone), skips files whose content
 // is unchanged and re-uses lesson sound whose sentences are unchanged.
-#include "book_catalogue.h"
 #include "demo_books.h"
 #include "effect_sounds.h"
 #include "interface_pictures.h"
@@ -13,6 +12,7 @@
 #include "sentence_tokens.h"
 #include "word_dictionary.h"
 
+#include "library/book_catalogue.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
@@ -251,16 +251,26 @@ int main(int argc, char **argv)
     QString error;
 
     // Read and check every source first, so that a mistake leaves the folder as it was.
-    BookCatalogue catalogue;
-    if (!catalogue.load(assets.filePath(QStringLiteral("demo/catalog.txt")), &error))
-        return fail(error);
+    const QString cataloguePath = assets.filePath(QStringLiteral("demo/catalog.txt"));
+    bool catalogueRead = false;
+    QByteArray catalogueBytes = FileIo::readWhole(cataloguePath, &catalogueRead);
+    if (!catalogueRead)
+        return fail(cataloguePath + QStringLiteral(": cannot be read"));
+    if (!catalogueBytes.startsWith("\xEF\xBB\xBF"))
+        catalogueBytes.prepend("\xEF\xBB\xBF"); // the program folder's copy has the byte-order mark
+    const BookCatalogue catalogue = BookCatalogue::parse(QString::fromUtf8(catalogueBytes), cataloguePath);
+    if (const QStringList problems = catalogue.validate() + catalogue.validateTotals(); !problems.isEmpty())
+        return fail(problems.join(u'\n'));
     WordDictionary dictionary;
     if (!dictionary.load(assets.filePath(QStringLiteral("demo/dictionary.txt")), &error))
         return fail(error);
     QVector<DemoBook> books;
     if (!loadDemoBooks(assets.filePath(QStringLiteral("demo/books")), &books, &error))
         return fail(error);
-    const QStringList builtIn = catalogue.bookNames();
+    QStringList builtIn;
+    for (const CatalogueLine &line : catalogue.lines())
+        if (line.kind == CatalogueLine::Kind::Book)
+            builtIn << line.key;
     for (const DemoBook &book : books)
         if (!builtIn.contains(book.title))
             return fail(QStringLiteral("%1: the book \"%2\" is not in the catalogue").arg(book.sourcePath, book.title));
@@ -328,9 +338,9 @@ int main(int argc, char **argv)
         notebooks << QStringLiteral("第%1笔记本").arg(i);
     for (int i = 1; i <= kSelfBuiltTitles; ++i)
         lessons << QStringLiteral("第%1课").arg(i);
-    for (const CatalogueNode &node : catalogue.nodes())
-        if (node.kind == CatalogueNode::Notebook
-            && !writeIfMissing(ProgramPath(u"\\SETTING\\BookList").add(node.key, u".dat").prepare(), notebooks))
+    for (const CatalogueLine &line : catalogue.lines())
+        if (line.kind == CatalogueLine::Kind::Notebook
+            && !writeIfMissing(ProgramPath(u"\\SETTING\\BookList").add(line.key, u".dat").prepare(), notebooks))
             return fail(error);
     for (int slot = 1; slot <= kSelfBuiltSlots; ++slot)
         if (!writeIfMissing(ProgramPath(u"\\SETTING\\BookList").add(QStringLiteral("[自建]课本%1").arg(slot), u".dat").prepare(),
@@ -339,7 +349,7 @@ int main(int argc, char **argv)
 
     // Word dictionary and book catalogue.
     if (!writeFile(ProgramPath(u"\\SETTING\\lib.dll").prepare(), TextCodec::encodeCp936(dictionary.libText()), &error)
-        || !writeFile(ProgramPath(u"\\SETTING\\BookCatalog.dat").prepare(), catalogue.fileBytes(), &error))
+        || !writeFile(ProgramPath(u"\\SETTING\\BookCatalog.dat").prepare(), catalogueBytes, &error))
         return fail(error);
 
     // Interface pictures and effect sounds.

@@ -531,4 +531,19 @@ TEST_F(DemoRebuild, ASourceMistakeIsReportedAndChangesNothing)
     EXPECT_EQ(FileIo::readWhole(lesson1), "*kept*") << "nothing is written before every source checks out";
 }
 
+// The catalogue source goes through the program's own checks before anything is written.
+TEST_F(DemoRebuild, ACatalogueMistakeIsReportedAndChangesNothing)
+{
+    const QString catalogue = programFile(QStringLiteral("SETTING/BookCatalog.dat"), out);
+    ASSERT_TRUE(FileIo::writeAtomic(catalogue, "kept"));
+    replaceInSource(assets + QStringLiteral("/demo/catalog.txt"), QStringLiteral("group|品牌教材父4|品牌教材|"),
+                    QStringLiteral("group|品牌教材父5|品牌教材|"));
+
+    QString output;
+    EXPECT_NE(build(&output), 0);
+    EXPECT_TRUE(output.contains(QStringLiteral("catalog.txt 第"))) << s(output);
+    EXPECT_TRUE(output.contains(QStringLiteral("“品牌教材父5”应为“品牌教材父4”"))) << s(output);
+    EXPECT_EQ(FileIo::readWhole(catalogue), "kept");
+}
+
 } // namespace
