@@ -1,0 +1,23 @@
+// The word lists that Form4's load reads once per run: the frequency lists, the exam grade
+// lists, the word dictionary, the phrase list and the authoring tools' source text.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+struct WordLists
+{
+    // WordLevel[n - 1] is Form4.WordLevel<n>, \SETTING\Level\<n>.dat: the words of n stars.
+    std::array<QString, 5> WordLevel;
+    // WordSort[n - 1] is Form4.WordSort<n>, \SETTING\Level\S<n>.dat: exam grade n ("初中",
+    // "高中", "四级", "六级", "雅思", "托福", "GRE"). Grade 2 has the five-star list appended.
+    std::array<QString, 7> WordSort;
+    QString WordData; // the main window's word dictionary, \SETTING\lib.dll
+    QString wbr;      // the phrase list of the sentence encoders, \SETTING\wg.dll
+    QString strSend;  // source text of the authoring tools, \DICTSRC.da3
+
+    // Reads every file whole as text (code page 936); a missing, empty or unreadable file
+    // leaves its member empty and the others are still read.
+    static WordLists read();
+};
