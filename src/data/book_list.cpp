@@ -37,6 +37,11 @@ int titleCount(QStringView text)
     return text.size() < 2 ? 0 : int(text.mid(1).count(Caret));
 }
 
+bool isClosed(QStringView text)
+{
+    return text.size() >= 2 && text.endsWith(Caret);
+}
+
 QString read(const QString &book, bool *ok)
 {
     bool read = false;

@@ -1,4 +1,4 @@
-// BookListFile: a book's lesson titles, \SETTING\BookList\<book>.dat: "^", then each title
+// Book lists (BookListFile): a book's lesson titles, \SETTING\BookList\<book>.dat: "^", then each title
 // followed by "^".
 #pragma once
 
@@ -20,6 +20,9 @@ QStringList titles(QStringView text);
 
 // The number of titles: the "^" after the first character.
 int titleCount(QStringView text);
+
+// True when the list ends with the closing "^" right after its last title.
+bool isClosed(QStringView text);
 
 // The text of a book's list (BookListData). A missing or unreadable list, or a book title
 // that cannot name a file, reads empty with *ok false: it counts as a book without lessons.

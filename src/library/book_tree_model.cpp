@@ -1,7 +1,7 @@
 // Book tree nodes and lesson addressing.
 #include "library/book_tree_model.h"
 
-#include "library/book_list_titles.h"
+#include "data/book_list.h"
 
 QString &LibraryState::newBook(int k)
 {
@@ -156,21 +156,21 @@ bool BookTreeModel::BookLessons()
     }
 
     bool read = false;
-    m_state.BookListData = BookListFile::read(m_state.BookName, &read);
+    m_state.BookListData = BookList::read(m_state.BookName, &read);
     if (!read || !book)
         return selfBuilt && m_state.bw <= 0; // an unused slot needs no list
-    const BookListTitles list = BookListTitles::parse(m_state.BookListData);
+    const QStringList titles = BookList::titles(m_state.BookListData);
 
-    qsizetype take = list.titles.size();
-    bool complete = list.closed;
+    qsizetype take = titles.size();
+    bool complete = BookList::isClosed(m_state.BookListData);
     if (selfBuilt) {
         // Only the first bw titles are read, so what follows them does not matter.
         const qsizetype wanted = qMax(0, m_state.bw);
-        take = qMin(wanted, list.titles.size());
+        take = qMin(wanted, titles.size());
         complete = take == wanted;
     }
     for (qsizetype i = 0; i < take; ++i)
-        addNode(book, QString(), list.titles[i], ImageLesson, BookNodeKind::Lesson);
+        addNode(book, QString(), titles[i], ImageLesson, BookNodeKind::Lesson);
     return complete;
 }
 

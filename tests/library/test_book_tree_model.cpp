@@ -2,7 +2,7 @@
 // self-built slots and the notebook node.
 #include "library_fixture.h"
 
-#include "library/book_list_titles.h"
+#include "data/book_list.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct Address {
 
 } // namespace
 
-TEST(BookListTitles, CutsTitlesBetweenSeparators)
+TEST(BookList, TitlesAndTheClosingSeparator)
 {
     struct Row {
         QString text;
@@ -37,10 +37,9 @@ TEST(BookListTitles, CutsTitlesBetweenSeparators)
         {"no separators", {}, false},
     };
     for (const Row &row : rows) {
-        const BookListTitles list = BookListTitles::parse(row.text);
-        EXPECT_EQ(list.titles, row.titles) << row.text.toStdString();
-        EXPECT_EQ(list.closed, row.closed) << row.text.toStdString();
-        EXPECT_EQ(BookListTitles::count(row.text), row.titles.size()) << row.text.toStdString();
+        EXPECT_EQ(BookList::titles(row.text), row.titles) << row.text.toStdString();
+        EXPECT_EQ(BookList::isClosed(row.text), row.closed) << row.text.toStdString();
+        EXPECT_EQ(BookList::titleCount(row.text), row.titles.size()) << row.text.toStdString();
     }
 }
 
@@ -150,7 +149,7 @@ TEST_F(BookTreeTest, SelfBuiltSlotsTakeTheirCounts)
 
     EXPECT_EQ(tree.text(31), "自建课本");
     EXPECT_EQ(tree.text(32), "[自建]课本1");
-    EXPECT_EQ(texts(33, 44), BookListTitles::parse(titles("自建课", 12)).titles);
+    EXPECT_EQ(texts(33, 44), BookList::titles(titles("自建课", 12)));
     EXPECT_EQ(texts(45, 50), QStringList({"[自建]课本2", "[自建]课本3", "句子练习", "对话练习",
                                           "[自建]课本4", "[自建]课本5"}));
     EXPECT_EQ(tree.count(), 50);
