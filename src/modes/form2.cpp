@@ -1,0 +1,175 @@
+// Form2: the popup-menu host; its set-up and the option-menu reset.
+#include "modes/form2.h"
+
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+Form2::Form2(Form1 &main)
+    : QWidget(nullptr)
+    , main(main)
+{
+    setObjectName(u"Form2"_s);
+    setWindowTitle(u"Form2"_s);
+    buildStudyMenus();
+    buildFullTextMenu();
+    buildOtherMenus();
+    Form_Load();
+}
+
+Form2::~Form2() = default;
+
+QList<QMenu *> Form2::menus() const
+{
+    return {RecordSet,  MiniSet,    BackSet,    OrderSet,           RightMenu,
+            Yl,         WriteSet,   ClickSet,   SenModeSet,         AllModeSet,
+            PenModeSet, CurrentWordModeSet,     WordMenu,           VideoModeSet, WordListSet};
+}
+
+void Form2::Form_Load()
+{
+    nameNotebooks();
+    applyRadioLook();
+}
+
+// The notebook names are the lesson titles of the notebook book: "^" before each name and
+// one more "^" after the last. Name k becomes the caption of CurrentNoteIndex(k - 1); items
+// after the last name keep "第<n>笔记本". Reading stops at a missing file, at a name
+// without its closing "^" (that name is not taken) and after the twentieth name.
+void Form2::nameNotebooks()
+{
+    bool ok = false;
+    const QString text = FileIo::readText(ProgramFolder::path(u"\\SETTING\\BookList\\我的笔记本.dat"), &ok);
+    if (!ok)
+        return;
+    const qsizetype length = text.size();
+    // The first character stands for the opening "^", whatever it is.
+    qsizetype start = 1;
+    for (int k = 0; k < CurrentNoteIndex.count(); ++k) {
+        const qsizetype caret = text.indexOf(u'^', start);
+        if (caret < 0)
+            return;
+        CurrentNoteIndex(k).setText(text.mid(start, caret - start));
+        start = caret + 1;
+        if (start >= length)
+            return;
+    }
+}
+
+// The option groups with the radio look, menu by menu.
+void Form2::applyRadioLook()
+{
+    struct Group
+    {
+        MenuArray *array;
+        std::initializer_list<int> only; // empty: every item of the array
+    };
+    const Group groups[] = {
+        // RecordSet
+        {&WordLate, {}}, {&WordReadNumSet, {}}, {&WordIntTimeSet, {}}, {&RecordModeReadSet, {}},
+        {&RecordReadTimeSet, {}}, {&RecordSpeedSet, {}}, {&RecordModeSet, {}},
+        // MiniSet
+        {&LessonReturnSet, {}}, {&MiniModeReadSet, {}}, {&MiniReadTimeSet, {}}, {&MiniSpeedSet, {}},
+        // BackSet
+        {&BackWriteModeSet, {}}, {&BackTestSet, {}}, {&BackOrderNum, {}}, {&SetPass, {}},
+        {&BackModeReadSet, {}}, {&BackReadTimeSet, {}}, {&BackSpeedSet, {}},
+        // OrderSet (RightNum keeps the plain look)
+        {&OrderModeReadSet, {}}, {&OrderReadTimeSet, {}}, {&OrderSpeedSet, {}}, {&WordOrderTab, {}},
+        // RightMenu, Yl
+        {&PlaySpeedSet, {}}, {&RSW, {}}, {&YlSpeedSet, {}},
+        // WriteSet
+        {&LookWriteModeSet, {}}, {&PenStudySet, {}}, {&CueOrderNum, {}}, {&WriteFraSet, {}},
+        {&WriteModeReadSet, {}}, {&WriteReadTimeSet, {}}, {&WriteSpeedSet, {}}, {&FillWordMode, {}},
+        // ClickSet
+        {&ClickModeReadSet, {}}, {&ClickReadTimeSet, {}}, {&ClickSpeedSet, {}}, {&ClickModeNum, {}},
+        {&CueReadInt, {}},
+        // SenModeSet
+        {&SenModeReadSet, {}}, {&SenReadTimeSet, {}}, {&SenSpeedSet, {}}, {&SenReadSet, {}}, {&SenRecSet, {}},
+        // AllModeSet
+        {&TextStyle, {0, 1}}, {&nlf, {3, 4, 5}}, {&KeySenMode, {0, 1, 2}}, {&ShowTextMode, {0, 1}},
+        {&CurrentNoteIndex, {}}, {&BackColorSet, {0, 1, 2}}, {&LessonOrder, {0, 1, 3, 4, 6, 7}},
+        {&WordPoint, {}}, {&AllModeReadSet, {}}, {&AllReadTimeSet, {}}, {&AllSpeedSet, {}}, {&ReadEnd, {}},
+        // PenModeSet
+        {&PenWriteModeSet, {}}, {&PenModeReadSet, {}}, {&PenReadTimeSet, {}}, {&PenSpeedSet, {}},
+        // CurrentWordModeSet
+        {&CurrentWordSpeedSet, {}}, {&SetTheMode, {}}, {&SetTheFill, {}},
+        // WordMenu, VideoModeSet, WordListSet
+        {&WordDic, {}}, {&VideoSpeedSet, {}}, {&ClickListWord, {}},
+    };
+    for (const Group &group : groups) {
+        if (group.only.size() == 0)
+            group.array->forEach([&](int, QAction &item) { SetMenuRadioStyle(group.array->name(), item); });
+        else
+            for (int index : group.only)
+                SetMenuRadioStyle(group.array->name(), (*group.array)(index));
+    }
+}
+
+void Form2::SetMenuRadioStyle(const QString &group, QAction &item)
+{
+    QActionGroup *&radio = m_radioGroups[group];
+    if (!radio) {
+        radio = new QActionGroup(this);
+        radio->setObjectName(group);
+        radio->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+    // Qt draws the check mark of an item of an exclusive group as a bullet. Joining the
+    // group changes neither the caption nor the check mark.
+    radio->addAction(&item);
+}
+
+QActionGroup *Form2::radioGroup(const QString &group) const
+{
+    return m_radioGroups.value(group);
+}
+
+void Form2::clearOptionChecks()
+{
+    const auto clear = [](MenuArray &array, int first, int last) {
+        for (int i = first; i <= last; ++i)
+            array(i).setChecked(false);
+    };
+    clear(SenReadSet, 0, 1);
+    clear(SenModeReadSet, 0, 7);
+    clear(SenReadTimeSet, 0, 8);
+    WordMode1->setChecked(false);
+    WordMode2->setChecked(false);
+    clear(WriteModeReadSet, 0, 7);
+    clear(WriteReadTimeSet, 0, 8);
+    clear(AllModeReadSet, 0, 7);
+    clear(AllReadTimeSet, 0, 8);
+    clear(ClickModeReadSet, 0, 7);
+    clear(ClickReadTimeSet, 0, 8);
+    clear(PenModeReadSet, 0, 7);
+    clear(PenReadTimeSet, 0, 8);
+    clear(OrderModeReadSet, 0, 7);
+    clear(OrderReadTimeSet, 0, 8);
+    clear(BackModeReadSet, 0, 7);
+    clear(BackReadTimeSet, 0, 8);
+    clear(MiniModeReadSet, 0, 7);
+    clear(MiniReadTimeSet, 0, 8);
+    CurrentWordChinese->setChecked(false);
+    CurrentWordFrist->setChecked(false);
+    CurrentWordEnglish->setChecked(false);
+    CurrentWordRead->setChecked(false);
+    CurrentWordPron->setChecked(false);
+
+    // Every start plays at normal speed. The first two menus were designed with both items
+    // checked and only lose "慢速"; checking "常速" as well keeps that true here, where a
+    // group holds one checked item.
+    for (MenuArray *speeds : {&AllSpeedSet, &PlaySpeedSet}) {
+        (*speeds)(1).setChecked(false);
+        (*speeds)(0).setChecked(true);
+    }
+    for (MenuArray *speeds : {&RecordSpeedSet, &BackSpeedSet, &OrderSpeedSet, &MiniSpeedSet, &ClickSpeedSet,
+                              &PenSpeedSet, &WriteSpeedSet, &CurrentWordSpeedSet, &YlSpeedSet, &SenSpeedSet,
+                              &VideoSpeedSet})
+        (*speeds)(0).setChecked(true);
+}

@@ -1,0 +1,155 @@
+// Form2's menu builder.
+#include "modes/form2_builder.h"
+
+#include <QAction>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+const QStringList &readCountCaptions()
+{
+    static const QStringList captions{u"不朗读"_s, u"1次"_s,  u"2次"_s,  u"3次"_s,
+                                      u"5次"_s,    u"8次"_s,  u"10次"_s, u"20次"_s};
+    return captions;
+}
+
+const QStringList &pauseCaptions()
+{
+    static const QStringList captions{
+        u"无间隔"_s,  u"1秒"_s,     u"2秒"_s,     u"3秒"_s,     u"5秒"_s,
+        u"10秒"_s,    u"20秒"_s,    u"30秒"_s,    u"60秒"_s,    u"0.5句长"_s,
+        u"1.0句长"_s, u"1.5句长"_s, u"2.0句长"_s, u"3.0句长"_s};
+    return captions;
+}
+
+const QStringList &speedCaptions()
+{
+    static const QStringList captions{u"常速"_s, u"慢速"_s};
+    return captions;
+}
+
+namespace {
+QString elementName(const MenuArray &array, int index)
+{
+    return array.name() + u'(' + QString::number(index) + u')';
+}
+} // namespace
+
+MenuBuilder MenuBuilder::topMenu(Form2 &form, QMenu *&member, const char *name, const QString &caption)
+{
+    member = new QMenu(caption, &form);
+    member->setObjectName(QString::fromLatin1(name));
+    member->setAccessibleName(caption);
+    member->menuAction()->setObjectName(QString::fromLatin1(name));
+    return MenuBuilder(form, member);
+}
+
+QAction *MenuBuilder::addItem(const QString &name, const QString &caption)
+{
+    // The caption is the item's text, which is also what screen readers announce.
+    auto *action = new QAction(caption, m_menu);
+    action->setObjectName(name);
+    m_menu->addAction(action);
+    return action;
+}
+
+QAction *MenuBuilder::addSeparator(const QString &name)
+{
+    // No text: a separator with text would be drawn as a section heading.
+    auto *action = new QAction(m_menu);
+    action->setSeparator(true);
+    action->setObjectName(name);
+    m_menu->addAction(action);
+    return action;
+}
+
+MenuBuilder MenuBuilder::addSubmenu(const QString &name, const QString &caption)
+{
+    auto *sub = new QMenu(caption, m_menu);
+    sub->setObjectName(name);
+    QAction *entry = m_menu->addMenu(sub);
+    entry->setObjectName(name);
+    return MenuBuilder(m_form, sub);
+}
+
+QAction *MenuBuilder::item(QAction *&member, const char *name, const QString &caption, Handler handler)
+{
+    member = addItem(QString::fromLatin1(name), caption);
+    Form2 *form = &m_form;
+    QObject::connect(member, &QAction::triggered, form, [form, handler] { (form->*handler)(); });
+    return member;
+}
+
+QAction *MenuBuilder::separator(QAction *&member, const char *name)
+{
+    member = addSeparator(QString::fromLatin1(name));
+    return member;
+}
+
+QAction *MenuBuilder::separator()
+{
+    return addSeparator(QString());
+}
+
+MenuBuilder MenuBuilder::submenu(QAction *&member, const char *name, const QString &caption)
+{
+    MenuBuilder sub = addSubmenu(QString::fromLatin1(name), caption);
+    member = sub.menu()->menuAction();
+    return sub;
+}
+
+QAction *MenuBuilder::item(MenuArray &array, int index, const QString &caption, IndexHandler handler)
+{
+    QAction *action = addItem(elementName(array, index), caption);
+    array.add(index, action);
+    Form2 *form = &m_form;
+    QObject::connect(action, &QAction::triggered, form, [form, handler, index] { (form->*handler)(index); });
+    return action;
+}
+
+QAction *MenuBuilder::separator(MenuArray &array, int index)
+{
+    QAction *action = addSeparator(elementName(array, index));
+    array.add(index, action);
+    return action;
+}
+
+MenuBuilder MenuBuilder::submenu(MenuArray &array, int index, const QString &caption)
+{
+    MenuBuilder sub = addSubmenu(elementName(array, index), caption);
+    array.add(index, sub.menu()->menuAction());
+    return sub;
+}
+
+void MenuBuilder::items(MenuArray &array, int first, const QStringList &captions, IndexHandler handler)
+{
+    int index = first;
+    for (const QString &caption : captions) {
+        if (caption == u"-")
+            separator(array, index);
+        else
+            item(array, index, caption, handler);
+        ++index;
+    }
+}
+
+void MenuBuilder::options(MenuArray &array, int first, const QStringList &captions, IndexHandler handler)
+{
+    items(array, first, captions, handler);
+    for (int index = first; index < first + captions.size(); ++index)
+        if (!array(index).isSeparator())
+            checkable(&array(index));
+}
+
+QAction *checkable(QAction *item, bool checked)
+{
+    item->setCheckable(true);
+    item->setChecked(checked);
+    return item;
+}
+
+QAction *hidden(QAction *item)
+{
+    item->setVisible(false);
+    return item;
+}

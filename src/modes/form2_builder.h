@@ -1,0 +1,57 @@
+// Form2's menu builder: adds the designed entries of one menu in their order.
+#pragma once
+
+#include "modes/form2.h"
+
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QMenu;
+
+// The recurring option sets: read counts (indexes 0 to 7), pauses (0 to 13), speeds (0, 1).
+const QStringList &readCountCaptions();
+const QStringList &pauseCaptions();
+const QStringList &speedCaptions();
+
+class MenuBuilder
+{
+public:
+    using Handler = void (Form2::*)();
+    using IndexHandler = void (Form2::*)(int);
+
+    MenuBuilder(Form2 &form, QMenu *menu) : m_form(form), m_menu(menu) {}
+
+    // A top-level menu of the form.
+    static MenuBuilder topMenu(Form2 &form, QMenu *&member, const char *name, const QString &caption);
+
+    QMenu *menu() const { return m_menu; }
+
+    // A command (or a check item, with checkable()).
+    QAction *item(QAction *&member, const char *name, const QString &caption, Handler handler);
+    // A separator with a name, or without one.
+    QAction *separator(QAction *&member, const char *name);
+    QAction *separator();
+    // An entry with a submenu; the builder adds to the submenu.
+    MenuBuilder submenu(QAction *&member, const char *name, const QString &caption);
+
+    // Elements of a control array. In items() and options() a caption "-" is a separator.
+    QAction *item(MenuArray &array, int index, const QString &caption, IndexHandler handler);
+    QAction *separator(MenuArray &array, int index);
+    MenuBuilder submenu(MenuArray &array, int index, const QString &caption);
+    void items(MenuArray &array, int first, const QStringList &captions, IndexHandler handler);
+    // Check items, consecutive indexes from `first`.
+    void options(MenuArray &array, int first, const QStringList &captions, IndexHandler handler);
+
+private:
+    QAction *addItem(const QString &name, const QString &caption);
+    QAction *addSeparator(const QString &name);
+    MenuBuilder addSubmenu(const QString &name, const QString &caption);
+
+    Form2 &m_form;
+    QMenu *m_menu;
+};
+
+// Design state helpers; each returns the action for chaining in a builder line.
+QAction *checkable(QAction *item, bool checked = false);
+QAction *hidden(QAction *item);

@@ -1,0 +1,184 @@
+// Form2: the click handlers of the menu items. Each is connected to its item by the
+// menu builder; an empty one is an item whose action is not built yet.
+#include "modes/form2.h"
+
+
+// RecordSet
+void Form2::WordLate_Click(int) {}
+void Form2::WordReadNumSet_Click(int) {}
+void Form2::WordIntTimeSet_Click(int) {}
+void Form2::RecordModeReadSet_Click(int) {}
+void Form2::RecordReadTimeSet_Click(int) {}
+void Form2::RecordSpeedSet_Click(int) {}
+void Form2::WordToolColor_Click() {}
+void Form2::SelectPlayMode_Click(int) {}
+void Form2::RecordModeSet_Click(int) {}
+
+// MiniSet
+void Form2::MiniBack_Click() {}
+void Form2::MiniNext_Click() {}
+void Form2::MiniPlay_Click() {}
+void Form2::MiniPause_Click() {}
+void Form2::LessonReturnSet_Click(int) {}
+void Form2::MiniModeReadSet_Click(int) {}
+void Form2::MiniReadTimeSet_Click(int) {}
+void Form2::MiniSpeedSet_Click(int) {}
+void Form2::MiniChinese_Click() {}
+void Form2::MiniSize_Click(int) {}
+void Form2::MiniExit_Click(int) {}
+
+// BackSet
+void Form2::BackWriteModeSet_Click(int) {}
+void Form2::BackTestSet_Click(int) {}
+void Form2::BackOrderNum_Click(int) {}
+void Form2::SetBackPass_Click(int) {}
+void Form2::SetPass_Click(int) {}
+void Form2::BackModeReadSet_Click(int) {}
+void Form2::BackReadTimeSet_Click(int) {}
+void Form2::BackSpeedSet_Click(int) {}
+void Form2::BackSetNum_Click(int) {}
+void Form2::BackSetChinese_Click() {}
+
+// OrderSet
+void Form2::OrderModeReadSet_Click(int) {}
+void Form2::OrderReadTimeSet_Click(int) {}
+void Form2::OrderSpeedSet_Click(int) {}
+void Form2::WordOrderTab_Click(int) {}
+void Form2::OrderSetChinese_Click() {}
+void Form2::OrderRightSet_Click(int) {}
+void Form2::RightNum_Click(int) {}
+
+// RightMenu
+void Form2::PlaySpeedSet_Click(int) {}
+
+// Yl
+void Form2::RSW_Click(int) {}
+void Form2::YlSpeedSet_Click(int) {}
+void Form2::FaceColor_Click(int) {}
+
+// WriteSet
+void Form2::LookWriteModeSet_Click(int) {}
+void Form2::WordMode2_Click() {}
+void Form2::WordMode1_Click() {}
+void Form2::PenStudySet_Click(int) {}
+void Form2::CueOrderNum_Click(int) {}
+void Form2::OpenAutoCue_Click() {}
+void Form2::CueChinese_Click() {}
+void Form2::CueFrist_Click() {}
+void Form2::CueRead_Click() {}
+void Form2::CuePron_Click() {}
+void Form2::CueWord_Click() {}
+void Form2::WriteFraSet_Click(int) {}
+void Form2::WriteSetList_Click(int) {}
+void Form2::WriteModeReadSet_Click(int) {}
+void Form2::WriteReadTimeSet_Click(int) {}
+void Form2::WriteSpeedSet_Click(int) {}
+void Form2::WriteReadWord_Click() {}
+void Form2::WriteSetNum_Click(int) {}
+void Form2::FillWordMode_Click(int) {}
+void Form2::SenSetChinese_Click() {}
+
+// ClickSet
+void Form2::ClickModeReadSet_Click(int) {}
+void Form2::ClickReadTimeSet_Click(int) {}
+void Form2::ClickSpeedSet_Click(int) {}
+void Form2::CurrentClickMode_Click(int) {}
+void Form2::ClickModeNum_Click(int) {}
+void Form2::ClickSetChinese_Click() {}
+void Form2::CueWordLevel_Click() {}
+void Form2::CueWordPlay_Click() {}
+void Form2::CueReadInt_Click(int) {}
+
+// SenModeSet
+void Form2::SenModeReadSet_Click(int) {}
+void Form2::SenReadTimeSet_Click(int) {}
+void Form2::SenSpeedSet_Click(int) {}
+void Form2::SenModeChinese_Click() {}
+void Form2::CopySen_Click() {}
+void Form2::SenReadSet_Click(int) {}
+void Form2::SenRecSet_Click(int) {}
+void Form2::AutoNextLesson_Click() {}
+
+// AllModeSet
+void Form2::TextStyle_Click(int) {}
+void Form2::nlf_Click(int) {}
+void Form2::ShowTextMode_Click(int) {}
+void Form2::SetKeySen_Click() {}
+void Form2::ymk_Click(int) {}
+void Form2::KeySenMode_Click(int) {}
+void Form2::ToNote_Click() {}
+void Form2::CurrentNoteIndex_Click(int) {}
+void Form2::irk_Click(int) {}
+void Form2::BackColorSet_Click(int) {}
+void Form2::ShowNumForm_Click() {}
+void Form2::ShowIndex_Click() {}
+void Form2::AllFontSize_Click(int) {}
+void Form2::SenSize_Click(int) {}
+void Form2::LessonOrder_Click(int) {}
+void Form2::WordPoint_Click(int) {}
+void Form2::CloseWordList_Click() {}
+void Form2::LessonFace_Click(int) {}
+void Form2::OpenWin_Click(int) {}
+void Form2::AllModeReadSet_Click(int) {}
+void Form2::AllReadTimeSet_Click(int) {}
+void Form2::AllSpeedSet_Click(int) {}
+void Form2::bjk_Click(int) {}
+void Form2::ReadEnd_Click(int) {}
+void Form2::HelpTool_Click(int) {}
+void Form2::SenEdit_Click(int) {}
+void Form2::TwoSen_Click(int) {}
+void Form2::WordGroupSet_Click(int) {}
+void Form2::ytm_Click(int) {}
+
+// PenModeSet
+void Form2::PenWriteModeSet_Click(int) {}
+void Form2::PenMode2_Click() {}
+void Form2::PenMode1_Click() {}
+void Form2::PenModeReadSet_Click(int) {}
+void Form2::PenReadTimeSet_Click(int) {}
+void Form2::PenSpeedSet_Click(int) {}
+void Form2::SetEnglishText_Click() {}
+void Form2::SetChineseText_Click() {}
+
+// CurrentWordModeSet
+void Form2::CurrentWordChinese_Click() {}
+void Form2::CurrentWordFrist_Click() {}
+void Form2::CurrentWordRead_Click() {}
+void Form2::CurrentWordPron_Click() {}
+void Form2::CurrentWordEnglish_Click() {}
+void Form2::CurrentWordSpeedSet_Click(int) {}
+void Form2::ReadAfterWrite_Click() {}
+void Form2::ReadWordSen_Click() {}
+void Form2::GetChinese_Click() {}
+void Form2::SetTheWord_Click(int) {}
+void Form2::SetTheMode_Click(int) {}
+void Form2::SetTheFill_Click(int) {}
+
+// WordMenu
+void Form2::WordAction_Click(int) {}
+void Form2::CutThisWord_Click() {}
+void Form2::EditSet_Click(int) {}
+void Form2::WebFindWord_Click(int) {}
+void Form2::WordDic_Click(int) {}
+void Form2::WordSetSen_Click() {}
+void Form2::WordSetNote_Click() {}
+void Form2::WordSetAll_Click() {}
+
+// VideoModeSet
+void Form2::VideoSetEnglish_Click() {}
+void Form2::VideoSetChinese_Click() {}
+void Form2::htm_Click(int) {}
+void Form2::AllScreen_Click() {}
+void Form2::VideoSize_Click(int) {}
+void Form2::VideoSpeedSet_Click(int) {}
+
+// WordListSet
+void Form2::ListAddWord_Click() {}
+void Form2::ListDelWord_Click() {}
+void Form2::ToRecordMode_Click() {}
+void Form2::LookThisSen_Click() {}
+void Form2::ListToWrite_Click() {}
+void Form2::LookWordFind_Click() {}
+void Form2::CutListWord_Click() {}
+void Form2::WebListWord_Click(int) {}
+void Form2::ClickListWord_Click(int) {}
