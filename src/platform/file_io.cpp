@@ -31,7 +31,9 @@ bool writeAtomic(const QString &path, const std::function<bool(QIODevice &)> &wr
             *error = file.errorString();
         return false;
     }
-    if (!writer(file)) {
+    // QSaveFile::commit() does not see a write error of the final flush of its buffer
+    // (a full disk): it would rename a truncated file over the old one. Flush first.
+    if (!writer(file) || !file.flush()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

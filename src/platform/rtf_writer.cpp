@@ -37,12 +37,8 @@ void appendUnicode(QByteArray &out, char16_t unit)
 
 // Line breaks: "\r\n", and a lone "\n" or "\r" as well, become \par, so a lone "\n"
 // reads back as "\r\n" (the box's own paragraph end).
-QByteArray fromPlainText(const QString &text)
+void appendText(QByteArray &out, QStringView text)
 {
-    QByteArray out;
-    out.reserve(qsizetype(sizeof Header) + text.size() * 3 + qsizetype(sizeof Trailer));
-    out.append(Header);
-
     QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
     const qsizetype n = text.size();
     const QChar *s = text.constData();
@@ -81,6 +77,14 @@ QByteArray fromPlainText(const QString &text)
             }
         }
     }
+}
+
+QByteArray fromPlainText(const QString &text)
+{
+    QByteArray out;
+    out.reserve(qsizetype(sizeof Header) + text.size() * 3 + qsizetype(sizeof Trailer));
+    out.append(Header);
+    appendText(out, text);
     out.append(Trailer);
     return out;
 }
