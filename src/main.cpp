@@ -1,4 +1,5 @@
 // Quorlen: a trainer for spoken English.
+#include "app/exit.h"
 #include "app/form1.h"
 
 #include <QApplication>
@@ -14,6 +15,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quorlen"));
 
     Form1 window;
+    // SIGTERM and SIGINT end the program as its exit does: settings and tallies saved.
+    TerminationSignals terminations(window);
+    QObject::connect(&window, &Form1::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    window.Form_Load();
     window.show();
     return app.exec();
 }

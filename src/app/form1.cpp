@@ -1,32 +1,172 @@
-// Form1: the main window.
+// Form1: the main window, its shared controls and its components.
 #include "app/form1.h"
 
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
+#include "library/book_tree_view.h"
+#include "modes/form2.h"
+#include "notes/notes.h"
+#include "playback/playback.h"
+#include "reference/reference.h"
+#include "scores/scores.h"
+#include "selfbuilt/selfbuilt.h"
+#include "speech/speech.h"
+#include "video/video.h"
+#include "window/view_fonts.h"
+#include "window/window_chrome.h"
+#include "words/form4.h"
+#include "words/words.h"
+
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
 namespace {
+
 // Start size of the window in twips (before scaling).
 constexpr double StartWidthTwips = 12255;
 constexpr double StartHeightTwips = 9115;
+
+// The design captions of the Label1 items whose captions the Parts read back.
+QString designCaption(int index)
+{
+    switch (index) {
+    case 71:
+        return QStringLiteral("0/5");
+    case 207:
+        return QStringLiteral("今天");
+    case 294:
+    case 296:
+    case 303:
+    case 322:
+    case 348:
+        return QStringLiteral("[第 遍]");
+    case 371:
+        return QStringLiteral("8");
+    case 374:
+        return QStringLiteral("完成情况：");
+    case 376:
+        return QStringLiteral("未完成");
+    case 382:
+        return QStringLiteral("考试得分：");
+    case 390:
+        return QStringLiteral("第");
+    case 391:
+        return QStringLiteral("次考试");
+    case 164: case 167: case 171: case 172: case 199: case 200: case 201: case 202:
+    case 204: case 279: case 282: case 283: case 286: case 383:
+        return QStringLiteral("0");
+    case 114: case 115: case 116: case 117: case 118: case 119: case 120: case 121:
+    case 122: case 151:
+        return QStringLiteral("左键点击显示单词，右键点击提示，双击显示整句");
+    case 144:
+        return QStringLiteral("中文：");
+    default:
+        return {};
+    }
+}
+
+// The design interval and kind of each deferred action of Timer25.
+VbTimer *makeTimer25(int index, QObject *parent)
+{
+    switch (index) {
+    case 11:
+        return new VbTimer(2000, true, parent); // pause between words of word browse
+    case 20:
+    case 21:
+        return new VbTimer(1000, false, parent); // the study and speaking clocks
+    case 46:
+        return new VbTimer(10, true, parent); // counts the study of the sentence shown
+    default:
+        return new VbTimer(0, true, parent);
+    }
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent)
+    , NodeIndex(library.NodeIndex)
+    , LessonIndex(library.LessonIndex)
+    , CurrentBook(library.CurrentBook)
+    , m_bookTree(std::make_unique<BookTreeModel>(library))
+    , m_lesson(std::make_unique<LessonView>(*this))
+    , m_playback(std::make_unique<Playback>(*this))
+    , m_fulltext(std::make_unique<FullText>(*this))
+    , m_chrome(std::make_unique<WindowChrome>(*this))
+    , m_fonts(std::make_unique<ViewFonts>(*this))
+    , m_exercises(std::make_unique<Exercises>(*this))
+    , m_words(std::make_unique<Words>(*this))
+    , m_scores(std::make_unique<Scores>(*this))
+    , m_notes(std::make_unique<Notes>(*this))
+    , m_video(std::make_unique<Video>(*this))
+    , m_speech(std::make_unique<Speech>(*this))
+    , m_selfbuilt(std::make_unique<SelfBuilt>(*this))
+    , m_reference(std::make_unique<Reference>(*this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorlen"));
     setAccessibleName(windowTitle());
+
+    Label1.setFactory([this](int index) {
+        auto *label = new QLabel(designCaption(index), this);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
+        label->hide();
+        return label;
+    });
+    Timer25.setFactory([this](int index) { return makeTimer25(index, this); });
+
+    // The study clock runs from the moment the window exists.
+    connect(&Timer25(20), &VbTimer::Timer, this, [this] { scores().mbw(); });
+    Timer25(20).setEnabled(true);
+    connect(&Timer25(46), &VbTimer::Timer, this, [this] { SenStudyAdd(); });
+    connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
+
+    TreeView1 = new BookTreeView(*m_bookTree, this);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    connect(TreeView1, &BookTreeView::NodeClick, this, [this](int n) { TreeView1_NodeClick(n); });
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(TreeView1, 0);
+    layout->addWidget(m_lesson->display(), 1);
+    TreeView1->setMinimumWidth(tw(3300));
+
     computeDpiRatio();
     resize(tw(StartWidthTwips * DpiRatio), tw(StartHeightTwips * DpiRatio));
+}
+
+Form1::~Form1() = default;
+
+Form2 &Form1::form2()
+{
+    // Loaded by its first use and kept for the run.
+    if (!m_form2)
+        m_form2 = std::make_unique<Form2>(*this);
+    return *m_form2;
+}
+
+Form4 &Form1::form4()
+{
+    if (!m_form4)
+        m_form4 = std::make_unique<Form4>(*this);
+    return *m_form4;
 }
 
 void Form1::computeDpiRatio()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    DpiRatio = dpi > 0 ? 1440.0 / dpi / 15.0 : 1.0;
+    DPI = int(std::lround(dpi));
+    // With no resolution reported the layout stays at its design size.
+    DpiRatio = DPI > 0 ? float(1440.0 / DPI / 15.0) : 1.0;
 }
 
 int Form1::tw(double twips) const
@@ -34,4 +174,48 @@ int Form1::tw(double twips) const
     // A twip is 1/1440 inch; the layout constants are twips already multiplied by
     // DpiRatio, which makes them 1/15 of a pixel whatever the screen's resolution.
     return int(std::lround(twips / 15.0));
+}
+
+QString Form1::defaultBook()
+{
+    return QStringLiteral("日常口语入门");
+}
+
+int Form1::fallbackNode() const
+{
+    const BookTreeModel &tree = *m_bookTree;
+    for (int n = 1; n <= tree.count(); ++n) {
+        const BookNode &node = tree.node(n);
+        if (BookTreeModel::isBookKind(node.kind) && node.text == defaultBook())
+            return node.children.isEmpty() ? 0 : node.children.first();
+    }
+    return 0;
+}
+
+void Form1::addStartupProblem(const QString &problem)
+{
+    if (!m_loaded && !m_startupProblems.contains(problem))
+        m_startupProblems.append(problem);
+}
+
+QMessageBox *Form1::startupMessage() const
+{
+    return m_startupMessage.data();
+}
+
+void Form1::showStartupMessage()
+{
+    if (m_startupProblems.isEmpty())
+        return;
+    // Shown after the start-up has returned and without a modal loop of its own, so the
+    // start-up (and a test driving it) never waits on it.
+    QTimer::singleShot(0, this, [this] {
+        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"),
+                                    QStringLiteral("以下文件无法读取，已按默认设置启动，这些文件保持原样未被改写：\n\n")
+                                        + m_startupProblems.join(u'\n'),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        m_startupMessage = box;
+        box->open();
+    });
 }

@@ -1,0 +1,137 @@
+// GetTime: the stored settings applied once the last lesson is open.
+#include "app/form1.h"
+#include "app/settings_reads.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
+#include "modes/form2.h"
+#include "platform/number_text.h"
+#include "scores/scores.h"
+#include "words/form4.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+void Form1::GetTime()
+{
+    Form2 &menus = form2();
+    const QString zero = QStringLiteral("0");
+
+    // 1. Exam scope.
+    if (Slots.TM(59) == zero) {
+        scores().Option1_0 = true;
+        scores().Option1_1 = false;
+    } else if (Slots.TM(59) == QLatin1String("1")) {
+        scores().Option1_1 = true;
+        scores().Option1_0 = false;
+    }
+
+    // 2. A sorted sentence order returns to the stored sentence.
+    if (fulltext().om > 1) {
+        f = std::clamp(StartSen, 1, std::max(1, SenCountLabel));
+        lesson().ShowCurrentSentence();
+    }
+
+    // 3 to 5. The word-level tag strip, the sorted list and the backup engine's replay
+    //    come with their subsystems.
+    // 6.
+    words().SeeMode = 1;
+
+    // 7. Full-text style.
+    const bool bilingual = SettingsRead::numberTestHolds(fulltext().AllChineseCheck, 1);
+    menus.TextStyle(0).setChecked(bilingual);
+    menus.TextStyle(1).setChecked(!bilingual);
+
+    // 9. The video menu's caption holds whether the video is shown.
+    form4().VideoSize(3).setText(Slots.TM(29) == zero ? QStringLiteral("关闭视频") : QStringLiteral("打开视频"));
+
+    // 10, 11. Fill settings; a value that names no item ends the late settings here.
+    exercises().FillModeIndex = NumberText::val(Slots.TM(32));
+    if (!menus.FillWordMode.exists(int(exercises().FillModeIndex)))
+        return;
+    menus.FillWordMode(int(exercises().FillModeIndex)).setChecked(true);
+    exercises().TheFillIndex = NumberText::val(Slots.TM(33));
+    if (!menus.SetTheFill.exists(int(exercises().TheFillIndex)))
+        return;
+    menus.SetTheFill(int(exercises().TheFillIndex)).setChecked(true);
+
+    // 12.
+    if (Slots.TM(34) != zero)
+        menus.ReadAfterWrite->setChecked(true);
+
+    // 13. The day-sum counters.
+    Label1(279).setText(NumberText::str(NumberText::val(Slots.TM(35))));
+    Label1(283).setText(NumberText::str(NumberText::val(Slots.TM(36))));
+
+    // 14. Repeat interval of the looped word.
+    const double interval = std::round(NumberText::val(Slots.TM(37)));
+    if (!menus.CueReadInt.exists(int(interval)))
+        return;
+    menus.CueReadInt(int(interval)).setChecked(true);
+    static const int lengths[] = {300, 500, 800, 1000, 2000, 3000, 5000};
+    for (int i = 0; i < 7; ++i)
+        if (Slots.TM(37) == QString::number(i))
+            exercises().WordSoundLen = lengths[i];
+
+    // 15, 16. Word pass mark and the dictation counters.
+    if (Slots.TM(42) == zero)
+        Slots.setTM(42, QStringLiteral("10"));
+    words().WordPassNum = NumberText::val(Slots.TM(42));
+    exercises().WriteWordCount = NumberText::val(Slots.TM(45));
+    exercises().WriteSenCount = NumberText::val(Slots.TM(46));
+
+    // 17. A new day clears the reviewed-today marks of every book's study list.
+    if (LastDate != Label1(207).text()) {
+        StudyList::clearReviewedTodayInAll();
+        StudyListText.clearReviewedToday();
+    }
+
+    // 18. Mode of the sentence fill-in.
+    const bool practice = Slots.TM(48) == zero;
+    menus.SetTheWord(2).setVisible(practice);
+    menus.SetTheMode(practice ? 0 : 1).setChecked(true);
+
+    // 19. The mastered mark belongs to the word card.
+    // 20 to 22. Word-level tags.
+    if (Slots.TM(49) != zero)
+        menus.CueWordLevel->setChecked(true);
+    if (Slots.TM(50) != zero)
+        menus.WriteSetNum(0).setChecked(true);
+    if (Slots.TM(51) != zero)
+        menus.BackSetNum(2).setChecked(true);
+
+    // 23, 24.
+    menus.ShowNumForm->setText(Slots.TM(52) == zero ? QStringLiteral("显示句子学习次数")
+                                                    : QStringLiteral("隐藏句子学习次数"));
+    scores().TestNum = Slots.TM(53);
+
+    // 25. An exam resumes only when one was running at exit.
+    const bool exam = Slots.TM(55) == QLatin1String("1");
+    scores().ExamBarVisible = exam;
+    scores().Image1Visible = exam;
+    if (exam)
+        scores().MenuTest();
+
+    // 26. The menus of the recall variant.
+    const QString recall = Slots.TM(27);
+    if (recall == zero || recall == QLatin1String("1") || recall == QLatin1String("2")) {
+        const bool bySound = recall == zero;
+        const bool listen = recall == QLatin1String("2");
+        menus.CueWordPlay->setVisible(bySound);
+        menus.SetReadInt->setVisible(bySound);
+        menus.CueWordLevel->setVisible(!listen);
+        menus.ClickSetChinese->setVisible(!listen);
+        menus.CurrentClickMode(2).setVisible(listen);
+    }
+
+    // 27. The interface font "微软雅黑" where it is installed.
+    if (WinOrder == 1) {
+        QFont interface = font();
+        interface.setFamily(QStringLiteral("微软雅黑"));
+        setFont(interface);
+    }
+}

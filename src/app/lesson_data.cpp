@@ -1,0 +1,217 @@
+// The study data of the open lesson: LoadData opens it, SaveData saves it with its
+// progress, StudySave and StudyWin mark the sentences and passes, SenStudyAdd counts the
+// study of the sentence shown.
+#include "app/file_problems.h"
+#include "app/form1.h"
+#include "app/startup_dates.h"
+#include "data/book_list.h"
+#include "data/lesson_file.h"
+#include "data/lesson_progress.h"
+#include "data/record_fields.h"
+#include "data/study_list_record.h"
+#include "data/study_marks.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
+#include "platform/file_io.h"
+#include "platform/number_text.h"
+#include "scores/scores.h"
+#include "words/words.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSet>
+
+namespace {
+
+// Tells the user once per file and run that a save failed: the change is lost.
+void reportSaveFailure(Form1 &main, const QString &what, const QString &error)
+{
+    static QSet<QString> reported;
+    if (reported.contains(what))
+        return;
+    reported.insert(what);
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("提示"),
+                                QStringLiteral("无法保存“%1”：%2").arg(what, error), QMessageBox::Ok, &main);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace
+
+// Reads the study list of a book: the file when there is one, else a new list from the
+// book's list. A file that cannot be read or is no study list is kept as it is: the list
+// is then worked on in memory only.
+static void loadStudyList(Form1 &main, const QString &book)
+{
+    main.StudyListBook = book;
+    const ResolvedPath path = StudyList::location(book).find();
+    if (!path.ok()) {
+        main.StudyListText = StudyList();
+        main.StudyListWritable = false;
+        return;
+    }
+    if (!QFileInfo(path.path).isFile()) {
+        main.StudyListText = StudyList::fromBookList(BookList::read(book));
+        main.StudyListWritable = true;
+        return;
+    }
+    bool read = false;
+    const QString text = FileIo::readText(path.path, &read);
+    QString flat = text;
+    flat.remove(QStringLiteral("\r\n"));
+    if (!read || FileProblems::isDamagedRecordText(flat)) {
+        main.addStartupProblem(FileProblems::studyListMessage(book));
+        main.StudyListText = StudyList();
+        main.StudyListWritable = false;
+        return;
+    }
+    main.StudyListText = StudyList::parse(text);
+    main.StudyListWritable = true;
+}
+
+// Saves the working copy of the study list to the file of its own book.
+static void saveStudyList(Form1 &main)
+{
+    if (!main.StudyListWritable)
+        return;
+    QString error;
+    if (!main.StudyListText.saveForBook(main.StudyListBook, &error))
+        reportSaveFailure(main, QStringLiteral("setting\\studylist\\%1.dat").arg(main.StudyListBook), error);
+}
+
+// Whether the study list in memory belongs to the lesson whose records are loaded.
+static bool listOfLoadedLesson(const Form1 &main)
+{
+    return main.StudyListBook == main.LastBook;
+}
+
+void Form1::LoadData()
+{
+    // 1. The key-sentence filter starts again.
+    fulltext().KeySenFilterCount = 0;
+
+    // 2, 3. The book's study list, and the study count starts afresh.
+    loadStudyList(*this, CurrentBook);
+    tallies.LastStudyKey.clear();
+
+    // 4. The lesson itself.
+    lesson().msx();
+
+    // 6. The study list of the lesson that is open now: the lesson before, when the
+    //    chosen one could not be opened. Every change to the list is saved as it is made,
+    //    so the copy in memory is the file's.
+    if (StudyListBook != LastBook)
+        loadStudyList(*this, LastBook);
+
+    // 7. The first-study date, stamped once; a list new to the disk is written now.
+    const QString title = Label1(13).text();
+    const int record = StudyListText.find(title);
+    const ResolvedPath listPath = StudyList::location(StudyListBook).find();
+    const bool onDisk = listPath.ok() && QFileInfo(listPath.path).isFile();
+    if (record >= 0 && StudyListText.field(record, StudyListRecord::FirstStudy).isEmpty()) {
+        StudyListText.setRecord(record, StudyListRecord::withFirstStudy(StudyListText.record(record),
+                                                                        StartupDates::dateText(CurrentTime)));
+        saveStudyList(*this);
+    } else if (record < 0 || !onDisk) {
+        saveStudyList(*this);
+    }
+
+    // 8. Pass labels of the scored exercises and of the study passes. The completion
+    //    icons come with the exercise panels; until then they count as hidden.
+    const QString rec = StudyListText.record(record);
+    using StudyListRecord::ScoredExercise;
+    const struct {
+        ScoredExercise exercise;
+        int label;
+        int Scores::*count;
+    } exercises[] = {
+        {ScoredExercise::Ordering, 294, &Scores::OrderPassCount},
+        {ScoredExercise::Dictation, 296, &Scores::WritePassCount},
+        {ScoredExercise::FillIn, 303, &Scores::FillPassCount},
+        {ScoredExercise::MeaningChoice, 322, &Scores::ChoicePassCount},
+        {ScoredExercise::ListenTranslate, 348, &Scores::ListenPassCount},
+    };
+    for (const auto &e : exercises) {
+        const int count = StudyListRecord::scoreCount(rec, e.exercise);
+        scores().*e.count = count;
+        Label1(e.label).setText(StudyListRecord::passLabel(StudyListRecord::passNumber(count, false)));
+        if (e.exercise == ScoredExercise::Ordering) {
+            const int passes = StudyListRecord::passCount(rec);
+            scores().StudyPassCount = passes;
+            const bool complete = form27.ProgressBar1 >= 100;
+            form27.Label1 = StudyListRecord::passLabel(StudyListRecord::passNumber(passes, complete));
+            form27.Image1 = complete;
+        }
+    }
+
+    // 9. The exam centre.
+    Label1(371).setText(StudyListRecord::nextExam(rec));
+    Label1(376).setText(RecordFields::field(rec, StudyListRecord::ExamCompletion));
+    Label1(383).setText(RecordFields::field(rec, StudyListRecord::ExamScore));
+}
+
+void Form1::SaveData()
+{
+    // The progress of the shown sentences goes into the study list of the lesson's book,
+    // and the whole lesson into its own file.
+    if (listOfLoadedLesson(*this)) {
+        applyProgress(StudyListText, Label1(13).text(), LessonProgress::of(BasicLabel));
+        saveStudyList(*this);
+    }
+    lesson().LessonData = BasicLabel.lessonText();
+    if (!LessonWritable || LastBook.isEmpty())
+        return;
+    const ResolvedPath path = LessonFile::location(LastBook, LastLessonIndex).prepare();
+    QString error = path.error;
+    if (!path.ok() || !LessonFile::save(path.path, lesson().LessonData, &error))
+        reportSaveFailure(*this, QStringLiteral("Book\\%1\\%2.dat").arg(LastBook).arg(LastLessonIndex), error);
+}
+
+void Form1::StudySave()
+{
+    StudyMarks::studySave(BasicLabel, f);
+    SaveData();
+}
+
+void Form1::StudyWin()
+{
+    if (BasicLabel.count() == 0)
+        return;
+    StudyList scratch;
+    StudyList &list = listOfLoadedLesson(*this) ? StudyListText : scratch;
+    const StudyMarks::PassProgress progress = StudyMarks::studyWin(BasicLabel, list, Label1(13).text());
+    form27.ProgressBar1 = progress.progress;
+    form27.Label2 = QString::number(progress.studied);
+    form27.Label3 = QString::number(progress.total);
+    if (!progress.recordFound)
+        return;
+    form27.Label4 = progress.passMarks;
+    form27.Label5 = progress.passComplete;
+    form27.Image1 = progress.complete;
+    if (progress.listChanged() && &list == &StudyListText)
+        saveStudyList(*this);
+}
+
+void Form1::SenStudyAdd()
+{
+    // Sentences shown while the learner works in the full text's word list (its tip
+    // hidden) are not counted.
+    const bool countable = !(ModeIndex == 1 && words().SeeMode == 2);
+    const SenStudyResult result = tallies.senStudyAdd(PendingStudyKey, countable, BasicLabel, f);
+    if (!result.counted)
+        return;
+    if (result.newSentence) {
+        Label1(167).setText(StudyTally::raised(Label1(167).text()));
+        Label1(201).setText(StudyTally::raised(Label1(201).text()));
+    }
+    if (result.newToday) {
+        Label1(282).setText(StudyTally::raised(Label1(282).text()));
+        Label1(279).setText(StudyTally::raised(Label1(279).text()));
+    }
+    scores().SpokenNum += 1;
+    Label1(164).setText(NumberText::str(scores().SpokenNum));
+    Label1(202).setText(StudyTally::raised(Label1(202).text()));
+    SenStudyNum = result.SenStudyNum;
+    SaveData();
+}

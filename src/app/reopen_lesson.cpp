@@ -1,0 +1,104 @@
+// The book tree and the last book and lesson: the tree built with the stored node
+// selected, the stored lesson reopened (or the default one when its file is gone), and
+// the lesson count of its book.
+#include "app/form1.h"
+#include "app/startup_steps.h"
+#include "data/book_list.h"
+#include "data/lesson_file.h"
+#include "lesson/lesson_view.h"
+#include "library/book_catalogue.h"
+#include "library/book_tree_view.h"
+#include "window/view_fonts.h"
+
+#include <QFileInfo>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+// A colour number (red + 256 green + 65536 blue) as a QColor.
+QColor colourOf(qint64 number)
+{
+    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+}
+
+// Every node in the background colour with black text, and the tree itself in that colour.
+void paintTree(BookTreeView &tree, const QColor &background)
+{
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        (*it)->setBackground(0, background);
+        (*it)->setForeground(0, Qt::black);
+    }
+    QPalette palette = tree.palette();
+    palette.setColor(QPalette::Base, background);
+    tree.setPalette(palette);
+}
+
+bool lessonFileExists(const QString &book, int lesson)
+{
+    const ResolvedPath path = LessonFile::location(book, lesson).find();
+    return path.ok() && QFileInfo(path.path).isFile();
+}
+
+} // namespace
+
+void Form1::bkw()
+{
+    // The categorised tree from the catalogue; the flat list is built the same way until
+    // the library offers it as a tree of its own.
+    dmn(bookTree());
+}
+
+void Form1::TreeColor()
+{
+    paintTree(*TreeView1, colourOf(fonts().AllWordTextPictureBackColor));
+}
+
+void Startup::buildTree(Form1 &main)
+{
+    main.bkw();
+    main.bookTree().TreeToNum();
+    main.lesson().PreviousBook = main.CurrentBook;
+    main.TreeView1->selectNode(main.NodeIndex);
+    paintTree(*main.TreeView1, Qt::white);
+}
+
+void Startup::reopenLesson(Form1 &main)
+{
+    // A lesson whose file is gone (or a node that names none) gives way to the first
+    // lesson of the default book; the stored sentence and mode stay.
+    if (!lessonFileExists(main.CurrentBook, main.LessonIndex)) {
+        main.LessonIndex = 1;
+        main.CurrentBook = Form1::defaultBook();
+        main.NodeIndex = main.fallbackNode();
+        main.TreeView1->selectNode(main.NodeIndex);
+    }
+    main.LoadData();
+    if (main.CurrentBook == QStringLiteral("我的笔记本") && main.ModeIndex != 1)
+        main.lesson().ViewMode = 1;
+}
+
+void Startup::countBookLessons(Form1 &main)
+{
+    // Counted by the separators, so a list without its closing "^" still ends; a list
+    // that cannot be read counts as empty.
+    main.lesson().BookLessonCountLabel = BookList::titleCount(BookList::read(main.CurrentBook));
+}
+
+void Form1::TreeView1_NodeClick(int n)
+{
+    // A lesson node opens its lesson at its first sentence; other nodes leave the open
+    // lesson where it is.
+    ClickNodeIndex = n;
+    const int node = NodeIndex;
+    const int lesson = LessonIndex;
+    const QString book = CurrentBook;
+    NodeIndex = n;
+    if (!bookTree().TreeToNum() || LessonIndex < 1 || !lessonFileExists(CurrentBook, LessonIndex)) {
+        NodeIndex = node;
+        LessonIndex = lesson;
+        CurrentBook = book;
+        return;
+    }
+    SavedSen = 1;
+    LoadData();
+}

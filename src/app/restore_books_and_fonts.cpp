@@ -1,0 +1,193 @@
+// Stored options restored first: the self-built books, the end of continuous play, the
+// Chinese read-out, the key-sentence and new-word display, the ordering standard, the
+// recall variant, the view fonts, the mask colours, the dictionary and the grammar topic.
+#include "app/form1.h"
+#include "app/settings_reads.h"
+#include "app/startup_steps.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
+#include "modes/form2.h"
+#include "platform/number_text.h"
+#include "reference/reference.h"
+#include "selfbuilt/selfbuilt.h"
+#include "window/view_fonts.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <cmath>
+
+using namespace SettingsField;
+
+namespace {
+
+const QString Zero = QStringLiteral("0");
+
+// A font size read as a single: a field that is not a number leaves the size as it was.
+void readSize(const Form1 &main, int n, double &size)
+{
+    const QString text = Startup::field(main, n);
+    if (SettingsRead::isNumber(text))
+        size = float(NumberText::val(text));
+}
+
+// A colour read as a long integer: a field that is not a number leaves it as it was.
+void readColour(const Form1 &main, int n, qint64 &colour)
+{
+    const QString text = Startup::field(main, n);
+    if (SettingsRead::isNumber(text))
+        colour = qint64(std::llround(NumberText::val(text)));
+}
+
+// A slot holding "0" takes its default.
+void defaultSlot(Form1 &main, int slot, const QString &value)
+{
+    if (main.Slots.TM(slot) == Zero)
+        main.Slots.setTM(slot, value);
+}
+
+} // namespace
+
+void Startup::restoreSelfBuiltLessonCounts(Form1 &main)
+{
+    // 17. The lesson counts of the five self-built books; "0" gives 100.
+    for (int k = 1; k <= 5; ++k) {
+        const QString slot = main.Slots.TM(61 + k);
+        main.library.newBookLesson(k) = slot == Zero ? 100 : int(NumberText::valInt(slot));
+    }
+}
+
+void Startup::restoreBooksMarksAndFonts(Form1 &main)
+{
+    Form2 &menus = main.form2();
+    ViewFonts &fonts = main.fonts();
+
+    // The sentence word font and the right edge of the first word label.
+    fonts.SenWordLabel0.name = field(main, SenWordLabelFontName);
+    readSize(main, SenWordLabelFontSize, fonts.SenWordLabel0.size);
+    main.lesson().fwl = 390;
+
+    // The self-built books and the lesson that receives added sentences.
+    defaultSlot(main, 1, QStringLiteral("1"));
+    main.selfbuilt().PickIndex = main.Slots.TM(1);
+    defaultSlot(main, 4, QStringLiteral("[自建]课本1"));
+    main.selfbuilt().PickBook = main.Slots.TM(4);
+    defaultSlot(main, 6, QStringLiteral("[自建]课本1"));
+    defaultSlot(main, 7, QStringLiteral("[自建]课本2"));
+    defaultSlot(main, 8, QStringLiteral("[自建]课本3"));
+    defaultSlot(main, 38, QStringLiteral("[自建]课本4"));
+    defaultSlot(main, 39, QStringLiteral("[自建]课本5"));
+    main.library.NewBook1 = main.Slots.TM(6);
+    main.library.NewBook2 = main.Slots.TM(7);
+    main.library.NewBook3 = main.Slots.TM(8);
+    main.library.NewBook4 = main.Slots.TM(38);
+    main.library.NewBook5 = main.Slots.TM(39);
+
+    // End of continuous play, the Chinese read-out and continuous play.
+    for (int i = 0; i < 3; ++i)
+        if (main.Slots.TM(10) == QString::number(i))
+            menus.ReadEnd(i).setChecked(true);
+    defaultSlot(main, 13, QStringLiteral("1"));
+    menus.bjk(2).setText(main.Slots.TM(14) == Zero ? QStringLiteral("开启中文朗读") : QStringLiteral("关闭中文朗读"));
+    const bool continuous = main.Slots.TM(24) != Zero;
+    menus.bjk(5).setChecked(continuous);
+    menus.bjk(6).setEnabled(continuous);
+
+    // Key-sentence display.
+    const QString keySen = main.Slots.TM(25);
+    const int keyItem = keySen == Zero ? 0 : keySen == QLatin1String("2") ? 2 : 1;
+    for (int i = 0; i < 3; ++i)
+        menus.KeySenMode(i).setChecked(i == keyItem);
+
+    // Ordering standard.
+    defaultSlot(main, 26, QStringLiteral("90"));
+    main.exercises().OrderRightRes = NumberText::val(main.Slots.TM(26));
+    static const double standards[] = {100, 90, 80, 70, 60, 50};
+    for (int i = 0; i < 6; ++i)
+        if (main.exercises().OrderRightRes == standards[i])
+            menus.RightNum(i).setChecked(true);
+
+    // Listening-recall variant.
+    const QString recall = main.Slots.TM(27);
+    const int variant = recall == QLatin1String("1") ? 1 : recall == QLatin1String("2") ? 2 : 0;
+    for (int i = 0; i < 3; ++i)
+        menus.ClickModeNum(i).setChecked(i == variant);
+    menus.CueWordPlay->setVisible(variant == 0);
+    menus.SetReadInt->setVisible(variant == 0);
+    menus.CurrentClickMode(2).setVisible(variant == 2);
+
+    // New-word display.
+    QString showKey = main.Slots.TM(28);
+    if (showKey == Zero || showKey == QLatin1String("False") || showKey == QLatin1String("True"))
+        showKey = QStringLiteral("2");
+    main.words().ShowKeyMode = showKey;
+    const double keyMode = SettingsRead::isNumber(showKey) ? NumberText::val(showKey) : -1;
+    const int newWordItem = keyMode == 2 ? 4 : keyMode == 1 ? 3 : 5;
+    for (int i = 3; i <= 5; ++i)
+        menus.nlf(i).setChecked(i == newWordItem);
+    menus.nlf(7).setVisible(keyMode == 2);
+    menus.nlf(6).setVisible(keyMode == 2);
+
+    menus.CueWordPlay->setChecked(main.Slots.TM(31) != Zero);
+
+    // The Chinese font of the sentence panels: "微软雅黑" on the first start with it.
+    const QString yahei = QStringLiteral("微软雅黑");
+    if (main.WinOrder != 0 && main.StartCount == 1) {
+        fonts.SenChineseLabel.name = yahei;
+        fonts.SenChineseLabel.size = float(12 * main.DpiRatio);
+    } else {
+        fonts.SenChineseLabel.name = field(main, SenChineseLabelFontName);
+        readSize(main, SenChineseLabelFontSize, fonts.SenChineseLabel.size);
+    }
+
+    // The subtitle strip and the mini window.
+    readSize(main, Form15Label1FontSize, fonts.Form15Label1_0.size);
+    fonts.Form15Label1_0.name = field(main, Form15Label1FontName);
+    readSize(main, Form15Label2FontSize, fonts.Form15Label2.size);
+    fonts.Form15Label2.name = field(main, Form15Label2FontName);
+    readSize(main, MiniEnglishTextLabelFontSize, fonts.MiniEnglishTextLabel0.size);
+    fonts.MiniEnglishTextLabel0.name = field(main, MiniEnglishTextLabelFontName);
+    readSize(main, MiniChineseTextLabelFontSize, fonts.MiniChineseTextLabel.size);
+    fonts.MiniChineseTextLabel.name = main.WinOrder != 0 && main.StartCount == 1
+                                          ? yahei
+                                          : field(main, MiniChineseTextLabelFontName);
+
+    fonts.ToolColor = field(main, ToolColor);
+    main.setfonts();
+
+    // Mask colours, the online dictionary, the grammar topic.
+    readColour(main, Label1_220BackColor, fonts.Label1_220BackColor);
+    readColour(main, Label1_221BackColor, fonts.Label1_221BackColor);
+    main.words().DicIndex = field(main, DicIndex);
+    if (SettingsRead::isNumber(main.words().DicIndex)) {
+        const qint64 dic = std::llround(NumberText::val(main.words().DicIndex));
+        if (dic >= 0 && dic <= 3)
+            menus.WordDic(int(dic)).setChecked(true);
+    }
+    main.reference().GraLesson = field(main, GraLesson);
+}
+
+void Form1::setfonts()
+{
+    // The click-hint lines over the Chinese lines take the Chinese sentence font: all
+    // sizes first, then all names.
+    const StoredFont &source = fonts().SenChineseLabel;
+    static const int lines[] = {114, 115, 116, 117, 118, 119, 120, 121, 151, 122};
+    for (const int i : lines) {
+        QFont font = Label1(i).font();
+        if (source.size > 0)
+            font.setPointSizeF(source.size);
+        Label1(i).setFont(font);
+    }
+    for (const int i : lines) {
+        QFont font = Label1(i).font();
+        font.setFamily(source.name);
+        Label1(i).setFont(font);
+    }
+    QFont word = Label1(144).font();
+    word.setFamily(source.name);
+    if (source.size > 0)
+        word.setPointSizeF(source.size);
+    Label1(144).setFont(word);
+}

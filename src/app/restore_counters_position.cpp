@@ -1,0 +1,142 @@
+// Stored options: the study counters with the day roll-over, the first day of study, the
+// colour theme, the full text's fonts, the stored position, and the reveal, pass-mark,
+// word-browse and next-lesson menus.
+#include "app/form1.h"
+#include "app/settings_reads.h"
+#include "app/startup_dates.h"
+#include "app/startup_steps.h"
+#include "exercises/exercises.h"
+#include "modes/form2.h"
+#include "platform/number_text.h"
+#include "scores/scores.h"
+#include "speech/speech.h"
+#include "video/video.h"
+#include "window/view_fonts.h"
+#include "window/window_chrome.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <cmath>
+
+using namespace SettingsField;
+
+namespace {
+
+// The caption of a counter: the field's number as text.
+QString counterText(const Form1 &main, int n)
+{
+    return NumberText::str(SettingsRead::number(Startup::field(main, n)));
+}
+
+} // namespace
+
+void Startup::restoreCountersAndPosition(Form1 &main)
+{
+    Form2 &menus = main.form2();
+    Scores &scores = main.scores();
+    Exercises &ex = main.exercises();
+    const auto number = [&main](int n) { return SettingsRead::number(field(main, n)); };
+
+    // Word studies in all, and the day of the last run.
+    main.Label1(172).setText(counterText(main, Label1_172Caption));
+    main.Label1(207).setText(field(main, LastDate));
+
+    // A new day (or no day stored) starts today's lists and counters at nothing.
+    if (main.Label1(207).text() != main.LastDate) {
+        main.tallies.clearToday();
+        for (const int counter : {282, 286, 201, 202, 200, 199, 204})
+            main.Label1(counter).setText(QStringLiteral("0"));
+        scores.TodayStudyTime = 0;
+        ex.TodayWordCount = 0;
+        ex.TodaySenCount = 0;
+    } else {
+        main.Label1(201).setText(counterText(main, Label1_201Caption));
+        main.Label1(202).setText(counterText(main, Label1_202Caption));
+        main.Label1(200).setText(counterText(main, Label1_200Caption));
+        main.Label1(199).setText(counterText(main, Label1_199Caption));
+        scores.TodayStudyTime = number(TodayStudyTime);
+        scores.TodaySpokenTime = number(TodaySpokenTime);
+        ex.TodayWordCount = NumberText::val(main.Slots.TM(43));
+        ex.TodaySenCount = NumberText::val(main.Slots.TM(44));
+    }
+
+    // The first day of study and the days since.
+    scores.FristDay = field(main, FristDay).replace(u'-', u'/');
+    if (scores.FristDay == QLatin1String("0"))
+        scores.FristDay = StartupDates::dateText(main.CurrentTime);
+    if (const qsizetype blank = scores.FristDay.indexOf(u' '); blank >= 0)
+        scores.FristDay.truncate(blank);
+    const QDate first = StartupDates::parse(scores.FristDay);
+    scores.StudyDate = first.isValid() ? int(first.daysTo(main.CurrentTime)) + 1 : 0;
+
+    // Background colour and the colour theme it matches.
+    ViewFonts &fonts = main.fonts();
+    fonts.AllWordTextPictureBackColor = std::llround(number(AllWordTextPictureBackColor));
+    struct Theme {
+        qint64 background;
+        int item;
+        qint64 strip;
+    };
+    static const Theme themes[] = {{16512497, 1, 0xEDEDED}, {16777215, 0, 0xF0F0F0}, {13430215, 2, 0xE3E3E3}};
+    bool matched = false;
+    for (const Theme &theme : themes) {
+        if (fonts.AllWordTextPictureBackColor == theme.background) {
+            menus.BackColorSet(theme.item).setChecked(true);
+            fonts.Label1_134BackColor = theme.strip;
+            matched = true;
+            break;
+        }
+    }
+    if (!matched)
+        for (const int item : {1, 0, 2})
+            menus.BackColorSet(item).setChecked(false);
+
+    // The full text's fonts: "微软雅黑" for its Chinese on the first start with it.
+    fonts.AllWordTextLabel0.size = float(number(AllWordTextLabelFontSize));
+    fonts.AllWordTextLabel0.name = field(main, AllWordTextLabelFontName);
+    if (const QString size = field(main, AllChineseLabelFontSize); SettingsRead::isNumber(size))
+        fonts.AllChineseLabel0.size = float(NumberText::val(size));
+    fonts.AllChineseLabel0.name = main.WinOrder != 0 && main.StartCount == 1 ? QStringLiteral("微软雅黑")
+                                                                             : field(main, AllChineseLabelFontName);
+
+    // The stored position: node, sentence and mode, with the copies other parts keep.
+    main.NodeIndex = int(NumberText::valInt(field(main, SettingsField::NodeIndex)));
+    main.ClickNodeIndex = main.NodeIndex;
+    main.LastGoodNode = main.NodeIndex;
+    main.SavedSen = int(NumberText::valInt(field(main, SettingsField::SavedSen)));
+    main.StartSen = main.SavedSen;
+    main.ModeIndex = number(SettingsField::ModeIndex);
+    main.chrome().ReturnMode = main.ModeIndex;
+    main.video().VideoLayoutMode = main.ModeIndex;
+    ex.ClickMode = field(main, ClickMode);
+
+    // No pass mark at start: every dictation score passes.
+    ex.SetFraction = -1000;
+    for (int i = 4; i >= 0; --i)
+        menus.WriteFraSet(i).setChecked(false);
+
+    // Reveal mode of text recall.
+    for (const int i : {1, 0, 2})
+        menus.RSW(i).setChecked(false);
+    const std::pair<double, int> reveal[] = {{1, 1}, {2, 0}, {3, 2}};
+    for (const auto &[mode, item] : reveal)
+        if (SettingsRead::numberTestHolds(ex.ClickMode, mode))
+            menus.RSW(item).setChecked(true);
+
+    // View of word browse.
+    const QString view = field(main, ViewIndex);
+    main.speech().ViewIndex = view;
+    const bool choice = view != QLatin1String("1") && view != QLatin1String("2");
+    menus.WordLate(view == QLatin1String("1") ? 0 : view == QLatin1String("2") ? 1 : 2).setChecked(true);
+    for (QAction *item : {&menus.SelectPlayMode(0), &menus.SelectPlayMode(1), menus.RecordModeRead,
+                          menus.RecordReadTime, menus.vju, menus.mbn, menus.RecordPlayRate, menus.WordToolColor})
+        item->setVisible(!choice);
+    for (const int i : {2, 3})
+        menus.SelectPlayMode(i).setVisible(choice);
+
+    // Automatic next lesson, in both menus that offer it.
+    if (bool on = false; SettingsRead::boolean(field(main, AutoNextLesson), &on))
+        menus.AutoNextLesson->setChecked(on);
+    menus.htm(1).setChecked(menus.AutoNextLesson->isChecked());
+}

@@ -1,0 +1,181 @@
+// Stored options around the reopening of the lesson: the mode menus, the dictation and
+// word-browse options, the study clocks and the timers that finish the start-up.
+#include "app/form1.h"
+#include "app/settings_reads.h"
+#include "app/startup_steps.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "modes/form2.h"
+#include "notes/notes.h"
+#include "platform/number_text.h"
+#include "scores/scores.h"
+#include "speech/speech.h"
+#include "video/video.h"
+#include "window/window_chrome.h"
+#include "words/form4.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <cmath>
+
+using namespace SettingsField;
+
+void Startup::restoreBeforeTree(Form1 &main)
+{
+    Form2 &menus = main.form2();
+    const auto number = [&main](int n) { return SettingsRead::number(field(main, n)); };
+
+    main.SetFocusTimer.setEnabled(true);
+
+    // Key-sentence highlight colour (the full text's template label takes it when the
+    // view is built).
+    main.notes().SenColor = number(SenColor);
+
+    // Study sub-mode of the lesson word list, in both menus that offer it.
+    Words &words = main.words();
+    words.WordStudyIndex = number(WordStudyIndex);
+    for (int i = 0; i < 4; ++i) {
+        menus.WordPoint(i).setChecked(false);
+        menus.ClickListWord(i).setChecked(false);
+    }
+    const double item = std::round(words.WordStudyIndex);
+    if (item >= 0 && item <= 3) {
+        menus.WordPoint(int(item)).setChecked(true);
+        menus.ClickListWord(int(item)).setChecked(true);
+    }
+
+    // The lesson word list shown or hidden.
+    words.CloseWord = number(CloseWord);
+    const bool closed = words.CloseWord == 1;
+    menus.CloseWordList->setText(closed ? QStringLiteral("显示生词列表") : QStringLiteral("隐藏生词列表"));
+    menus.WordStudyMode->setEnabled(!closed);
+}
+
+void Startup::restoreBeforeLesson(Form1 &main)
+{
+    Form2 &menus = main.form2();
+
+    // The lesson loader reads these four.
+    main.fulltext().AllChineseCheck = field(main, AllChineseCheck);
+    main.chrome().WindowsMode = field(main, WindowsMode);
+
+    main.notes().ShowLessonMode = SettingsRead::number(field(main, ShowLessonMode));
+    if (main.notes().ShowLessonMode == 0) {
+        menus.ShowTextMode(0).setChecked(true);
+        for (int i = 0; i < 3; ++i)
+            menus.KeySenMode(i).setVisible(true);
+        const bool highlighted = main.Slots.TM(25) == QLatin1String("1");
+        menus.KeySenMode(4).setVisible(highlighted);
+        menus.KeySenMode(3).setVisible(highlighted);
+    } else {
+        menus.ShowTextMode(1).setChecked(true);
+        for (int i = 0; i < 5; ++i)
+            menus.KeySenMode(i).setVisible(false);
+    }
+
+    main.video().VideoSizeIndex = SettingsRead::number(field(main, CurrentVideoSize));
+    main.video().CurrentVideoSize = main.video().VideoSizeIndex;
+}
+
+void Startup::restoreAfterLesson(Form1 &main)
+{
+    Form2 &menus = main.form2();
+    Exercises &ex = main.exercises();
+    const auto number = [&main](int n) { return SettingsRead::number(field(main, n)); };
+
+    // Scroll position of the sentence list and its thumb.
+    main.fulltext().MainPictureTop = number(MainPictureTop);
+    main.fulltext().MoveImageTop = number(MoveImageTop);
+
+    // The layout timer finishes what needs the window up.
+    main.WinTimer.setEnabled(true);
+
+    ex.WriteMode = field(main, WriteMode);
+
+    // Practice or test mode of the dictations.
+    const bool test = number(WriteTestMode) != 0;
+    ex.WriteTestMode = test ? 1 : 0;
+    menus.WriteSetNum(2).setVisible(!test);
+    menus.PenStudySet(0).setChecked(!test);
+    menus.PenStudySet(1).setChecked(test);
+    menus.BackTestSet(0).setChecked(!test);
+    menus.BackTestSet(1).setChecked(test);
+    menus.WriteSet0->setVisible(false);
+    menus.WriteSetList(0).setVisible(test);
+    menus.WriteSetList(1).setVisible(test);
+    menus.ms7->setVisible(test);
+    menus.OpenAutoCue->setVisible(!test);
+    menus.CueOption->setVisible(!test && menus.OpenAutoCue->text() != QStringLiteral("开启自动提示"));
+    menus.rvt->setVisible(!test);
+    menus.SetBackPass(1).setVisible(false);
+    menus.SetBackPass(2).setVisible(test);
+    menus.SetBackPass(3).setVisible(test);
+    menus.SetBackPass(4).setVisible(true);
+
+    // Study clocks and the count of sentence studies.
+    Scores &scores = main.scores();
+    scores.StudyTime = number(StudyTime);
+    scores.SpokenTime = number(SpokenTime);
+    scores.SpokenNum = number(SpokenNum);
+    main.Label1(164).setText(NumberText::str(scores.SpokenNum));
+
+    // The dictation mode follows the stored variant.
+    main.words().CurrentTokenIndex = 1;
+    ex.SetWriteModeIndex();
+}
+
+void Startup::restoreLast(Form1 &main)
+{
+    Form2 &menus = main.form2();
+    const auto number = [&main](int n) { return SettingsRead::number(field(main, n)); };
+
+    main.speech().RecordMode = number(RecordMode);
+
+    main.SetFocusTimer.setEnabled(true);
+    if (main.ModeIndex == 9)
+        main.Timer11.setEnabled(true);
+
+    main.exercises().CueOrderMode = number(CueOrderMode);
+
+    // Spelling options of the two dictation menus.
+    if (bool on = false; SettingsRead::boolean(field(main, WriteReadWord), &on))
+        menus.WriteReadWord->setChecked(on);
+    if (bool on = false; SettingsRead::boolean(field(main, BackSetNum1), &on))
+        menus.BackSetNum(1).setChecked(on);
+
+    // Word browse: next word by itself or by hand.
+    Words &words = main.words();
+    if (bool on = false; SettingsRead::boolean(field(main, WordAutoMode), &on))
+        words.WordAutoMode = on;
+    menus.RecordModeSet(1).setChecked(words.WordAutoMode);
+    menus.RecordModeSet(0).setChecked(!words.WordAutoMode);
+
+    // Recording engine.
+    const bool engine1 = main.speech().RecordMode == 1;
+    menus.SenRecSet(0).setChecked(engine1);
+    menus.SenRecSet(1).setChecked(!engine1);
+
+    // Reads per word in word browse.
+    words.WordReadCount = number(WordReadCount);
+    static const double reads[] = {1, 2, 3, 5, 8, 10, 20};
+    for (int i = 0; i < 7; ++i)
+        menus.WordReadNumSet(i).setChecked(false);
+    for (int i = 0; i < 7; ++i)
+        if (words.WordReadCount == reads[i])
+            menus.WordReadNumSet(i).setChecked(true);
+
+    // Pause between words: the timer's interval, and its item when one has that value.
+    main.Timer25(11).setInterval(int(std::lround(number(Timer25_11Interval))));
+    static const int pauses[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
+    for (int i = 0; i < 9; ++i)
+        if (main.Timer25(11).interval() == pauses[i])
+            menus.WordIntTimeSet(i).setChecked(true);
+
+    // The video size menu at the ends of the range.
+    if (main.video().VideoSizeIndex == 1)
+        main.form4().VideoSize(1).setEnabled(false);
+    if (main.video().VideoSizeIndex == 4)
+        main.form4().VideoSize(0).setEnabled(false);
+}

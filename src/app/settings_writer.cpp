@@ -1,0 +1,206 @@
+// SetDat: every setting written to \SETTING\SetFile.dat.
+#include "app/form1.h"
+#include "app/settings_reads.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "modes/form2.h"
+#include "notes/notes.h"
+#include "platform/number_text.h"
+#include "playback/playback.h"
+#include "reference/reference.h"
+#include "scores/scores.h"
+#include "selfbuilt/selfbuilt.h"
+#include "speech/speech.h"
+#include "video/video.h"
+#include "window/view_fonts.h"
+#include "window/window_chrome.h"
+#include "words/form4.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace F = SettingsField;
+using NumberText::str;
+
+namespace {
+
+QString mark(const QAction *item)
+{
+    return SettingsRead::booleanText(item->isChecked());
+}
+
+QString mark(const QAction &item)
+{
+    return mark(&item);
+}
+
+// A font size as the font holds it: single precision, written with its 7 digits.
+QString single(double size)
+{
+    return str(QString::number(float(size), 'g', 7).toDouble());
+}
+
+} // namespace
+
+void Form1::SetDat()
+{
+    // The live values of 24 settings go into their slots first.
+    SelfBuilt &self = selfbuilt();
+    Exercises &ex = exercises();
+    Words &w = words();
+    Scores &sc = scores();
+    Slots.setTM(1, self.PickIndex);
+    Slots.setTM(4, self.PickBook);
+    Slots.setTM(6, library.NewBook1);
+    Slots.setTM(7, library.NewBook2);
+    Slots.setTM(8, library.NewBook3);
+    Slots.setTM(38, library.NewBook4);
+    Slots.setTM(39, library.NewBook5);
+    Slots.setTM(26, str(ex.OrderRightRes));
+    Slots.setTM(28, w.ShowKeyMode);
+    Slots.setTM(29, form4().VideoSize(3).text() == QStringLiteral("关闭视频") ? QStringLiteral("0")
+                                                                            : QStringLiteral("1"));
+    Slots.setTM(30, w.LastWordColor);
+    Slots.setTM(32, str(ex.FillModeIndex));
+    Slots.setTM(33, str(ex.TheFillIndex));
+    Slots.setTM(35, Label1(279).text());
+    Slots.setTM(36, Label1(283).text());
+    Slots.setTM(42, str(w.WordPassNum));
+    Slots.setTM(43, str(ex.TodayWordCount));
+    Slots.setTM(44, str(ex.TodaySenCount));
+    Slots.setTM(45, str(ex.WriteWordCount));
+    Slots.setTM(46, str(ex.WriteSenCount));
+    Slots.setTM(47, str(sc.OrderPassCount));
+    Slots.setTM(53, sc.TestNum);
+    Slots.setTM(55, sc.ExamBarVisible ? QStringLiteral("1") : QStringLiteral("0"));
+    Slots.setTM(56, Label1(387).text());
+
+    // Then the text is built field by field from the one read at start, so a field this
+    // run knows nothing of comes back as it was.
+    Form2 &menus = form2();
+    const Playback &play = playback();
+    const FullText &text = fulltext();
+    const ViewFonts &fo = fonts();
+    const Video &vid = video();
+    SettingsText settings = SetRichTextBox;
+    const std::pair<int, QString> values[] = {
+        {F::NodeIndex, str(this->NodeIndex)},
+        {F::SavedSen, str(this->SavedSen)},
+        {F::ModeIndex, str(this->ModeIndex)},
+        {F::MainPictureTop, str(text.MainPictureTop)},
+        {F::MoveImageTop, str(text.MoveImageTop)},
+        {F::WindowsMode, chrome().WindowsMode},
+        {F::AllChineseCheck, text.AllChineseCheck},
+        {F::ClickMode, ex.ClickMode},
+        {F::SetFraction, str(ex.SetFraction)},
+        {F::SenReadCount, str(play.SenReadCount)},
+        {F::Timer3Interval, str(play.Timer3Interval)},
+        {F::WriteReadCount, str(play.WriteReadCount)},
+        {F::Timer4Interval, str(play.Timer4Interval)},
+        {F::AllReadCount, str(play.AllReadCount)},
+        {F::Timer5Interval, str(play.Timer5Interval)},
+        {F::ClickReadCount, str(play.ClickReadCount)},
+        {F::Timer6Interval, str(play.Timer6Interval)},
+        {F::PenReadCount, str(play.PenReadCount)},
+        {F::Timer7Interval, str(play.Timer7Interval)},
+        {F::SenChineseCheck, str(text.SenChineseCheck)},
+        {F::ClickChineseCheck, str(ex.ClickChineseCheck)},
+        {F::WordChineseCheck, str(ex.WordChineseCheck)},
+        {F::WriteEnglishCheck, str(ex.WriteEnglishCheck)},
+        {F::WriteChineseCheck, str(ex.WriteChineseCheck)},
+        {F::PlayMode, str(play.PlayMode)},
+        {F::VideoEnglishCheck, str(vid.VideoEnglishCheck)},
+        {F::VideoChineseCheck, str(vid.VideoChineseCheck)},
+        {F::WordColor, str(w.WordColor)},
+        {F::CurrentWordChinese, mark(menus.CurrentWordChinese)},
+        {F::CurrentWordPron, mark(menus.CurrentWordPron)},
+        {F::CurrentWordEnglish, mark(menus.CurrentWordEnglish)},
+        {F::CurrentWordRead, mark(menus.CurrentWordRead)},
+        {F::WriteMode, ex.WriteMode},
+        {F::PlayEngine, play.PlayEngine},
+        {F::SenIndexShown, text.SenIndexShown},
+        {F::OrderReadCount, str(play.OrderReadCount)},
+        {F::Timer9Interval, str(play.Timer9Interval)},
+        {F::BackReadCount, str(play.BackReadCount)},
+        {F::Timer10Interval, str(play.Timer10Interval)},
+        {F::SenColor, str(notes().SenColor)},
+        {F::ShowLessonMode, str(notes().ShowLessonMode)},
+        {F::WriteTestMode, str(ex.WriteTestMode)},
+        {F::MiniReadCount, str(play.MiniReadCount)},
+        {F::Timer12Interval, str(play.Timer12Interval)},
+        {F::MiniShowChinese, str(chrome().MiniShowChinese)},
+        {F::TreeStyle, str(this->TreeStyle)},
+        {F::StartCount, str(this->StartCount)},
+        {F::Reserved48, Field48},
+        {F::MiniNextLesson, str(chrome().MiniNextLesson)},
+        {F::RecordMode, str(speech().RecordMode)},
+        {F::CueChinese, mark(menus.CueChinese)},
+        {F::CueFrist, mark(menus.CueFrist)},
+        {F::CueRead, mark(menus.CueRead)},
+        {F::CuePron, mark(menus.CuePron)},
+        {F::CueWord, mark(menus.CueWord)},
+        {F::AutoCueMode, ex.AutoCueMode},
+        {F::CurrentWordFrist, mark(menus.CurrentWordFrist)},
+        {F::NoteBookIndex, str(notes().NoteBookIndex)},
+        {F::GetChineseCheck, str(ex.GetChineseCheck)},
+        {F::OrderChineseCheck, str(ex.OrderChineseCheck)},
+        {F::BackChineseCheck, str(ex.BackChineseCheck)},
+        {F::CueOrderMode, str(ex.CueOrderMode)},
+        {F::WordStudyIndex, str(w.WordStudyIndex)},
+        {F::CloseWord, str(w.CloseWord)},
+        {F::WriteReadWord, mark(menus.WriteReadWord)},
+        {F::BackSetNum1, mark(menus.BackSetNum(1))},
+        {F::WordAutoMode, SettingsRead::booleanText(w.WordAutoMode)},
+        {F::WordReadCount, str(w.WordReadCount)},
+        {F::Timer25_11Interval, str(Timer25(11).interval())},
+        {F::RecordReadCount, str(play.RecordReadCount)},
+        {F::RecordInterval, str(play.RecordInterval)},
+        {F::ViewIndex, speech().ViewIndex},
+        {F::AutoNextLesson, mark(menus.AutoNextLesson)},
+        {F::StudyTime, str(sc.StudyTime)},
+        {F::SpokenTime, str(sc.SpokenTime)},
+        {F::SpokenNum, str(sc.SpokenNum)},
+        {F::WordOrderTab0, mark(menus.WordOrderTab(0))},
+        {F::ReadWordSen, mark(menus.ReadWordSen)},
+        {F::Label1_172Caption, Label1(172).text()},
+        {F::LastDate, this->LastDate},
+        {F::Label1_201Caption, Label1(201).text()},
+        {F::Label1_202Caption, Label1(202).text()},
+        {F::Label1_200Caption, Label1(200).text()},
+        {F::Label1_199Caption, Label1(199).text()},
+        {F::TodayStudyTime, str(sc.TodayStudyTime)},
+        {F::TodaySpokenTime, str(sc.TodaySpokenTime)},
+        {F::FristDay, sc.FristDay}, // normalised by setField: "-" for "/", no time
+        {F::AllWordTextPictureBackColor, str(fo.AllWordTextPictureBackColor)},
+        {F::AllWordTextLabelFontSize, single(fo.AllWordTextLabel0.size)},
+        {F::AllWordTextLabelFontName, fo.AllWordTextLabel0.name},
+        {F::AllChineseLabelFontSize, single(fo.AllChineseLabel0.size)},
+        {F::AllChineseLabelFontName, fo.AllChineseLabel0.name},
+        {F::SenWordLabelFontName, fo.SenWordLabel0.name},
+        {F::SenWordLabelFontSize, single(fo.SenWordLabel0.size)},
+        {F::SenChineseLabelFontSize, single(fo.SenChineseLabel.size)},
+        {F::SenChineseLabelFontName, fo.SenChineseLabel.name},
+        {F::Form15Label1FontSize, single(fo.Form15Label1_0.size)},
+        {F::Form15Label1FontName, fo.Form15Label1_0.name},
+        {F::Form15Label2FontSize, single(fo.Form15Label2.size)},
+        {F::Form15Label2FontName, fo.Form15Label2.name},
+        {F::MiniEnglishTextLabelFontSize, single(fo.MiniEnglishTextLabel0.size)},
+        {F::MiniEnglishTextLabelFontName, fo.MiniEnglishTextLabel0.name},
+        {F::MiniChineseTextLabelFontSize, single(fo.MiniChineseTextLabel.size)},
+        {F::MiniChineseTextLabelFontName, fo.MiniChineseTextLabel.name},
+        {F::ToolColor, fo.ToolColor},
+        {F::CurrentVideoSize, str(vid.CurrentVideoSize)},
+        {F::Label1_220BackColor, str(fo.Label1_220BackColor)},
+        {F::Label1_221BackColor, str(fo.Label1_221BackColor)},
+        {F::DicIndex, w.DicIndex},
+        {F::GraLesson, reference().GraLesson},
+    };
+    for (const auto &[n, value] : values)
+        settings.setField(n, value);
+    Slots.writeTo(settings);
+    SetRichTextBox = settings;
+
+    // The folder is part of the program folder; without it nothing is written.
+    SetRichTextBox.saveSetFile();
+}

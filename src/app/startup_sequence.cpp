@@ -1,0 +1,39 @@
+// Form_Load: the start-up of the main window, in the order of its steps.
+#include "app/form1.h"
+#include "app/startup_steps.h"
+
+QString Startup::field(const Form1 &main, int n)
+{
+    return main.SetRichTextBox.field(n);
+}
+
+void Form1::Form_Load()
+{
+    if (m_loaded)
+        return;
+    Startup::loadResources(*this);               // 1 to 4: icon, dates, scale, study tallies
+    Startup::setStartValues(*this);              // 5 to 12: start values, mlt, start size
+    Startup::loadSettings(*this);                // 13: the settings file and its slots
+    Startup::restoreSentenceOrder(*this);        // 14
+    Startup::countStart(*this);                  // 15
+    Startup::restoreScoreDisplayMenus(*this);    // 16: Form4 loads here
+    Startup::restoreSelfBuiltLessonCounts(*this); // 17
+    Startup::searchFonts(*this);                 // 18
+    Startup::restoreBooksMarksAndFonts(*this);   // 19
+    // 20: the fonts and colours copied between views are taken from their sources when
+    // each view is built.
+    Startup::restoreReadCounts(*this);           // 21
+    Startup::restoreDisplaySwitches(*this);      // 22
+    Startup::restoreCountersAndPosition(*this);
+    Startup::restoreBeforeTree(*this);           // 23
+    Startup::buildTree(*this);                   // 24
+    Startup::restoreBeforeLesson(*this);         // 25
+    Startup::reopenLesson(*this);                // 26
+    Startup::restoreAfterLesson(*this);          // 27
+    Startup::countBookLessons(*this);            // 28
+    Startup::restoreLast(*this);                 // 29
+    GetTime();                                   // 30
+    Slots.setTM(99, QStringLiteral("1"));        // 31
+    m_loaded = true;
+    showStartupMessage();
+}

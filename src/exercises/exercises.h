@@ -1,0 +1,49 @@
+// Exercises: the options of the dictation, fill-in, recall, choice and ordering panels.
+#pragma once
+
+#include <QString>
+
+class Form1;
+
+// Members of subsystems 10 to 12 that the start-up restores; the panels come with the
+// exercises themselves.
+class Exercises
+{
+public:
+    explicit Exercises(Form1 &main) : m_main(main) {}
+
+    // Dictation (subsystem 10).
+    double WriteTestMode = 0;   // 0 practice, 1 test
+    double SetFraction = 0;     // pass mark; -1000 at every start: every score passes
+    QString WriteMode;          // variant: "2" word order, "1" write what you hear, "5" free spelling
+    int WriteWordIndex = 0;     // word slot of the word-order dictation under the input box
+    double WordChineseCheck = 0;  // Chinese line of the word-order dictation: 0 hidden
+    double BackChineseCheck = 0;  // Chinese line of free sentence spelling: 0 hidden
+    double WriteEnglishCheck = 0; // English line of write what you hear: 0 hidden
+    double WriteChineseCheck = 0; // Chinese line of write what you hear: 0 hidden
+    double WriteWordCount = 0;  // words written in the dictations in all
+    double WriteSenCount = 0;   // sentences written in all
+    double TodayWordCount = 0;  // words written today
+    double TodaySenCount = 0;   // sentences written today
+
+    // Fill-in and hints (subsystem 11).
+    double FillModeIndex = 0;   // fill setting of the dictation (Form2.FillWordMode)
+    double TheFillIndex = 0;    // fill setting of the word fill-in (Form2.SetTheFill)
+    QString AutoCueMode;        // automatic hints: 0 off, other on
+    double CueOrderMode = 0;    // hint order, 1 or 2
+    double GetChineseCheck = 0; // Chinese line of the fill-in: 0 hidden
+
+    // Recall, choice and ordering (subsystem 12).
+    double ClickChineseCheck = 0; // Chinese line of listening recall: 0 hidden
+    double OrderChineseCheck = 0; // Chinese line of ordering: 0 hidden
+    QString ClickMode;          // reveal mode: "1", "2" or "3"
+    double OrderRightRes = 0;   // completion standard of the ordering, percent
+    int WordSoundLen = 0;       // repeat interval of the looped word, ms
+
+    // A dictation mode (4, 7 or 11) becomes the one that WriteMode names: "1" write what
+    // you hear (7), "2" word order (4), "5" free spelling (11).
+    void SetWriteModeIndex();
+
+private:
+    Form1 &m_main;
+};

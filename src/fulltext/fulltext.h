@@ -1,0 +1,31 @@
+// FullText: the full-text view's display switches and the sentence order.
+#pragma once
+
+#include <QString>
+
+class Form1;
+
+// Members of subsystem 9 that the start-up restores; the view itself comes with the
+// full-text layout.
+class FullText
+{
+public:
+    explicit FullText(Form1 &main) : m_main(main) {}
+
+    // Sentence order: 1 lesson order, 2 to 6 the sorted orders; 0 while unset, which is
+    // neither lesson order nor a sorted one.
+    int om = 0;
+    int List4Index = 0; // place of the current sentence in the sorted list List4
+
+    QString AllChineseCheck; // "0" while the full text hides its Chinese lines
+    QString SenIndexShown;   // "0" while the sentence numbers are hidden
+    double SenChineseCheck = 0; // sentence study shows its Chinese line unless 0
+
+    double MainPictureTop = 0; // MainPicture.Top: scroll offset of the sentence list, twips
+    double MoveImageTop = 0;   // MoveImage.Top: top of its scroll thumb, twips
+
+    int KeySenFilterCount = 0; // call counter of ShowKeySen; LoadData sets it to 0
+
+private:
+    [[maybe_unused]] Form1 &m_main;
+};

@@ -1,0 +1,19 @@
+// Notes: the key-sentence display and the current notebook.
+#pragma once
+
+class Form1;
+
+// Members of subsystem 18 that the start-up restores; key sentences, notes and the
+// notebooks come with that subsystem.
+class Notes
+{
+public:
+    explicit Notes(Form1 &main) : m_main(main) {}
+
+    double NoteBookIndex = 0;  // current notebook, 1 to 20
+    double SenColor = 0;       // highlight colour of key sentences
+    double ShowLessonMode = 0; // 0 all sentences, other key sentences only
+
+private:
+    [[maybe_unused]] Form1 &m_main;
+};

@@ -1,0 +1,19 @@
+// Reference: the picture zoom and the grammar topic.
+#pragma once
+
+#include <QString>
+
+class Form1;
+
+// Members of subsystem 26 that the start-up restores.
+class Reference
+{
+public:
+    explicit Reference(Form1 &main) : m_main(main) {}
+
+    double PictureZoomIndex = 0; // zoom factor of the point-reading page pictures
+    QString GraLesson;           // last grammar topic opened
+
+private:
+    [[maybe_unused]] Form1 &m_main;
+};

@@ -1,0 +1,37 @@
+// Scores: the study clock and the exam lock of the menus.
+#include "scores/scores.h"
+
+#include "app/form1.h"
+#include "modes/form2.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace {
+
+// Seconds as hh:mm:ss.
+QString clockText(qint64 seconds)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void Scores::mbw()
+{
+    StudyTime += 1;
+    TodayStudyTime += 1;
+    m_main.Label1(203).setText(clockText(qint64(TodayStudyTime)));
+}
+
+void Scores::MenuTest()
+{
+    Form2 &menus = m_main.form2();
+    for (QAction *item : {&menus.WordLate(0), &menus.WordLate(1), &menus.PenStudySet(0),
+                          &menus.BackWriteModeSet(2), &menus.BackTestSet(0), &menus.LookWriteModeSet(2),
+                          &menus.ClickModeNum(0), &menus.ClickModeNum(1), &menus.SetTheMode(0)})
+        item->setEnabled(false);
+}

@@ -1,0 +1,47 @@
+// Scores: the lesson exam's state, the study clocks and counters, and the pass counts.
+#pragma once
+
+#include <QString>
+
+class Form1;
+
+// Members of subsystems 16, 17 and 21 that the start-up restores; the exam, the score
+// tables and the statistics panel come with those subsystems.
+class Scores
+{
+public:
+    explicit Scores(Form1 &main) : m_main(main) {}
+
+    // Lesson exam (subsystem 16).
+    QString TestNum;             // running exam score
+    bool ExamBarVisible = false; // the exam bar Picture7(89) is shown: an exam runs
+    bool Image1Visible = false;  // the overlay that blocks the mode tabs during an exam
+    bool Option1_0 = false;      // exam scope "全文" selected
+    bool Option1_1 = false;      // exam scope "重点句" selected
+
+    // Pass counts of the open lesson, read from its study-list record by LoadData.
+    int OrderPassCount = 0;  // sentence ordering (field 6)
+    int WritePassCount = 0;  // dictation (field 7)
+    int FillPassCount = 0;   // sentence fill-in (field 8)
+    int ChoicePassCount = 0; // meaning choice (field 11)
+    int ListenPassCount = 0; // listen-translate (field 13)
+    int StudyPassCount = 0;  // completed study passes (field 9)
+
+    // Study clocks and counts (subsystem 17).
+    double StudyTime = 0;       // study seconds in all
+    double SpokenTime = 0;      // seconds of lesson sound played in all
+    double SpokenNum = 0;       // sentence studies counted in all
+    double TodayStudyTime = 0;  // study seconds today
+    double TodaySpokenTime = 0; // lesson-sound seconds today
+    QString FristDay;           // first day of study, with "/" between its parts
+    int StudyDate = 0;          // days of study, the first and today both counted; 0 unknown
+
+    // Locks the practice items of the exercise menus while a lesson exam runs.
+    void MenuTest();
+
+    // Timer25(20), every second: one more second of study, today's shown in Label1(203).
+    void mbw();
+
+private:
+    Form1 &m_main;
+};

@@ -1,0 +1,43 @@
+// Form4: the never-shown window that holds the word lists read at start and the menus of
+// the score tables and the video window.
+#pragma once
+
+#include "data/word_lists.h"
+#include "modes/menu_array.h"
+
+#include <QWidget>
+
+class Form1;
+class QMenu;
+
+class Form4 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Builds the menus and runs the load handler: the word lists are read then.
+    explicit Form4(Form1 &main);
+    ~Form4() override;
+
+    // The load: reads the word lists (the dictionary goes to the main window) and gives
+    // the two score-display menus their radio look.
+    void Form_Load();
+
+    // The level, grade and phrase lists (WordLevel1 to 5, WordSort1 to 7, wbr, strSend).
+    WordLists lists;
+
+    QMenu *ModeWin = nullptr;  // "单项成绩"
+    QMenu *TestList = nullptr; // "考试成绩"
+    QMenu *VideoWin = nullptr; // "视频窗口"
+    MenuArray StudyWin{"StudyWin"};           // display modes of the single-exercise table Form25
+    MenuArray BookStudyList{"BookStudyList"}; // display modes of the exam table Form35
+    MenuArray VideoSize{"VideoSize"};         // (0) "放大视频", (1) "缩小视频", (3) "关闭视频"/"打开视频"
+
+    // Gives the item at that position of "单项成绩" (SetModeWinRadio) or of "考试成绩"
+    // (SetTestListRadio) the radio look.
+    void SetModeWinRadio(QAction &item, int position);
+    void SetTestListRadio(QAction &item, int position);
+
+private:
+    Form1 &main;
+};

@@ -1,0 +1,603 @@
+// The main window's start-up over real program folders: what it restores from the
+// settings file, what its exit writes and the next start reads back, the study data of
+// the reopened lesson, a fresh empty folder and damaged files.
+#include "app/exit.h"
+#include "app/form1.h"
+#include "app/startup_dates.h"
+#include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "data/settings_file.h"
+#include "data/study_list.h"
+#include "data/study_list_record.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
+#include "library/book_tree_view.h"
+#include "modes/form2.h"
+#include "notes/notes.h"
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "playback/playback.h"
+#include "scores/scores.h"
+#include "selfbuilt/selfbuilt.h"
+#include "speech/speech.h"
+#include "window/view_fonts.h"
+#include "window/window_chrome.h"
+#include "words/form4.h"
+#include "words/words.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString demoDir()
+{
+    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
+    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
+}
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(QUORLEN_FIXTURES "/app/") + name;
+}
+
+// Copies a folder tree over another, leaving out the lesson sound (not needed here).
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = QDir(from).relativeFilePath(source);
+        if (relative.startsWith(QLatin1String("Sound/")) || relative.startsWith(QLatin1String(".sound-cache")))
+            continue;
+        const QString target = to + u'/' + relative;
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
+    }
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    return FileIo::readWhole(path);
+}
+
+QString setFilePath(const QString &home)
+{
+    return home + QStringLiteral("/SETTING/SetFile.dat");
+}
+
+QString lessonPath(const QString &home, const QString &book, int lesson)
+{
+    return QStringLiteral("%1/Book/%2/%3.dat").arg(home, book).arg(lesson);
+}
+
+QString studyListPath(const QString &home, const QString &book)
+{
+    return QStringLiteral("%1/SETTING/studylist/%2.dat").arg(home, book);
+}
+
+const QString DefaultBook = QStringLiteral("日常口语入门");
+
+// A program folder in a temporary directory, and the main window started over it.
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        home = m_dir.path();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ProgramFolder::setRoot(QString());
+    }
+
+    // The demo program folder, with its first-start settings as SetFile.dat.
+    void useDemo()
+    {
+        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
+            << "the demo program folder is built by the demo_build test";
+        copyTree(demoDir(), home);
+        QFile::remove(setFilePath(home));
+        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), setFilePath(home)));
+    }
+
+    // The first-start settings with some fields changed, written as the settings file.
+    void writeSettings(const std::function<void(SettingsText &)> &change)
+    {
+        SettingsText text = SettingsText::read(home + QStringLiteral("/SETTING/SetFileDefault.dat"));
+        change(text);
+        ASSERT_TRUE(FileIo::writePlainText(setFilePath(home), text.toText()));
+    }
+
+    // The main window built and started over the folder, as the program does.
+    Form1 &start()
+    {
+        form.reset();
+        ProgramFolder::setRoot(home);
+        form = std::make_unique<Form1>();
+        form->Form_Load();
+        return *form;
+    }
+
+    // The settings file as the next start reads it.
+    SettingsText savedSettings() const
+    {
+        return SettingsText::read(setFilePath(home));
+    }
+
+    QTemporaryDir m_dir;
+    QString home;
+    std::unique_ptr<Form1> form;
+};
+
+// --- What the start-up restores ------------------------------------------------------
+
+struct RestoreRow
+{
+    const char *what;
+    int field;        // settings field (slots are fields 111 to 208)
+    const char *value;
+    std::function<bool(Form1 &)> restored;
+};
+
+bool checked(const QAction &item)
+{
+    return item.isChecked();
+}
+
+// Only `index` of the array's items 0 to last is checked (-1: none).
+bool onlyChecked(const MenuArray &menu, int last, int index)
+{
+    for (int i = 0; i <= last; ++i)
+        if (menu(i).isChecked() != (i == index))
+            return false;
+    return true;
+}
+
+int slotField(int slot)
+{
+    return SettingSlots::field(slot);
+}
+
+TEST_F(StartupTest, RestoresStoredOptionsIntoMembersAndMenus)
+{
+    useDemo();
+    // Rows touch different fields, so one settings file carries them all.
+    const std::vector<RestoreRow> rows = {
+        {"read count 5 checks 5次", 10, "5",
+         [](Form1 &m) { return m.playback().SenReadCount == 5 && onlyChecked(m.form2().SenModeReadSet, 7, 4); }},
+        {"a read count no item offers checks none and is kept", 12, "4",
+         [](Form1 &m) { return m.playback().WriteReadCount == 4 && onlyChecked(m.form2().WriteModeReadSet, 7, -1); }},
+        {"an empty read count is 0: 不朗读", 14, "",
+         [](Form1 &m) { return m.playback().AllReadCount == 0 && onlyChecked(m.form2().AllModeReadSet, 7, 0); }},
+        {"the pause code is checked once the sentence is shown", 11, "5000",
+         [](Form1 &m) { return m.playback().Timer3Interval == 5000 && onlyChecked(m.form2().SenReadTimeSet, 13, 4); }},
+        {"sentence study hides its Chinese", 20, "0",
+         [](Form1 &m) { return m.fulltext().SenChineseCheck == 0 && m.form2().SenModeChinese->text() == "显示中文"; }},
+        {"manual next sentence", 25, "0",
+         [](Form1 &m) { return m.playback().PlayMode == 0 && onlyChecked(m.form2().SenReadSet, 1, 0); }},
+        {"both subtitle switches hold 2", 26, "2",
+         [](Form1 &m) { return m.form2().VideoSetEnglish->text() == "显示英文字幕"; }},
+        {"a fill-in hint stored False", 29, "False", [](Form1 &m) { return !checked(*m.form2().CurrentWordChinese); }},
+        {"a fill-in hint stored -1", 31, "-1", [](Form1 &m) { return checked(*m.form2().CurrentWordEnglish); }},
+        {"backup engine", 34, "1",
+         [](Form1 &m) {
+             return m.playback().Option3 && !m.playback().Option4 && !m.form2().PlayRate->isVisible();
+         }},
+        {"sentence numbers hidden", 35, "0", [](Form1 &m) { return m.form2().ShowIndex->text() == "显示句子序号"; }},
+        {"test mode of the dictations", 42, "1",
+         [](Form1 &m) {
+             Form2 &f2 = m.form2();
+             return m.exercises().WriteTestMode == 1 && f2.WriteSetList(0).isVisible() && !f2.OpenAutoCue->isVisible()
+                    && !f2.CueOption->isVisible() && checked(f2.PenStudySet(1)) && !checked(f2.PenStudySet(0))
+                    && !f2.WriteSet0->isVisible();
+         }},
+        {"mini window hides its Chinese", 45, "1", [](Form1 &m) { return m.form2().MiniChinese->text() == "显示中文"; }},
+        {"mini loop through the book", 49, "2", [](Form1 &m) { return onlyChecked(m.form2().LessonReturnSet, 1, 1); }},
+        {"automatic hint stored empty keeps its mark", 55, "", [](Form1 &m) { return !checked(*m.form2().CueWord); }},
+        {"automatic hints on (their submenu is hidden in test mode)", 56, "1",
+         [](Form1 &m) { return m.form2().OpenAutoCue->text() == "关闭自动提示"; }},
+        {"notebook 20", 58, "20", [](Form1 &m) { return onlyChecked(m.form2().CurrentNoteIndex, 19, 19); }},
+        {"word list hidden", 64, "1",
+         [](Form1 &m) {
+             return m.form2().CloseWordList->text() == "显示生词列表" && !m.form2().WordStudyMode->isEnabled();
+         }},
+        {"automatic next word", 67, "True", [](Form1 &m) { return onlyChecked(m.form2().RecordModeSet, 1, 1); }},
+        {"a word read count no item offers", 68, "4",
+         [](Form1 &m) { return m.words().WordReadCount == 4 && onlyChecked(m.form2().WordReadNumSet, 6, -1); }},
+        {"no pause between words is 10 ms", 69, "10",
+         [](Form1 &m) { return m.Timer25(11).interval() == 10 && checked(m.form2().WordIntTimeSet(0)); }},
+        {"word browse meaning choice", 72, "3",
+         [](Form1 &m) {
+             return checked(m.form2().WordLate(2)) && m.form2().SelectPlayMode(2).isVisible()
+                    && !m.form2().RecordModeRead->isVisible();
+         }},
+        {"no automatic next lesson in either menu", 73, "False",
+         [](Form1 &m) { return !checked(*m.form2().AutoNextLesson) && !checked(m.form2().htm(1)); }},
+        {"word chips by length", 77, "False", [](Form1 &m) { return onlyChecked(m.form2().WordOrderTab, 1, 1); }},
+        {"reveal mode 2 checks only 看中文点出英文", 8, "2",
+         [](Form1 &m) { return checked(m.form2().RSW(0)) && !checked(m.form2().RSW(1)) && !checked(m.form2().RSW(2)); }},
+        {"colour theme 护眼色（浅灰）", 88, "16512497",
+         [](Form1 &m) {
+             return checked(m.form2().BackColorSet(1)) && m.fonts().Label1_134BackColor == 15592941;
+         }},
+        {"the largest video size", 106, "4",
+         [](Form1 &m) { return !m.form4().VideoSize(0).isEnabled() && m.form4().VideoSize(1).isEnabled(); }},
+        {"an ordering standard no item offers", slotField(26), "75",
+         [](Form1 &m) { return m.exercises().OrderRightRes == 75 && onlyChecked(m.form2().RightNum, 5, -1); }},
+        {"new words True becomes highlight", slotField(28), "True",
+         [](Form1 &m) {
+             return m.words().ShowKeyMode == "2" && checked(m.form2().nlf(4)) && m.form2().nlf(7).isVisible();
+         }},
+        {"sentence order 长度顺序", slotField(57), "3", [](Form1 &m) { return m.fulltext().om == 3; }},
+        {"repeat interval item 6 is 5 seconds", slotField(37), "6",
+         [](Form1 &m) { return m.exercises().WordSoundLen == 5000 && checked(m.form2().CueReadInt(6)); }},
+        {"end of continuous play: next lesson", slotField(10), "2",
+         [](Form1 &m) { return onlyChecked(m.form2().ReadEnd, 2, 2); }},
+        {"an exam running at exit goes on", slotField(55), "1",
+         [](Form1 &m) {
+             return m.scores().ExamBarVisible && !m.form2().WordLate(0).isEnabled()
+                    && !m.form2().SetTheMode(0).isEnabled();
+         }},
+        {"score table display mode 2", slotField(60), "1",
+         [](Form1 &m) { return onlyChecked(m.form4().BookStudyList, 2, 1); }},
+    };
+    writeSettings([&rows](SettingsText &text) {
+        for (const RestoreRow &row : rows)
+            text.setField(row.field, QString::fromUtf8(row.value));
+    });
+    Form1 &m = start();
+    for (const RestoreRow &row : rows)
+        EXPECT_TRUE(row.restored(m)) << row.what << " (field " << row.field << " = \"" << row.value << "\")";
+}
+
+TEST_F(StartupTest, StartValuesWhereTheStoredValueIsZero)
+{
+    useDemo();
+    // The first-start file holds "0" where a start-up default applies.
+    Form1 &m = start();
+    EXPECT_EQ(m.exercises().OrderRightRes, 90);
+    EXPECT_TRUE(checked(m.form2().RightNum(1)));
+    EXPECT_EQ(m.words().WordPassNum, 10);
+    EXPECT_EQ(m.words().ShowKeyMode, "2");
+    EXPECT_EQ(m.library.NewBookLesson1, 100);
+    EXPECT_EQ(m.Slots.TM(13), "1");
+    EXPECT_EQ(m.words().LastWordColor, "255"); // TM30 "0" takes the new-word colour
+    EXPECT_EQ(m.selfbuilt().PickBook, "[自建]课本1");
+    EXPECT_EQ(m.selfbuilt().PickIndex, "1");
+}
+
+// --- Exit and the next start --------------------------------------------------------
+
+TEST_F(StartupTest, ExitWritesTheSettingsTheNextStartReadsBackUnchanged)
+{
+    useDemo();
+    start().ExitCommand_Click();
+    ASSERT_TRUE(form->hasExited());
+    ASSERT_TRUE(bytesOf(setFilePath(home)).startsWith("{\\rtf"));
+    const SettingsText first = savedSettings();
+    ASSERT_TRUE(first.missingFields().isEmpty());
+    EXPECT_EQ(first.field(SettingsField::StartCount), "1");
+    EXPECT_EQ(first.field(SettingsField::TM99), "1");
+    const QString today = StartupDates::lastDateText(QDate::currentDate());
+    EXPECT_EQ(first.field(SettingsField::LastDate), today);
+    EXPECT_EQ(first.field(SettingsField::FristDay), today); // "0" became today
+    EXPECT_EQ(first.field(SettingsField::NodeIndex), QString::number(form->fallbackNode()));
+
+    start().ExitCommand_Click();
+    const SettingsText second = savedSettings();
+    for (int n = 1; n <= SettingsField::Count; ++n) {
+        if (n == SettingsField::StartCount)
+            EXPECT_EQ(second.field(n), "2");
+        else
+            EXPECT_EQ(second.field(n), first.field(n)) << "field " << n << " " << SettingsField::name(n);
+    }
+}
+
+TEST_F(StartupTest, SetDatWritesTheLiveValues)
+{
+    useDemo();
+    Form1 &m = start();
+    const struct {
+        const char *what;
+        int field;
+        std::function<void(Form1 &)> change;
+        const char *written;
+    } rows[] = {
+        {"a read count", SettingsField::SenReadCount, [](Form1 &f) { f.playback().SenReadCount = 8; }, "8"},
+        {"a pause code", SettingsField::Timer12Interval, [](Form1 &f) { f.playback().Timer12Interval = 90000; }, "90000"},
+        {"a check mark", SettingsField::CurrentWordChinese,
+         [](Form1 &f) { f.form2().CurrentWordChinese->setChecked(false); }, "False"},
+        {"a Boolean member", SettingsField::WordAutoMode, [](Form1 &f) { f.words().WordAutoMode = true; }, "True"},
+        {"a timer's interval", SettingsField::Timer25_11Interval, [](Form1 &f) { f.Timer25(11).setInterval(3000); },
+         "3000"},
+        {"a counter caption", SettingsField::Label1_199Caption, [](Form1 &f) { f.Label1(199).setText("12"); }, "12"},
+        {"a font name before its size", SettingsField::SenWordLabelFontName,
+         [](Form1 &f) { f.fonts().SenWordLabel0.name = "Verdana"; }, "Verdana"},
+        {"a font size", SettingsField::SenWordLabelFontSize, [](Form1 &f) { f.fonts().SenWordLabel0.size = 20; }, "20"},
+        {"a font name holding the separator", SettingsField::MiniChineseTextLabelFontName,
+         [](Form1 &f) { f.fonts().MiniChineseTextLabel.name = "A/B"; }, "A／B"},
+        {"the first day with a time", SettingsField::FristDay,
+         [](Form1 &f) { f.scores().FristDay = "2012/5/3 10:00:00"; }, "2012-5-3"},
+        {"the current sentence", SettingsField::SavedSen, [](Form1 &f) { f.SavedSen = 3; }, "3"},
+        {"TM1 from PickIndex", slotField(1), [](Form1 &f) { f.selfbuilt().PickIndex = "3"; }, "3"},
+        {"TM6 from NewBook1", slotField(6), [](Form1 &f) { f.library.NewBook1 = "[自建]我的书"; }, "[自建]我的书"},
+        {"TM29: the video closed", slotField(29), [](Form1 &f) { f.form4().VideoSize(3).setText("打开视频"); }, "1"},
+        {"TM42 from WordPassNum", slotField(42), [](Form1 &f) { f.words().WordPassNum = 6; }, "6"},
+        {"TM55: an exam runs", slotField(55), [](Form1 &f) { f.scores().ExamBarVisible = true; }, "1"},
+        {"TM56 from Label1(387)", slotField(56), [](Form1 &f) { f.Label1(387).setText("0^1^0^0^"); }, "0^1^0^0^"},
+        {"a slot nothing refreshes", slotField(16), [](Form1 &f) { f.Slots.setTM(16, "55"); }, "55"},
+    };
+    for (const auto &row : rows)
+        row.change(m);
+    m.SetDat();
+    const SettingsText saved = savedSettings();
+    for (const auto &row : rows)
+        EXPECT_EQ(saved.field(row.field), QString::fromUtf8(row.written)) << row.what;
+    EXPECT_TRUE(saved.missingFields().isEmpty());
+}
+
+TEST_F(StartupTest, EndsTheProgramAsItsExitDoes)
+{
+    const struct {
+        const char *how;
+        int signal; // 0: the window manager's close
+    } rows[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"close", 0}};
+    const QString base = home;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.how);
+        home = base + u'/' + QString::fromLatin1(row.how);
+        useDemo();
+        Form1 &m = start();
+        {
+            TerminationSignals signals(m);
+            ASSERT_TRUE(signals.installed());
+            if (row.signal) {
+                ::raise(row.signal);
+                for (int i = 0; i < 200 && !m.hasExited(); ++i)
+                    QTest::qWait(10);
+            } else {
+                m.close();
+            }
+        }
+        EXPECT_TRUE(m.hasExited());
+        EXPECT_EQ(savedSettings().field(SettingsField::TM99), "1");
+        EXPECT_EQ(savedSettings().field(SettingsField::StartCount), "1");
+        EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/SETTING/StudyData.dat")));
+    }
+}
+
+// --- The study data of the reopened lesson ----------------------------------------------
+
+QStringList lessonRecords(const QString &home, const QString &book, int lesson)
+{
+    return LessonFile::split(LessonFile::read(lessonPath(home, book, lesson)));
+}
+
+TEST_F(StartupTest, ReopenedLessonIsMarkedCountedAndTallied)
+{
+    useDemo();
+    Form1 &m = start();
+    const QString title = m.Label1(13).text();
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_EQ(m.CurrentBook, DefaultBook);
+    EXPECT_EQ(m.LessonIndex, 1);
+    EXPECT_EQ(m.TreeView1->selectedNode(), m.NodeIndex);
+    EXPECT_TRUE(m.lesson().SenEnglishTextLabel()->text().startsWith("Good morning"));
+    EXPECT_FALSE(m.lesson().SenChineseLabel()->text().isEmpty());
+
+    // The study list is created with the first-study date, the sentence shown is marked.
+    const StudyList list = StudyList::read(studyListPath(home, DefaultBook));
+    const int record = list.find(title);
+    ASSERT_GE(record, 0);
+    EXPECT_EQ(list.field(record, StudyListRecord::FirstStudy), StartupDates::dateText(QDate::currentDate()));
+    QStringList records = lessonRecords(home, DefaultBook, 1);
+    ASSERT_FALSE(records.isEmpty());
+    EXPECT_EQ(RecordFields::field(records[0], SentenceRecord::Studied), "■");
+    EXPECT_EQ(RecordFields::field(records[0], SentenceRecord::StudyCount), "");
+
+    // Ten milliseconds later the study is counted.
+    for (int i = 0; i < 200 && m.Label1(167).text() == "0"; ++i)
+        QTest::qWait(10);
+    records = lessonRecords(home, DefaultBook, 1);
+    EXPECT_EQ(RecordFields::field(records[0], SentenceRecord::StudyCount), "1");
+    const QString key = QStringLiteral("%1%2").arg(m.NodeIndex).arg(1);
+    EXPECT_EQ(m.tallies.SenStudyData, "*" + key + "*");
+    EXPECT_EQ(m.Label1(167).text(), "1");
+    EXPECT_EQ(m.Label1(202).text(), "1");
+    EXPECT_EQ(m.Label1(164).text(), "1");
+
+    // The tallies are written at exit and read at the next start.
+    m.ExitCommand_Click();
+    EXPECT_EQ(FileIo::readText(home + "/SETTING/StudyData.dat"), "*" + key + "*");
+    EXPECT_EQ(FileIo::readText(home + "/SETTING/StudyData2.dat"), "*" + key + "*");
+    EXPECT_EQ(FileIo::readText(home + "/SETTING/WordData.dat"), "*");
+    Form1 &again = start();
+    EXPECT_EQ(again.Label1(167).text(), "1");
+    EXPECT_EQ(again.Label1(282).text(), "1"); // the same day
+    EXPECT_EQ(again.scores().SpokenNum, 1);
+}
+
+TEST_F(StartupTest, MissingLessonFallsBackToTheDefaultLessonWithinItsSentences)
+{
+    useDemo();
+    writeSettings([](SettingsText &text) {
+        text.setField(SettingsField::NodeIndex, QStringLiteral("4")); // a book without lessons
+        text.setField(SettingsField::SavedSen, QStringLiteral("99"));
+    });
+    Form1 &m = start();
+    EXPECT_EQ(m.NodeIndex, m.fallbackNode());
+    EXPECT_GT(m.NodeIndex, 0);
+    EXPECT_EQ(m.CurrentBook, DefaultBook);
+    EXPECT_EQ(m.LessonIndex, 1);
+    EXPECT_EQ(m.TreeView1->selectedNode(), m.NodeIndex);
+    ASSERT_GT(m.SenCountLabel, 0);
+    EXPECT_EQ(m.f, m.SenCountLabel);
+    EXPECT_EQ(m.SavedSen, m.f);
+}
+
+TEST_F(StartupTest, SavesGoToTheLoadedLessonWhateverTheTreeSelects)
+{
+    useDemo();
+    Form1 &m = start();
+    const QByteArray second = bytesOf(lessonPath(home, DefaultBook, 2));
+    // The tree now points at lesson 2, but lesson 1 is the one loaded.
+    m.NodeIndex = m.fallbackNode() + 1;
+    ASSERT_TRUE(m.bookTree().TreeToNum());
+    ASSERT_EQ(m.LessonIndex, 2);
+    m.BasicLabel.setRecord(1, RecordFields::withField(m.BasicLabel.record(1), SentenceRecord::Note, "注意"));
+    m.SaveData();
+    EXPECT_EQ(RecordFields::field(lessonRecords(home, DefaultBook, 1)[0], SentenceRecord::Note), "注意");
+    EXPECT_EQ(bytesOf(lessonPath(home, DefaultBook, 2)), second);
+}
+
+TEST_F(StartupTest, ClickOnALessonNodeOpensThatLesson)
+{
+    useDemo();
+    Form1 &m = start();
+    const int node = m.fallbackNode() + 1;
+    Q_EMIT m.TreeView1->NodeClick(node);
+    EXPECT_EQ(m.NodeIndex, node);
+    EXPECT_EQ(m.LessonIndex, 2);
+    EXPECT_EQ(m.Label1(13).text(), m.bookTree().text(node));
+    EXPECT_EQ(RecordFields::field(lessonRecords(home, DefaultBook, 2)[0], SentenceRecord::Studied), "■");
+    // A book node leaves the open lesson where it is.
+    Q_EMIT m.TreeView1->NodeClick(m.fallbackNode() - 1);
+    EXPECT_EQ(m.NodeIndex, node);
+    EXPECT_EQ(m.LessonIndex, 2);
+}
+
+// --- The day roll-over --------------------------------------------------------------
+
+TEST_F(StartupTest, NewDayClearsTodaysCountersAndEveryBooksReviewedTodayMarks)
+{
+    const QString other = QStringLiteral("生活情景对话");
+    const QString yesterday = StartupDates::lastDateText(QDate::currentDate().addDays(-1));
+    const QString today = StartupDates::lastDateText(QDate::currentDate());
+    const struct {
+        const char *day;
+        QString lastDate;
+        bool cleared;
+    } rows[] = {{"new day", yesterday, true}, {"same day", today, false}};
+    const QString base = home;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.day);
+        home = base + u'/' + QString::fromLatin1(row.day).replace(u' ', u'_');
+        useDemo();
+        ProgramFolder::setRoot(home);
+        for (const QString &book : {DefaultBook, other}) {
+            StudyList list = StudyList::fromBookList(FileIo::readText(home + "/SETTING/BookList/" + book + ".dat"));
+            ASSERT_GT(list.count(), 1);
+            list.setField(1, StudyListRecord::ReviewedToday, "^");
+            ASSERT_TRUE(list.saveForBook(book));
+        }
+        writeSettings([&row](SettingsText &text) {
+            text.setField(SettingsField::LastDate, row.lastDate);
+            text.setField(SettingsField::Label1_201Caption, QStringLiteral("7"));
+        });
+        Form1 &m = start();
+        EXPECT_EQ(m.Label1(201).text(), row.cleared ? "0" : "7");
+        for (const QString &book : {DefaultBook, other}) {
+            const StudyList list = StudyList::read(studyListPath(home, book));
+            EXPECT_EQ(list.field(1, StudyListRecord::ReviewedToday), row.cleared ? "" : "^") << book.toStdString();
+        }
+    }
+}
+
+// --- Empty and damaged program folders ------------------------------------------------
+
+TEST_F(StartupTest, FirstStartWithoutASettingsFileTakesTheShippedFirstStartSettings)
+{
+    useDemo();
+    QFile::remove(setFilePath(home));
+    Form1 &m = start();
+    EXPECT_TRUE(m.startupProblems().isEmpty());
+    EXPECT_EQ(m.playback().SenReadCount, 3);
+    EXPECT_EQ(m.playback().AllReadCount, 1);
+    EXPECT_FALSE(m.scores().ExamBarVisible);
+    EXPECT_EQ(m.CurrentBook, DefaultBook);
+    EXPECT_EQ(m.StartCount, 1);
+}
+
+TEST_F(StartupTest, FreshEmptyFolderStartsAndExitsCleanly)
+{
+    Form1 &m = start();
+    EXPECT_TRUE(m.startupProblems().isEmpty());
+    EXPECT_EQ(m.BasicLabel.count(), 0);
+    EXPECT_FALSE(m.scores().ExamBarVisible); // an empty TM55 is no exam
+    m.ExitCommand_Click();
+    EXPECT_TRUE(m.hasExited());
+    // Without its \SETTING folder the settings file is not written.
+    EXPECT_FALSE(QFileInfo::exists(setFilePath(home)));
+}
+
+TEST_F(StartupTest, DamagedFilesGiveOneMessageAndAreLeftAsTheyAre)
+{
+    const struct {
+        const char *fixture;
+        const char *file;        // the damaged file, relative to the program folder
+        bool untouchedAfterExit; // the settings file is written whole at exit
+        std::function<void(Form1 &)> check;
+    } rows[] = {
+        {"truncated_settings", "SETTING/SetFile.dat", false,
+         [](Form1 &m) {
+             EXPECT_EQ(m.playback().SenReadCount, 5);       // a value the file holds
+             EXPECT_EQ(m.Timer25(11).interval(), 2000);     // a value of a first start
+             EXPECT_EQ(m.playback().PenReadCount, 2);
+         }},
+        {"junk_lesson", "Book/日常口语入门/1.dat", true,
+         [](Form1 &m) {
+             EXPECT_EQ(m.BasicLabel.count(), 0);
+             EXPECT_EQ(m.CurrentBook, DefaultBook);
+         }},
+        {"flat_study_list", "SETTING/studylist/日常口语入门.dat", true,
+         [](Form1 &m) { EXPECT_GT(m.BasicLabel.count(), 0); }},
+    };
+    const QString base = home;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.fixture);
+        home = base + u'/' + QString::fromLatin1(row.fixture);
+        useDemo();
+        copyTree(fixture(QString::fromLatin1(row.fixture)), home);
+        const QString damaged = home + u'/' + QString::fromUtf8(row.file);
+        const QByteArray before = bytesOf(damaged);
+        ASSERT_FALSE(before.isEmpty());
+
+        Form1 &m = start();
+        EXPECT_EQ(m.startupProblems().size(), 1) << m.startupProblems().join(u'\n').toStdString();
+        row.check(m);
+        EXPECT_EQ(bytesOf(damaged), before);
+        QTest::qWait(20);
+        ASSERT_NE(m.startupMessage(), nullptr);
+        EXPECT_EQ(m.startupMessage()->windowTitle(), "提示");
+        EXPECT_TRUE(m.startupMessage()->isVisible());
+        EXPECT_EQ(m.findChildren<QMessageBox *>().size(), 1);
+
+        m.ExitCommand_Click();
+        if (row.untouchedAfterExit)
+            EXPECT_EQ(bytesOf(damaged), before);
+        else
+            EXPECT_TRUE(savedSettings().missingFields().isEmpty());
+    }
+}
+
+} // namespace
