@@ -21,17 +21,19 @@ void spin(int ms)
 
 TEST(VbTimer, EnablingARunningTimerDoesNotRestartIt)
 {
-    VbTimer timer(200, true);
+    // Wide margins: a restart would fire at 600 ms or later, the running count at 400 ms.
+    VbTimer timer(400, true);
     QElapsedTimer clock;
     qint64 firedAt = -1;
     QObject::connect(&timer, &VbTimer::Timer, [&] { firedAt = clock.elapsed(); });
     clock.start();
     timer.setEnabled(true);
-    spin(120);
+    spin(200);
+    const qint64 reEnabledAt = clock.elapsed();
     timer.setEnabled(true); // already running: keeps counting from the first start
-    spin(250);
+    spin(500);
     ASSERT_GE(firedAt, 0);
-    EXPECT_LT(firedAt, 300);
+    EXPECT_LT(firedAt, reEnabledAt + 390);
 }
 
 TEST(VbTimer, DisablingAndEnablingRestarts)
