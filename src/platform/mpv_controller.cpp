@@ -1,0 +1,229 @@
+// MpvController: the one owner of an mpv player core.
+#include "platform/mpv_controller.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+#include <mpv/client.h>
+
+#include <clocale>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+// The observed properties: each event of a property change is turned into its typed
+// signal by the row with the property's name.
+struct ObservedProperty
+{
+    const char *name;
+    mpv_format format;
+    void (*handle)(MpvController &controller, const mpv_event_property &property);
+};
+
+bool asFlag(const mpv_event_property &p)
+{
+    return p.format == MPV_FORMAT_FLAG && *static_cast<const int *>(p.data) != 0;
+}
+
+double asDouble(const mpv_event_property &p)
+{
+    return p.format == MPV_FORMAT_DOUBLE ? *static_cast<const double *>(p.data) : 0.0;
+}
+
+const ObservedProperty observedProperties[] = {
+    {"pause", MPV_FORMAT_FLAG,
+     [](MpvController &c, const mpv_event_property &p) { Q_EMIT c.pauseChanged(asFlag(p)); }},
+    {"eof-reached", MPV_FORMAT_FLAG,
+     [](MpvController &c, const mpv_event_property &p) { Q_EMIT c.eofReachedChanged(asFlag(p)); }},
+    {"duration", MPV_FORMAT_DOUBLE,
+     [](MpvController &c, const mpv_event_property &p) { Q_EMIT c.durationChanged(asDouble(p)); }},
+};
+
+} // namespace
+
+MpvController::MpvController(const Options &options, QObject *parent)
+    : QObject(parent)
+{
+    // mpv refuses to start unless numbers are read and written the C way; Qt never
+    // depends on this part of the C locale.
+    std::setlocale(LC_NUMERIC, "C");
+
+    mpv_handle *mpv = mpv_create();
+    if (!mpv) {
+        m_initError = QStringLiteral("无法启动 mpv 播放核心。");
+        return;
+    }
+    for (const auto &option : options) {
+        const int rc = mpv_set_option_string(mpv, option.first.constData(), option.second.constData());
+        if (rc < 0) {
+            m_initError = QStringLiteral("mpv 选项 %1=%2 无效：%3")
+                              .arg(QString::fromUtf8(option.first), QString::fromUtf8(option.second), errorText(rc));
+            mpv_terminate_destroy(mpv);
+            return;
+        }
+    }
+    const int rc = mpv_initialize(mpv);
+    if (rc < 0) {
+        m_initError = QStringLiteral("无法启动 mpv 播放核心：%1").arg(errorText(rc));
+        mpv_terminate_destroy(mpv);
+        return;
+    }
+    for (std::size_t i = 0; i < std::size(observedProperties); ++i)
+        mpv_observe_property(mpv, i, observedProperties[i].name, observedProperties[i].format);
+
+    m_mpv = mpv;
+    mpv_set_wakeup_callback(m_mpv, &MpvController::onWakeup, this);
+    // Events queued before the callback was set are taken too.
+    onWakeup(this);
+}
+
+MpvController::~MpvController()
+{
+    if (!m_mpv)
+        return;
+    // Once this returns no wakeup is running or will run, so none can reach a dead object.
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    mpv_terminate_destroy(m_mpv);
+}
+
+void MpvController::onWakeup(void *context)
+{
+    auto *self = static_cast<MpvController *>(context);
+    if (!self->m_drainPosted.exchange(true))
+        QMetaObject::invokeMethod(self, &MpvController::drainEvents, Qt::QueuedConnection);
+}
+
+void MpvController::drainEvents()
+{
+    m_drainPosted = false;
+    if (!m_mpv)
+        return;
+    // A handler may delete the owner of this object.
+    QPointer<MpvController> alive(this);
+    while (alive) {
+        const mpv_event *event = mpv_wait_event(m_mpv, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+}
+
+void MpvController::handleEvent(const mpv_event &event)
+{
+    switch (event.event_id) {
+    case MPV_EVENT_START_FILE:
+        Q_EMIT fileStarted(static_cast<const mpv_event_start_file *>(event.data)->playlist_entry_id);
+        break;
+    case MPV_EVENT_FILE_LOADED:
+        Q_EMIT fileLoaded();
+        break;
+    case MPV_EVENT_SEEK:
+        Q_EMIT seekStarted();
+        break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        Q_EMIT playbackRestarted();
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto *end = static_cast<const mpv_event_end_file *>(event.data);
+        Q_EMIT fileEnded(end->reason, end->error, end->playlist_entry_id);
+        break;
+    }
+    case MPV_EVENT_PROPERTY_CHANGE:
+        if (event.reply_userdata < std::size(observedProperties)) {
+            const auto *property = static_cast<const mpv_event_property *>(event.data);
+            observedProperties[event.reply_userdata].handle(*this, *property);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+std::vector<const char *> argumentVector(const QList<QByteArray> &args)
+{
+    std::vector<const char *> argv;
+    argv.reserve(args.size() + 1);
+    for (const QByteArray &arg : args)
+        argv.push_back(arg.constData());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+} // namespace
+
+int MpvController::command(const QList<QByteArray> &args)
+{
+    if (!m_mpv)
+        return MPV_ERROR_UNINITIALIZED;
+    return mpv_command(m_mpv, argumentVector(args).data());
+}
+
+
+bool MpvController::setString(const char *name, const QByteArray &value)
+{
+    return m_mpv && mpv_set_property_string(m_mpv, name, value.constData()) >= 0;
+}
+
+bool MpvController::setFlag(const char *name, bool value)
+{
+    int flag = value ? 1 : 0;
+    return m_mpv && mpv_set_property(m_mpv, name, MPV_FORMAT_FLAG, &flag) >= 0;
+}
+
+bool MpvController::setDouble(const char *name, double value)
+{
+    return m_mpv && mpv_set_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value) >= 0;
+}
+
+bool MpvController::setInt64(const char *name, qint64 value)
+{
+    int64_t v = value;
+    return m_mpv && mpv_set_property(m_mpv, name, MPV_FORMAT_INT64, &v) >= 0;
+}
+
+std::optional<double> MpvController::doubleProperty(const char *name) const
+{
+    double value = 0;
+    if (!m_mpv || mpv_get_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value) < 0)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> MpvController::flagProperty(const char *name) const
+{
+    int value = 0;
+    if (!m_mpv || mpv_get_property(m_mpv, name, MPV_FORMAT_FLAG, &value) < 0)
+        return std::nullopt;
+    return value != 0;
+}
+
+std::optional<qint64> MpvController::int64Property(const char *name) const
+{
+    int64_t value = 0;
+    if (!m_mpv || mpv_get_property(m_mpv, name, MPV_FORMAT_INT64, &value) < 0)
+        return std::nullopt;
+    return value;
+}
+
+QString MpvController::errorText(int error)
+{
+    switch (error) {
+    case MPV_ERROR_LOADING_FAILED:
+        return QStringLiteral("文件无法读取");
+    case MPV_ERROR_UNKNOWN_FORMAT:
+        return QStringLiteral("无法识别的文件格式");
+    case MPV_ERROR_NOTHING_TO_PLAY:
+        return QStringLiteral("文件中没有可播放的声音或图像");
+    case MPV_ERROR_AO_INIT_FAILED:
+        return QStringLiteral("声音输出无法打开");
+    case MPV_ERROR_VO_INIT_FAILED:
+        return QStringLiteral("视频输出无法打开");
+    case MPV_ERROR_UNSUPPORTED:
+        return QStringLiteral("系统不支持此文件");
+    default:
+        return QString::fromUtf8(mpv_error_string(error));
+    }
+}
