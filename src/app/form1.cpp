@@ -2,6 +2,8 @@
 #include "app/form1.h"
 
 #include "exercises/exercises.h"
+#include "exercises/form31.h"
+#include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "library/book_tree_view.h"
@@ -10,6 +12,7 @@
 #include "playback/playback.h"
 #include "reference/reference.h"
 #include "scores/scores.h"
+#include "selfbuilt/form6.h"
 #include "selfbuilt/selfbuilt.h"
 #include "speech/speech.h"
 #include "video/video.h"
@@ -20,8 +23,11 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QTimer>
 
@@ -121,6 +127,14 @@ Form1::Form1(QWidget *parent)
         return label;
     });
     Timer25.setFactory([this](int index) { return makeTimer25(index, this); });
+    Picture7.setFactory([this](int index) {
+        auto *panel = new QWidget(this);
+        panel->setObjectName(QStringLiteral("Picture7(%1)").arg(index));
+        panel->hide();
+        panel->resize(0, 0); // the panel's owner lays it out
+        return panel;
+    });
+    makeEnginePanel();
 
     // The study clock runs from the moment the window exists.
     connect(&Timer25(20), &VbTimer::Timer, this, [this] { scores().mbw(); });
@@ -151,6 +165,50 @@ Form2 &Form1::form2()
     if (!m_form2)
         m_form2 = std::make_unique<Form2>(*this);
     return *m_form2;
+}
+
+Form32 &Form1::form32()
+{
+    if (!m_form32)
+        m_form32 = std::make_unique<Form32>(*this);
+    return *m_form32;
+}
+
+Form31 &Form1::form31()
+{
+    if (!m_form31)
+        m_form31 = std::make_unique<Form31>(*this);
+    return *m_form31;
+}
+
+Form6 &Form1::form6()
+{
+    if (!m_form6)
+        m_form6 = std::make_unique<Form6>(*this);
+    return *m_form6;
+}
+
+void Form1::makeEnginePanel()
+{
+    // Picture7(12): the choice of the playback engine, shown from the options menu.
+    QWidget &panel = Picture7(12);
+    auto *frame = new QGroupBox(QStringLiteral("语音引擎"), &panel);
+    auto *option4 = new QRadioButton(QStringLiteral("默认引擎"), frame);
+    auto *option3 = new QRadioButton(QStringLiteral("备用引擎"), frame);
+    option4->setObjectName(QStringLiteral("Option4"));
+    option3->setObjectName(QStringLiteral("Option3"));
+    option4->setAccessibleName(option4->text());
+    option3->setAccessibleName(option3->text());
+    auto *options = new QVBoxLayout(frame);
+    options->addWidget(option4);
+    options->addWidget(option3);
+    auto *label = new QLabel(QStringLiteral("真人语音设置"), &panel);
+    auto *layout = new QVBoxLayout(&panel);
+    layout->addWidget(frame);
+    layout->addWidget(label);
+    panel.adjustSize();
+    playback().Option4 = option4;
+    playback().Option3 = option3;
 }
 
 Form4 &Form1::form4()

@@ -22,7 +22,10 @@
 class BookTreeView;
 class Exercises;
 class Form2;
+class Form31;
+class Form32;
 class Form4;
+class Form6;
 class FullText;
 class LessonView;
 class Notes;
@@ -119,6 +122,7 @@ public:
     // --- Controls several subsystems share -----------------------------------------------
     ControlArray<QLabel> Label1;   // hidden labels whose captions hold counters and texts
     ControlArray<VbTimer> Timer25; // the deferred one-shot actions and the two clocks
+    ControlArray<QWidget> Picture7; // panels, bars and badges of the study views, hidden until used
     VbTimer WinTimer{10, true};        // finishes the layout once the window is up
     VbTimer SetFocusTimer{500, true};  // focus to the mode's input, video and count column
     VbTimer Timer11{1000, true};       // pauses the lesson sound once more
@@ -130,6 +134,9 @@ public:
     Form2 &form2();
     Form4 &form4();
     bool form4Loaded() const { return m_form4 != nullptr; }
+    Form32 &form32(); // the study-count badge, off screen
+    Form31 &form31(); // the wrong-word window
+    Form6 &form6();   // the sentence-edit window
     LessonView &lesson() { return *m_lesson; }
     Playback &playback() { return *m_playback; }
     FullText &fulltext() { return *m_fulltext; }
@@ -205,11 +212,15 @@ protected:
 
 private:
     void computeDpiRatio();
+    void makeEnginePanel();
     void showStartupMessage();
 
     std::unique_ptr<BookTreeModel> m_bookTree;
     std::unique_ptr<Form2> m_form2;
     std::unique_ptr<Form4> m_form4;
+    std::unique_ptr<Form32> m_form32;
+    std::unique_ptr<Form31> m_form31;
+    std::unique_ptr<Form6> m_form6;
     std::unique_ptr<LessonView> m_lesson;
     std::unique_ptr<Playback> m_playback;
     std::unique_ptr<FullText> m_fulltext;

@@ -6,7 +6,10 @@
 #include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "platform/number_text.h"
+#include "playback/playback.h"
 #include "scores/scores.h"
+#include "video/video.h"
+#include "window/window_chrome.h"
 #include "words/form4.h"
 #include "words/words.h"
 
@@ -36,8 +39,17 @@ void Form1::GetTime()
         lesson().ShowCurrentSentence();
     }
 
-    // 3 to 5. The word-level tag strip, the sorted list and the backup engine's replay
-    //    come with their subsystems.
+    // 3. The word-level tag strip comes with the word levels.
+    // 4. The sorted order's list selects the current sentence.
+    if (fulltext().om > 1)
+        fulltext().List4Index = fulltext().selectInList4(f);
+
+    // 5. The backup engine opens the lesson sound again and plays the sentence.
+    if (playback().backupEngine()) {
+        playback().VoiceOpen();
+        playback().SenPlayCommand_Click();
+    }
+
     // 6.
     words().SeeMode = 1;
 
@@ -46,8 +58,12 @@ void Form1::GetTime()
     menus.TextStyle(0).setChecked(bilingual);
     menus.TextStyle(1).setChecked(!bilingual);
 
+    // 8. The hint labels stand further right beside the wider interface font.
+    exercises().CueLabelLeft = (WinOrder == 1 ? 690 : 645) * DpiRatio;
+
     // 9. The video menu's caption holds whether the video is shown.
     form4().VideoSize(3).setText(Slots.TM(29) == zero ? QStringLiteral("关闭视频") : QStringLiteral("打开视频"));
+    video().CloseVideo();
 
     // 10, 11. Fill settings; a value that names no item ends the late settings here.
     exercises().FillModeIndex = NumberText::val(Slots.TM(32));
@@ -94,8 +110,12 @@ void Form1::GetTime()
     const bool practice = Slots.TM(48) == zero;
     menus.SetTheWord(2).setVisible(practice);
     menus.SetTheMode(practice ? 0 : 1).setChecked(true);
+    Picture7(72).setVisible(!practice);
+    exercises().tzm();
 
-    // 19. The mastered mark belongs to the word card.
+    // 19. The mastered mark of the word on the card.
+    words().MasteredMarkShown = NumberText::val(words().WordCardCount) >= words().WordPassNum;
+
     // 20 to 22. Word-level tags.
     if (Slots.TM(49) != zero)
         menus.CueWordLevel->setChecked(true);
@@ -133,5 +153,12 @@ void Form1::GetTime()
         QFont interface = font();
         interface.setFamily(QStringLiteral("微软雅黑"));
         setFont(interface);
+    }
+
+    // 28. Without it the title labels sit lower.
+    if (WinOrder == 0) {
+        chrome().MiniLabelDrop += 30 * DpiRatio;
+        for (const int title : {12, 77})
+            Label1(title).move(Label1(title).x(), Label1(title).y() + tw(15 * DpiRatio));
     }
 }

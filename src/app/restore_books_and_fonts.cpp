@@ -146,18 +146,23 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     fonts.Form15Label1_0.name = field(main, Form15Label1FontName);
     readSize(main, Form15Label2FontSize, fonts.Form15Label2.size);
     fonts.Form15Label2.name = field(main, Form15Label2FontName);
+    placeFirstWordLabels(main);
+    copyFillInLabelFonts(main);
     readSize(main, MiniEnglishTextLabelFontSize, fonts.MiniEnglishTextLabel0.size);
     fonts.MiniEnglishTextLabel0.name = field(main, MiniEnglishTextLabelFontName);
     readSize(main, MiniChineseTextLabelFontSize, fonts.MiniChineseTextLabel.size);
     fonts.MiniChineseTextLabel.name = main.WinOrder != 0 && main.StartCount == 1
                                           ? yahei
                                           : field(main, MiniChineseTextLabelFontName);
+    copyMiniMeasureFont(main);
 
     fonts.ToolColor = field(main, ToolColor);
-    main.setfonts();
+    copyMeasureFonts(main);
+    copyChineseLineFonts(main);
 
     // Mask colours, the online dictionary, the grammar topic.
     readColour(main, Label1_220BackColor, fonts.Label1_220BackColor);
+    fonts.EnglishTextLabel0BackColor = fonts.Label1_220BackColor;
     readColour(main, Label1_221BackColor, fonts.Label1_221BackColor);
     main.words().DicIndex = field(main, DicIndex);
     if (SettingsRead::isNumber(main.words().DicIndex)) {

@@ -13,6 +13,7 @@
 #include "video/video.h"
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
+#include "words/words.h"
 
 #include <QAction>
 #include <QLabel>
@@ -91,14 +92,17 @@ void Startup::restoreCountersAndPosition(Form1 &main)
     if (!matched)
         for (const int item : {1, 0, 2})
             menus.BackColorSet(item).setChecked(false);
+    copyBackgroundToPanels(main);
 
     // The full text's fonts: "微软雅黑" for its Chinese on the first start with it.
     fonts.AllWordTextLabel0.size = float(number(AllWordTextLabelFontSize));
+    main.words().stb();
     fonts.AllWordTextLabel0.name = field(main, AllWordTextLabelFontName);
     if (const QString size = field(main, AllChineseLabelFontSize); SettingsRead::isNumber(size))
         fonts.AllChineseLabel0.size = float(NumberText::val(size));
     fonts.AllChineseLabel0.name = main.WinOrder != 0 && main.StartCount == 1 ? QStringLiteral("微软雅黑")
                                                                              : field(main, AllChineseLabelFontName);
+    copyFullTextFonts(main);
 
     // The stored position: node, sentence and mode, with the copies other parts keep.
     main.NodeIndex = int(NumberText::valInt(field(main, SettingsField::NodeIndex)));
@@ -123,6 +127,8 @@ void Startup::restoreCountersAndPosition(Form1 &main)
     for (const auto &[mode, item] : reveal)
         if (SettingsRead::numberTestHolds(ex.ClickMode, mode))
             menus.RSW(item).setChecked(true);
+
+    placeTabMarker(main);
 
     // View of word browse.
     const QString view = field(main, ViewIndex);

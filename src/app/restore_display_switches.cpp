@@ -14,6 +14,7 @@
 #include "words/words.h"
 
 #include <QAction>
+#include <QRadioButton>
 
 using namespace SettingsField;
 
@@ -92,9 +93,10 @@ void Startup::restoreDisplaySwitches(Form1 &main)
         if (video.WmpEnable == 0)
             play.PlayEngine = QStringLiteral("1");
     }
-    play.Option3 = play.PlayEngine == QLatin1String("1");
-    play.Option4 = !play.Option3;
-    menus.PlayRate->setVisible(play.Option4);
+    const bool backup = play.PlayEngine == QLatin1String("1");
+    play.Option3->setChecked(backup);
+    play.Option4->setChecked(!backup);
+    menus.PlayRate->setVisible(!backup);
 
     // Sentence numbers of the full text.
     main.fulltext().SenIndexShown = field(main, SenIndexShown);

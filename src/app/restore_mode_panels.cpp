@@ -1,16 +1,20 @@
 // Stored options around the reopening of the lesson: the mode menus, the dictation and
 // word-browse options, the study clocks and the timers that finish the start-up.
+#include "app/font_copy.h"
 #include "app/form1.h"
 #include "app/settings_reads.h"
 #include "app/startup_steps.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
 #include "platform/number_text.h"
+#include "playback/playback.h"
 #include "scores/scores.h"
 #include "speech/speech.h"
 #include "video/video.h"
+#include "window/view_fonts.h"
 #include "window/window_chrome.h"
 #include "words/form4.h"
 #include "words/words.h"
@@ -32,6 +36,10 @@ void Startup::restoreBeforeTree(Form1 &main)
     // Key-sentence highlight colour (the full text's template label takes it when the
     // view is built).
     main.notes().SenColor = number(SenColor);
+    const QString keySen = main.Slots.TM(25);
+    main.fonts().AllWordTextLabel0BackColor = keySen == QLatin1String("0") || keySen == QLatin1String("2")
+                                                  ? main.fonts().AllWordTextPictureBackColor
+                                                  : qint64(std::llround(main.notes().SenColor));
 
     // Study sub-mode of the lesson word list, in both menus that offer it.
     Words &words = main.words();
@@ -89,10 +97,44 @@ void Startup::restoreAfterLesson(Form1 &main)
     main.fulltext().MainPictureTop = number(MainPictureTop);
     main.fulltext().MoveImageTop = number(MoveImageTop);
 
+    // The dictation lines of write what you hear, masked or shown.
+    ViewFonts &fonts = main.fonts();
+    if (ex.WriteEnglishCheck == 0) {
+        ex.EnglishCheckImage = QStringLiteral("\\Bitmap\\check_0.jpg");
+        ex.SetWriteSenEnglishLabel();
+    } else {
+        ex.EnglishCheckImage = QStringLiteral("\\Bitmap\\check_1.jpg");
+        ex.WriteSenEnglishText = main.lesson().SenEnglishTextLabel()->text();
+        fonts.WriteSenEnglishLabel.setFamily(QStringLiteral("Arial"));
+        fonts.RichTextBox2.setFamily(QStringLiteral("Arial"));
+    }
+    if (ex.WriteChineseCheck == 0) {
+        ex.ChineseCheckImage = QStringLiteral("\\Bitmap\\check_0.jpg");
+        ex.WriteSenChineseText = main.Label1(114).text();
+        ex.WriteSenChineseColor = FontCopy::textColour(main.Label1(114));
+    } else {
+        ex.ChineseCheckImage = QStringLiteral("\\Bitmap\\check_1.jpg");
+        ex.WriteSenChineseText = main.lesson().SenChineseLabel()->text();
+        ex.WriteSenChineseColor = 0;
+    }
+
     // The layout timer finishes what needs the window up.
     main.WinTimer.setEnabled(true);
+    fonts.WordEnglishTextLabel.setFamily(QStringLiteral("Times New Roman"));
 
     ex.WriteMode = field(main, WriteMode);
+    if (main.ModeIndex == 7) {
+        ex.WriteModePictureVisible = true;
+        ex.WriteWordModePictureVisible = false;
+    } else if (main.ModeIndex == 4) {
+        ex.WriteModePictureVisible = false;
+        ex.WriteWordModePictureVisible = true;
+    } else if (main.ModeIndex == 9) {
+        // The fill-in starts with the sound paused at the sentence.
+        main.playback().VoiceSetPosition();
+        main.playback().VoicePlay();
+        main.playback().VoicePause();
+    }
 
     // Practice or test mode of the dictations.
     const bool test = number(WriteTestMode) != 0;
@@ -113,6 +155,14 @@ void Startup::restoreAfterLesson(Form1 &main)
     menus.SetBackPass(2).setVisible(test);
     menus.SetBackPass(3).setVisible(test);
     menus.SetBackPass(4).setVisible(true);
+    // The progress strip and the two "done" badges of the dictations.
+    if (!test)
+        main.Picture7(27).hide();
+    else if (main.ModeIndex == 4)
+        main.Picture7(27).show();
+    const bool scored = test && !main.S4.isEmpty();
+    main.Picture7(35).setVisible(scored);
+    main.Picture7(42).setVisible(scored);
 
     // Study clocks and the count of sentence studies.
     Scores &scores = main.scores();
@@ -133,11 +183,22 @@ void Startup::restoreLast(Form1 &main)
 
     main.speech().RecordMode = number(RecordMode);
 
+    // The word the word-order dictation's input box stands on.
+    Words &words = main.words();
+    if (main.ModeIndex == 4) {
+        words.CurrentTokenIndex = main.exercises().WriteWordIndex;
+        words.LoadTokenIndex = words.CurrentTokenIndex;
+        words.LoadWordToken();
+        words.CurrentWord = words.TokenHeadword;
+    }
+
+    main.chrome().SetModeCommand();
     main.SetFocusTimer.setEnabled(true);
     if (main.ModeIndex == 9)
         main.Timer11.setEnabled(true);
 
     main.exercises().CueOrderMode = number(CueOrderMode);
+    main.exercises().WriteCueOrder();
 
     // Spelling options of the two dictation menus.
     if (bool on = false; SettingsRead::boolean(field(main, WriteReadWord), &on))
@@ -146,7 +207,6 @@ void Startup::restoreLast(Form1 &main)
         menus.BackSetNum(1).setChecked(on);
 
     // Word browse: next word by itself or by hand.
-    Words &words = main.words();
     if (bool on = false; SettingsRead::boolean(field(main, WordAutoMode), &on))
         words.WordAutoMode = on;
     menus.RecordModeSet(1).setChecked(words.WordAutoMode);
@@ -173,9 +233,23 @@ void Startup::restoreLast(Form1 &main)
         if (main.Timer25(11).interval() == pauses[i])
             menus.WordIntTimeSet(i).setChecked(true);
 
+    main.video().tly();
+
     // The video size menu at the ends of the range.
     if (main.video().VideoSizeIndex == 1)
         main.form4().VideoSize(1).setEnabled(false);
     if (main.video().VideoSizeIndex == 4)
         main.form4().VideoSize(0).setEnabled(false);
+
+    placeEnginePanel(main);
+}
+
+void Startup::placeEnginePanel(Form1 &main)
+{
+    // Centred on the window, somewhat to the right; the sizes in whole twips.
+    QWidget &panel = main.Picture7(12);
+    const auto twips = [](int pixels) { return qint64(pixels) * 15; };
+    const qint64 left = twips(main.width()) / 2 - twips(panel.width()) / 2 + qint64(std::lround(760 * main.DpiRatio));
+    const qint64 top = twips(main.height()) / 2 - twips(panel.height()) / 2;
+    panel.move(main.tw(double(left)), main.tw(double(top)));
 }

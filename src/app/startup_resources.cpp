@@ -150,8 +150,7 @@ void Startup::searchFonts(Form1 &main)
         main.WinOrder = 1;
         main.YaHeiFont = true;
     }
-    // The study-count badge, the wrong-word window and the sentence-edit window are made
-    // hidden by their subsystems when first used.
+    Startup::loadHiddenWindows(main);
     if (main.WinOrder == 1)
         main.TreeView1->setYaheiFont();
     const QString yahei = QStringLiteral("微软雅黑");

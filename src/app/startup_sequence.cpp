@@ -20,8 +20,7 @@ void Form1::Form_Load()
     Startup::restoreSelfBuiltLessonCounts(*this); // 17
     Startup::searchFonts(*this);                 // 18
     Startup::restoreBooksMarksAndFonts(*this);   // 19
-    // 20: the fonts and colours copied between views are taken from their sources when
-    // each view is built.
+    Startup::copyViewFontsAndColours(*this);     // 20
     Startup::restoreReadCounts(*this);           // 21
     Startup::restoreDisplaySwitches(*this);      // 22
     Startup::restoreCountersAndPosition(*this);

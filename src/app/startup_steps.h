@@ -25,6 +25,26 @@ void searchFonts(Form1 &main);            // step 18
 void restoreSelfBuiltLessonCounts(Form1 &main); // step 17
 void restoreBooksMarksAndFonts(Form1 &main);    // step 19
 
+// restore_font_copies.cpp: the copies of the stored view fonts within step 19.
+void placeFirstWordLabels(Form1 &main);
+void copyFillInLabelFonts(Form1 &main);
+void copyMiniMeasureFont(Form1 &main);
+void copyMeasureFonts(Form1 &main);
+void copyChineseLineFonts(Form1 &main);
+
+// restore_view_copies.cpp: the word font and the Chinese mask colour spread over the
+// other views (step 20).
+void copyViewFontsAndColours(Form1 &main);
+
+// restore_panel_copies.cpp: within step 22, the background shared by the panels and the
+// fonts copied from the full text's fonts; the marker under the current mode tab.
+void copyBackgroundToPanels(Form1 &main);
+void copyFullTextFonts(Form1 &main);
+void placeTabMarker(Form1 &main);
+
+// hidden_windows.cpp: the windows step 18 loads and never shows.
+void loadHiddenWindows(Form1 &main);
+
 // restore_read_counts.cpp: read counts, pause codes, mini loop, notebook, hints (step 21).
 void restoreReadCounts(Form1 &main);
 
@@ -41,6 +61,7 @@ void restoreBeforeTree(Form1 &main);   // step 23
 void restoreBeforeLesson(Form1 &main); // step 25
 void restoreAfterLesson(Form1 &main);  // step 27
 void restoreLast(Form1 &main);         // step 29
+void placeEnginePanel(Form1 &main);    // its last statement
 
 // reopen_lesson.cpp: the book tree and the last lesson.
 void buildTree(Form1 &main);          // step 24

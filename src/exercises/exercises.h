@@ -40,6 +40,24 @@ public:
     double OrderRightRes = 0;   // completion standard of the ordering, percent
     int WordSoundLen = 0;       // repeat interval of the looped word, ms
 
+    // Set at start for the panels built later.
+    double CueLabelLeft = 0;        // left of the five hint labels "[提示]", twips
+    double ChineseTextLabel0Gap = 0; // text recall: the Chinese mask's top less this over its height, twips
+    double FirstWordRight = 0;      // right edge of item 0 of each sentence word row, twips
+    // The dictation lines of write what you hear.
+    QString EnglishCheckImage;      // the check picture of its English switch
+    QString ChineseCheckImage;      // of its Chinese switch
+    QString WriteSenEnglishText;    // caption of WriteSenEnglishLabel (and RichTextBox2's text)
+    QString WriteSenChineseText;    // caption of WriteSenChineseLabel
+    qint64 WriteSenChineseColor = 0; // its text colour
+    bool WriteModePictureVisible = false;     // write-what-you-hear panel
+    bool WriteWordModePictureVisible = false; // word-order dictation panel
+
+    // Procedures of the panels; they do nothing until the panels exist.
+    void SetWriteSenEnglishLabel() {} // the masked English line
+    void tzm() {}                     // the fill-in's mode
+    void WriteCueOrder() {}           // the hint order on the hint rows and menus
+
     // A dictation mode (4, 7 or 11) becomes the one that WriteMode names: "1" write what
     // you hear (7), "2" word order (4), "5" free spelling (11).
     void SetWriteModeIndex();

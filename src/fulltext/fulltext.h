@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Form1;
 
@@ -16,6 +17,25 @@ public:
     // neither lesson order nor a sorted one.
     int om = 0;
     int List4Index = 0; // place of the current sentence in the sorted list List4
+    // List4: the hidden sorted list of a sorted order, one entry per sentence: its sort
+    // key, "*" and the sentence number; List4ListIndex is the list's selected entry.
+    QStringList List4;
+    int List4ListIndex = -1;
+    // Selects the entry of sentence f in List4 (the last entry when none matches, -1 for
+    // an empty list) and returns the selection.
+    int selectInList4(int f)
+    {
+        List4ListIndex = -1;
+        for (int i = 0; i < List4.size(); ++i) {
+            List4ListIndex = i;
+            const QString &entry = List4.at(i);
+            const qsizetype star = entry.indexOf(u'*');
+            if (star >= 0 && entry.mid(star + 1).trimmed().toDouble() == f)
+                break;
+        }
+        return List4ListIndex;
+    }
+    double SenNumLabel0Shift = 0; // full-text sentence numbers: move right, twips
 
     QString AllChineseCheck; // "0" while the full text hides its Chinese lines
     QString SenIndexShown;   // "0" while the sentence numbers are hidden

@@ -142,7 +142,7 @@ void LessonView::ShowCurrentSentence()
     const QString record = main.BasicLabel.record(main.f);
     main.S1 = RecordFields::field(record, SentenceRecord::Start);
     main.S2 = RecordFields::field(record, SentenceRecord::End);
-    if (main.playback().Option3) {
+    if (main.playback().backupEngine()) {
         // The backup engine counts in milliseconds.
         main.S1 = NumberText::str(NumberText::val(main.S1) * 1000);
         main.S2 = NumberText::str(NumberText::val(main.S2) * 1000);

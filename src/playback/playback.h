@@ -4,6 +4,7 @@
 #include <QString>
 
 class Form1;
+class QRadioButton;
 
 // Members of subsystem 5 that the start-up restores. The engines, the repeat loop and
 // the sentence-end watch come with the playback itself.
@@ -39,13 +40,22 @@ public:
 
     // The playback engine as stored: "1" backup engine, "2" default engine.
     QString PlayEngine;
-    // The option buttons of the engine panel Picture7(12): Option3 "备用引擎" selected
-    // means the backup engine is in use, Option4 "默认引擎" the default one.
-    bool Option3 = false;
-    bool Option4 = false;
+    // The option buttons of the engine panel Picture7(12) (made with the main window):
+    // Option3 "备用引擎" selected means the backup engine is in use, Option4 "默认引擎"
+    // the default one.
+    QRadioButton *Option3 = nullptr;
+    QRadioButton *Option4 = nullptr;
+    bool backupEngine() const;
 
     int CurrentReadCount = 0; // plays of the current sentence so far
     double ReadInterval = 0;  // length of the current sentence in milliseconds
+
+    // The engine calls of the start-up; they do nothing until the engines are wired in.
+    void VoiceOpen();            // opens the lesson sound in the engine in use
+    void SenPlayCommand_Click(); // plays the current sentence
+    void VoiceSetPosition();     // seeks the lesson sound to S1
+    void VoicePlay();
+    void VoicePause();
 
 private:
     [[maybe_unused]] Form1 &m_main;

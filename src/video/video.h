@@ -24,6 +24,10 @@ public:
     // made. The default engine is part of the program, so it can.
     void loadVideoForm() { WmpEnable = 1; }
 
+    // Procedures of the video lessons; they do nothing until the player exists.
+    void CloseVideo() {} // closes the lesson video when it is hidden
+    void tly() {}        // places the video player for the current book
+
 private:
     [[maybe_unused]] Form1 &m_main;
 };

@@ -16,6 +16,12 @@ public:
     double ReturnMode = 0;      // mode the return overlay goes back to; 12 the mini window
     double MiniShowChinese = 0; // mini window's Chinese line: 0 shown, other hidden
     double MiniNextLesson = 0;  // mini-mode loop: 0 within the lesson, 1 through the book
+    double TabMarkerMode = 0;   // mode whose tab the marker IconImage(16) stands under; 0 none yet
+    double MiniLabelDrop = 0;   // MiniLabel and RegLabel lower than designed, twips
+
+    // Lays out the dictation panels' command rows for practice or test mode; it does
+    // nothing until the panels exist.
+    void SetModeCommand() {}
 
 private:
     [[maybe_unused]] Form1 &m_main;

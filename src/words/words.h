@@ -27,7 +27,16 @@ public:
     QString LastWordColor;     // highlight colour kept while the marker mode is on (TM30)
     double WordPassNum = 0;    // word pass mark
     QString WordData;          // the word dictionary \SETTING\lib.dll, whole
+    QString WordCardCount;     // the word card's study count (its Label6)
+    bool MasteredMarkShown = false; // the "√" marks of a word studied to the pass mark
+    double HeadwordFontSize = 0;    // the word card's headword, in "Arial" (stb)
+
+    // Reads token LoadTokenIndex of the current sentence into TokenHeadword; it does
+    // nothing until word study exists.
+    void LoadWordToken() {}
+    // Lays out the word card for the full-text English font size.
+    void stb();
 
 private:
-    [[maybe_unused]] Form1 &m_main;
+    Form1 &m_main;
 };

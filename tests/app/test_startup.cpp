@@ -2,7 +2,11 @@
 // settings file, what its exit writes and the next start reads back, the study data of
 // the reopened lesson, a fresh empty folder and damaged files.
 #include "app/exit.h"
+#include "app/font_copy.h"
 #include "app/form1.h"
+#include "exercises/form31.h"
+#include "fulltext/form32.h"
+#include "selfbuilt/form6.h"
 #include "app/startup_dates.h"
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
@@ -36,9 +40,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -173,6 +179,19 @@ bool onlyChecked(const MenuArray &menu, int last, int index)
     return true;
 }
 
+// Each row's field set to its value.
+void setFields(SettingsText &text, const std::vector<RestoreRow> &rows)
+{
+    for (const RestoreRow &row : rows)
+        text.setField(row.field, QString::fromUtf8(row.value));
+}
+
+void expectRestored(Form1 &m, const std::vector<RestoreRow> &rows)
+{
+    for (const RestoreRow &row : rows)
+        EXPECT_TRUE(row.restored(m)) << row.what << " (field " << row.field << " = \"" << row.value << "\")";
+}
+
 int slotField(int slot)
 {
     return SettingSlots::field(slot);
@@ -201,7 +220,8 @@ TEST_F(StartupTest, RestoresStoredOptionsIntoMembersAndMenus)
         {"a fill-in hint stored -1", 31, "-1", [](Form1 &m) { return checked(*m.form2().CurrentWordEnglish); }},
         {"backup engine", 34, "1",
          [](Form1 &m) {
-             return m.playback().Option3 && !m.playback().Option4 && !m.form2().PlayRate->isVisible();
+             return m.playback().Option3->isChecked() && !m.playback().Option4->isChecked()
+                    && !m.form2().PlayRate->isVisible();
          }},
         {"sentence numbers hidden", 35, "0", [](Form1 &m) { return m.form2().ShowIndex->text() == "显示句子序号"; }},
         {"test mode of the dictations", 42, "1",
@@ -261,13 +281,201 @@ TEST_F(StartupTest, RestoresStoredOptionsIntoMembersAndMenus)
         {"score table display mode 2", slotField(60), "1",
          [](Form1 &m) { return onlyChecked(m.form4().BookStudyList, 2, 1); }},
     };
-    writeSettings([&rows](SettingsText &text) {
-        for (const RestoreRow &row : rows)
-            text.setField(row.field, QString::fromUtf8(row.value));
-    });
+    writeSettings([&rows](SettingsText &text) { setFields(text, rows); });
     Form1 &m = start();
-    for (const RestoreRow &row : rows)
-        EXPECT_TRUE(row.restored(m)) << row.what << " (field " << row.field << " = \"" << row.value << "\")";
+    expectRestored(m, rows);
+}
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) < 0.01;
+}
+
+double points(const QFont &font)
+{
+    return font.pointSizeF();
+}
+
+// The copies of the stored fonts and colours onto the other views' template labels,
+// boxes and panels, and the panel states of the stored mode; the sources go back to the
+// settings file as they were read.
+TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
+{
+    useDemo();
+    const std::vector<RestoreRow> rows = {
+        {"sentence word size 20 spreads with the word-browse ratios", SettingsField::SenWordLabelFontSize, "20",
+         [](Form1 &m) {
+             const ViewFonts &f = m.fonts();
+             return points(f.WriteWordText) == 20 && points(f.CurrentWordWriteText) == 20
+                    && points(f.WriteText) == 20 && near(points(m.Label1(142).font()), 29.16)
+                    && near(points(m.Label1(143).font()), 11) && near(points(f.RecordWordLabel0), 15.8)
+                    && points(m.Label1(57).font()) == 20 && points(m.Label1(59).font()) == 20
+                    && points(f.Label4_0) == 20;
+         }},
+        {"sentence word name on the rows and boxes", SettingsField::SenWordLabelFontName, "Courier New",
+         [](Form1 &m) {
+             const ViewFonts &f = m.fonts();
+             return f.ClickWordLabel0.family() == "Courier New" && f.Text1_3.family() == "Courier New"
+                    && f.OrderLabel0.family() == "Courier New" && f.BackText.family() == "Courier New"
+                    && m.Label1(152).font().family() == "Courier New" && m.Label1(67).font().family() == "Courier New";
+         }},
+        {"not the first start: the stored Chinese font", SettingsField::StartCount, "5",
+         [](Form1 &m) { return m.StartCount == 6; }},
+        {"sentence Chinese name on the other Chinese lines", SettingsField::SenChineseLabelFontName, "楷体",
+         [](Form1 &m) {
+             const ViewFonts &f = m.fonts();
+             return f.CurrentWordTextLabel1.family() == "楷体" && f.WriteSenChineseLabel.family() == "楷体"
+                    && f.WriteWordChineseLabel.family() == "楷体" && m.Label1(53).font().family() == "楷体"
+                    && m.Label1(144).font().family() == "楷体";
+         }},
+        {"sentence Chinese size on the other Chinese lines", SettingsField::SenChineseLabelFontSize, "14",
+         [](Form1 &m) {
+             const ViewFonts &f = m.fonts();
+             return points(f.ClickWordChineseLabel) == 14 && points(f.VoiceChineseTextLabel) == 14
+                    && points(m.Label1(53).font()) == 14;
+         }},
+        {"mini word size on its measuring label", SettingsField::MiniEnglishTextLabelFontSize, "13",
+         [](Form1 &m) { return points(m.Label1(75).font()) == 13; }},
+        {"Chinese mask colour on the masks and the usage lines", SettingsField::Label1_221BackColor, "255",
+         [](Form1 &m) {
+             return m.fonts().ChinesePointLabel0BackColor == 255 && m.fonts().ChineseTextLabel0BackColor == 255
+                    && FontCopy::textColour(m.Label1(151)) == 255 && FontCopy::textColour(m.Label1(122)) == 255;
+         }},
+        {"English mask colour on the English masks", SettingsField::Label1_220BackColor, "65280",
+         [](Form1 &m) { return m.fonts().EnglishTextLabel0BackColor == 65280; }},
+        {"full-text size 10 gives the word list's ratios and the card's headword",
+         SettingsField::AllWordTextLabelFontSize, "10",
+         [](Form1 &m) {
+             const ViewFonts &f = m.fonts();
+             return near(points(f.WordPronLabel0), 6.84) && near(points(f.WordChineseLabel0), 7.4)
+                    && points(f.EnglishTextLabel0) == 10 && m.words().HeadwordFontSize == 10;
+         }},
+        {"full-text Chinese size on the recall masks", SettingsField::AllChineseLabelFontSize, "15",
+         [](Form1 &m) { return points(m.fonts().ChineseTextLabel0) == 15; }},
+        {"background 护眼色（标准） on the panels and the badge window", SettingsField::AllWordTextPictureBackColor,
+         "13430215",
+         [](Form1 &m) {
+             const ViewFonts &f = m.fonts();
+             return f.panelBackground(37) == 13430215 && f.panelBackground(83) == 13430215
+                    && f.panelBackground(72) == 13430215 && f.panelBackground(45) == 14935011
+                    && m.form32().palette().color(QPalette::Window) == QColor(199, 237, 204);
+         }},
+        {"highlighted key sentences: the full-text template keeps the highlight colour", slotField(25), "1",
+         [](Form1 &m) { return checked(m.form2().KeySenMode(1)); }},
+        {"highlight colour", SettingsField::SenColor, "32768",
+         [](Form1 &m) { return m.fonts().AllWordTextLabel0BackColor == 32768; }},
+        {"mode 3 puts the tab marker under its tab", SettingsField::ModeIndex, "3",
+         [](Form1 &m) { return m.chrome().TabMarkerMode == 3; }},
+        {"dictation Chinese hidden: the usage line's caption and colour", SettingsField::WriteChineseCheck, "0",
+         [](Form1 &m) {
+             const Exercises &e = m.exercises();
+             return e.WriteSenChineseText == m.Label1(114).text() && e.WriteSenChineseColor == 255
+                    && e.ChineseCheckImage == "\\Bitmap\\check_0.jpg";
+         }},
+        {"dictation English shown: the sentence in Arial", SettingsField::WriteEnglishCheck, "1",
+         [](Form1 &m) {
+             const Exercises &e = m.exercises();
+             return e.EnglishCheckImage == "\\Bitmap\\check_1.jpg" && !e.WriteSenEnglishText.isEmpty()
+                    && e.WriteSenEnglishText == m.lesson().SenEnglishTextLabel()->text()
+                    && m.fonts().WriteSenEnglishLabel.family() == "Arial" && m.fonts().RichTextBox2.family() == "Arial";
+         }},
+        {"backup engine checked on the centred engine panel", SettingsField::PlayEngine, "1",
+         [](Form1 &m) {
+             const QWidget &panel = m.Picture7(12);
+             const int centre = (m.width() - panel.width()) / 2;
+             return m.playback().Option3->isChecked() && !m.playback().Option4->isChecked()
+                    && panel.x() > centre && std::abs(panel.y() - (m.height() - panel.height()) / 2) <= 1
+                    && panel.isHidden();
+         }},
+        {"fill-in test mode shows its bar", slotField(48), "1", [](Form1 &m) { return !m.Picture7(72).isHidden(); }},
+    };
+    writeSettings([&rows](SettingsText &text) { setFields(text, rows); });
+    Form1 &m = start();
+    expectRestored(m, rows);
+
+    m.ExitCommand_Click();
+    const SettingsText saved = savedSettings();
+    for (const RestoreRow &row : rows) {
+        if (row.field == SettingsField::StartCount)
+            continue;
+        EXPECT_EQ(saved.field(row.field), QString::fromUtf8(row.value)) << row.what;
+    }
+}
+
+TEST_F(StartupTest, LoadsItsHiddenWindowsOutOfSight)
+{
+    useDemo();
+    Form1 &m = start();
+    EXPECT_TRUE(m.form32().isVisible());
+    EXPECT_LT(m.form32().y() + m.form32().height(), 0);
+    EXPECT_FALSE(m.form31().isVisible());
+    EXPECT_FALSE(m.form6().isVisible());
+    EXPECT_LT(m.form6().y() + m.form6().height(), 0);
+    // The hint labels and the title labels stand by the interface font.
+    EXPECT_EQ(m.exercises().CueLabelLeft, (m.WinOrder == 1 ? 690 : 645) * m.DpiRatio);
+    const bool yahei = m.WinOrder == 1;
+    EXPECT_EQ(m.chrome().MiniLabelDrop, yahei ? 0 : 30 * m.DpiRatio);
+    EXPECT_EQ(m.Label1(12).y(), yahei ? 0 : m.tw(15 * m.DpiRatio));
+    EXPECT_EQ(m.Label1(77).y(), m.Label1(12).y());
+}
+
+// The panels and badges of the stored dictation mode; each row is one start.
+TEST_F(StartupTest, StoredDictationModeShowsItsPanelAndBadges)
+{
+    useDemo();
+    const struct {
+        const char *mode;
+        const char *writeMode;
+        const char *testMode;
+        bool writePanel;
+        bool wordPanel;
+        bool strip;
+    } rows[] = {
+        {"7", "1", "0", true, false, false},
+        {"4", "2", "1", false, true, true},
+        {"4", "2", "0", false, true, false},
+    };
+    for (const auto &row : rows) {
+        writeSettings([&row](SettingsText &text) {
+            text.setField(SettingsField::ModeIndex, QString::fromUtf8(row.mode));
+            text.setField(SettingsField::WriteMode, QString::fromUtf8(row.writeMode));
+            text.setField(SettingsField::WriteTestMode, QString::fromUtf8(row.testMode));
+        });
+        Form1 &m = start();
+        const std::string what = std::string("mode ") + row.mode + " test " + row.testMode;
+        EXPECT_EQ(m.exercises().WriteModePictureVisible, row.writePanel) << what;
+        EXPECT_EQ(m.exercises().WriteWordModePictureVisible, row.wordPanel) << what;
+        EXPECT_EQ(!m.Picture7(27).isHidden(), row.strip) << what;
+        // The "done" badges show a scored sentence in test mode only.
+        const bool scored = row.testMode == std::string("1") && !m.S4.isEmpty();
+        EXPECT_EQ(!m.Picture7(35).isHidden(), scored) << what;
+        EXPECT_EQ(!m.Picture7(42).isHidden(), scored) << what;
+        if (m.ModeIndex == 4) {
+            EXPECT_EQ(m.words().LoadTokenIndex, m.exercises().WriteWordIndex) << what;
+        }
+    }
+}
+
+TEST_F(StartupTest, SortedListSelectsTheCurrentSentence)
+{
+    useDemo();
+    FullText &text = start().fulltext();
+    const struct {
+        QStringList entries;
+        int f;
+        int selected;
+    } rows[] = {
+        {{"b*2", "a*1", "c*3"}, 1, 1},
+        {{"b*2", "a*1", "c*3"}, 3, 2},
+        {{"b*2", "a*1", "c*3"}, 9, 2}, // no entry: the last stays selected
+        {{"x*10", "y*1"}, 10, 0},
+        {{}, 1, -1},
+    };
+    for (const auto &row : rows) {
+        text.List4 = row.entries;
+        EXPECT_EQ(text.selectInList4(row.f), row.selected) << row.entries.join(u',').toStdString() << " f " << row.f;
+        EXPECT_EQ(text.List4ListIndex, row.selected);
+    }
 }
 
 TEST_F(StartupTest, StartValuesWhereTheStoredValueIsZero)
