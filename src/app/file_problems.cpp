@@ -23,6 +23,11 @@ bool isDamagedRecordText(const QString &text, QChar separator)
     return !body.startsWith(separator) || !body.endsWith(separator) || hasBinaryJunk(body);
 }
 
+QString catalogueMessage()
+{
+    return QStringLiteral("找不到课本目录“SETTING\\BookCatalog.dat”，课本列表是空的。");
+}
+
 QString settingsMessage()
 {
     return QStringLiteral("设置文件“SETTING\\SetFile.dat”不完整或已损坏，缺少的设置使用默认值。");

@@ -19,5 +19,6 @@ bool hasBinaryJunk(const QString &text);
 QString settingsMessage();
 QString lessonMessage(const QString &book, int lesson);
 QString studyListMessage(const QString &book);
+QString catalogueMessage();
 
 } // namespace FileProblems

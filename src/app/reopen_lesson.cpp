@@ -2,6 +2,7 @@
 // selected, the stored lesson reopened (or the default one when its file is gone), and
 // the lesson count of its book.
 #include "app/form1.h"
+#include "app/file_problems.h"
 #include "app/startup_steps.h"
 #include "data/book_list.h"
 #include "data/lesson_file.h"
@@ -45,7 +46,10 @@ void Form1::bkw()
 {
     // The categorised tree from the catalogue; the flat list is built the same way until
     // the library offers it as a tree of its own.
-    dmn(bookTree());
+    bool catalogueRead = false;
+    dmn(bookTree(), &catalogueRead);
+    if (!catalogueRead)
+        addStartupProblem(FileProblems::catalogueMessage());
 }
 
 void Form1::TreeColor()

@@ -3,6 +3,7 @@
 // the reopened lesson, a fresh empty folder and damaged files.
 #include "app/exit.h"
 #include "app/font_copy.h"
+#include "app/file_problems.h"
 #include "app/form1.h"
 #include "exercises/form31.h"
 #include "fulltext/form32.h"
@@ -749,7 +750,8 @@ TEST_F(StartupTest, FirstStartWithoutASettingsFileTakesTheShippedFirstStartSetti
 TEST_F(StartupTest, FreshEmptyFolderStartsAndExitsCleanly)
 {
     Form1 &m = start();
-    EXPECT_TRUE(m.startupProblems().isEmpty());
+    // The only thing to tell: there is no library to show.
+    EXPECT_EQ(m.startupProblems(), QStringList{FileProblems::catalogueMessage()});
     EXPECT_EQ(m.BasicLabel.count(), 0);
     EXPECT_FALSE(m.scores().ExamBarVisible); // an empty TM55 is no exam
     m.ExitCommand_Click();
