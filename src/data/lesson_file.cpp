@@ -1,5 +1,6 @@
 // Lesson files: records cut from and joined into the lesson text, read and written whole.
 #include "data/lesson_file.h"
+#include "data/separator_text.h"
 
 #include "data/sentence_record.h"
 #include "platform/file_io.h"
@@ -10,19 +11,6 @@ namespace LessonFile {
 namespace {
 
 constexpr QChar Star = u'*';
-
-// A record as it can stand between two "*" on one line.
-QString recordSafe(QString record)
-{
-    record.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    for (QChar &c : record) {
-        if (c == Star)
-            c = QChar(0xFF0A);
-        else if (c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return record;
-}
 
 } // namespace
 
@@ -77,7 +65,7 @@ QString join(const QStringList &records)
     text.reserve(size);
     text += Star;
     for (const QString &r : records) {
-        text += recordSafe(r);
+        text += SeparatorText::forStarList(r);
         text += Star;
     }
     return text;

@@ -43,4 +43,11 @@ QString forRecord(QString text)
     return text;
 }
 
+QString forStarList(QString record)
+{
+    record = joinLines(std::move(record));
+    record.replace(QLatin1Char('*'), QChar(0xFF0A));
+    return record;
+}
+
 } // namespace SeparatorText

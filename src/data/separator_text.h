@@ -15,4 +15,8 @@ QString forSettings(QString text);
 // in forSettings.
 QString forRecord(QString text);
 
+// A whole record bound for a "*"-separated list (lesson file, study list): its "#" fields
+// stay, a "*" becomes "＊" and line breaks as in forSettings, so it stays one record.
+QString forStarList(QString record);
+
 } // namespace SeparatorText

@@ -1,5 +1,6 @@
 // Study lists: creation from the book list, lookup by title, update in place, the day change.
 #include "data/study_list.h"
+#include "data/separator_text.h"
 
 #include "data/book_list.h"
 #include "data/record_fields.h"
@@ -20,17 +21,6 @@ QString withoutLineBreaks(QString text)
     return text;
 }
 
-QString recordSafe(QString record)
-{
-    record.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    for (QChar &c : record) {
-        if (c == Star)
-            c = QChar(0xFF0A);
-        else if (c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return record;
-}
 
 } // namespace
 
@@ -107,7 +97,7 @@ QString StudyList::toText() const
 {
     QString text(1, Star);
     for (const QString &r : m_records) {
-        text += recordSafe(r);
+        text += SeparatorText::forStarList(r);
         text += Star;
     }
     return text;

@@ -10,22 +10,23 @@ struct Case
     const char *input; // UTF-8
     const char *settings;
     const char *record;
+    const char *starList; // a whole record in a "*" list
 };
 
 const Case cases[] = {
-    {"", "", ""},
-    {"Times New Roman", "Times New Roman", "Times New Roman"},
-    {"A/B", "A／B", "A/B"},
-    {"//", "／／", "//"},
-    {"[自建]课本1", "[自建]课本1", "[自建]课本1"},
-    {"a#b*c^d$e@f~g", "a#b*c^d$e@f~g", "a＃b＊c＾d＄e＠f～g"},
-    {"line1\r\nline2", "line1 line2", "line1 line2"},
-    {"a\rb\nc", "a b c", "a b c"},
-    {"a\r\n\r\nb", "a  b", "a  b"},
-    {"a\u2028b\u2029c", "a b c", "a b c"},
-    {"\n", " ", " "},
-    {"1/2#3", "1／2#3", "1/2＃3"},
-    {"／＃", "／＃", "／＃"},
+    {"", "", "", ""},
+    {"Times New Roman", "Times New Roman", "Times New Roman", "Times New Roman"},
+    {"A/B", "A／B", "A/B", "A/B"},
+    {"//", "／／", "//", "//"},
+    {"[自建]课本1", "[自建]课本1", "[自建]课本1", "[自建]课本1"},
+    {"a#b*c^d$e@f~g", "a#b*c^d$e@f~g", "a＃b＊c＾d＄e＠f～g", "a#b＊c^d$e@f~g"},
+    {"line1\r\nline2", "line1 line2", "line1 line2", "line1 line2"},
+    {"a\rb\nc", "a b c", "a b c", "a b c"},
+    {"a\r\n\r\nb", "a  b", "a  b", "a  b"},
+    {"a\u2028b\u2029c", "a b c", "a b c", "a b c"},
+    {"\n", " ", " ", " "},
+    {"1/2#3", "1／2#3", "1/2＃3", "1/2#3"},
+    {"／＃", "／＃", "／＃", "／＃"},
 };
 
 TEST(SeparatorText, ReplacesSeparatorsAndLineBreaksOnATable)
@@ -34,6 +35,7 @@ TEST(SeparatorText, ReplacesSeparatorsAndLineBreaksOnATable)
         const QString in = QString::fromUtf8(c.input);
         EXPECT_EQ(SeparatorText::forSettings(in), QString::fromUtf8(c.settings)) << c.input;
         EXPECT_EQ(SeparatorText::forRecord(in), QString::fromUtf8(c.record)) << c.input;
+        EXPECT_EQ(SeparatorText::forStarList(in), QString::fromUtf8(c.starList)) << c.input;
     }
 }
 
