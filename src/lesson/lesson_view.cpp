@@ -8,6 +8,7 @@
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
 #include "data/study_tallies.h"
+#include "lesson/token_table.h"
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
 #include "platform/number_text.h"
@@ -123,7 +124,7 @@ void LessonView::msx()
     LessonData = text;
     LastData = text;
     main.LessonWritable = !damaged;
-    main.BasicLabel = ShownRecords(damaged ? QStringList() : LessonFile::split(text));
+    main.BasicLabel = ShownRecords(damaged ? QStringList() : LessonFile::split(text, TokenTable::apply));
     main.SenCountLabel = main.BasicLabel.count();
     main.AllSenCount = main.BasicLabel.count();
     main.Label1(13).setText(main.bookTree().text(main.NodeIndex));
