@@ -1,4 +1,5 @@
 // Lesson file speed: a 1,000-sentence lesson written and read as RTF and as plain text.
+#include "bench_figures.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 
@@ -50,13 +51,8 @@ struct Figures {
         op();
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
-    double median() const
-    {
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
-    double worst() const { return *std::max_element(ms.begin(), ms.end()); }
+    double median() const { return BenchFigures::median(ms); }
+    double worst() const { return BenchFigures::largest(ms); }
 };
 
 } // namespace

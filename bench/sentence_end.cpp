@@ -10,6 +10,7 @@
 // file (its file output runs faster than real time, so the watch plays no part there) and
 // the buffers that reached GStreamer's sink. The real-time rows play every sentence in
 // full, so a run takes some minutes.
+#include "bench_figures.h"
 #include "platform/file_io.h"
 #include "platform/gst_engine.h"
 #include "platform/mpv_engine.h"
@@ -68,10 +69,9 @@ struct Figures
     {
         if (ms.empty())
             return QStringLiteral("%1 %2").arg("-", 9).arg("-", 9);
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        const double median = sorted[sorted.size() / 2];
-        const double worst = std::abs(sorted.front()) > std::abs(sorted.back()) ? sorted.front() : sorted.back();
+        const auto [low, high] = std::minmax_element(ms.begin(), ms.end());
+        const double median = BenchFigures::median(ms);
+        const double worst = std::abs(*low) > std::abs(*high) ? *low : *high;
         return QStringLiteral("%1 %2").arg(median, 9, 'f', 2).arg(worst, 9, 'f', 2);
     }
 };

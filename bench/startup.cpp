@@ -5,6 +5,7 @@
 //
 // Each round starts this program again as a child on a fresh copy of the folder, so every
 // start is a first start of the day on the same data; the child prints its own figures.
+#include "bench_figures.h"
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 
@@ -87,11 +88,7 @@ bool copyFolder(const QString &from, const QString &to)
     return true;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using BenchFigures::median;
 
 } // namespace
 

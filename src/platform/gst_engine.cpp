@@ -179,17 +179,16 @@ void GstEngine::seekTo(qint64 start, qint64 stop)
 
 void GstEngine::pause()
 {
-    if (m_opening) {
-        m_wantPlay = false;
-        return;
-    }
-    if (!m_loaded)
-        return;
-    gst_element_set_state(m_playbin, GST_STATE_PAUSED);
-    setPlayState(PlayState::Paused);
+    halt(PlayState::Paused);
 }
 
+// The backup engine stops where it is, like a pause; only the reported state differs.
 void GstEngine::stop()
+{
+    halt(PlayState::Stopped);
+}
+
+void GstEngine::halt(PlayState state)
 {
     if (m_opening) {
         m_wantPlay = false;
@@ -198,7 +197,7 @@ void GstEngine::stop()
     if (!m_loaded)
         return;
     gst_element_set_state(m_playbin, GST_STATE_PAUSED);
-    setPlayState(PlayState::Stopped);
+    setPlayState(state);
 }
 
 double GstEngine::position()

@@ -45,6 +45,7 @@ public:
     GstElement *pipeline() const { return m_playbin; }
 
 private:
+    void halt(PlayState state);
     void onMessage(GstMessage *message);
     bool onSyncMessage(GstMessage *message);
     void startPlaying();

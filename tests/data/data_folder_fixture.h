@@ -2,6 +2,7 @@
 // and read files in it as the program's files are stored.
 #pragma once
 
+#include "data/record_fields.h"
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
 
@@ -62,4 +63,19 @@ inline QByteArray fixtureBytes(const char *relative)
 {
     QFile file(QStringLiteral(QUORLEN_FIXTURES "/") + QString::fromUtf8(relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Test text written as UTF-8 literals.
+inline QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Every "#"-field of a record, in order.
+inline QStringList fieldsOf(const QString &record)
+{
+    QStringList list;
+    for (int k = 1; k <= RecordFields::fieldCount(record); ++k)
+        list << RecordFields::field(record, k);
+    return list;
 }

@@ -16,19 +16,6 @@
 
 namespace {
 
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QStringList fieldsOf(const QString &record)
-{
-    QStringList list;
-    for (int k = 1; k <= RecordFields::fieldCount(record); ++k)
-        list << RecordFields::field(record, k);
-    return list;
-}
-
 // ---- field rule
 
 TEST(RecordFields, ReadsFieldsOnATable)

@@ -14,20 +14,7 @@
 
 namespace {
 
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 const QString NewRecordTail = u8("###########①②③④⑤⑥⑦#########");
-
-QStringList fieldsOf(const QString &record)
-{
-    QStringList list;
-    for (int k = 1; k <= RecordFields::fieldCount(record); ++k)
-        list << RecordFields::field(record, k);
-    return list;
-}
 
 // ---- book lists
 

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 // A lesson of normalised records with the given study counts (field 14).
 QStringList lessonWithCounts(const QStringList &counts)
 {

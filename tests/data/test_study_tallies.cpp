@@ -12,11 +12,6 @@
 
 namespace {
 
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 TEST(StudyTally, EntriesAndLookUps)
 {
     EXPECT_EQ(StudyTally::entryCount(u"*"), 0);

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 class WordListFiles : public DataFolderTest
 {
 };

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
 // The Chinese, times and note after an English field; they hold a yen sign and a doubled
 // mark that the table must leave alone.
 const char *const Tail = "#价格￥5◆◆#1.5#3#注释￥◆◆#";
