@@ -8,6 +8,7 @@
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
 #include "data/study_tallies.h"
+#include "lesson/study_panels.h"
 #include "lesson/token_table.h"
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
@@ -42,6 +43,7 @@ int pauseItem(double code)
 LessonView::LessonView(Form1 &main)
     : QObject(&main)
     , main(main)
+    , m_panels(std::make_unique<StudyPanels>(main))
 {
     m_display = new QWidget(&main);
     m_display->setObjectName(QStringLiteral("SenModePicture"));

@@ -6,9 +6,12 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class Form1;
 class QLabel;
 class QWidget;
+class StudyPanels;
 
 class LessonView : public QObject
 {
@@ -27,6 +30,9 @@ public:
     // Shows sentence f: SavedSen, S1 to S4, the pause menus' marks, the labels; then the
     // deferred study count is armed and the sentence marked studied.
     void ShowCurrentSentence();
+
+    // The panels of the study modes and their sentence controls.
+    StudyPanels &panels() { return *m_panels; }
 
     // The main area's sentence display (English, Chinese, lesson title and position).
     QWidget *display() const { return m_display; }
@@ -47,6 +53,7 @@ public:
 
 private:
     Form1 &main;
+    std::unique_ptr<StudyPanels> m_panels;
     QWidget *m_display = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_english = nullptr;
