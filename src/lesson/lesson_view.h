@@ -11,6 +11,8 @@
 class Form1;
 class QLabel;
 class QWidget;
+class LessonOpener;
+class SentenceShow;
 class StudyPanels;
 
 class LessonView : public QObject
@@ -33,11 +35,14 @@ public:
 
     // The panels of the study modes and their sentence controls.
     StudyPanels &panels() { return *m_panels; }
+    LessonOpener &opener() { return *m_opener; }
+    SentenceShow &show() { return *m_show; }
 
     // The main area's sentence display (English, Chinese, lesson title and position).
     QWidget *display() const { return m_display; }
     QLabel *SenEnglishTextLabel() const { return m_english; }
     QLabel *SenChineseLabel() const { return m_chinese; }
+    QLabel *titleLabel() const { return m_title; }
 
     QString LessonData;          // the lesson text as last loaded or joined for saving
     QString LastData;            // the text as read from the file
@@ -54,6 +59,8 @@ public:
 private:
     Form1 &main;
     std::unique_ptr<StudyPanels> m_panels;
+    std::unique_ptr<LessonOpener> m_opener;
+    std::unique_ptr<SentenceShow> m_show;
     QWidget *m_display = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_english = nullptr;

@@ -1,6 +1,8 @@
 // Playback: the read counts, pause codes and engine choice of the study modes.
 #pragma once
 
+#include "playback/repeat_loop.h"
+
 #include <QString>
 
 class Form1;
@@ -11,7 +13,10 @@ class QRadioButton;
 class Playback
 {
 public:
-    explicit Playback(Form1 &main) : m_main(main) {}
+    explicit Playback(Form1 &main) : m_main(main), m_loop(main) {}
+
+    // The pause timers, repeats and sentence navigation.
+    RepeatLoop &loop() { return m_loop; }
 
     // Read counts: plays per sentence of each playback context (any number works).
     double SenReadCount = 0;    // sentence study (mode 2)
@@ -59,4 +64,5 @@ public:
 
 private:
     [[maybe_unused]] Form1 &m_main;
+    RepeatLoop m_loop;
 };
