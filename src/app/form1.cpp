@@ -6,6 +6,7 @@
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
+#include "library/book_library.h"
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
@@ -115,6 +116,7 @@ Form1::Form1(QWidget *parent)
     , m_speech(std::make_unique<Speech>(*this))
     , m_selfbuilt(std::make_unique<SelfBuilt>(*this))
     , m_reference(std::make_unique<Reference>(*this))
+    , m_bookLibrary(std::make_unique<BookLibrary>(*this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorlen"));

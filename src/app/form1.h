@@ -19,6 +19,7 @@
 
 #include <memory>
 
+class BookLibrary;
 class BookTreeView;
 class Exercises;
 class Form2;
@@ -150,6 +151,7 @@ public:
     Speech &speech() { return *m_speech; }
     SelfBuilt &selfbuilt() { return *m_selfbuilt; }
     Reference &reference() { return *m_reference; }
+    BookLibrary &bookLibrary() { return *m_bookLibrary; }
 
     // --- Procedures ---------------------------------------------------------------------
     // Writes every setting to \SETTING\SetFile.dat (settings_writer.cpp).
@@ -234,6 +236,7 @@ private:
     std::unique_ptr<Speech> m_speech;
     std::unique_ptr<SelfBuilt> m_selfbuilt;
     std::unique_ptr<Reference> m_reference;
+    std::unique_ptr<BookLibrary> m_bookLibrary;
 
     QStringList m_startupProblems;
     QPointer<QMessageBox> m_startupMessage;
