@@ -11,10 +11,6 @@ BookLibrary::BookLibrary(Form1 &main)
 
 BookLibrary::~BookLibrary() = default;
 
-void BookLibrary::DownLoadBook() {}
-
-void BookLibrary::DownLoadNote() {}
-
 void BookLibrary::CommandCaption() {}
 
 DownLoadForm &BookLibrary::downLoadForm()
