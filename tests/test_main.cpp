@@ -15,6 +15,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // Players never reach the desktop's audio in a test, however the test is started.
+    if (qEnvironmentVariableIsEmpty("QUORLEN_MEDIA_OUTPUT"))
+        qputenv("QUORLEN_MEDIA_OUTPUT", "null");
+    if (qEnvironmentVariableIsEmpty("QUORLEN_DEMO_DIR"))
+        qputenv("QUORLEN_DEMO_DIR", QUORLEN_BINARY_DIR "/demo");
     TestApp app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

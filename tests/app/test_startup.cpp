@@ -30,6 +30,7 @@
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
 #include "words/form4.h"
+#include "video/video.h"
 #include "words/words.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,10 @@ void copyTree(const QString &from, const QString &to)
         QFile::remove(target);
         ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
     }
+    // The lesson sound is only read: the copy links to it instead of copying it.
+    const QString sound = from + QStringLiteral("/Sound");
+    if (QFileInfo(sound).isDir() && !QFileInfo::exists(to + QStringLiteral("/Sound")))
+        ASSERT_TRUE(QFile::link(sound, to + QStringLiteral("/Sound")));
 }
 
 QByteArray bytesOf(const QString &path)
@@ -261,8 +266,10 @@ TEST_F(StartupTest, RestoresStoredOptionsIntoMembersAndMenus)
          [](Form1 &m) {
              return checked(m.form2().BackColorSet(1)) && m.fonts().Label1_134BackColor == 15592941;
          }},
+        // The demo book has no video, so the opener puts the menus back on the smallest
+        // size; the stored size is kept for the next video lesson.
         {"the largest video size", 106, "4",
-         [](Form1 &m) { return !m.form4().VideoSize(0).isEnabled() && m.form4().VideoSize(1).isEnabled(); }},
+         [](Form1 &m) { return m.video().CurrentVideoSize == 4 && m.video().VideoSizeIndex == 1; }},
         {"an ordering standard no item offers", slotField(26), "75",
          [](Form1 &m) { return m.exercises().OrderRightRes == 75 && onlyChecked(m.form2().RightNum, 5, -1); }},
         {"new words True becomes highlight", slotField(28), "True",
