@@ -7,70 +7,929 @@
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
-#include "data/study_tallies.h"
+#include "fulltext/fulltext.h"
+#include "lesson/choice_pool.h"
+#include "lesson/lesson_counters.h"
+#include "lesson/lesson_media.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_text.h"
 #include "lesson/lesson_view.h"
+#include "lesson/sentence_pieces.h"
+#include "lesson/study_panels.h"
 #include "lesson/token_table.h"
+#include "library/book_library.h"
 #include "library/book_tree_view.h"
+#include "library/download_form.h"
 #include "modes/form2.h"
+#include "notes/notes.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
+#include "reference/reference.h"
 #include "selfbuilt/selfbuilt.h"
+#include "video/video.h"
+#include "window/window_chrome.h"
+#include "words/form4.h"
 #include "words/words.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString Notebook = QStringLiteral("我的笔记本");
+const QString SelfBuiltTag = QStringLiteral("自建");
+const QString PictureBookTag = QStringLiteral("小学英语");
+const QChar NewWordMark = u'◆';
+
+// A colour stored as the original's colour number (red + green × 256 + blue × 65536).
+QColor colourOf(double value)
+{
+    const auto c = static_cast<quint32>(static_cast<qint64>(value) & 0xFFFFFF);
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+const QColor NearBlack(2, 2, 2);
+
+// A sentence time as a number; false for text that is not one. An empty time counts 0.
+bool timeOf(const QString &text, double *value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    bool ok = false;
+    *value = t.toDouble(&ok);
+    return ok && std::isfinite(*value);
+}
+
+// The exercise score blocks: marks, labels, bars and icons of one exercise.
+struct ScoreBlock
+{
+    const char16_t *right;
+    const char16_t *wrong;
+    bool perSentence;
+    int rightLabel, answeredLabel, progressLabel, accuracyLabel;
+    int track, fill, icon, againLabel, passLabel;
+    int firstGap, secondGap;
+};
+
+const ScoreBlock ScoreBlocks[] = {
+    {u"（拼写正确）", u"（出错或查看提示）", false, 310, 314, 299, 312, 76, 77, 34, 262, 303, 105, 30},
+    {u"（选择正确）", u"（选择错误）", false, 339, 327, 334, 340, 79, 80, 62, 330, 322, 105, 30},
+    {u"（正确）", u"（错误）", true, 365, 353, 360, 366, 87, 88, 75, 356, 348, 60, 60},
+};
+
+// A notice of the opener: titled "提示", opened without blocking the opening.
+QMessageBox *notice(Form1 &main, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok, &main);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
+} // namespace
 
 LessonOpener::LessonOpener(Form1 &main)
     : main(main)
 {
 }
 
+LessonOpener::~LessonOpener() = default;
+
+LessonRows &LessonOpener::rows()
+{
+    if (!m_rows)
+        m_rows = std::make_unique<LessonRows>(main.lesson().panels());
+    return *m_rows;
+}
+
+QColor LessonOpener::wordColor() const
+{
+    return colourOf(main.words().WordColor);
+}
+
+QColor LessonOpener::senColor() const
+{
+    return colourOf(main.notes().SenColor);
+}
+
+QColor LessonOpener::fullTextBackColor() const
+{
+    return main.lesson().panels().AllWordTextPicture->palette().color(QPalette::Window);
+}
+
+bool LessonOpener::isPictureBook() const
+{
+    return main.CurrentBook.contains(PictureBookTag);
+}
+
+QLabel &LessonOpener::IconImage(int index)
+{
+    if (!m_iconImage.exists(index)) {
+        m_iconImage.setFactory([this](int n) {
+            auto *icon = new QLabel(&main);
+            icon->setObjectName(QStringLiteral("IconImage(%1)").arg(n));
+            icon->hide();
+            return icon;
+        });
+    }
+    return m_iconImage(index);
+}
+
 void LessonOpener::msx()
 {
+    entrySteps();
+    if (!missingLesson()) {
+        readLesson();
+        openMedia();
+        countLesson();
+        resetRows();
+        buildRows();
+        handOff();
+    }
+    postLoad();
+    windowSetUp();
+    picturePage();
+    dictationAverage();
+    choicePool();
+    orderRestore();
+    finalTouches();
+}
+
+// ---- entry and the missing lesson file ----------------------------------------------------
+
+void LessonOpener::entrySteps()
+{
     main.words().SeeMode = 1;
-    if (main.CurrentBook.contains(QStringLiteral("自建"))) {
+    if (main.CurrentBook.contains(SelfBuiltTag)) {
         main.selfbuilt().PickBook = main.CurrentBook;
         main.selfbuilt().PickIndex = NumberText::str(main.LessonIndex);
     }
+    LastSen.clear();
+    CharLabelMaxWidth = 0;
+    main.Picture7(16).hide();
 
+    // New full-text labels copy the template's back colour; the template shows none.
+    RowLabel &word = rows().AllWordTextLabel(0);
+    word.setOpaque(true);
+    const QString display = main.Slots.TM(25);
+    word.setBackColor(display == u"0" || display == u"2" ? fullTextBackColor() : senColor());
+    word.setOpaque(false);
+}
+
+bool LessonOpener::missingLesson()
+{
     const ResolvedPath path = LessonFile::location(main.CurrentBook, main.LessonIndex).find();
-    if (!path.ok() || !QFileInfo(path.path).isFile()) {
-        // The lesson opened before stays open.
-        if (!main.LastBook.isEmpty()) {
-            main.NodeIndex = main.LastNodeIndex;
-            main.LessonIndex = main.LastLessonIndex;
-            main.CurrentBook = main.LastBook;
-            main.TreeView1->selectNode(main.NodeIndex);
-        }
-        if (main.BasicLabel.count() > 0)
-            main.lesson().ShowCurrentSentence();
-        return;
-    }
+    if (path.ok() && QFileInfo(path.path).isFile())
+        return false;
 
+    if (main.notes().ShowLessonMode == 1)
+        main.fulltext().KeySenFilterCount = 1;
+    if (main.CurrentBook == Notebook) {
+        m_notice = notice(main, QStringLiteral("当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，在弹出的查词窗口中点击文本图标并选择“将当前句导入笔记本”（快捷键：Shift+鼠标点击句子）。"));
+    } else if (main.CurrentBook.contains(SelfBuiltTag)) {
+        m_notice = notice(main, QStringLiteral("当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），然后点击确定按钮。"));
+    }
+    // The lesson opened before stays open.
+    if (!main.LastBook.isEmpty()) {
+        main.NodeIndex = main.LastNodeIndex;
+        main.LessonIndex = main.LastLessonIndex;
+        main.CurrentBook = main.LastBook;
+        if (main.TreeView1)
+            main.TreeView1->selectNode(main.NodeIndex);
+    }
+    return true;
+}
+
+// ---- reading ------------------------------------------------------------------------------
+
+void LessonOpener::readLesson()
+{
     main.LastNodeIndex = main.NodeIndex;
     main.LastLessonIndex = main.LessonIndex;
     main.LastBook = main.CurrentBook;
 
-    bool read = false;
-    const QString text = LessonFile::read(path.path, &read);
-    const bool damaged = !read || FileProblems::isDamagedRecordText(text);
-    if (damaged)
-        main.addStartupProblem(FileProblems::lessonMessage(main.CurrentBook, main.LessonIndex));
-    main.lesson().LessonData = text;
-    main.lesson().LastData = text;
-    main.LessonWritable = !damaged;
-    main.BasicLabel = ShownRecords(damaged ? QStringList() : LessonFile::split(text, TokenTable::apply));
-    main.SenCountLabel = main.BasicLabel.count();
-    main.AllSenCount = main.BasicLabel.count();
-    main.Label1(13).setText(main.bookTree().text(main.NodeIndex));
-    main.lesson().BookLessonCountLabel = BookList::titleCount(BookList::read(main.CurrentBook));
-    main.LastGoodNode = main.NodeIndex;
-    main.lesson().PreviousBook = main.CurrentBook;
+    // Both text panels back to their first line.
+    StudyPanels &panels = main.lesson().panels();
+    panels.MoveImage->move(panels.MoveImage->x(), main.tw(255));
+    panels.MainPicture->move(0, 0);
+    panels.MainPicture->resize(std::max(0, panels.TextPicture->width() - main.tw(300)), panels.MainPicture->height());
+    panels.AllWordMainPicture->move(0, 0);
+    panels.AllWordMainPicture->resize(std::max(0, panels.AllWordTextPicture->width() - main.tw(300)),
+                                      panels.AllWordMainPicture->height());
+    panels.AllWordMoveImage->move(panels.AllWordMoveImage->x(), main.tw(255));
+    SentenceRowWrapWidth = panels.MainPicture->width() - rows().EnglishTextLabel(0).x() - main.tw(60);
 
-    // A stored sentence beyond a shortened lesson shows its last sentence.
-    main.f = std::clamp(main.SavedSen, 1, std::max(1, main.SenCountLabel));
-    main.lesson().ShowCurrentSentence();
+    LessonView &view = main.lesson();
+    if (!view.CurrentKeyMode) {
+        const LessonText::Loaded loaded = LessonText::load(main.CurrentBook, main.LessonIndex);
+        // Damage is judged on the file's text as it stands, before its ending is tidied.
+        bool rawRead = false;
+        const QString raw = LessonFile::read(LessonFile::location(main.CurrentBook, main.LessonIndex).path(), &rawRead);
+        const bool damaged = !loaded.lessonRead || !rawRead || FileProblems::isDamagedRecordText(raw);
+        if (damaged) {
+            // An unreadable lesson opens without sentences and is never written over.
+            main.addStartupProblem(FileProblems::lessonMessage(main.CurrentBook, main.LessonIndex));
+            view.LessonData.clear();
+            view.LastData.clear();
+        } else {
+            view.LessonData = loaded.lessonData;
+            view.LastData = loaded.lastData;
+        }
+        main.LessonWritable = !damaged;
+        WrongWordText = loaded.wrongWords;
+        main.BasicLabel = ShownRecords(LessonFile::split(view.LessonData));
+    } else {
+        // The filtered view the caller prepared; only the token table runs over it.
+        view.LessonData = TokenTable::apply(view.LessonData);
+        if (!main.BasicLabel.isFiltered())
+            main.BasicLabel = ShownRecords(LessonFile::split(view.LessonData));
+    }
+
+    bool notebookRead = false;
+    NotebookText = LessonText::notebookBuffer(int(main.notes().NoteBookIndex), &notebookRead);
 }
 
+// ---- media --------------------------------------------------------------------------------
+
+void LessonOpener::openMedia()
+{
+    Playback &playback = main.playback();
+    playback.VoiceSet();
+    main.bookLibrary().DownLoadBook();
+
+    const QString &book = main.CurrentBook;
+    const int lesson = main.LessonIndex;
+    const LessonMedia::Media media = LessonMedia::mediaOf(book, lesson, main.video().MovieName);
+    if (media.kind == LessonMedia::Kind::Notebook)
+        return;
+    playback.GetCurrentPath = LessonMedia::location(book, media.fileName).path();
+    const bool missing = playback.GetCurrentPath.isEmpty() || !QFileInfo(playback.GetCurrentPath).isFile();
+
+    switch (media.kind) {
+    case LessonMedia::Kind::VideoSeries:
+    case LessonMedia::Kind::VideoBook:
+        playback.VoiceOpen();
+        if (lesson > 1 && missing)
+            missingVideoNotice();
+        return;
+    case LessonMedia::Kind::Mixed:
+        if (lesson > 1 && missing)
+            missingVideoNotice();
+        playback.VoiceOpen();
+        return;
+    default:
+        break;
+    }
+    playback.VoiceOpen();
+    if (LessonMedia::downloadsMissingSound(book, lesson, main.video().MovieName))
+        downloadHandOff();
+}
+
+void LessonOpener::missingVideoNotice()
+{
+    m_notice = notice(main, QStringLiteral("当前课程“%1 %2”没有安装语音文件，请安装本课程的语音包后再学习。")
+                                .arg(main.CurrentBook, main.bookTree().text(main.NodeIndex)));
+}
+
+void LessonOpener::downloadHandOff()
+{
+    if (main.Slots.TM(18) == u"0") {
+        m_notice = notice(main, QStringLiteral("注意：当前课程需要联网下载课文MP3文件，如果不能正常下载或朗读，请将软件关闭后重新运行，或点击右上角“更多”-“下载离线语音包”。"));
+        main.Slots.setTM(18, QStringLiteral("1"));
+    }
+    DownLoadForm &form = main.bookLibrary().downLoadForm();
+    if (form.parentWidget() != &main)
+        form.setParent(&main, Qt::Window);
+    form.show();
+    form.Timer1.setEnabled(true);
+}
+
+// ---- counters -----------------------------------------------------------------------------
+
+void LessonOpener::countLesson()
+{
+    const QString &data = main.lesson().LessonData;
+    WriteCountLabel = 0;
+
+    const QString title = main.bookTree().text(main.NodeIndex);
+    main.Label1(13).setText(title);
+    for (int n : {7, 1, 379})
+        main.Label1(n).setText(title);
+    main.Label1(45).setText(main.Label1(1).text());
+    main.Label1(389).setText(main.CurrentBook);
+
+    bool listRead = false;
+    LessonResultsData = BookList::read(main.CurrentBook, &listRead);
+    main.lesson().BookLessonCountLabel = LessonCounters::bookLessonCount(LessonResultsData);
+
+    LessonDataLength = int(data.size());
+    main.SenCountLabel = main.BasicLabel.count();
+    WordCountLabel = LessonCounters::markCount(data, QStringView(&NewWordMark, 1));
+
+    for (const ScoreBlock &block : ScoreBlocks) {
+        const int total = block.perSentence ? main.SenCountLabel : WordCountLabel;
+        const LessonCounters::Score score = LessonCounters::score(data, block.right, block.wrong, total);
+        main.Label1(block.rightLabel).setText(QString::number(score.right));
+        main.Label1(block.answeredLabel).setText(QString::number(score.answered));
+        QLabel &progress = main.Label1(block.progressLabel);
+        progress.setText(score.progress());
+        progress.adjustSize();
+        main.Label1(block.accuracyLabel).setText(score.accuracy());
+
+        QLabel &pass = main.Label1(block.passLabel);
+        pass.move(progress.x() + progress.width() + main.tw(block.firstGap), pass.y());
+        QLabel &icon = IconImage(block.icon);
+        icon.move(pass.x() + pass.width() + main.tw(block.secondGap), icon.y());
+
+        QWidget &track = main.Picture7(block.track);
+        QWidget &fill = main.Picture7(block.fill);
+        int left = 0;
+        if (score.fillLeft(track.width(), fill.width(), &left))
+            fill.move(left, fill.y());
+
+        icon.setVisible(score.complete());
+        main.Label1(block.againLabel).setVisible(score.complete());
+    }
+}
+
+// ---- rows ---------------------------------------------------------------------------------
+
+void LessonOpener::resetRows()
+{
+    LessonRows &r = rows();
+    const int sentences = r.EnglishTextLabel.UBound();
+    for (int i = 1; i <= sentences; ++i) {
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 r.FlashImage.at(i), r.EnglishTextLabel.at(i), r.Text2.at(i), r.ChineseTextLabel.at(i),
+                 r.ChinesePointLabel.at(i), r.SenLine.at(i), r.HornImage.at(i), r.NoteImage.at(i),
+                 r.KeyImage.at(i), r.SenNumLabel.at(i), r.AllVoiceImage.at(i), r.Label3.at(i),
+                 r.AllChineseLabel.at(i)})
+            if (w)
+                w->hide();
+        // A template's font size may have changed since the element was made.
+        const auto sizeOf = [](QWidget *row, const QWidget &model) {
+            if (!row)
+                return;
+            QFont font = row->font();
+            font.setPointSizeF(model.font().pointSizeF());
+            row->setFont(font);
+        };
+        sizeOf(r.EnglishTextLabel.at(i), r.EnglishTextLabel(0));
+        sizeOf(r.Text2.at(i), r.Text2(0));
+        sizeOf(r.ChineseTextLabel.at(i), r.ChineseTextLabel(0));
+        sizeOf(r.ChinesePointLabel.at(i), r.ChinesePointLabel(0));
+    }
+
+    const RowLabel &model = r.AllWordTextLabel(0);
+    const int words = r.AllWordTextLabel.UBound();
+    for (int j = 1; j <= words; ++j) {
+        if (RowLabel *label = r.AllWordTextLabel.at(j)) {
+            label->hide();
+            label->setForeColor(model.foreColor());
+            QFont font = label->font();
+            font.setPointSizeF(model.font().pointSizeF());
+            label->setFont(font);
+            label->setBackColor(senColor());
+            label->setOpaque(false);
+        }
+        if (RowLine *line = r.AllWordLine.at(j))
+            line->hide();
+        if (RowLabel *shape = r.WordShape.at(j))
+            shape->hide();
+    }
+    WriteTotal = 0;
+}
+
+void LessonOpener::buildRows()
+{
+    int k = 0;
+    AllWordCount = 0;
+    main.AllSenCount = 0;
+    const int count = main.BasicLabel.count();
+    for (int i = 1; i <= count; ++i)
+        sentenceRow(i, main.BasicLabel.record(i), k);
+    AllWordCount = k;
+
+    // The captions for the full-text readers that still work from a list of them.
+    QStringList captions;
+    for (int j = 0; j <= AllWordCount; ++j)
+        captions.append(rows().AllWordTextLabel(j).caption());
+    main.fulltext().AllWordTextCaptions = captions;
+}
+
+void LessonOpener::sentenceRow(int i, const QString &record, int &k)
+{
+    LessonRows &r = rows();
+    // Made on first need from the templates (the pools only grow).
+    RowLabel &english = r.EnglishTextLabel(i);
+    QLineEdit &box = r.Text2(i);
+    RowLabel &chinese = r.ChineseTextLabel(i);
+    r.ChinesePointLabel(i);
+    r.SenLine(i);
+    RowLabel &horn = r.HornImage(i);
+    RowLabel &note = r.NoteImage(i);
+    RowLabel &key = r.KeyImage(i);
+    r.SenNumLabel(i);
+    r.AllVoiceImage(i);
+    r.Label3(i);
+    RowLabel &allChinese = r.AllChineseLabel(i);
+    r.FlashImage(i);
+
+    const QString englishField = RecordFields::field(record, SentenceRecord::English);
+    const QString chineseField = RecordFields::field(record, SentenceRecord::Chinese);
+    const QString noteField = RecordFields::field(record, SentenceRecord::Note);
+    const QString score = RecordFields::field(record, SentenceRecord::DictationScore);
+    const QString speaker = RecordFields::field(record, SentenceRecord::Speaker);
+
+    if (!score.isEmpty()) {
+        ++WriteCountLabel;
+        WriteTotal += NumberText::valInt(score);
+    }
+
+    english.setAutoSize(true);
+    english.setOpaque(false);
+
+    RowLabel &character = r.CharLabel(i);
+    character.setCaption(speaker.isEmpty() ? QString() : speaker + QLatin1Char(':'));
+    CharLabelMaxWidth = std::max<double>(CharLabelMaxWidth, character.width());
+
+    english.setCaption(QString());
+    QPalette boxPalette = box.palette();
+    boxPalette.setColor(QPalette::Base, fullTextBackColor());
+    box.setPalette(boxPalette);
+
+    english.setCaption(SentencePieces::englishLine(englishField));
+    english.show();
+    box.show();
+    box.setText(english.caption());
+
+    fullTextLabels(i, record, k);
+
+    chinese.setCaption(chineseField);
+    chinese.show();
+    allChinese.setCaption(chineseField);
+    horn.show();
+
+    english.move(r.EnglishTextLabel(0).x(), english.y());
+    box.move(r.Text2(0).x(), box.y());
+
+    note.raise();
+    if (!noteField.trimmed().isEmpty())
+        note.show();
+    main.AllSenCount = i;
+    key.raise();
+    if (main.notes().ShowLessonMode == 0 && SentenceRecord::isKeySentence(record))
+        key.show();
+}
+
+void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
+{
+    Q_UNUSED(i);
+    LessonRows &r = rows();
+    const bool pictureBook = isPictureBook();
+    const auto make = [&](int n) {
+        r.AllWordTextLabel(n);
+        r.WordShape(n).raise();
+        r.AllWordLine(n);
+        // Every word label of a picture book has its region and underline, also where
+        // a lesson of another book made the label.
+        if (pictureBook) {
+            r.PictureClickLabel(n);
+            r.PictureClickLine(n);
+        }
+    };
+
+    const bool highlight = main.form2().nlf(4).isChecked();
+    const bool plain = main.form2().nlf(5).isChecked();
+    for (const QString &piece : SentencePieces::of(RecordFields::field(record, SentenceRecord::English))) {
+        ++k;
+        make(k);
+        RowLabel &label = r.AllWordTextLabel(k);
+        label.setAutoSize(true);
+        label.setCaption(piece);
+        if (pictureBook)
+            pictureRegion(k, piece);
+        if (SentencePieces::isWordToken(piece)) {
+            if (piece.contains(NewWordMark)) {
+                if (highlight) {
+                    r.WordShape(k).hide();
+                    label.setForeColor(wordColor());
+                } else if (plain) {
+                    r.WordShape(k).hide();
+                    label.setForeColor(NearBlack);
+                } else {
+                    r.WordShape(k).show();
+                    label.setForeColor(NearBlack);
+                }
+            }
+            label.setCaption(SentencePieces::surface(piece));
+        }
+        label.raise();
+        r.AllWordLine(k).raise();
+    }
+
+    // The sentence-end label carries the rest of the record from its first "#".
+    ++k;
+    make(k);
+    RowLabel &end = r.AllWordTextLabel(k);
+    end.setAutoSize(false);
+    const qsizetype hash = record.indexOf(u'#');
+    end.setCaption(hash < 0 ? QStringLiteral("#") : record.mid(hash));
+    end.resize(main.tw(15), end.height());
+    AllWordCount = k;
+
+    if (main.notes().ShowLessonMode != 0 || !SentenceRecord::isKeySentence(record))
+        return;
+    const QString display = main.Slots.TM(25);
+    const bool unlit = display == u"0" || display == u"2";
+    RowLabel &model = r.AllWordTextLabel(0);
+    model.setOpaque(true);
+    model.setBackColor(unlit ? fullTextBackColor() : senColor());
+    model.setOpaque(false);
+    for (int j = k - 1; j >= 1; --j) {
+        RowLabel &label = r.AllWordTextLabel(j);
+        label.setOpaque(true);
+        if (label.caption().startsWith(u'#'))
+            break;
+    }
+    if (unlit) {
+        for (int j = 1; j <= AllWordCount; ++j) {
+            RowLabel &label = r.AllWordTextLabel(j);
+            if (label.opaque())
+                label.setBackColor(fullTextBackColor());
+        }
+    }
+}
+
+void LessonOpener::pictureRegion(int k, const QString &piece)
+{
+    if (!SentencePieces::isWordToken(piece))
+        return;
+    LessonRows &r = rows();
+    RowLabel &region = r.PictureClickLabel(k);
+    RowLine &line = r.PictureClickLine(k);
+    const bool fresh = region.caption().isEmpty() && region.size() == r.PictureClickLabel(0).size();
+    region.setAutoSize(fresh);
+    region.setCaption(SentencePieces::surface(piece) + QLatin1Char(' '));
+    region.setAutoSize(false);
+    region.setCaption(QString());
+    region.move(0, 0);
+    region.raise();
+    line.setLine(1, 1, 1, 1);
+
+    // Regions are in twips at zoom 1; the zoom scales them, the screen scale does not
+    // (their pixels are those twips at 15 to the pixel).
+    const double z = main.reference().PictureZoomIndex;
+    const auto px = [](double twips) { return int(std::lround(twips / 15.0)); };
+    const QStringList fields = piece.split(u'$');
+    const QString box = fields.value(5);
+    const QStringList parts = box.split(u'/');
+    if (parts.size() >= 4) {
+        const double left = NumberText::val(parts.at(0)), top = NumberText::val(parts.at(1));
+        const double width = NumberText::val(parts.at(2)), height = NumberText::val(parts.at(3));
+        QRect g = region.geometry();
+        if (left != 0)
+            g.moveLeft(px(z * left));
+        if (top != 0)
+            g.moveTop(px(z * top));
+        if (width != 0)
+            g.setWidth(px(z * (width + 30 * main.DpiRatio)));
+        if (height != 0)
+            g.setHeight(px(z * height));
+        region.setGeometry(g);
+    }
+    const QString under = fields.value(6);
+    const QStringList ends = under.split(u'/');
+    if (under.isEmpty() || under.startsWith(u'0') || under.startsWith(QStringLiteral("-15")) || ends.size() < 4) {
+        const QRect g = region.geometry();
+        const int y = g.top() + g.height() - main.tw(15);
+        line.setLine(g.left(), g.left() + g.width(), y, y);
+    } else {
+        line.setLine(px(z * NumberText::val(ends.at(0))), px(z * NumberText::val(ends.at(1))),
+                     px(z * NumberText::val(ends.at(2))), px(z * NumberText::val(ends.at(3))));
+    }
+}
+
+void LessonOpener::GetLonggestSen()
+{
+    LongestSenIndex = 0;
+    LongestSenCount = 0;
+    for (int i = 1; i <= main.BasicLabel.count(); ++i) {
+        const int marks = int(RecordFields::field(main.BasicLabel.record(i), SentenceRecord::English).count(u'^'));
+        if (marks > LongestSenCount) {
+            LongestSenCount = marks;
+            LongestSenIndex = i;
+        }
+    }
+}
+
+void LessonOpener::growWordRows(int count)
+{
+    StudyPanels &panels = main.lesson().panels();
+    if (count <= panels.SenWordLabel.UBound())
+        return;
+    for (int j = 1; j <= count; ++j) {
+        panels.SenWordLabel(j);
+        panels.RecordWordLabel(j);
+        panels.ClickWordLabel(j);
+        panels.WriteWordLabel(j);
+        panels.CurrentWordSenLabel(j);
+        panels.OrderLabel(j);
+        panels.BackLabel(j);
+        panels.ShowClickLabel(j);
+        panels.KeyWordPicture(j);
+        panels.ClickWordLine(j);
+        panels.WriteWordLine(j);
+        panels.CurrentWordSenLine(j);
+        panels.OrderLine(j);
+        panels.BackLine(j);
+    }
+}
+
+// ---- hand-off -----------------------------------------------------------------------------
+
+void LessonOpener::handOff()
+{
+    // No step reads a record past the lesson's end: a stored sentence beyond a shorter
+    // lesson shows its last sentence, an empty lesson stands at 1 with no record.
+    main.f = std::clamp(main.SavedSen, 1, std::max(1, main.SenCountLabel));
+
+    // Next buttons on; back buttons off at the first sentence, next off at the last.
+    StudyPanels &panels = main.lesson().panels();
+    const auto enable = [&panels](std::initializer_list<const char *> names, bool on) {
+        for (const char *name : names)
+            if (QWidget *button = panels.control(QString::fromLatin1(name)))
+                button->setEnabled(on);
+    };
+    enable({"SenNextCommand", "WordNextCommand", "WriteCommand(2)", "WriteSenNextCommand"}, true);
+    if (main.f == 1)
+        enable({"SenBackCommand", "WriteSenBackCommand", "WordBackCommand", "WriteCommand(1)"}, false);
+    if (main.SenCountLabel == main.f)
+        enable({"SenNextCommand", "WriteSenNextCommand", "WordNextCommand", "WriteCommand(2)"}, false);
+
+    GetLonggestSen();
+    growWordRows(LongestSenCount);
+
+    main.lesson().ShowCurrentSentence();
+    main.playback().SenPlaySound();
+
+    // Picture books open in point reading when reached from another book in the full text.
+    const double before = main.ModeIndex;
+    const bool picture = isPictureBook();
+    if (main.ModeIndex == 13 && !picture)
+        main.ModeIndex = 1;
+    if (main.ModeIndex == 1 && picture && !main.lesson().PreviousBook.contains(PictureBookTag))
+        main.ModeIndex = 13;
+    if (main.ModeIndex != before)
+        main.chrome().TabMarkerMode = main.ModeIndex; // the tab marker moves to the new mode
+    main.lesson().PreviousBook = main.CurrentBook;
+    main.lesson().panels().showMode(int(main.ModeIndex));
+
+    dictationStrip();
+}
+
+void LessonOpener::dictationStrip()
+{
+    QLabel &progress = main.Label1(27);
+    progress.setText(QStringLiteral("%1 / %2").arg(WriteCountLabel).arg(main.SenCountLabel));
+    progress.adjustSize();
+    const bool complete = WriteCountLabel == main.SenCountLabel;
+    IconImage(36).setVisible(complete);
+    main.Label1(297).setVisible(complete);
+    QWidget &strip = main.Picture7(27);
+    strip.move(main.lesson().panels().SenModePicture->x() + main.tw(60), strip.y());
+    QLabel &pass = main.Label1(296);
+    pass.move(progress.x() + progress.width() + main.tw(105), pass.y());
+    IconImage(36).move(pass.x() + pass.width() + main.tw(30), IconImage(36).y());
+}
+
+// ---- after the sentence is shown ----------------------------------------------------------
+
+void LessonOpener::postLoad()
+{
+    Playback &playback = main.playback();
+    // Continuous play runs from the current sentence's start to the end of the last one.
+    // A time that is no number leaves the lesson without a stretch to play.
+    const QString &data = main.lesson().LessonData;
+    const qsizetype lastStar = data.size() >= 2 ? data.lastIndexOf(u'*', data.size() - 2) : -1;
+    const QString lastRecord = lastStar < 0 ? QString() : data.mid(lastStar + 1).chopped(data.endsWith(u'*') ? 1 : 0);
+    // The start is that of the current sentence (S1), read from its record in seconds.
+    const QString current = main.BasicLabel.record(main.f);
+    double end = 0, start = 0;
+    const bool usable = lastStar >= 0 && RecordFields::separatorPosition(lastRecord, 4) >= 0
+        && timeOf(RecordFields::field(lastRecord, SentenceRecord::End), &end)
+        && timeOf(RecordFields::field(current, SentenceRecord::Start), &start);
+    const double factor = playback.backupEngine() ? 1000 : 1;
+    if (usable) {
+        playback.LessonPlayLength = (end - start) * factor;
+        playback.LessonPlayStart = start * factor;
+    } else {
+        playback.LessonPlayLength = 0;
+        playback.LessonPlayStart = 0;
+    }
+
+    if (main.ModeIndex == 5) {
+        playback.ReadTimer.setEnabled(false);
+        playback.VoiceSetPosition();
+    }
+
+    // Sentence numbers of the full text, or its speaker icons.
+    Form2 &menus = main.form2();
+    LessonRows &r = rows();
+    if (menus.ShowIndex && menus.ShowIndex->isEnabled()) {
+        const bool numbers = menus.ShowIndex->text() == u"隐藏句子序号";
+        for (int i = 1; i <= main.AllSenCount; ++i) {
+            r.SenNumLabel(i).setVisible(numbers);
+            r.AllVoiceImage(i).setVisible(!numbers);
+        }
+    }
+
+    const bool notebook = main.CurrentBook == Notebook;
+    const QString noteCaption = notebook ? QStringLiteral("将当前句从笔记本中删除") : QStringLiteral("将当前句导入笔记本");
+    if (menus.ToNote)
+        menus.ToNote->setText(noteCaption);
+    if (menus.SelectNote)
+        menus.SelectNote->setVisible(!notebook);
+    if (menus.WordSetNote)
+        menus.WordSetNote->setText(noteCaption);
+    menus.irk(0).setVisible(notebook);
+    const bool selfBuilt = main.CurrentBook.contains(SelfBuiltTag);
+    for (int n : {7, 10, 12, 13})
+        menus.ytm(n).setEnabled(selfBuilt);
+
+    main.LastWordCount = std::max(main.LastWordCount, AllWordCount);
+    main.LastSenCount = std::max(main.LastSenCount, main.AllSenCount);
+    main.Timer25(5).setEnabled(true);
+
+    if (main.fulltext().om == 1 && r.AllWordTextLabel.exists(1)) {
+        const RowLabel &first = r.AllWordTextLabel(1);
+        RowLabel &voice = r.AllVoiceImage(1);
+        voice.move(voice.x(), first.y() + first.height() / 2 - voice.height() / 2 - main.tw(15));
+        r.HornImage(1).move(r.HornImage(1).x(), voice.y() - main.tw(30));
+        r.SenNumLabel(1).move(r.SenNumLabel(0).x() - main.tw(75), voice.y() - main.tw(15));
+    }
+
+    if (main.ModeIndex == 6) {
+        playback.CloseTimer();
+        main.NoteReadSen = false;
+        playback.VoicePause();
+    }
+    WordTipIndex = 0;
+}
+
+void LessonOpener::windowSetUp()
+{
+    Video &video = main.video();
+    const bool videoLesson = LessonMedia::isVideoLesson(main.CurrentBook, main.LessonIndex, video.MovieName);
+    video.VideoSizeIndex = videoLesson ? video.CurrentVideoSize : 1;
+    if (main.form4Loaded()) {
+        MenuArray &size = main.form4().VideoSize;
+        if (video.VideoSizeIndex == 1) {
+            size(1).setEnabled(false);
+            size(0).setEnabled(true);
+        } else if (video.VideoSizeIndex == 4) {
+            size(0).setEnabled(false);
+            size(1).setEnabled(true);
+        }
+    }
+    main.Timer25(23).setEnabled(true);
+}
+
+void LessonOpener::picturePage()
+{
+    LessonRows &r = rows();
+    const bool picture = isPictureBook();
+    if (picture) {
+        for (int k = 1; k < LessonRows::elements(r.AllWordTextLabel); ++k) {
+            if (RowLabel *region = r.PictureClickLabel.at(k))
+                region->hide();
+            if (RowLine *line = r.PictureClickLine.at(k))
+                line->hide();
+        }
+        for (int k = 1; k <= AllWordCount; ++k) {
+            const QString caption = r.AllWordTextLabel(k).caption();
+            const QChar first = caption.isEmpty() ? QChar() : caption.at(0).toLower();
+            r.PictureClickLabel(k).setVisible(first >= u'a' && first <= u'z');
+        }
+    }
+
+    // The current sentence's words underlined in the full text.
+    int ends = 0;
+    int e = 0;
+    for (int k = 1; k <= AllWordCount; ++k) {
+        if (r.AllWordTextLabel(k).caption().startsWith(u'#') && ++ends == main.f) {
+            e = k;
+            break;
+        }
+    }
+    if (e > 0) {
+        main.fulltext().UnderlineTo = e - 1;
+        main.fulltext().UnderlineFrom = 1;
+        for (int j = e - 1; j >= 1; --j) {
+            main.fulltext().UnderlineFrom = j;
+            r.AllWordLine(j).show();
+            if (picture && !r.PictureClickLabel(j).isHidden())
+                r.PictureClickLine(j).show();
+            if (r.AllWordTextLabel(j).caption().startsWith(u'#'))
+                break;
+        }
+    }
+
+    if (picture) {
+        // A lesson without its page shows no page, never the page of the lesson before.
+        const QString zoom = NumberText::str(main.reference().PictureZoomIndex);
+        const QString path = ProgramPath(u"\\Image")
+                                 .add(zoom)
+                                 .add(QStringLiteral("无标题-%1").arg(main.LessonIndex), u".jpg")
+                                 .path();
+        QPixmap page;
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            page.load(path);
+        main.lesson().panels().Picture2->setPixmap(page);
+    }
+}
+
+void LessonOpener::dictationAverage()
+{
+    LessonRows &r = rows();
+    for (int k = 1; k <= AllWordCount; ++k)
+        r.AllWordLine(k).raise();
+    main.Label1(316).setText(QStringLiteral("0"));
+    if (WriteCountLabel != 0) {
+        main.Label1(306).setText(LessonCounters::averageDigits(WriteTotal, WriteCountLabel));
+        main.Label1(316).setText(LessonCounters::average(WriteTotal, WriteCountLabel));
+    }
+    main.Label1(307).setText(QString::number(WriteTotal));
+}
+
+void LessonOpener::choicePool()
+{
+    const QString &book = main.CurrentBook;
+    const auto fileOf = [&book](int n) { return LessonFile::location(book, n).path(); };
+    const auto exists = [&fileOf](int n) {
+        const QString path = fileOf(n);
+        return !path.isEmpty() && QFileInfo(path).isFile();
+    };
+    const QList<int> lessons =
+        ChoicePool::pooledLessons(main.LessonIndex, main.lesson().BookLessonCountLabel, exists);
+    QStringList texts;
+    for (int n : lessons) {
+        LessonNum = n;
+        texts.append(LessonFile::read(fileOf(n)));
+    }
+    QStringList shown;
+    for (int i = 1; i <= 3; ++i)
+        shown.append(rows().ChineseTextLabel.exists(i) ? rows().ChineseTextLabel(i).caption() : QString());
+    List5 = ChoicePool::build(texts, shown);
+}
+
+void LessonOpener::orderRestore()
+{
+    const QString order = main.Slots.TM(57);
+    static const std::pair<const char16_t *, int> Orders[] = {
+        {u"0", 1}, {u"1", 2}, {u"3", 3}, {u"4", 4}, {u"6", 5}, {u"7", 6}};
+    for (const auto &[code, om] : Orders) {
+        if (order == code) {
+            main.fulltext().om = om;
+            break;
+        }
+    }
+    bool numeric = false;
+    const double index = order.trimmed().toDouble(&numeric);
+    if (numeric) {
+        if (QAction *item = main.form2().LessonOrder.at(int(std::lround(index))))
+            item->setChecked(true);
+    }
+}
+
+void LessonOpener::finalTouches()
+{
+    LessonRows &r = rows();
+    for (int i = 1; i < LessonRows::elements(r.AllWordTextLabel); ++i)
+        r.WordShape(i).raise();
+    const bool article = main.Label1(236).text().contains(main.CurrentBook);
+    main.form2().KeySenMode(0).setEnabled(!(article && main.fulltext().AllChineseCheck == u"0"));
+    main.Picture7(99).hide();
+    main.Picture7(100).hide();
+    if (!main.lesson().LessonData.contains(NewWordMark)) {
+        for (int icon : {62, 34})
+            IconImage(icon).hide();
+        main.Label1(330).hide();
+        main.Label1(262).hide();
+        main.Label1(322).setText(QStringLiteral("[第1遍]"));
+        main.Label1(303).setText(QStringLiteral("[第1遍]"));
+        main.Picture7(82).hide();
+        main.Picture7(75).hide();
+        main.Picture7(99).show();
+        main.Picture7(100).show();
+    }
+}

@@ -1,18 +1,109 @@
 // LessonOpener: opening the current lesson (msx): the lesson text read and normalised,
-// the records held, the counters and control pools set, the media file located and the
-// stored sentence shown.
+// the records held, the media file located, the counters and control pools set, the rows
+// of every view filled, the stored sentence shown and started, then the per-lesson set-up
+// of the panels, the picture page, the choice-test pool and the sentence order.
 #pragma once
 
+#include "platform/control_array.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
 class Form1;
+class LessonRows;
+class QMessageBox;
 
 class LessonOpener
 {
 public:
     explicit LessonOpener(Form1 &main);
+    ~LessonOpener();
 
     // The lesson loader (see LessonView::msx).
     void msx();
 
+    // The sentence rows, full-text labels and picture regions (made on first use, inside
+    // the study panels' containers).
+    LessonRows &rows();
+
+    // --- Counters of the open lesson (hidden labels of the original) -----------------------
+    int WordCountLabel = 0;   // new-word marks "◆" in LessonData
+    int WriteCountLabel = 0;  // sentences with a dictation score
+    qint64 WriteTotal = 0;    // sum of those scores
+    int AllWordCount = 0;     // full-text labels the lesson uses
+    double CharLabelMaxWidth = 0; // widest speaker label, pixels
+    QString LessonResultsData; // the book list as read for the lesson count
+    int LessonDataLength = 0;  // length of LessonData when counted
+    QString LastSen;           // cleared at every opening
+
+    // The longest sentence of the rows that exist and its number of "^" (GetLonggestSen).
+    int LongestSenIndex = 0;
+    int LongestSenCount = 0;
+
+    // --- Choice-test pool ----------------------------------------------------------------
+    QStringList List5; // "[length]Chinese*" entries, ascending
+    int LessonNum = 0; // lesson pooled last
+
+    int SentenceRowWrapWidth = 0; // wrap width of a sentence row of the text panel, pixels
+    int WordTipIndex = 0;         // word label whose hover tip was shown last; 0 none
+
+    // Makes sure the word rows of the study panels hold `count` elements (1 to count) in
+    // every array; they grow together and never shrink. Called for the longest sentence
+    // at every opening, and by whoever lets a record gain tokens.
+    void growWordRows(int count);
+
+    // The completion icons of the exercise panels (IconImage(n)), made on first use.
+    QLabel &IconImage(int index);
+
+    // The notice the opener showed last (a missing file, the download notice), while it
+    // is open.
+    QMessageBox *lastNotice() const { return m_notice.data(); }
+
+    // Highlight colour of new words when "生词高亮显示" is checked.
+    QColor wordColor() const;
+    // Key-sentence highlight colour.
+    QColor senColor() const;
+    // Background colour of the full-text view.
+    QColor fullTextBackColor() const;
+
+    // The wrong-word text of the lesson (the wrong-word window's box) and the current
+    // notebook's buffer (RichTextBox1).
+    QString WrongWordText;
+    QString NotebookText;
+
 private:
+    void entrySteps();
+    bool missingLesson();
+    void readLesson();
+    void openMedia();
+    void downloadHandOff();
+    void countLesson();
+    void resetRows();
+    void buildRows();
+    bool isPictureBook() const;
+    void missingVideoNotice();
+    void sentenceRow(int i, const QString &record, int &k);
+    void fullTextLabels(int i, const QString &record, int &k);
+    void pictureRegion(int k, const QString &piece);
+    void GetLonggestSen();
+    void handOff();
+    void dictationStrip();
+    void postLoad();
+    void windowSetUp();
+    void picturePage();
+    void dictationAverage();
+    void choicePool();
+    void orderRestore();
+    void finalTouches();
+
     Form1 &main;
+    std::unique_ptr<LessonRows> m_rows;
+    ControlArray<QLabel> m_iconImage;
+    QPointer<QMessageBox> m_notice;
 };

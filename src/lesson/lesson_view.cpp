@@ -1,4 +1,4 @@
-// LessonView: the lesson loader and the sentence display in their start-up form.
+// LessonView: the lesson loader, the sentence show and the study panels.
 #include "lesson/lesson_view.h"
 
 #include "app/file_problems.h"
@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -33,41 +32,19 @@ LessonView::LessonView(Form1 &main)
     , m_opener(std::make_unique<LessonOpener>(main))
     , m_show(std::make_unique<SentenceShow>(main))
 {
-    m_display = new QWidget(&main);
-    m_display->setObjectName(QStringLiteral("SenModePicture"));
-    m_display->setAutoFillBackground(true);
-    QPalette palette = m_display->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_display->setPalette(palette);
-
-    m_title = new QLabel(m_display);
-    m_title->setObjectName(QStringLiteral("LessonTitleLabel"));
-    m_english = new QLabel(m_display);
-    m_english->setObjectName(QStringLiteral("SenEnglishTextLabel"));
-    m_chinese = new QLabel(m_display);
-    m_chinese->setObjectName(QStringLiteral("SenChineseLabel"));
-    for (QLabel *label : {m_title, m_english, m_chinese}) {
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignCenter);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
-    QFont english = m_english->font();
-    english.setPointSizeF(18);
-    m_english->setFont(english);
-    QFont chinese = m_chinese->font();
-    chinese.setPointSizeF(12);
-    m_chinese->setFont(chinese);
-
-    auto *layout = new QVBoxLayout(m_display);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->addWidget(m_title);
-    layout->addStretch(1);
-    layout->addWidget(m_english);
-    layout->addWidget(m_chinese);
-    layout->addStretch(2);
 }
 
 LessonView::~LessonView() = default;
+
+QLabel *LessonView::SenEnglishTextLabel() const
+{
+    return m_panels->SenEnglishTextLabel;
+}
+
+QLabel *LessonView::SenChineseLabel() const
+{
+    return m_panels->SenChineseLabel;
+}
 
 QString LessonView::englishText(const QString &record)
 {

@@ -38,11 +38,9 @@ public:
     LessonOpener &opener() { return *m_opener; }
     SentenceShow &show() { return *m_show; }
 
-    // The main area's sentence display (English, Chinese, lesson title and position).
-    QWidget *display() const { return m_display; }
-    QLabel *SenEnglishTextLabel() const { return m_english; }
-    QLabel *SenChineseLabel() const { return m_chinese; }
-    QLabel *titleLabel() const { return m_title; }
+    // The sentence panel's English and Chinese labels (the captions every panel copies).
+    QLabel *SenEnglishTextLabel() const;
+    QLabel *SenChineseLabel() const;
 
     QString LessonData;          // the lesson text as last loaded or joined for saving
     QString LastData;            // the text as read from the file
@@ -61,8 +59,4 @@ private:
     std::unique_ptr<StudyPanels> m_panels;
     std::unique_ptr<LessonOpener> m_opener;
     std::unique_ptr<SentenceShow> m_show;
-    QWidget *m_display = nullptr;
-    QLabel *m_title = nullptr;
-    QLabel *m_english = nullptr;
-    QLabel *m_chinese = nullptr;
 };

@@ -1,39 +1,38 @@
-// SentenceShow: showing the current sentence (ShowCurrentSentence).
+// SentenceShow: showing the current sentence (ShowCurrentSentence) in every study panel.
 #include "lesson/sentence_show.h"
 
-#include "app/file_problems.h"
 #include "app/form1.h"
-#include "data/book_list.h"
-#include "data/lesson_file.h"
-#include "data/record_fields.h"
-#include "data/sentence_record.h"
 #include "data/study_tallies.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
-#include "lesson/token_table.h"
-#include "library/book_tree_view.h"
+#include "lesson/sentence_split.h"
+#include "lesson/study_panels.h"
+#include "library/book_library.h"
 #include "modes/form2.h"
+#include "platform/image_button.h"
 #include "platform/number_text.h"
+#include "platform/program_folder.h"
+#include "platform/rich_text_box.h"
 #include "playback/playback.h"
-#include "selfbuilt/selfbuilt.h"
-#include "words/words.h"
+#include "window/window_chrome.h"
 
 #include <QAction>
-#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
 
 #include <algorithm>
 
 namespace {
 
-// The menu item of a pause code: 10, 1000, ... 60000 ms are items 0 to 8, the codes of
-// 0.5 to 3.0 sentence lengths items 9 to 13; -1 for any other code.
-int pauseItem(double code)
+const QString Notebook = QStringLiteral("我的笔记本");
+
+// The Chinese is shown unless its switch holds 0.
+bool shown(double check)
 {
-    static const double codes[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000,
-                                   70000, 80000, 90000, 100000, 110000};
-    for (int i = 0; i < int(std::size(codes)); ++i)
-        if (code == codes[i])
-            return i;
-    return -1;
+    return check != 0;
 }
 
 } // namespace
@@ -43,47 +42,599 @@ SentenceShow::SentenceShow(Form1 &main)
 {
 }
 
+StudyPanels &SentenceShow::panels() const
+{
+    return main.lesson().panels();
+}
+
 void SentenceShow::ShowCurrentSentence()
 {
-    main.SavedSen = main.f;
-    const QString record = main.BasicLabel.record(main.f);
-    main.S1 = RecordFields::field(record, SentenceRecord::Start);
-    main.S2 = RecordFields::field(record, SentenceRecord::End);
-    if (main.playback().backupEngine()) {
-        // The backup engine counts in milliseconds.
-        main.S1 = NumberText::str(NumberText::val(main.S1) * 1000);
-        main.S2 = NumberText::str(NumberText::val(main.S2) * 1000);
-    }
-    main.S3 = RecordFields::field(record, SentenceRecord::Note);
-    main.S4 = RecordFields::field(record, SentenceRecord::DictationScore);
-
-    // The pause menus show the stored pause code of each mode.
-    Form2 &menus = main.form2();
-    const Playback &play = main.playback();
-    const std::pair<double, MenuArray *> pauses[] = {
-        {play.Timer3Interval, &menus.SenReadTimeSet},    {play.Timer4Interval, &menus.WriteReadTimeSet},
-        {play.Timer5Interval, &menus.AllReadTimeSet},    {play.Timer6Interval, &menus.ClickReadTimeSet},
-        {play.Timer7Interval, &menus.PenReadTimeSet},    {play.Timer9Interval, &menus.OrderReadTimeSet},
-        {play.Timer10Interval, &menus.BackReadTimeSet},  {play.Timer12Interval, &menus.MiniReadTimeSet},
-        {play.RecordInterval, &menus.RecordReadTimeSet},
-    };
-    for (const auto &[code, menu] : pauses)
-        if (const int item = pauseItem(code); item >= 0 && menu->exists(item))
-            (*menu)(item).setChecked(true);
-
-    LessonView &view = main.lesson();
-    view.titleLabel()->setText(main.SenCountLabel > 0
-                         ? QStringLiteral("%1    %2 / %3").arg(main.Label1(13).text()).arg(main.f).arg(main.SenCountLabel)
-                         : main.Label1(13).text());
-    view.SenEnglishTextLabel()->setText(LessonView::englishText(record));
-    view.SenChineseLabel()->setText(RecordFields::field(record, SentenceRecord::Chinese));
-    view.SenEnglishTextLabel()->setAccessibleName(view.SenEnglishTextLabel()->text());
-    view.SenChineseLabel()->setAccessibleName(view.SenChineseLabel()->text());
-
-    if (main.BasicLabel.count() == 0)
+    // The range guard runs first, so no step reads a record beyond the lesson.
+    const int count = main.BasicLabel.count();
+    if (main.f < 1 || main.f > count)
+        main.f = 1;
+    if (count == 0) {
+        emptyState();
         return;
+    }
+    FullText &full = main.fulltext();
+    if (full.om > 1)
+        full.List4Index = full.selectInList4(main.f);
+
+    CurrentWriteCount = 0;
+    main.SenStudyNum = 0;
+    LastCardWord.clear();
+    if (main.CurrentBook == Notebook)
+        notebookSource();
+    LastWord.clear();
+    LastBack.clear();
+
+    // The video markers of the sentences up to this one stand out; the text panel marks
+    // its line.
+    LessonRows &rows = main.lesson().opener().rows();
+    const QColor markerBase = rows.Label3.exists(0) ? rows.Label3(0).backColor() : QColor();
+    for (int i = 1; i <= main.AllSenCount; ++i) {
+        if (RowLabel *marker = rows.Label3.at(i))
+            marker->setBackColor(i <= main.f ? QColor(1, 76, 182) : markerBase);
+        if (RowLine *line = rows.SenLine.at(i))
+            line->setVisible(i == main.f);
+    }
+
+    const QString record = main.BasicLabel.record(main.f);
+    splitRecord(record);
+    sentenceTexts(record);
+    panelResets();
+    firstAndPreviousButtons();
+    chineseLines();
+    lessonEndNotices();
+    pauseTimers();
+    mergeRecords();
+
+    main.SavedSen = main.f;
     main.PendingStudyKey = StudyTally::sentenceKey(main.NodeIndex, main.SavedSen);
     main.Timer25(46).setEnabled(true);
     main.StudySave();
     main.StudyWin();
+}
+
+void SentenceShow::emptyState()
+{
+    // No sentence: every panel shows that the lesson is empty and nothing can be stepped.
+    StudyPanels &p = panels();
+    SentenceHasTimes = false;
+    main.S1.clear();
+    main.S2.clear();
+    main.S3.clear();
+    main.S4.clear();
+    SenWordCount = 0;
+    WordTokenCount = 0;
+    BuildSentenceWords();
+    const QString empty = QStringLiteral("本课没有句子");
+    p.SenEnglishTextLabel->clear();
+    for (QLabel *label : {p.SenChineseLabel, p.VoiceChineseTextLabel, p.WriteWordChineseLabel,
+                          p.ClickWordChineseLabel, p.WriteSenChineseLabel, p.MiniChineseTextLabel}) {
+        label->setText(empty);
+        label->adjustSize();
+    }
+    p.MiniEnglishTextLabel->clear();
+    p.SenNoteText->clear();
+    p.NoneNotePicture->hide();
+    p.RichTextBox2->clear();
+    for (const char *name : {"Label1(9)", "Label1(83)", "Label1(10)", "Label1(43)", "Label1(71)", "Label1(20)"})
+        if (QLabel *counter = p.label(QString::fromLatin1(name))) {
+            counter->setText(SentenceSplit::positionText(0, 0));
+            counter->adjustSize();
+        }
+    for (const char *name : {"SenBackCommand", "WriteSenBackCommand", "WordBackCommand", "WriteCommand(1)",
+                             "SenNextCommand", "WriteSenNextCommand", "WordNextCommand", "WriteCommand(2)",
+                             "VideoBackCommand", "OrderModeCommand(1)", "OrderModeCommand(2)",
+                             "BackModeCommand(1)", "BackModeCommand(2)", "UserVoiceCommand"})
+        if (ImageButton *button = p.button(QString::fromLatin1(name)))
+            button->setEnabled(false);
+    main.form2().TwoSen(0).setEnabled(false);
+    main.form2().TwoSen(1).setEnabled(false);
+}
+
+void SentenceShow::notebookSource()
+{
+    Playback &play = main.playback();
+    LessonOpener &opener = main.lesson().opener();
+    const auto source = SentenceSplit::notebookSource(main.BasicLabel.record(main.f));
+    if (!source) {
+        // No usable source: nothing is played with this sentence's times.
+        NoteCurrentBook.clear();
+        NoteLessonIndex.clear();
+        opener.LastSen.clear();
+        play.GetCurrentPath.clear();
+        play.VoiceClose();
+        return;
+    }
+    NoteCurrentBook = source->book;
+    main.bookLibrary().DownLoadNote();
+    NoteLessonIndex = source->lesson;
+    if (NoteCurrentBook + NoteLessonIndex == opener.LastSen)
+        return;
+    play.NoteVoiceSet();
+    const ResolvedPath path = ProgramPath(u"\\Sound").add(NoteCurrentBook).add(NoteLessonIndex, u".mp3").find();
+    play.GetCurrentPath = path.ok() ? path.path : QString();
+    if (path.ok())
+        play.VoiceOpen();
+    else
+        play.VoiceClose();
+    opener.LastSen = NoteCurrentBook + NoteLessonIndex;
+}
+
+void SentenceShow::splitRecord(const QString &record)
+{
+    StudyPanels &p = panels();
+    const SentenceSplit::Fields fields = SentenceSplit::split(record);
+
+    QLabel &status = main.Label1(344);
+    status.setText(fields.listenStatus.isEmpty() ? QStringLiteral("（未测试）") : fields.listenStatus);
+
+    // The study count in each panel's badge, "[n]".
+    const QString countText = fields.studyCount.isEmpty() ? QStringLiteral("0") : fields.studyCount;
+    for (int m = 1; m <= 13; ++m)
+        if (QLabel *badge = p.label(m, QStringLiteral("StudyCount"))) {
+            badge->setText(QStringLiteral("学习 [%1]").arg(countText));
+            badge->setAccessibleName(badge->text());
+            badge->adjustSize();
+        }
+
+    const bool backup = main.playback().backupEngine();
+    if (const auto times = SentenceSplit::times(record, backup)) {
+        SentenceHasTimes = true;
+        main.S1 = backup ? NumberText::str(times->start) : fields.start.trimmed();
+        main.S2 = backup ? NumberText::str(times->end) : fields.end.trimmed();
+    } else {
+        // Not numbers: the sentence has no recording, and keeps no times of the one before.
+        SentenceHasTimes = false;
+        main.S1.clear();
+        main.S2.clear();
+    }
+    main.S3 = fields.note;
+    main.S4 = fields.score;
+
+    p.ScoreLabel->setText(NumberText::str(NumberText::val(main.S4)));
+    p.ScoreLabel->adjustSize();
+    p.DoneBadge->move(p.ScoreLabel->x() + p.ScoreLabel->width() + p.px(60), 0);
+}
+
+void SentenceShow::wrap(QLabel &label, int maxWidth) const
+{
+    // One line when the caption fits; else the widest line and as many lines as it needs.
+    label.setWordWrap(false);
+    label.adjustSize();
+    if (label.width() <= maxWidth)
+        return;
+    label.setWordWrap(true);
+    label.resize(maxWidth, label.heightForWidth(maxWidth));
+}
+
+void SentenceShow::sentenceTexts(const QString &record)
+{
+    StudyPanels &p = panels();
+    Exercises &ex = main.exercises();
+    FullText &full = main.fulltext();
+    Form2 &menus = main.form2();
+    LessonRows &rows = main.lesson().opener().rows();
+
+    // The sentence list's rows carry the texts; a row not made yet is read from the record.
+    const RowLabel *englishRow = rows.EnglishTextLabel.at(main.f);
+    const RowLabel *chineseRow = rows.ChineseTextLabel.at(main.f);
+    const QString english = englishRow && !englishRow->caption().isEmpty() ? englishRow->caption()
+                                                                           : LessonView::englishText(record);
+    const QString chinese = chineseRow && !chineseRow->caption().isEmpty()
+                                ? chineseRow->caption()
+                                : SentenceSplit::split(record).chinese;
+
+    p.SenEnglishTextLabel->setText(english);
+    p.SenEnglishTextLabel->setAccessibleName(english);
+    BuildSentenceWords();
+    p.SenChineseLabel->setText(chinese);
+    p.SenChineseLabel->setAccessibleName(chinese);
+    p.MiniChineseTextLabel->setText(chinese);
+    p.MiniEnglishTextLabel->setText(english);
+    p.VoiceEnglishTextLabel->setText(english);
+    p.VoiceChineseTextLabel->setText(chinese);
+    main.Label1(69).setText(chinese);
+
+    // Write what you hear: the English or its letter mask.
+    if (ex.WriteEnglishCheck == 0) {
+        QString mask = english;
+        for (QChar &c : mask)
+            if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
+                c = u'_';
+        p.WriteSenEnglishLabel->setText(mask);
+        p.WriteSenEnglishLabel->setFont(QFont(QStringLiteral("Times New Roman"), p.englishFont().pointSize()));
+        menus.SetEnglishText->setText(QStringLiteral("显示英文"));
+    } else {
+        p.WriteSenEnglishLabel->setText(english);
+        p.WriteSenEnglishLabel->setFont(QFont(QStringLiteral("Arial"), p.englishFont().pointSize()));
+        menus.SetEnglishText->setText(QStringLiteral("隐藏英文"));
+    }
+    p.RichTextBox2->setFont(p.WriteSenEnglishLabel->font());
+    p.RichTextBox2->setPlainText(p.WriteSenEnglishLabel->text());
+
+    // The note, and its placeholder while the sentence has none.
+    p.SenNoteText->setPlainText(main.S3.trimmed());
+    p.NoneNotePicture->setVisible(full.SenChineseCheck == 1 && p.SenNoteText->toPlainText().isEmpty());
+
+    p.WriteWordText->clear();
+    FillLetterCount = 0;
+    CueStep = 0;
+
+    // The completion badges of the test modes.
+    if (ex.WriteTestMode == 1)
+        p.DoneBadge->setVisible(!main.S4.isEmpty());
+
+    layoutLabels();
+
+    // The sentence position in the counters.
+    const int position = full.om > 1 ? full.List4Index + 1 : main.f;
+    const QString where = SentenceSplit::positionText(position, main.AllSenCount);
+    for (int n : {9, 83, 10, 43, 71, 20}) {
+        QLabel &counter = main.Label1(n);
+        counter.setText(where);
+        counter.setAccessibleName(where);
+        counter.adjustSize();
+    }
+    p.SenChineseLabel->setVisible(shown(full.SenChineseCheck));
+    for (const char *name : {"WrongCountLabel", "NextCueCountLabel", "WordCueCountLabel"})
+        p.label(QString::fromLatin1(name))->setText(QStringLiteral("0"));
+    p.label(QStringLiteral("SenFractionLabel"))->setText(QStringLiteral("100"));
+
+    // The dictation and recall Chinese lines follow the sentence panel's.
+    p.WriteWordChineseLabel->setText(chinese);
+    p.ClickWordChineseLabel->setText(chinese);
+    const QRect line = p.SenChineseLabel->geometry();
+    p.WriteWordChineseLabel->setGeometry(line.translated(0, p.px(30)));
+    p.ClickWordChineseLabel->setGeometry(line);
+
+    fullTextUnderline();
+    ex.WriteWordIndex = 0;
+    p.WriteWordText->show();
+    if (QLabel *first = p.WriteWordLabel.at(1); first && SenWordCount > 0)
+        p.WriteWordText->setGeometry(first->x(), first->y(), std::max(first->width() + p.px(300), p.px(900)),
+                                     first->height());
+
+    // The video panel's picture area fills the panel above its bar.
+    p.Picture8->resize(p.Picture8->width(), p.VideoModePicture->height() - p.Picture4->height() - p.px(520));
+
+    navigationButtons();
+
+    // The counters stand 270 twips from the panel's right edge.
+    QLabel &counter = main.Label1(9);
+    counter.move(p.SenModePicture->width() - counter.width() - p.px(270), counter.y());
+    for (int n : {83, 43, 10})
+        main.Label1(n).move(counter.x(), main.Label1(n).y());
+}
+
+void SentenceShow::layoutLabels()
+{
+    StudyPanels &p = panels();
+    const bool yaHei = main.SenYaHei;
+    const bool fullScreen = main.form2().AllScreen && main.form2().AllScreen->text() != QStringLiteral("全屏播放");
+    SenTextMaxWidth = (fullScreen ? p.Picture8->width() : p.TextPicture->width()) - p.px(800);
+    const int sentenceWidth = std::max(p.px(2000), p.SenModePicture->width() - p.px(390 + 400));
+    wrap(*p.SenEnglishTextLabel, SenTextMaxWidth);
+    p.VoiceEnglishTextLabel->setFont(p.SenEnglishTextLabel->font());
+    p.VoiceEnglishTextLabel->resize(p.SenEnglishTextLabel->size());
+    WriteSenMaxWidth = p.TextPicture->width() - p.px(760);
+
+    // The sentence panel: the Chinese under the last word row, the note under it.
+    const QLabel &last = p.SenWordLabel(std::max(0, SenWordCount));
+    const int chineseTop = last.y() + last.height() + p.px(yaHei ? 75 : 135);
+    p.SenChineseLabel->move(p.px(390), chineseTop);
+    wrap(*p.SenChineseLabel, std::min(SenTextMaxWidth, sentenceWidth));
+    QWidget *soundChinese = p.control(QStringLiteral("SoundChineseModePicture"));
+    soundChinese->setGeometry(0, chineseTop, p.ClickWordModePicture->width(),
+                              std::max(0, p.ClickWordModePicture->height() - chineseTop - p.px(550)));
+    main.Label1(69).move(main.Label1(69).x(), chineseTop);
+    const int noteTop = p.SenChineseLabel->y() + p.SenChineseLabel->height() + p.px(yaHei ? 90 : 155);
+    p.SenNoteText->move(p.SenNoteText->x(), noteTop);
+    p.NoneNotePicture->move(p.NoneNotePicture->x(), noteTop);
+    main.Label1(2).move(main.Label1(2).x(), noteTop);
+    p.SenNoteText->resize(p.SenNoteText->width(), std::max(p.px(400), p.SenModePicture->height() - noteTop - p.px(690)));
+
+    // Write what you hear: the English (or mask), the Chinese, then the typing box.
+    QLabel &writeEnglish = *p.WriteSenEnglishLabel;
+    wrap(writeEnglish, WriteSenMaxWidth);
+    p.RichTextBox2->setGeometry(writeEnglish.x(), writeEnglish.y(), WriteSenMaxWidth + p.px(60),
+                                std::max(writeEnglish.height(), p.px(420)));
+    const int writeChineseTop = p.RichTextBox2->y() + p.RichTextBox2->height() + p.px(yaHei ? 60 : 125);
+    p.WriteSenChineseLabel->move(p.WriteSenChineseLabel->x(), writeChineseTop);
+    wrap(*p.WriteSenChineseLabel, WriteSenMaxWidth);
+    main.Label1(4).move(main.Label1(4).x(), writeChineseTop);
+    p.WriteText->move(p.WriteText->x(), writeChineseTop + p.WriteSenChineseLabel->height() + p.px(110));
+    main.Label1(6).move(main.Label1(6).x(), p.WriteText->y());
+
+    // Word browse: the Chinese under its own word row.
+    const QLabel &lastBrowse = p.RecordWordLabel(std::max(0, SenWordCount));
+    p.VoiceChineseTextLabel->move(p.px(390), lastBrowse.y() + lastBrowse.height() + p.px(yaHei ? 75 : 135));
+    wrap(*p.VoiceChineseTextLabel, std::min(SenTextMaxWidth, sentenceWidth));
+
+    // The mini strip: the English, the Chinese under it.
+    wrap(*p.MiniEnglishTextLabel, sentenceWidth);
+    p.MiniChineseTextLabel->move(p.px(390), p.MiniEnglishTextLabel->y() + p.MiniEnglishTextLabel->height() + p.px(135));
+    wrap(*p.MiniChineseTextLabel, sentenceWidth);
+}
+
+void SentenceShow::fullTextUnderline()
+{
+    LessonRows &rows = main.lesson().opener().rows();
+    const int labels = main.lesson().opener().AllWordCount;
+    const bool pictureBook = main.CurrentBook.contains(QStringLiteral("小学英语"));
+    for (int i = 1; i <= labels; ++i) {
+        if (RowLine *line = rows.AllWordLine.at(i))
+            line->hide();
+        if (RowLine *line = rows.PictureClickLine.at(i))
+            line->hide();
+    }
+    AllWordIndex = 0;
+    int ends = 0;
+    for (int k = 1; k <= labels; ++k) {
+        const RowLabel *label = rows.AllWordTextLabel.at(k);
+        if (!label || !label->caption().startsWith(u'#'))
+            continue;
+        if (++ends != main.f)
+            continue;
+        int i = k - 1;
+        for (; i >= 1; --i) {
+            if (RowLine *line = rows.AllWordLine.at(i))
+                line->show();
+            if (pictureBook)
+                if (const RowLabel *region = rows.PictureClickLabel.at(i); region && !region->isHidden())
+                    if (RowLine *line = rows.PictureClickLine.at(i))
+                        line->show();
+            if (const RowLabel *piece = rows.AllWordTextLabel.at(i); piece && piece->caption().startsWith(u'#'))
+                break;
+        }
+        AllWordIndex = std::max(i, 0);
+        break;
+    }
+}
+
+void SentenceShow::navigationButtons()
+{
+    StudyPanels &p = panels();
+    FullText &full = main.fulltext();
+    const int count = main.SenCountLabel;
+    bool back = false;
+    bool next = false;
+    if (full.om > 1) {
+        back = full.List4Index > 0;
+        next = full.List4Index != count - 1;
+    } else {
+        back = main.f > 1;
+        next = main.f != count;
+    }
+    for (const char *name : {"SenBackCommand", "WriteSenBackCommand", "WordBackCommand", "WriteCommand(1)"})
+        p.button(QString::fromLatin1(name))->setEnabled(back);
+    for (const char *name : {"SenNextCommand", "WriteSenNextCommand", "WordNextCommand", "WriteCommand(2)"})
+        p.button(QString::fromLatin1(name))->setEnabled(next);
+    p.button(QStringLiteral("UserVoiceCommand"))->setEnabled(false);
+
+    for (const char *name : {"VideoBackCommand", "OrderModeCommand(1)", "BackModeCommand(1)"})
+        p.button(QString::fromLatin1(name))->setEnabled(back);
+    Form2 &menus = main.form2();
+    menus.MiniBack->setEnabled(back);
+    for (const char *name : {"OrderModeCommand(2)", "BackModeCommand(2)"})
+        p.button(QString::fromLatin1(name))->setEnabled(next);
+
+    const bool atEnd = !p.button(QStringLiteral("BackModeCommand(2)"))->isOwnEnabled();
+    p.button(QStringLiteral("BackModeCommand(0)"))->setVisible(atEnd);
+    p.button(QStringLiteral("WriteCommand(0)"))->setVisible(atEnd);
+    menus.MiniNext->setText(!atEnd ? QStringLiteral("下一句")
+                                   : main.chrome().MiniNextLesson == 0 ? QStringLiteral("首句")
+                                                                       : QStringLiteral("下一课"));
+    p.button(QStringLiteral("WriteCommand(5)"))->setEnabled(true);
+    p.button(QStringLiteral("WriteCommand(6)"))->setEnabled(false);
+}
+
+void SentenceShow::panelResets()
+{
+    StudyPanels &p = panels();
+    OrderSlotIndex = 0;
+    OrderMistakes = 0;
+    BackWordIndex = 0;
+    BackLetterCount = 0;
+    for (int i = 1; i <= WordTokenCount; ++i)
+        if (QLabel *chip = p.ShowClickLabel.at(i))
+            chip->setFrameShape(QFrame::NoFrame);
+    main.form2().MiniPause->setText(QStringLiteral("暂停"));
+
+    // Stretch B: the prompts of the sentence before go.
+    for (int n : {19, 29, 28, 26, 43, 17, 15})
+        main.Picture7(n).hide();
+    p.WriteText->resize(std::max(p.px(1000), WriteSenMaxWidth - p.px(60)),
+                        std::max(p.px(400), p.WriteModePicture->height() - p.WriteText->y() - p.px(780)));
+    main.Picture7(31).hide();
+    p.WriteText->clear();
+
+    // The voice adjustment shows seconds and addresses this record by its index.
+    AdjustIndex = main.f;
+    if (main.playback().backupEngine() && SentenceHasTimes) {
+        AdjustStart = NumberText::str(NumberText::val(main.S1) / 1000);
+        AdjustEnd = NumberText::str(NumberText::val(main.S2) / 1000);
+    } else {
+        AdjustStart = main.S1;
+        AdjustEnd = main.S2;
+    }
+}
+
+void SentenceShow::firstAndPreviousButtons()
+{
+    StudyPanels &p = panels();
+    main.Picture7(33).hide();
+    ImageButton *wordNext = p.button(QStringLiteral("WriteCommand(4)"));
+    wordNext->setVisible(main.exercises().WriteTestMode != 0
+                         || !p.button(QStringLiteral("WriteCommand(5)"))->isOwnEnabled());
+
+    const bool next = p.button(QStringLiteral("SenNextCommand"))->isOwnEnabled();
+    for (const char *name : {"SenBegainCommand", "WriteModeCommand(3)", "OrderModeCommand(0)", "WordBegainCommand"})
+        p.button(QString::fromLatin1(name))->setVisible(!next);
+    p.button(QStringLiteral("RecordCommand"))->show();
+    p.button(QStringLiteral("RecordStopCommand"))->hide();
+
+    // At the first sentence each previous button gives way to its substitute.
+    const bool back = p.button(QStringLiteral("SenBackCommand"))->isOwnEnabled();
+    const std::pair<const char *, const char *> pairs[] = {
+        {"WriteCommand(1)", "WriteCommand(9)"},         {"WriteSenBackCommand", "WriteModeCommand(2)"},
+        {"BackModeCommand(1)", "BackModeCommand(6)"},   {"OrderModeCommand(1)", "OrderModeCommand(5)"},
+        {"WordBackCommand", "ClickWordModeCommand(1)"}, {"SenBackCommand", "Command2"},
+    };
+    for (const auto &[previous, substitute] : pairs) {
+        p.button(QString::fromLatin1(previous))->setVisible(back);
+        p.button(QString::fromLatin1(substitute))->setVisible(!back);
+    }
+    p.button(QStringLiteral("VoiceModeCommand(5)"))->setVisible(!back);
+}
+
+void SentenceShow::chineseLines()
+{
+    StudyPanels &p = panels();
+    Exercises &ex = main.exercises();
+    Form2 &menus = main.form2();
+    const QString chinese = p.SenChineseLabel->text();
+    const QString mask = SentenceSplit::maskedChinese(chinese);
+    for (int n : {116, 118, 120})
+        main.Label1(n).setText(chinese);
+    for (int n : {114, 115, 117, 119, 121, 151, 122})
+        main.Label1(n).setText(mask);
+
+    // The overlays lie over the Chinese line of their panel.
+    const QRect line = p.SenChineseLabel->geometry();
+    for (int n : {114, 116, 117, 118, 119, 122})
+        main.Label1(n).setGeometry(line);
+    main.Label1(115).setGeometry(line.x(), p.WriteWordChineseLabel->y(), line.width(), line.height());
+    const QLabel &lastChip = p.ShowClickLabel(std::max(0, WordTokenCount));
+    const int orderTop = lastChip.y() + lastChip.height() + p.px(main.SenYaHei ? 90 : 150);
+    main.Label1(120).setGeometry(line.x(), orderTop, line.width(), line.height());
+    main.Label1(121).setGeometry(line.x(), orderTop, line.width(), line.height());
+    main.Label1(151).setGeometry(p.VoiceChineseTextLabel->geometry());
+    QWidget &spellingRow = main.Picture7(3);
+    spellingRow.move(spellingRow.x(), main.Label1(116).y() + main.Label1(116).height() + p.px(45));
+
+    const auto caption = [](bool visible) {
+        return visible ? QStringLiteral("隐藏中文") : QStringLiteral("显示中文");
+    };
+    const bool click = shown(ex.ClickChineseCheck);
+    menus.ClickSetChinese->setText(caption(click));
+    p.ClickWordChineseLabel->setVisible(click);
+    main.Label1(122).setVisible(!click);
+
+    const bool word = shown(ex.WordChineseCheck);
+    menus.SenSetChinese->setText(caption(word));
+    p.WriteWordChineseLabel->setVisible(word);
+    main.Label1(115).setVisible(!word);
+
+    const bool sentence = shown(main.fulltext().SenChineseCheck);
+    menus.SenModeChinese->setText(caption(sentence));
+    p.SenChineseLabel->setVisible(sentence);
+    main.Label1(114).setVisible(!sentence);
+    p.NoneNotePicture->setVisible(sentence && p.SenNoteText->toPlainText().isEmpty());
+    p.SenNoteText->setVisible(sentence);
+    main.Label1(2).setVisible(sentence);
+
+    const bool write = shown(ex.WriteChineseCheck);
+    p.WriteSenChineseLabel->setText(write ? chinese : mask);
+    p.WriteSenChineseLabel->setStyleSheet(write ? QStringLiteral("color: black;") : QStringLiteral("color: #555;"));
+    menus.SetChineseText->setText(caption(write));
+
+    const bool order = shown(ex.OrderChineseCheck);
+    menus.OrderSetChinese->setText(caption(order));
+    main.Label1(120).setVisible(order);
+    main.Label1(121).setVisible(!order);
+
+    const bool fill = shown(ex.GetChineseCheck);
+    menus.GetChinese->setText(caption(fill));
+    main.Label1(118).setVisible(fill);
+    main.Label1(119).setVisible(!fill);
+
+    const bool back = shown(ex.BackChineseCheck);
+    menus.BackSetChinese->setText(caption(back));
+    main.Label1(116).setVisible(back);
+    main.Label1(117).setVisible(!back);
+}
+
+void SentenceShow::lessonEndNotices()
+{
+    StudyPanels &p = panels();
+    main.Label1(2).raise();
+    if (QWidget *box = p.control(QStringLiteral("Text1(2)")))
+        box->hide();
+    if (!p.button(QStringLiteral("SenNextCommand"))->isOwnEnabled()) {
+        const int mode = int(main.ModeIndex);
+        if (mode != 1 && mode != 3 && mode != 5 && mode != 9 && mode != 12) {
+            main.Picture7(17).show();
+            main.Timer25(7).setEnabled(true);
+        }
+        if (mode == 5) {
+            main.Picture7(15).show();
+            main.Timer25(7).setEnabled(true);
+        }
+    }
+    main.bookLibrary().CommandCaption();
+
+    // The prompts under the sentence.
+    const QLabel &chinese = *p.SenChineseLabel;
+    main.Picture7(5).move(main.Picture7(5).x(), chinese.y() + chinese.height() + p.px(180));
+    main.Picture7(57).move(main.Picture7(57).x(),
+                           p.ClickWordChineseLabel->y() + p.ClickWordChineseLabel->height() + p.px(150));
+    main.Picture7(57).hide();
+    const bool dictation = int(main.ModeIndex) == 4;
+    const int k = dictation ? (main.Picture7(5).isHidden() ? 210 : 590) : (main.Picture7(2).isHidden() ? 645 : 1025);
+    QWidget &strip = main.Picture7(27);
+    strip.move(strip.x(), chinese.y() + chinese.height() + p.px(k));
+}
+
+void SentenceShow::pauseTimers()
+{
+    Playback &play = main.playback();
+    RepeatLoop &loop = play.loop();
+    // A sentence without numeric times has no length: its length pauses are the shortest.
+    play.ReadInterval = SentenceHasTimes
+                            ? SentenceSplit::readInterval(main.S1, main.S2, play.backupEngine()).value_or(0)
+                            : 0;
+    Form2 &menus = main.form2();
+    const struct
+    {
+        double code;
+        VbTimer &timer;
+        MenuArray &menu;
+    } rows[] = {
+        {play.Timer12Interval, loop.Timer12, menus.MiniReadTimeSet},
+        {play.RecordInterval, main.Timer25(12), menus.RecordReadTimeSet},
+        {play.Timer10Interval, loop.Timer10, menus.BackReadTimeSet},
+        {play.Timer9Interval, loop.Timer9, menus.OrderReadTimeSet},
+        {play.Timer4Interval, loop.Timer4, menus.WriteReadTimeSet},
+        {play.Timer6Interval, loop.Timer6, menus.ClickReadTimeSet},
+        {play.Timer3Interval, loop.Timer3, menus.SenReadTimeSet},
+        {play.Timer5Interval, loop.Timer5, menus.AllReadTimeSet},
+        {play.Timer7Interval, loop.Timer7, menus.PenReadTimeSet},
+    };
+    for (const auto &row : rows) {
+        const int item = SentenceSplit::pauseItem(row.code);
+        if (item < 0)
+            continue;
+        row.menu(item).setChecked(true);
+        if (const auto interval = SentenceSplit::pauseInterval(row.code, play.ReadInterval))
+            row.timer.setInterval(*interval);
+    }
+}
+
+void SentenceShow::mergeRecords()
+{
+    Form2 &menus = main.form2();
+    const int f = main.f;
+    MergeIndex = f;
+    const bool hasNext = main.SenCountLabel != f && f < main.BasicLabel.count();
+    menus.TwoSen(1).setEnabled(hasNext);
+    if (hasNext)
+        MergeNextRecord = SentenceSplit::mergedRecord(main.BasicLabel.record(f), main.BasicLabel.record(f + 1));
+    const bool hasPrevious = f != 1;
+    menus.TwoSen(0).setEnabled(hasPrevious);
+    if (hasPrevious)
+        MergePrevRecord = SentenceSplit::mergedRecord(main.BasicLabel.record(f - 1), main.BasicLabel.record(f));
 }

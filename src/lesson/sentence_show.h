@@ -1,17 +1,83 @@
 // SentenceShow: the presentation of the current sentence (ShowCurrentSentence) in every
-// study panel.
+// study panel, the word rows of the sentence (BuildSentenceWords) and the state a sentence
+// show leaves for playback, the exercises and the merge actions.
 #pragma once
 
+#include <QString>
+
 class Form1;
+class QLabel;
+class StudyPanels;
 
 class SentenceShow
 {
 public:
     explicit SentenceShow(Form1 &main);
 
-    // Shows sentence f in every panel (see LessonView::ShowCurrentSentence).
+    // Shows sentence f in every panel: the record split into S1 to S4, every panel's
+    // texts, rows, buttons and counters, the pause timers' intervals and the merge
+    // records; then the deferred study count is armed and the sentence marked studied.
+    // A sentence number outside the lesson shows sentence 1; an empty lesson shows the
+    // empty state and saves nothing. It starts no playback.
     void ShowCurrentSentence();
 
+    // Cuts field 1 of record f into the word rows of every panel (one label per token),
+    // colours new words and wraps the rows at the panel width. Leaves SenWordCount and
+    // WordTokenCount.
+    void BuildSentenceWords();
+
+    // --- State left by the last show -------------------------------------------------
+    // The sentence has start and end times that are numbers; without them it has no
+    // recording to play (S1 and S2 are then empty).
+    bool SentenceHasTimes = false;
+    // The notebook sentence's source, and the source lesson opened last ("" after every
+    // lesson opening, kept by the opener as LastSen).
+    QString NoteCurrentBook;
+    QString NoteLessonIndex;
+    // The merge records of the sentence shown (record index MergeIndex): the record that
+    // replaces it when it is merged with the next one, and the one that replaces it when
+    // the previous one is merged with it; the merge removes the neighbour by its index.
+    QString MergeNextRecord;
+    QString MergePrevRecord;
+    int MergeIndex = 0;
+    // The voice adjustment: the times of record AdjustIndex as shown (seconds); the
+    // adjustment writes fields 3 and 4 of that record by position.
+    QString AdjustStart;
+    QString AdjustEnd;
+    int AdjustIndex = 0;
+
+    int SenWordCount = 0;       // tokens of the current sentence
+    int WordTokenCount = 0;     // word tokens among them
+    int AllWordIndex = 0;       // full-text label that closes the previous sentence
+    int SenTextMaxWidth = 0;    // widest line of a wrapped sentence label, pixels
+    int WriteSenMaxWidth = 0;   // widest answer row of write what you hear, pixels
+    int FillLetterCount = 0;
+    int CueStep = 0;
+    int CurrentWriteCount = 0;
+    int OrderSlotIndex = 0;
+    int OrderMistakes = 0;
+    int BackWordIndex = 0;
+    int BackLetterCount = 0;
+    QString LastCardWord;
+    QString LastWord;
+    QString LastBack;
+
 private:
+    void emptyState();
+    void notebookSource();
+    void splitRecord(const QString &record);
+    void sentenceTexts(const QString &record);
+    void layoutLabels();
+    void fullTextUnderline();
+    void navigationButtons();
+    void firstAndPreviousButtons();
+    void panelResets();
+    void chineseLines();
+    void lessonEndNotices();
+    void pauseTimers();
+    void mergeRecords();
+    void wrap(QLabel &label, int maxWidth) const;
+
     Form1 &main;
+    StudyPanels &panels() const;
 };

@@ -5,10 +5,16 @@
 
 #include "platform/control_array.h"
 
+#include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QWidget>
 
 class Form1;
+class ImageButton;
+class QLineEdit;
+class QTextEdit;
+class RichTextBox;
 
 class StudyPanels
 {
@@ -20,8 +26,24 @@ public:
 
     // The panel of study mode `mode` (1 to 13), nullptr for any other number.
     QWidget *modePanel(int mode) const;
-    // Shows the panel of `mode` and hides the others.
+    // Shows the panel of `mode` and hides the others (the least form of the mode switch).
     void showMode(int mode);
+
+    // Places the book tree, the mode-tab strip, the panels and the command strip in the
+    // main window at their design places.
+    void placeMainWindow(QWidget &tree);
+
+    // Pixels of a design length in twips (× DpiRatio).
+    int px(double twips) const;
+
+    // A control of the panels by its name ("SenBackCommand", "WriteCommand(1)",
+    // "Label1(9)"), nullptr when no panel has it. A name used by two panels (the study
+    // count) is found with its mode.
+    QWidget *control(const QString &name) const;
+    QWidget *control(int mode, const QString &name) const;
+    ImageButton *button(const QString &name) const;
+    QLabel *label(const QString &name) const;
+    QLabel *label(int mode, const QString &name) const;
 
     // The panels, by study mode.
     QWidget *AllWordModePicture = nullptr;     // 1 full text
@@ -38,6 +60,11 @@ public:
     QWidget *MiniModePicture = nullptr;        // 12 mini window strip
     QWidget *ImageModePicture = nullptr;       // 13 picture book
 
+    // The strips above and below the panels: the mode tabs and the command buttons are
+    // placed into them by the mode switch.
+    QWidget *ModeTabStrip = nullptr;
+    QWidget *CommandStrip = nullptr;
+
     // Scrolled contents: the sentence list (TextPicture holds MainPicture, whose rows are
     // the lesson's sentences), the full text (AllWordTextPicture holds AllWordMainPicture,
     // the word labels) and the picture book's page Picture2.
@@ -49,17 +76,54 @@ public:
     QLabel *AllWordMoveImage = nullptr;
     QLabel *Picture2 = nullptr;
 
+    // The sentence panel's English (the source the other panels copy; the words are shown
+    // by the word row) and Chinese, and the other panels' sentence labels.
+    QLabel *SenEnglishTextLabel = nullptr;
+    QLabel *SenChineseLabel = nullptr;
+    QTextEdit *SenNoteText = nullptr;
+    QLabel *NoneNotePicture = nullptr; // "[点此添加注释]"
+    QLabel *VoiceEnglishTextLabel = nullptr;
+    QLabel *VoiceChineseTextLabel = nullptr;
+    QLabel *WriteWordChineseLabel = nullptr;
+    QLabel *ClickWordChineseLabel = nullptr;
+    QLabel *WriteSenEnglishLabel = nullptr;
+    QLabel *WriteSenChineseLabel = nullptr;
+    RichTextBox *RichTextBox2 = nullptr; // write what you hear: the English or its mask
+    QTextEdit *WriteText = nullptr;      // write what you hear: the typing box
+    QLineEdit *WriteWordText = nullptr;  // word-order dictation: the typing box
+    QLabel *MiniChineseTextLabel = nullptr;
+    QLabel *MiniEnglishTextLabel = nullptr;
+    QWidget *Picture8 = nullptr; // video picture area
+    QWidget *Picture4 = nullptr; // video bar
+    QLabel *ScoreLabel = nullptr;     // Label1(305): the stored dictation score in Picture7(27)
+    QLabel *DoneBadge = nullptr;      // Picture7(35) "（完成）" of the same strip
+
     // Word rows of the current sentence, one element per token of field 1, element 0 the
-    // never-shown template; grown by the lesson opener to the longest sentence.
+    // never-shown template; elements are made on first need.
     ControlArray<QLabel> SenWordLabel;        // sentence study
     ControlArray<QLabel> ClickWordLabel;      // listening recall
     ControlArray<QLabel> RecordWordLabel;     // word browse
     ControlArray<QLabel> OrderLabel;          // ordering
-    ControlArray<QLabel> ShowClickLabel;      // ordering: the chosen chips
+    ControlArray<QLabel> ShowClickLabel;      // ordering: the word chips
     ControlArray<QLabel> BackLabel;           // free sentence spelling
     ControlArray<QLabel> WriteWordLabel;      // word-order dictation
     ControlArray<QLabel> CurrentWordSenLabel; // sentence fill-in
+    // Underlines of the exercise rows and the new-word marks (in window coordinates).
+    ControlArray<QFrame> ClickWordLine;
+    ControlArray<QFrame> WriteWordLine;
+    ControlArray<QFrame> CurrentWordSenLine;
+    ControlArray<QFrame> OrderLine;
+    ControlArray<QFrame> BackLine;
+    ControlArray<QLabel> KeyWordPicture;
+
+    // Fonts of the sentence rows and the Chinese lines.
+    QFont englishFont() const;
+    QFont chineseFont() const;
 
 private:
+    void buildPanel(int mode);
+
     Form1 &main;
+    QHash<QString, QWidget *> m_controls;       // the first panel's control of each name
+    QHash<QString, QWidget *> m_modeControls;   // "<mode>:<name>"
 };

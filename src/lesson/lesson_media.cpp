@@ -1,0 +1,107 @@
+// LessonMedia: the lesson media rule.
+#include "lesson/lesson_media.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace LessonMedia {
+
+namespace {
+
+// The six video courses whose lessons are videos.
+const QStringList &videoTitles()
+{
+    static const QStringList titles = {
+        QStringLiteral("情景英语视频教程"), QStringLiteral("走进英语情景对话"),
+        QStringLiteral("英语动画课堂"),     QStringLiteral("商务英语视频课堂"),
+        QStringLiteral("旅行英语视频课"),   QStringLiteral("阳光英语视频教程"),
+    };
+    return titles;
+}
+
+// File number of a series lesson: three lessons to a file.
+int seriesFile(int lessonIndex)
+{
+    return lessonIndex % 3 == 0 ? lessonIndex / 3 : lessonIndex / 3 + 1;
+}
+
+bool isVideoBookTitle(const QString &book, const QString &movieName)
+{
+    return videoTitles().contains(book) || book.endsWith(QStringLiteral("册视频版"))
+        || (!book.isEmpty() && movieName.contains(book));
+}
+
+} // namespace
+
+Kind kindOf(const QString &book, const QString &movieName)
+{
+    if (book.startsWith(SeriesName))
+        return Kind::VideoSeries;
+    if (isVideoBookTitle(book, movieName))
+        return Kind::VideoBook;
+    if (book == MixedBook)
+        return Kind::Mixed;
+    if (book == QStringLiteral("我的笔记本"))
+        return Kind::Notebook;
+    if (book == AudioSeriesTag.toString() + SeriesName.toString())
+        return Kind::AudioSeries;
+    return Kind::Other;
+}
+
+bool isVideoLesson(const QString &book, int lessonIndex, const QString &movieName)
+{
+    if (book.startsWith(SeriesName) || isVideoBookTitle(book, movieName))
+        return true;
+    return book == MixedBook && lessonIndex < 297 && lessonIndex % 2 == 0;
+}
+
+Media mediaOf(const QString &book, int lessonIndex, const QString &movieName)
+{
+    Media media;
+    media.kind = kindOf(book, movieName);
+    const QString n = QString::number(lessonIndex);
+    switch (media.kind) {
+    case Kind::VideoSeries:
+        media.fileName = QString::number(seriesFile(lessonIndex)) + QStringLiteral(".wmv");
+        break;
+    case Kind::VideoBook:
+        media.fileName = n + QStringLiteral(".wmv");
+        break;
+    case Kind::Mixed:
+        media.fileName = n + (lessonIndex % 2 == 0 && lessonIndex < 297 ? QStringLiteral(".wmv") : QStringLiteral(".mp3"));
+        break;
+    case Kind::Notebook:
+        break;
+    case Kind::AudioSeries:
+        media.fileName = QString::number(seriesFile(lessonIndex)) + QStringLiteral(".mp3");
+        break;
+    case Kind::Other:
+        media.fileName = n + QStringLiteral(".mp3");
+        break;
+    }
+    return media;
+}
+
+ProgramPath location(const QString &book, const QString &fileName)
+{
+    ProgramPath path(u"\\Sound");
+    path.add(book).add(fileName);
+    return path;
+}
+
+bool downloadsMissingSound(const QString &book, int lessonIndex, const QString &movieName)
+{
+    const Media media = mediaOf(book, lessonIndex, movieName);
+    if (media.kind == Kind::AudioSeries) {
+        if (lessonIndex <= 1)
+            return false;
+        const QString path = location(book, media.fileName).path();
+        return !path.isEmpty() && !QFileInfo(path).isFile();
+    }
+    if (media.kind != Kind::Other || book.contains(QStringLiteral("自建")))
+        return false;
+    const QString path = location(book, QString::number(lessonIndex) + QStringLiteral(".mp3")).path();
+    return !path.isEmpty() && !QFileInfo(path).isFile();
+}
+
+} // namespace LessonMedia

@@ -1,0 +1,200 @@
+// LessonRows: the sentence rows, full-text labels and picture regions of a lesson.
+#include "lesson/lesson_rows.h"
+
+#include "lesson/study_panels.h"
+
+#include <QPainter>
+
+RowLabel::RowLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setAutoFillBackground(false);
+}
+
+void RowLabel::setCaption(const QString &text)
+{
+    setText(text);
+    if (m_autoSize)
+        adjustSize();
+}
+
+void RowLabel::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (on)
+        adjustSize();
+}
+
+QColor RowLabel::backColor() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void RowLabel::setBackColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+}
+
+QColor RowLabel::foreColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void RowLabel::setForeColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+void RowLabel::copyLook(const RowLabel &from)
+{
+    setFont(from.font());
+    setPalette(from.palette());
+    setAutoFillBackground(from.autoFillBackground());
+    setAlignment(from.alignment());
+    setWordWrap(from.wordWrap());
+    setPixmap(from.pixmap());
+    m_autoSize = from.m_autoSize;
+    resize(from.size());
+    move(from.pos());
+}
+
+RowLine::RowLine(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RowLine::setLine(int x1, int x2, int y1, int y2)
+{
+    X1 = x1;
+    X2 = x2;
+    Y1 = y1;
+    Y2 = y2;
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    setGeometry(left, top, std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+    update();
+}
+
+void RowLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QPoint origin = geometry().topLeft();
+    painter.drawLine(QPoint(X1, Y1) - origin, QPoint(X2, Y2) - origin);
+}
+
+namespace {
+
+// An array whose element 0 is a hidden template in `parent`; every later element copies
+// the template's look and starts hidden.
+void poolOf(ControlArray<RowLabel> &array, QWidget *parent, const char *name)
+{
+    array.setFactory([&array, parent, name](int index) {
+        auto *label = new RowLabel(parent);
+        label->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index));
+        if (index != 0) {
+            if (const RowLabel *model = array.at(0))
+                label->copyLook(*model);
+        }
+        label->hide();
+        return label;
+    });
+}
+
+void poolOf(ControlArray<RowLine> &array, QWidget *parent, const char *name)
+{
+    array.setFactory([&array, parent, name](int index) {
+        auto *line = new RowLine(parent);
+        line->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index));
+        if (index != 0) {
+            if (const RowLine *model = array.at(0))
+                line->setPalette(model->palette());
+        }
+        line->hide();
+        return line;
+    });
+}
+
+void poolOf(ControlArray<QLineEdit> &array, QWidget *parent, const char *name)
+{
+    array.setFactory([&array, parent, name](int index) {
+        auto *box = new QLineEdit(parent);
+        box->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index));
+        // The box's right click belongs to the lesson view, not to the standard menu.
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+        box->setFrame(false);
+        if (index != 0) {
+            if (const QLineEdit *model = array.at(0)) {
+                box->setFont(model->font());
+                box->setPalette(model->palette());
+                box->setGeometry(model->geometry());
+            }
+        }
+        box->hide();
+        return box;
+    });
+}
+
+} // namespace
+
+LessonRows::LessonRows(StudyPanels &panels)
+    : panels(panels)
+{
+    QWidget *text = panels.MainPicture;
+    QWidget *full = panels.AllWordMainPicture;
+    QWidget *page = panels.Picture2;
+    QWidget *video = panels.VideoModePicture;
+
+    poolOf(EnglishTextLabel, text, "EnglishTextLabel");
+    poolOf(Text2, text, "Text2");
+    poolOf(ChineseTextLabel, text, "ChineseTextLabel");
+    poolOf(ChinesePointLabel, text, "ChinesePointLabel");
+    poolOf(SenLine, text, "SenLine");
+    poolOf(HornImage, text, "HornImage");
+    poolOf(NoteImage, full, "NoteImage");
+    poolOf(KeyImage, full, "KeyImage");
+    poolOf(SenNumLabel, full, "SenNumLabel");
+    poolOf(AllVoiceImage, full, "AllVoiceImage");
+    poolOf(Label3, video, "Label3");
+    poolOf(AllChineseLabel, full, "AllChineseLabel");
+    poolOf(FlashImage, page, "FlashImage");
+    poolOf(CharLabel, full, "CharLabel");
+    poolOf(AllWordTextLabel, full, "AllWordTextLabel");
+    poolOf(WordShape, full, "WordShape");
+    poolOf(AllWordLine, full, "AllWordLine");
+    poolOf(PictureClickLabel, page, "PictureClickLabel");
+    poolOf(PictureClickLine, page, "PictureClickLine");
+
+    // The templates, as laid out at design time.
+    EnglishTextLabel(0).move(26, 0);
+    EnglishTextLabel(0).setAutoSize(true);
+    Text2(0).move(26, 0);
+    ChineseTextLabel(0).move(26, 0);
+    ChineseTextLabel(0).setAutoSize(true);
+    ChinesePointLabel(0).setAutoSize(true);
+    SenLine(0);
+    HornImage(0).resize(16, 16);
+    NoteImage(0).resize(16, 16);
+    KeyImage(0).resize(16, 16);
+    SenNumLabel(0).setAutoSize(true);
+    AllVoiceImage(0).resize(16, 16);
+    Label3(0);
+    AllChineseLabel(0).setAutoSize(true);
+    FlashImage(0).resize(16, 16);
+    CharLabel(0).setAutoSize(true);
+    RowLabel &word = AllWordTextLabel(0);
+    word.setForeColor(Qt::black);
+    word.setOpaque(false);
+    word.setAutoSize(true);
+    WordShape(0).resize(6, 6);
+    AllWordLine(0);
+    PictureClickLabel(0).setAutoSize(true);
+    PictureClickLine(0);
+}
+
+LessonRows::~LessonRows() = default;

@@ -1,0 +1,96 @@
+// LessonRows: the per-sentence rows of the text panel and the full text, the full-text
+// word labels and the picture-book click regions. Every array keeps element 0 as its
+// template; later elements are made from it on first need, start hidden and stay for the
+// rest of the run, so a lesson reuses the rows an earlier one made.
+#pragma once
+
+#include "platform/control_array.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+class StudyPanels;
+
+// A label with the original's look switches: automatic sizing to the caption, an opaque
+// or transparent back with its own back colour, and a fore colour. A transparent label
+// keeps its back colour, so labels copied from it carry that colour.
+class RowLabel : public QLabel
+{
+public:
+    explicit RowLabel(QWidget *parent);
+
+    void setCaption(const QString &text); // sizes to the caption when AutoSize is on
+    QString caption() const { return text(); }
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+    bool opaque() const { return autoFillBackground(); }
+    void setOpaque(bool on) { setAutoFillBackground(on); }
+    QColor backColor() const;
+    void setBackColor(const QColor &color);
+    QColor foreColor() const;
+    void setForeColor(const QColor &color);
+    // Copies the look of another label: font, colours, back style, sizing and size.
+    void copyLook(const RowLabel &from);
+
+private:
+    bool m_autoSize = false;
+};
+
+// A straight line between two points of its container (X1, Y1) to (X2, Y2), in pixels.
+class RowLine : public QWidget
+{
+public:
+    explicit RowLine(QWidget *parent);
+
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    // Places the widget over the line's bounding box once the ends are set.
+    void setLine(int x1, int x2, int y1, int y2);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+class LessonRows
+{
+public:
+    // The rows are parented into the panels' containers: the text panel's MainPicture,
+    // the full text's AllWordMainPicture, the video panel and the picture page Picture2.
+    explicit LessonRows(StudyPanels &panels);
+    ~LessonRows();
+    LessonRows(const LessonRows &) = delete;
+    LessonRows &operator=(const LessonRows &) = delete;
+
+    // --- Per sentence (element i is sentence i) ---------------------------------------
+    ControlArray<RowLabel> EnglishTextLabel;  // text panel: English line
+    ControlArray<QLineEdit> Text2;            // text panel: the English line in a box
+    ControlArray<RowLabel> ChineseTextLabel;  // text panel: Chinese line
+    ControlArray<RowLabel> ChinesePointLabel; // text panel: filled by the text-panel code
+    ControlArray<RowLine> SenLine;            // text panel
+    ControlArray<RowLabel> HornImage;         // text panel: speaker icon
+    ControlArray<RowLabel> NoteImage;         // full text: note icon
+    ControlArray<RowLabel> KeyImage;          // full text: key-sentence icon
+    ControlArray<RowLabel> SenNumLabel;       // full text: sentence number
+    ControlArray<RowLabel> AllVoiceImage;     // full text: speaker icon
+    ControlArray<RowLabel> Label3;            // video panel: sentence marker of the bar
+    ControlArray<RowLabel> AllChineseLabel;   // full text: Chinese line
+    ControlArray<RowLabel> FlashImage;        // picture page: courseware icon
+    ControlArray<RowLabel> CharLabel;         // full text: speaker label "<name>:"
+
+    // --- Full text (one element per word piece and per sentence end) -------------------
+    ControlArray<RowLabel> AllWordTextLabel;
+    ControlArray<RowLabel> WordShape; // new-word marker under a label
+    ControlArray<RowLine> AllWordLine; // the label's underline
+
+    // --- Picture book page (same number as the full-text label) ------------------------
+    ControlArray<RowLabel> PictureClickLabel;
+    ControlArray<RowLine> PictureClickLine;
+
+    // Number of elements in use, template included (the original's UBound + 1).
+    static int elements(const ControlArray<RowLabel> &array) { return array.UBound() + 1; }
+
+private:
+    StudyPanels &panels;
+};

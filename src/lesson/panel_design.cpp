@@ -1,0 +1,177 @@
+// PanelDesign: the design tables of the study panels.
+#include "lesson/panel_design.h"
+
+namespace PanelDesign {
+
+namespace {
+
+// The row of sentence buttons at the foot of a panel.
+constexpr int ButtonTop = 6420;
+constexpr int ButtonHeight = 450;
+constexpr int ButtonWidth = 1200;
+constexpr QRect button(int slot, int width = ButtonWidth)
+{
+    return QRect(390 + slot * 1310, ButtonTop, width, ButtonHeight);
+}
+// The top line of a panel: the study count on the left, the position on the right (its
+// Left follows its caption).
+constexpr QRect StudyCountPlace{390, 150, 0, 300};
+constexpr QRect PositionPlace{0, 150, 0, 300};
+// A Chinese line placed under the word rows at every sentence.
+constexpr QRect ChinesePlace{390, 1800, 8000, 400};
+
+constexpr Item FullText[] = {
+    {"AllWordTextPicture", Kind::Area, {60, 60, 8865, 6945}, "", true},
+};
+
+constexpr Item Sentence[] = {
+    {"StudyCount", Kind::Label, StudyCountPlace, "", true},
+    {"Label1(9)", Kind::Label, PositionPlace, "", true},
+    {"SenEnglishTextLabel", Kind::Label, {390, WordRowTop, 0, 0}, "", false},
+    {"SenChineseLabel", Kind::Chinese, ChinesePlace, "", true},
+    {"Label1(114)", Kind::Chinese, ChinesePlace, "", false},
+    {"Label1(2)", Kind::Label, {390, 2600, 0, 0}, "注释：", true},
+    {"SenNoteText", Kind::Note, {1250, 2600, 7335, 1800}, "", true},
+    {"NoneNotePicture", Kind::Label, {1250, 2600, 0, 0}, "[点此添加注释]", false},
+    {"SenBackCommand", Kind::Button, button(0), "上一句", true},
+    {"Command2", Kind::Button, button(0), "上一句", false},
+    {"SenNextCommand", Kind::Button, button(1), "下一句", true},
+    {"SenBegainCommand", Kind::Button, button(2), "首句", false},
+    {"RecordCommand", Kind::Button, button(4), "录音", true},
+    {"RecordStopCommand", Kind::Button, button(4), "停止录音", false},
+    {"UserVoiceCommand", Kind::Button, button(5), "播放录音", true},
+};
+
+constexpr Item TextList[] = {
+    {"TextPicture", Kind::Area, {60, 60, 8565, 6945}, "", true},
+};
+
+constexpr Item WordDictation[] = {
+    {"StudyCount", Kind::Label, StudyCountPlace, "", true},
+    {"Label1(71)", Kind::Label, {7700, 150, 0, 300}, "", true},
+    {"WriteWordChineseLabel", Kind::Chinese, ChinesePlace, "", true},
+    {"Label1(115)", Kind::Chinese, ChinesePlace, "", false},
+    {"WriteWordText", Kind::Input, {390, WordRowTop, 1500, 420}, "", true},
+    {"Picture7(27)", Kind::Area, {390, 3000, 5000, 400}, "", true},
+    {"Picture7(5)", Kind::Label, {390, 3600, 0, 0}, "本句听写完成", false},
+    {"WrongCountLabel", Kind::Label, {0, 0, 0, 0}, "0", false},
+    {"NextCueCountLabel", Kind::Label, {0, 0, 0, 0}, "0", false},
+    {"WordCueCountLabel", Kind::Label, {0, 0, 0, 0}, "0", false},
+    {"SenFractionLabel", Kind::Label, {0, 0, 0, 0}, "100", false},
+    {"Text1(2)", Kind::Input, {0, 0, 0, 0}, "", false},
+    {"WriteCommand(1)", Kind::Button, button(0), "上一句", true},
+    {"WriteCommand(9)", Kind::Button, button(0), "上一句", false},
+    {"WriteCommand(2)", Kind::Button, button(1), "下一句", true},
+    {"WriteCommand(0)", Kind::Button, button(2), "首句", false},
+    {"WriteCommand(4)", Kind::Button, button(3), "进入下一句", false},
+    {"WriteCommand(6)", Kind::Button, button(4), "上一词", true},
+    {"WriteCommand(5)", Kind::Button, button(5), "下一词", true},
+};
+
+constexpr Item Video[] = {
+    {"Picture8", Kind::Area, {75, 365, 8835, 5600}, "", true},
+    {"Picture4", Kind::Area, {0, 6300, 8985, 765}, "", true},
+    {"VideoBackCommand", Kind::Button, {390, 6420, 1200, 450}, "上一句", true},
+};
+
+constexpr Item WordBrowse[] = {
+    {"StudyCount", Kind::Label, StudyCountPlace, "", true},
+    {"VoiceEnglishTextLabel", Kind::Label, {390, WordRowTop, 0, 0}, "", false},
+    {"VoiceChineseTextLabel", Kind::Chinese, ChinesePlace, "", true},
+    {"Label1(151)", Kind::Chinese, ChinesePlace, "", false},
+    {"VoiceModeCommand(5)", Kind::Button, button(0), "上一句", false},
+    {"VoiceModeCommand(0)", Kind::Button, button(2), "首词", false},
+};
+
+constexpr Item WriteHear[] = {
+    {"StudyCount", Kind::Label, StudyCountPlace, "", true},
+    {"Label1(10)", Kind::Label, PositionPlace, "", true},
+    {"Label1(3)", Kind::Label, {390, 640, 0, 0}, "英文：", true},
+    {"WriteSenEnglishLabel", Kind::Label, {1250, 560, 0, 0}, "", false},
+    {"RichTextBox2", Kind::Answer, {1250, 560, 7335, 420}, "", true},
+    {"Label1(4)", Kind::Label, {390, 1400, 0, 0}, "中文：", true},
+    {"WriteSenChineseLabel", Kind::Chinese, {1250, 1400, 7335, 400}, "", true},
+    {"Label1(6)", Kind::Label, {390, 2200, 0, 0}, "A:", true},
+    {"WriteText", Kind::Note, {1250, 2200, 7335, 2400}, "", true},
+    {"Picture7(31)", Kind::Label, {1250, 4800, 0, 0}, "句子拼写正确，请继续按回车键进入下一句，或按F12键重做", false},
+    {"WriteSenBackCommand", Kind::Button, button(0), "上一句", true},
+    {"WriteModeCommand(2)", Kind::Button, button(0), "上一句", false},
+    {"WriteSenNextCommand", Kind::Button, button(1), "下一句", true},
+    {"WriteModeCommand(3)", Kind::Button, button(2), "首句", false},
+};
+
+constexpr Item ListenRecall[] = {
+    {"StudyCount", Kind::Label, StudyCountPlace, "", true},
+    {"Label1(43)", Kind::Label, PositionPlace, "", true},
+    {"ClickWordChineseLabel", Kind::Chinese, ChinesePlace, "", true},
+    {"Label1(122)", Kind::Chinese, ChinesePlace, "", false},
+    {"SoundChineseModePicture", Kind::Area, {0, 1800, 8985, 4000}, "", false},
+    {"Picture7(57)", Kind::Label, {390, 3000, 0, 0}, "当前已是第1句", false},
+    {"WordBackCommand", Kind::Button, button(0), "上一句", true},
+    {"ClickWordModeCommand(1)", Kind::Button, button(0), "上一句", false},
+    {"WordNextCommand", Kind::Button, button(1), "下一句", true},
+    {"WordBegainCommand", Kind::Button, button(2), "首句", false},
+};
+
+constexpr Item FillIn[] = {
+    {"StudyCount", Kind::Label, StudyCountPlace, "", true},
+    {"Label1(118)", Kind::Chinese, ChinesePlace, "", false},
+    {"Label1(119)", Kind::Chinese, ChinesePlace, "", false},
+};
+
+constexpr Item Ordering[] = {
+    {"StudyCount", Kind::Label, StudyCountPlace, "", true},
+    {"Label1(20)", Kind::Label, {7700, 150, 0, 300}, "", true},
+    {"Label1(120)", Kind::Chinese, ChinesePlace, "", false},
+    {"Label1(121)", Kind::Chinese, ChinesePlace, "", false},
+    {"OrderModeCommand(1)", Kind::Button, button(0), "上一句", true},
+    {"OrderModeCommand(5)", Kind::Button, button(0), "上一句", false},
+    {"OrderModeCommand(2)", Kind::Button, button(1), "下一句", true},
+    {"OrderModeCommand(0)", Kind::Button, button(2), "首句", false},
+};
+
+constexpr Item FreeSpelling[] = {
+    {"StudyCount", Kind::Label, StudyCountPlace, "", true},
+    {"Label1(83)", Kind::Label, PositionPlace, "", true},
+    {"Label1(116)", Kind::Chinese, ChinesePlace, "", false},
+    {"Label1(117)", Kind::Chinese, ChinesePlace, "", false},
+    {"Label1(69)", Kind::Chinese, ChinesePlace, "", false},
+    {"Picture7(3)", Kind::Area, {390, 2600, 8200, 500}, "", true},
+    {"BackModeCommand(1)", Kind::Button, button(0), "上一句", true},
+    {"BackModeCommand(6)", Kind::Button, button(0), "上一句", false},
+    {"BackModeCommand(2)", Kind::Button, button(1), "下一句", true},
+    {"BackModeCommand(0)", Kind::Button, button(2), "首句", false},
+};
+
+constexpr Item Mini[] = {
+    {"MiniEnglishTextLabel", Kind::Chinese, {390, WordRowTop, 8200, 500}, "", true},
+    {"MiniChineseTextLabel", Kind::Chinese, {390, 1800, 8200, 400}, "", true},
+};
+
+constexpr Item Picture[] = {
+    {"Picture2", Kind::Area, {0, 0, 8985, 7065}, "", true},
+};
+
+} // namespace
+
+std::span<const Item> items(int mode)
+{
+    switch (mode) {
+    case 1: return FullText;
+    case 2: return Sentence;
+    case 3: return TextList;
+    case 4: return WordDictation;
+    case 5: return Video;
+    case 6: return WordBrowse;
+    case 7: return WriteHear;
+    case 8: return ListenRecall;
+    case 9: return FillIn;
+    case 10: return Ordering;
+    case 11: return FreeSpelling;
+    case 12: return Mini;
+    case 13: return Picture;
+    default: return {};
+    }
+}
+
+} // namespace PanelDesign

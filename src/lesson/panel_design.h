@@ -1,0 +1,54 @@
+// PanelDesign: the design of the main window's study area and of each study panel, in
+// twips at 96 dots per inch (multiplied by DpiRatio when placed). One table per panel
+// holds every control the panel shows with its place and caption.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <span>
+
+namespace PanelDesign {
+
+// The main window's areas.
+inline constexpr QRect TreeArea{105, 1665, 2925, 7065};    // the book tree
+inline constexpr QRect TabStrip{3125, 1245, 8985, 420};    // the mode tabs, above the panel
+inline constexpr QRect PanelArea{3125, 1665, 8985, 7065};  // every study panel
+inline constexpr QRect CommandStrip{3125, 8730, 8985, 385}; // the command buttons, below
+
+// Fonts of the sentence views (point sizes) and their families.
+inline constexpr double EnglishPoints = 17;
+inline constexpr double ChinesePoints = 13;
+inline constexpr double SmallPoints = 10;
+inline constexpr const char *EnglishFamily = "Arial";
+inline constexpr const char *ChineseFamily = "Noto Sans CJK SC";
+// The anchor of the word rows: token 1 starts at the right edge of element 0 (the
+// start-up puts it at fwl twips) on its top.
+inline constexpr int WordRowTop = 560;
+// Colours of the panels: the view background and the mask colour of hidden words.
+inline const QColor ViewBackground{255, 255, 255};
+inline const QColor MaskColor{190, 200, 215};
+inline const QColor NoticeColor{90, 90, 90};
+
+enum class Kind {
+    Label,     // a one-line caption
+    Chinese,   // a wrapped Chinese line
+    Note,      // a multi-line note box
+    Input,     // a one-line typing box
+    Answer,    // the multi-line rich-text answer box
+    Button,    // an image button of the panel
+    Area,      // a plain sub-area (a bar, a picture area)
+};
+
+struct Item
+{
+    const char *name; // control name, also the widget's objectName
+    Kind kind;
+    QRect twips;      // place in the panel; a zero width sizes the control to its caption
+    const char *caption;
+    bool visible;     // at design
+};
+
+// The items of a study mode's panel (1 to 13), empty for other numbers.
+std::span<const Item> items(int mode);
+
+} // namespace PanelDesign

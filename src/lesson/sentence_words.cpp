@@ -1,0 +1,204 @@
+// BuildSentenceWords: the word rows of the current sentence in every study panel.
+#include "lesson/sentence_show.h"
+
+#include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "lesson/lesson_view.h"
+#include "lesson/panel_design.h"
+#include "lesson/sentence_split.h"
+#include "lesson/study_panels.h"
+#include "words/words.h"
+
+#include <QFrame>
+
+namespace {
+
+void setColors(QLabel &label, const QColor &text, const QColor &back, bool opaque)
+{
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, back);
+    label.setPalette(palette);
+    label.setAutoFillBackground(opaque);
+}
+
+// A colour of the settings (0xBBGGRR).
+QColor settingColor(double value)
+{
+    const auto v = static_cast<quint32>(qint64(value));
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+// Copies caption, place, size and font of the sentence row's label.
+void copyFrom(QLabel &to, const QLabel &from)
+{
+    to.setText(from.text());
+    to.setFont(from.font());
+    to.setGeometry(from.geometry());
+    to.show();
+    to.raise();
+}
+
+void underline(QFrame &line, const QLabel &under, int thickness)
+{
+    line.setGeometry(under.x(), under.y() + under.height() - thickness, under.width(), thickness);
+    line.raise();
+}
+
+// Flows label k after label k - 1; a caption ending in a letter that crosses the margin
+// starts a new row at the left of label 1.
+void flow(ControlArray<QLabel> &row, int k, int margin, int gap)
+{
+    QLabel &label = row(k);
+    const QLabel &before = row(k - 1);
+    label.adjustSize();
+    label.move(before.x() + before.width(), before.y());
+    if (label.x() + label.width() > margin && SentenceSplit::endsInLetter(label.text()))
+        label.move(row(1).x(), before.y() + before.height() + gap);
+}
+
+} // namespace
+
+void SentenceShow::BuildSentenceWords()
+{
+    StudyPanels &p = panels();
+    const int mode = int(main.ModeIndex);
+    const QColor background = PanelDesign::ViewBackground;
+    const QColor mask = PanelDesign::MaskColor;
+    const QLabel &templ = p.SenWordLabel(0);
+    const QColor normal = templ.palette().color(QPalette::WindowText);
+
+    // Reset pass: every element of every row is hidden; the sentence row gets the
+    // template's look back.
+    for (int i = 1; i <= p.SenWordLabel.UBound(); ++i) {
+        QLabel &label = p.SenWordLabel(i);
+        label.hide();
+        setColors(label, normal, background, false);
+        label.setCursor(Qt::ArrowCursor);
+        label.setFont(templ.font());
+    }
+    for (ControlArray<QLabel> *row : {&p.KeyWordPicture, &p.RecordWordLabel, &p.ClickWordLabel, &p.WriteWordLabel,
+                                      &p.CurrentWordSenLabel, &p.OrderLabel, &p.BackLabel, &p.ShowClickLabel})
+        row->forEach([](int i, QLabel &label) {
+            if (i > 0)
+                label.hide();
+        });
+    for (ControlArray<QFrame> *row : {&p.ClickWordLine, &p.WriteWordLine, &p.CurrentWordSenLine, &p.OrderLine, &p.BackLine})
+        row->forEach([](int, QFrame &line) { line.hide(); });
+
+    const QString record = main.BasicLabel.count() > 0 ? main.BasicLabel.record(main.f) : QString();
+    const QStringList tokens = SentenceSplit::tokens(RecordFields::field(record, SentenceRecord::English));
+    const QColor wordColor = settingColor(main.words().WordColor);
+    const bool showMarks = main.words().ShowKeyMode == QLatin1String("1")
+                           && (mode == 2 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11);
+    const int senMargin = p.SenModePicture->width() - p.px(300);
+    const int browseMargin = p.VoiceModePicture->width() - p.px(500);
+    const int lineThickness = std::max(1, p.px(20));
+    int pool = 0;
+
+    for (int k = 1; k <= tokens.size(); ++k) {
+        const QString &token = tokens.at(k - 1);
+        const QString caption = SentenceSplit::tokenCaption(token);
+        const bool word = SentenceSplit::isWord(caption);
+
+        // The sentence row.
+        QLabel &label = p.SenWordLabel(k);
+        label.setText(caption);
+        label.setFont(templ.font());
+        const bool newWord = SentenceSplit::isNewWord(token);
+        setColors(label, newWord ? wordColor : normal, background, false);
+        QLabel &mark = p.KeyWordPicture(k);
+        mark.setVisible(newWord && showMarks);
+        flow(p.SenWordLabel, k, senMargin, p.px(60));
+        label.setCursor(word ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        label.show();
+        label.raise();
+
+        // Its new-word mark, under the word in the window's coordinates.
+        const int markSize = std::max(6, p.px(90));
+        mark.setGeometry(p.SenModePicture->x() + label.x() + label.width() / 2 - markSize / 2,
+                         p.SenModePicture->y() + label.y() + label.height() + (mode == 11 ? 0 : p.px(15)),
+                         markSize, markSize);
+        mark.raise();
+
+        // The exercise rows copy the sentence row.
+        QLabel &click = p.ClickWordLabel(k);
+        QLabel &fill = p.CurrentWordSenLabel(k);
+        QLabel &write = p.WriteWordLabel(k);
+        QLabel &order = p.OrderLabel(k);
+        QLabel &back = p.BackLabel(k);
+        for (QLabel *copy : {&click, &fill, &write, &order, &back})
+            copyFrom(*copy, label);
+
+        // The word-browse row flows on its own, with a wider margin and no row gap.
+        QLabel &browse = p.RecordWordLabel(k);
+        browse.setText(caption);
+        setColors(browse, label.palette().color(QPalette::WindowText), background, false);
+        flow(p.RecordWordLabel, k, browseMargin, 0);
+        browse.setCursor(label.cursor());
+        browse.show();
+        browse.raise();
+
+        // Underlines of the exercise rows.
+        QFrame &clickLine = p.ClickWordLine(k);
+        QFrame &writeLine = p.WriteWordLine(k);
+        QFrame &fillLine = p.CurrentWordSenLine(k);
+        QFrame &orderLine = p.OrderLine(k);
+        QFrame &backLine = p.BackLine(k);
+        for (QFrame *line : {&clickLine, &writeLine, &fillLine, &orderLine, &backLine})
+            underline(*line, click, lineThickness);
+        QPalette linePalette = clickLine.palette();
+        linePalette.setColor(QPalette::Window, mask.darker(140));
+        clickLine.setPalette(linePalette);
+
+        // Words and the rest look as each exercise needs them.
+        const Qt::CursorShape cursor = word ? Qt::PointingHandCursor : Qt::ArrowCursor;
+        for (QLabel *copy : {&click, &fill, &write, &order, &back})
+            copy->setCursor(cursor);
+        fill.setPalette(label.palette());
+        if (word) {
+            setColors(click, mask, mask, true);
+            setColors(write, background, background, false);
+            setColors(back, mask, mask, true);
+            order.hide();
+            ++pool;
+            QLabel &chip = p.ShowClickLabel(pool);
+            chip.setText(caption);
+            chip.setFont(label.font());
+        } else {
+            setColors(click, Qt::black, background, true);
+            setColors(write, Qt::black, background, false);
+            setColors(back, Qt::black, background, true);
+            setColors(order, Qt::black, background, true);
+        }
+        clickLine.setVisible(word);
+        writeLine.setVisible(word);
+        orderLine.setVisible(word);
+    }
+
+    SenWordCount = int(tokens.size());
+    WordTokenCount = pool;
+    const QLabel &lastOrder = p.OrderLabel(SenWordCount);
+    QLabel &anchor = p.ShowClickLabel(0);
+    anchor.move(p.OrderLabel(0).x(), lastOrder.y() + lastOrder.height() + p.px(140));
+
+    // The word chips of the ordering exercise, in sentence order, flowed from the anchor
+    // (the exercise sorts them when it starts).
+    const int chipMargin = p.OrderModePicture->width() - p.px(300);
+    for (int j = 1; j <= WordTokenCount; ++j) {
+        QLabel &chip = p.ShowClickLabel(j);
+        setColors(chip, Qt::black, QColor(238, 242, 248), true);
+        chip.setFrameShape(QFrame::Box);
+        chip.setMargin(std::max(1, p.px(30)));
+        chip.adjustSize();
+        const QLabel &before = p.ShowClickLabel(j - 1);
+        const int left = j == 1 ? p.OrderLabel(1).x() : before.x() + before.width() + p.px(180);
+        chip.move(left, before.y());
+        if (chip.x() + chip.width() > chipMargin && SentenceSplit::endsInLetter(chip.text()))
+            chip.move(p.OrderLabel(1).x(), before.y() + before.height() + p.px(60));
+        chip.setCursor(Qt::PointingHandCursor);
+        chip.show();
+        chip.raise();
+    }
+}

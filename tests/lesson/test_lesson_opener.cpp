@@ -1,0 +1,651 @@
+// Opening lessons in the main window over a temporary program folder: the records held
+// and completed, the rows of the text panel and the full text, the counters and score
+// labels, the pools reused from lesson to lesson, the media file and the hand-off of a
+// missing sound to the download window.
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "library/book_library.h"
+#include "library/download_form.h"
+#include "modes/form2.h"
+#include "notes/notes.h"
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "platform/text_codec.h"
+#include "playback/playback.h"
+#include "reference/reference.h"
+#include "selfbuilt/selfbuilt.h"
+#include "words/words.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+inline QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString demoDir()
+{
+    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
+    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = QDir(from).relativeFilePath(source);
+        if (relative.startsWith(QLatin1String(".sound-cache")))
+            continue;
+        const QString target = to + u'/' + relative;
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
+    }
+}
+
+// A sentence record as the sentence encoder writes it, with fields 5 onward as given
+// and the run of fourteen "#" a record has after its first load.
+QString record(const QString &english, const QString &chinese, const QString &start = QStringLiteral("0.5"),
+               const QString &end = QStringLiteral("2.5"), const QStringList &more = {})
+{
+    QStringList fields = {english, chinese, start, end};
+    fields += more;
+    while (fields.size() < 17)
+        fields.append(QString());
+    return fields.join(u'#') + QStringLiteral("##############");
+}
+
+// "^Good$good$$$$$^ ^morning$morning$$$$$^.^": word tokens with a blank between them.
+QString english(const QStringList &words, const QString &close = QStringLiteral("."))
+{
+    QString field = QStringLiteral("^");
+    for (int i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            field += QStringLiteral(" ^");
+        field += words.at(i) + u'$' + words.at(i).toLower() + QStringLiteral("$$$$$^");
+    }
+    return field + close + u'^';
+}
+
+const QString Book = QStringLiteral("测试课本");
+
+class LessonOpenerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        home = m_dir.path();
+        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
+            << "the demo program folder is built by the demo_build test";
+        copyTree(demoDir(), home);
+        QFile::remove(home + QStringLiteral("/SETTING/SetFile.dat"));
+        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"),
+                                home + QStringLiteral("/SETTING/SetFile.dat")));
+        ProgramFolder::setRoot(home);
+        form = std::make_unique<Form1>();
+        form->Form_Load();
+        writeBookList(Book, 5);
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ProgramFolder::setRoot(QString());
+    }
+
+    Form1 &m() { return *form; }
+    LessonOpener &opener() { return m().lesson().opener(); }
+    LessonRows &rows() { return opener().rows(); }
+
+    void writeBookList(const QString &book, int lessons)
+    {
+        QString list = QStringLiteral("^");
+        for (int i = 1; i <= lessons; ++i)
+            list += QStringLiteral("第%1课^").arg(i);
+        writeFile(QStringLiteral("SETTING/BookList/%1.dat").arg(book), TextCodec::encodeCp936(list));
+    }
+
+    void writeFile(const QString &relative, const QByteArray &bytes)
+    {
+        const QString path = home + u'/' + relative;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    // A lesson file as plain code page 936 text, or as an RTF document.
+    void writeLesson(const QString &book, int lesson, const QStringList &records, bool rtf = false)
+    {
+        writeLessonText(book, lesson, LessonFile::join(records), rtf);
+    }
+    void writeLessonText(const QString &book, int lesson, const QString &text, bool rtf = false)
+    {
+        const QString path = QStringLiteral("%1/Book/%2/%3.dat").arg(home, book).arg(lesson);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        if (rtf)
+            ASSERT_TRUE(LessonFile::save(path, text));
+        else
+            writeFile(QStringLiteral("Book/%1/%2.dat").arg(book).arg(lesson), TextCodec::encodeCp936(text));
+    }
+
+    // Opens a lesson as a click on its node does.
+    void open(const QString &book, int lesson, int sentence = 1)
+    {
+        m().CurrentBook = book;
+        m().LessonIndex = lesson;
+        m().SavedSen = sentence;
+        m().lesson().msx();
+    }
+
+    static bool shown(const QWidget &w) { return !w.isHidden(); }
+
+    QTemporaryDir m_dir;
+    QString home;
+    std::unique_ptr<Form1> form;
+};
+
+// ---- records and rows
+
+TEST_F(LessonOpenerTest, PlainAndRtfLessonsFillTheRowsOfBothViews)
+{
+    const QStringList three = {
+        record(english({"Good", "morning"}), u8("早上好")),
+        record(english({"My", "name", "is", "Tom"}), u8("我叫汤姆"), u8("2.5"), u8("4.0"), {u8("注释"), u8("90"), {}, {}, {}, {}, {}, u8("Tom")}),
+        record(english({"Hello"}, u8("!")), u8("你好"), u8("4.0"), u8("5.0")),
+    };
+    writeLesson(Book, 1, three);
+    writeLesson(Book, 2, {record(english({"Thank", "you"}), u8("谢谢"))}, true);
+
+    for (const bool rtf : {false, true}) {
+        open(Book, rtf ? 2 : 1);
+        const int count = rtf ? 1 : 3;
+        ASSERT_EQ(m().BasicLabel.count(), count);
+        EXPECT_EQ(m().SenCountLabel, count);
+        EXPECT_EQ(m().AllSenCount, count);
+        EXPECT_EQ(m().lesson().BookLessonCountLabel, 5);
+        EXPECT_EQ(m().LastBook, Book);
+        EXPECT_EQ(m().LastLessonIndex, rtf ? 2 : 1);
+        EXPECT_EQ(rows().EnglishTextLabel(1).caption(), rtf ? u8("Thank you.") : u8("Good morning."));
+        EXPECT_EQ(rows().Text2(1).text(), rows().EnglishTextLabel(1).caption());
+        EXPECT_EQ(rows().ChineseTextLabel(1).caption(), rtf ? u8("谢谢") : u8("早上好"));
+        EXPECT_EQ(rows().AllChineseLabel(1).caption(), rows().ChineseTextLabel(1).caption());
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(shown(rows().EnglishTextLabel(i)), i <= count) << "row " << i;
+            EXPECT_EQ(shown(rows().HornImage(i)), i <= count) << "row " << i;
+        }
+    }
+
+    open(Book, 1);
+    EXPECT_EQ(rows().EnglishTextLabel(2).caption(), u8("My name is Tom."));
+    EXPECT_TRUE(shown(rows().NoteImage(2)));
+    EXPECT_FALSE(shown(rows().NoteImage(1)));
+    EXPECT_EQ(rows().CharLabel(2).caption(), u8("Tom:"));
+    EXPECT_EQ(rows().CharLabel(1).caption(), QString());
+    EXPECT_GE(opener().CharLabelMaxWidth, rows().CharLabel(2).width());
+
+    // Full text: one label per piece, then the sentence-end label with the rest of the record.
+    // Sentence 1: Good, " ", morning, "." and its end label.
+    EXPECT_EQ(rows().AllWordTextLabel(1).caption(), u8("Good"));
+    EXPECT_EQ(rows().AllWordTextLabel(2).caption(), u8(" "));
+    EXPECT_EQ(rows().AllWordTextLabel(3).caption(), u8("morning"));
+    EXPECT_EQ(rows().AllWordTextLabel(4).caption(), u8("."));
+    EXPECT_TRUE(rows().AllWordTextLabel(5).caption().startsWith(u8("#早上好#0.5#2.5#")));
+    EXPECT_EQ(rows().AllWordTextLabel(6).caption(), u8("My"));
+    // Sentence 2 has 8 pieces, sentence 3 two: 5 + 9 + 3 labels.
+    EXPECT_EQ(opener().AllWordCount, 17);
+    EXPECT_TRUE(rows().AllWordTextLabel(17).caption().startsWith(u8("#你好#")));
+}
+
+TEST_F(LessonOpenerTest, RecordsAreCompletedOnLoadAndOnlyATrailingMarkIsAKeySentence)
+{
+    const QString thirteen(13, u'#');
+    struct Row {
+        const char *what;
+        QString stored;
+        QString held;
+        bool key;
+    } rows_[] = {
+        {"encoder record: thirteen more fields", u8("^Hi$hi$$$$$^#你好#0#1") + thirteen,
+         u8("^Hi$hi$$$$$^#你好#0#1") + thirteen + thirteen, false},
+        {"key sentence: the mark moves to the end", u8("^Hi$hi$$$$$^#你好#0#1") + thirteen + u8("@#"),
+         u8("^Hi$hi$$$$$^#你好#0#1") + thirteen + u8("#") + thirteen + u8("@#"), true},
+        {"an e-mail address in the note stays and makes no key sentence",
+         u8("^Hi$hi$$$$$^#你好#0#1#tom@example.com") + QString(12, u'#'),
+         u8("^Hi$hi$$$$$^#你好#0#1#tom@example.com") + QString(12, u'#') + thirteen, false},
+        {"a key sentence keeps the address in its note",
+         u8("^Hi$hi$$$$$^#你好#0#1#tom@example.com") + QString(12, u'#') + u8("@#"),
+         u8("^Hi$hi$$$$$^#你好#0#1#tom@example.com") + QString(13, u'#') + thirteen + u8("@#"), true},
+        {"a completed record is left as it is", u8("^Hi$hi$$$$$^#你好#0#1#a@b") + QString(14, u'#'),
+         u8("^Hi$hi$$$$$^#你好#0#1#a@b") + QString(14, u'#'), false},
+    };
+    for (const Row &row : rows_) {
+        writeLessonText(Book, 1, u'*' + row.stored + u'*');
+        open(Book, 1);
+        ASSERT_EQ(m().BasicLabel.count(), 1) << row.what;
+        // Showing the sentence marks it studied (field 15); the rest is the record as loaded.
+        const QString held = m().BasicLabel.record(1);
+        EXPECT_EQ(RecordFields::withField(held, SentenceRecord::Studied, RecordFields::field(row.held, SentenceRecord::Studied)),
+                  row.held)
+            << row.what;
+        EXPECT_EQ(shown(rows().KeyImage(1)), row.key) << row.what;
+        // The sentence-end label starts at the record's first "#".
+        EXPECT_EQ(rows().AllWordTextLabel(2).caption(), row.held.mid(row.held.indexOf(u'#'))) << row.what;
+    }
+}
+
+TEST_F(LessonOpenerTest, PoolsGrowForALongerLessonAndAreReusedByAShorterOne)
+{
+    // The start-up opened the demo lesson: the pools hold its rows already.
+    const int before = m().LastSenCount;
+    const int big = before + 3, small = 2, bigger = before + 5;
+    QStringList first, second, third;
+    for (int i = 1; i <= bigger; ++i) {
+        const QString r = record(english({"Word", "number", QString::number(i)}), u8("句子") + QString::number(i));
+        if (i <= big)
+            first << r;
+        if (i <= small)
+            second << r;
+        third << r;
+    }
+    // Sentence 2 of the short lesson is the longest: twelve pieces, thirteen "^".
+    second[1] = record(english({"A", "b", "c", "d", "e", "f"}, u8("?")), u8("长句"));
+    writeLesson(Book, 1, first);
+    writeLesson(Book, 2, second);
+    writeLesson(Book, 3, third);
+
+    open(Book, 1);
+    EXPECT_EQ(m().LastSenCount, big);
+    const int wordsOfFirst = opener().AllWordCount;
+    EXPECT_EQ(m().LastWordCount, std::max(wordsOfFirst, m().LastWordCount));
+    QList<QWidget *> made;
+    for (int i = 1; i <= big; ++i)
+        made << &rows().EnglishTextLabel(i);
+    QWidget *word1 = &rows().AllWordTextLabel(1);
+    const int wordsHeld = m().LastWordCount;
+
+    open(Book, 2);
+    EXPECT_EQ(m().LastSenCount, big); // never lowered
+    EXPECT_EQ(m().LastWordCount, wordsHeld);
+    for (int i = 1; i <= big; ++i)
+        EXPECT_EQ(&rows().EnglishTextLabel(i), made.at(i - 1)) << "reused row " << i;
+    EXPECT_EQ(&rows().AllWordTextLabel(1), word1);
+    EXPECT_TRUE(shown(rows().EnglishTextLabel(2)));
+    EXPECT_FALSE(shown(rows().EnglishTextLabel(3)));
+    EXPECT_FALSE(shown(rows().ChineseTextLabel(big)));
+    for (int j = opener().AllWordCount + 1; j <= wordsOfFirst; ++j)
+        EXPECT_FALSE(shown(rows().AllWordTextLabel(j))) << "surplus word label " << j;
+    // The word rows of every panel hold the longest sentence's pieces.
+    EXPECT_EQ(opener().LongestSenIndex, 2);
+    EXPECT_EQ(opener().LongestSenCount, 13);
+    StudyPanels &panels = m().lesson().panels();
+    for (const ControlArray<QLabel> *array :
+         {&panels.SenWordLabel, &panels.ClickWordLabel, &panels.RecordWordLabel, &panels.OrderLabel,
+          &panels.ShowClickLabel, &panels.BackLabel, &panels.WriteWordLabel, &panels.CurrentWordSenLabel})
+        EXPECT_GE(array->UBound(), 13);
+
+    open(Book, 3);
+    EXPECT_EQ(m().LastSenCount, bigger);
+    for (int i = 1; i <= big; ++i)
+        EXPECT_EQ(&rows().EnglishTextLabel(i), made.at(i - 1));
+    EXPECT_TRUE(shown(rows().EnglishTextLabel(bigger)));
+    EXPECT_EQ(rows().EnglishTextLabel(bigger).caption(), u8("Word number %1.").arg(bigger));
+    EXPECT_GE(panels.SenWordLabel.UBound(), 13); // never shrinks
+
+    // A record that gains tokens after the opening gets its word rows.
+    opener().growWordRows(30);
+    EXPECT_GE(panels.SenWordLabel.UBound(), 30);
+    EXPECT_GE(panels.CurrentWordSenLabel.UBound(), 30);
+}
+
+TEST_F(LessonOpenerTest, EmptyLessonsAndSentencesOpenToAClearState)
+{
+    writeLesson(Book, 1, {record(english({"One"}), u8("一")), record(english({"Two"}), u8("二"))});
+    writeLessonText(Book, 2, u8("*"));
+    writeLessonText(Book, 3, u8("**"));
+    writeLessonText(Book, 4, QString());
+
+    open(Book, 1, 2);
+    for (const int lesson : {2, 4}) {
+        open(Book, lesson, 2);
+        EXPECT_EQ(m().BasicLabel.count(), 0) << lesson;
+        EXPECT_EQ(m().SenCountLabel, 0) << lesson;
+        EXPECT_EQ(m().AllSenCount, 0) << lesson;
+        EXPECT_EQ(opener().AllWordCount, 0) << lesson;
+        EXPECT_EQ(m().f, 1) << lesson;
+        EXPECT_FALSE(shown(rows().EnglishTextLabel(1))) << lesson;
+        EXPECT_FALSE(shown(rows().AllWordTextLabel(1))) << lesson;
+        EXPECT_EQ(m().Label1(27).text(), u8("0 / 0")) << lesson;
+        EXPECT_EQ(m().LastBook, Book);
+    }
+
+    open(Book, 3);
+    ASSERT_EQ(m().BasicLabel.count(), 1);
+    EXPECT_EQ(rows().EnglishTextLabel(1).caption(), QString());
+    EXPECT_EQ(rows().ChineseTextLabel(1).caption(), QString());
+    EXPECT_EQ(opener().AllWordCount, 1); // only the sentence-end label
+    EXPECT_TRUE(rows().AllWordTextLabel(1).caption().startsWith(u'#'));
+}
+
+TEST_F(LessonOpenerTest, StoredSentenceIsClampedToTheLessonBeforeItIsShown)
+{
+    QStringList five;
+    for (int i = 1; i <= 5; ++i)
+        five << record(english({"S" + QString::number(i)}), u8("句") + QString::number(i), QString::number(i),
+                       QString::number(i + 0.5));
+    writeLesson(Book, 1, five);
+    writeLesson(Book, 2, five.mid(0, 2));
+
+    open(Book, 1, 5);
+    EXPECT_EQ(m().f, 5);
+    open(Book, 2, 5);
+    EXPECT_EQ(m().f, 2);
+    EXPECT_EQ(m().S1, u8("2")); // the times shown are the shorter lesson's own
+    open(Book, 2, 0);
+    EXPECT_EQ(m().f, 1);
+}
+
+TEST_F(LessonOpenerTest, ContinuousPlayStretchNeedsNumericTimes)
+{
+    writeLesson(Book, 1, {record(english({"One"}), u8("一"), u8("1.5"), u8("2")),
+                          record(english({"Two"}), u8("二"), u8("2"), u8("6.5"))});
+    writeLesson(Book, 2, {record(english({"One"}), u8("一"), u8("1.5"), u8("2")),
+                          record(english({"Two"}), u8("二"), u8("2"), u8("abc"))});
+    writeLesson(Book, 3, {record(english({"One"}), u8("一"), u8("x1"), u8("2"))});
+
+    open(Book, 1);
+    ASSERT_EQ(m().S1, u8("1.5"));
+    const double factor = m().playback().backupEngine() ? 1000 : 1;
+    EXPECT_DOUBLE_EQ(m().playback().LessonPlayStart, 1.5 * factor);
+    EXPECT_DOUBLE_EQ(m().playback().LessonPlayLength, 5 * factor);
+
+    // An end time that is no number: no stretch, never the previous lesson's.
+    for (const int lesson : {2, 3}) {
+        open(Book, lesson);
+        EXPECT_DOUBLE_EQ(m().playback().LessonPlayStart, 0) << lesson;
+        EXPECT_DOUBLE_EQ(m().playback().LessonPlayLength, 0) << lesson;
+    }
+}
+
+TEST_F(LessonOpenerTest, TokenCuttingStopsAtTheEndOfTheField)
+{
+    struct Row {
+        const char *what;
+        QString stored;
+        const char *line;
+        int labels;
+    } rows_[] = {
+        {"no closing ^", u8("^Good$good$^ ^you$you$#你#0#1"), "Good you", 4},
+        {"no leading ^", u8("Good$good$^ ^you$you$^#你#0#1"), "Good you", 4},
+        {"no # at all", u8("^Good$good$^ ^you$you$^"), "Good you", 4},
+        {"a lone ^", u8("^#你#0#1"), "", 1},
+    };
+    for (const Row &row : rows_) {
+        writeLessonText(Book, 1, u'*' + row.stored + u'*');
+        open(Book, 1);
+        ASSERT_EQ(m().BasicLabel.count(), 1) << row.what;
+        EXPECT_EQ(rows().EnglishTextLabel(1).caption(), u8(row.line)) << row.what;
+        EXPECT_EQ(opener().AllWordCount, row.labels) << row.what;
+        EXPECT_TRUE(rows().AllWordTextLabel(row.labels).caption().startsWith(u'#')) << row.what;
+    }
+}
+
+// ---- counters and score labels
+
+TEST_F(LessonOpenerTest, CountersAndScoreLabelsComeFromTheLessonText)
+{
+    // Ten new words, three spelt right and one wrong; two of three sentences dictated;
+    // every sentence answered in the listening translation.
+    QStringList lesson;
+    lesson << record(u8("^Apple$apple$◆$$$$^ ^pear$pear$◆$$$$^ ^plum$plum$◆$$$$^ ^fig$fig$◆$$$$^.^"), u8("水果"),
+                     u8("0"), u8("1"), {{}, u8("85"), {}, u8("（拼写正确）（拼写正确）"), {}, {}, {}, {}, {}, {}, {}, u8("（正确）")});
+    lesson << record(u8("^Red$red$◆$$$$^ ^green$green$◆$$$$^ ^blue$blue$◆$$$$^.^"), u8("颜色"), u8("1"), u8("2"),
+                     {{}, u8("85"), {}, u8("（拼写正确）（出错或查看提示）"), {}, {}, {}, {}, {}, {}, {}, u8("（正确）")});
+    lesson << record(u8("^One$one$◆$$$$^ ^two$two$◆$$$$^ ^six$six$◆$$$$^.^"), u8("数字"), u8("2"), u8("3"),
+                     {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, u8("（正确）")});
+    writeLesson(Book, 1, lesson);
+    open(Book, 1);
+
+    EXPECT_EQ(opener().WordCountLabel, 10);
+    EXPECT_EQ(m().Label1(310).text(), u8("3"));
+    EXPECT_EQ(m().Label1(314).text(), u8("4"));
+    EXPECT_EQ(m().Label1(299).text(), u8("4 / 10"));
+    EXPECT_EQ(m().Label1(312).text(), u8("75%"));
+    EXPECT_FALSE(shown(opener().IconImage(34)));
+    EXPECT_FALSE(shown(m().Label1(262)));
+    // Listening translation: 3 of 3 sentences, complete.
+    EXPECT_EQ(m().Label1(360).text(), u8("3 / 3"));
+    EXPECT_EQ(m().Label1(366).text(), u8("100%"));
+    EXPECT_TRUE(shown(opener().IconImage(75)));
+    EXPECT_TRUE(shown(m().Label1(356)));
+    // Meaning choice: nothing answered yet.
+    EXPECT_EQ(m().Label1(334).text(), u8("0 / 10"));
+    EXPECT_EQ(m().Label1(340).text(), u8("-"));
+    // Dictation strip and average.
+    EXPECT_EQ(m().Label1(27).text(), u8("2 / 3"));
+    EXPECT_FALSE(shown(opener().IconImage(36)));
+    EXPECT_EQ(m().Label1(306).text(), u8("085"));
+    EXPECT_EQ(m().Label1(316).text(), u8("85"));
+    EXPECT_EQ(m().Label1(307).text(), u8("170"));
+    // The lesson has new words: the no-new-word hints stay hidden.
+    EXPECT_FALSE(shown(m().Picture7(99)));
+    EXPECT_FALSE(shown(m().Picture7(100)));
+
+    // A lesson without new words shows the hints and resets the two word exercises.
+    writeLesson(Book, 2, {record(english({"Hi"}), u8("嗨"), u8("0"), u8("1"), {{}, u8("100")})});
+    open(Book, 2);
+    EXPECT_EQ(opener().WordCountLabel, 0);
+    EXPECT_EQ(m().Label1(299).text(), u8("0 / 0"));
+    EXPECT_TRUE(shown(m().Picture7(99)));
+    EXPECT_TRUE(shown(m().Picture7(100)));
+    EXPECT_EQ(m().Label1(322).text(), u8("[第1遍]"));
+    EXPECT_FALSE(shown(opener().IconImage(34)));
+    EXPECT_EQ(m().Label1(27).text(), u8("1 / 1"));
+    EXPECT_TRUE(shown(opener().IconImage(36)));
+}
+
+// ---- full-text looks
+
+TEST_F(LessonOpenerTest, KeySentencesAreOpaqueInTheirDisplayColour)
+{
+    m().notes().SenColor = 255; // red
+    writeLesson(Book, 1, {record(english({"Plain"}), u8("普通")),
+                          SentenceRecord::withKeyMark(record(english({"Key", "one"}), u8("重点")))});
+    // Sentence 1: labels 1-3 (Plain, ".", end); sentence 2: labels 4-8 (Key, " ", one, ".", end).
+    struct Row {
+        const char *display;
+        double showLessonMode;
+        bool marked;
+        bool lit;
+    } rows_[] = {{"1", 0, true, true}, {"0", 0, true, false}, {"2", 0, true, false}, {"1", 1, false, false}};
+    for (const Row &row : rows_) {
+        m().Slots.setTM(25, u8(row.display));
+        m().notes().ShowLessonMode = row.showLessonMode;
+        open(Book, 1);
+        ASSERT_EQ(opener().AllWordCount, 8);
+        const QColor back = m().lesson().panels().AllWordTextPicture->palette().color(QPalette::Window);
+        for (int k = 1; k <= 8; ++k) {
+            // The previous sentence's end label (3) and the key sentence's words (4-7).
+            const bool opaque = row.marked && k >= 3 && k <= 7;
+            EXPECT_EQ(rows().AllWordTextLabel(k).opaque(), opaque) << row.display << " label " << k;
+            if (opaque) {
+                EXPECT_EQ(rows().AllWordTextLabel(k).backColor(), row.lit ? QColor(255, 0, 0) : back)
+                    << row.display << " label " << k;
+            }
+        }
+        EXPECT_EQ(shown(rows().KeyImage(2)), row.showLessonMode == 0);
+        EXPECT_FALSE(shown(rows().KeyImage(1)));
+    }
+}
+
+TEST_F(LessonOpenerTest, NewWordsFollowTheNewWordDisplayMenu)
+{
+    m().words().WordColor = 0xFF0000; // blue
+    writeLesson(Book, 1, {record(u8("^Old$old$$$$$^ ^new$new$◆$$$$^.^"), u8("新旧"))});
+    struct Row {
+        int item;
+        QColor colour;
+        bool shape;
+    } rows_[] = {{4, QColor(0, 0, 255), false}, {5, QColor(2, 2, 2), false}, {3, QColor(2, 2, 2), true}};
+    for (const Row &row : rows_) {
+        for (int item : {3, 4, 5})
+            m().form2().nlf(item).setChecked(item == row.item);
+        open(Book, 1);
+        EXPECT_EQ(rows().AllWordTextLabel(3).caption(), u8("new"));
+        EXPECT_EQ(rows().AllWordTextLabel(3).foreColor(), row.colour) << "item " << row.item;
+        EXPECT_EQ(shown(rows().WordShape(3)), row.shape) << "item " << row.item;
+        // A word that is not new keeps the template's colour.
+        EXPECT_EQ(rows().AllWordTextLabel(1).foreColor(), rows().AllWordTextLabel(0).foreColor());
+        EXPECT_FALSE(shown(rows().WordShape(1)));
+    }
+}
+
+// ---- kinds of book, media and the download hand-off
+
+TEST_F(LessonOpenerTest, NotebookLessonOpensNoMediaAndSwitchesTheNoteMenus)
+{
+    const QString source = u8("#日常口语入门~1#");
+    writeLesson(u8("我的笔记本"), 1, {record(english({"Good", "morning"}), u8("早上好")) + source,
+                                      record(english({"Nice"}), u8("很好")) + source});
+    open(u8("日常口语入门"), 1);
+    const QString media = m().playback().GetCurrentPath;
+    EXPECT_TRUE(media.endsWith(u8("日常口语入门/1.mp3")));
+    EXPECT_EQ(m().form2().ToNote->text(), u8("将当前句导入笔记本"));
+    EXPECT_FALSE(m().form2().irk(0).isVisible());
+
+    open(u8("我的笔记本"), 1);
+    ASSERT_EQ(m().BasicLabel.count(), 2);
+    EXPECT_TRUE(m().BasicLabel.record(1).contains(u8("~1#")));
+    EXPECT_EQ(rows().EnglishTextLabel(2).caption(), u8("Nice."));
+    EXPECT_EQ(m().playback().GetCurrentPath, media); // each note opens its own source
+    EXPECT_EQ(m().form2().ToNote->text(), u8("将当前句从笔记本中删除"));
+    EXPECT_EQ(m().form2().WordSetNote->text(), u8("将当前句从笔记本中删除"));
+    EXPECT_TRUE(m().form2().irk(0).isVisible());
+    EXPECT_FALSE(m().bookLibrary().downLoadFormLoaded() && m().bookLibrary().downLoadForm().isVisible());
+}
+
+TEST_F(LessonOpenerTest, SelfBuiltBookWithoutSoundOpensQuietly)
+{
+    const QString book = u8("[自建]课本1");
+    writeLesson(book, 1, {record(english({"Mine"}), u8("我的"), u8("0"), u8("0"))});
+    m().Slots.setTM(18, u8("0"));
+    open(book, 1);
+    EXPECT_EQ(m().BasicLabel.count(), 1);
+    EXPECT_EQ(m().selfbuilt().PickBook, book);
+    EXPECT_EQ(m().selfbuilt().PickIndex, u8("1"));
+    EXPECT_EQ(opener().lastNotice(), nullptr);
+    EXPECT_FALSE(m().bookLibrary().downLoadFormLoaded() && m().bookLibrary().downLoadForm().isVisible());
+    EXPECT_EQ(m().Slots.TM(18), u8("0"));
+    EXPECT_TRUE(m().form2().ytm(7).isEnabled());
+}
+
+TEST_F(LessonOpenerTest, MissingSoundGoesToTheDownloadWindowWithANoticeOnce)
+{
+    writeLesson(Book, 1, {record(english({"One"}), u8("一"))});
+    writeLesson(Book, 2, {record(english({"Two"}), u8("二"))});
+
+    // A book whose sound is there needs no download.
+    open(u8("日常口语入门"), 1);
+    EXPECT_FALSE(m().bookLibrary().downLoadFormLoaded() && m().bookLibrary().downLoadForm().isVisible());
+
+    m().Slots.setTM(18, u8("0"));
+    open(Book, 1);
+    EXPECT_TRUE(m().playback().GetCurrentPath.endsWith(Book + u8("/1.mp3")));
+    QMessageBox *first = opener().lastNotice();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->text().startsWith(u8("注意：当前课程需要联网下载课文MP3文件")));
+    EXPECT_EQ(m().Slots.TM(18), u8("1"));
+    DownLoadForm &download = m().bookLibrary().downLoadForm();
+    EXPECT_TRUE(download.isVisible());
+    EXPECT_TRUE(download.Timer1.enabled());
+    EXPECT_FALSE(download.isModal());
+    first->close();
+    QCoreApplication::processEvents();
+
+    // The next missing file goes straight to the window.
+    download.Timer1.setEnabled(false);
+    open(Book, 2);
+    EXPECT_EQ(opener().lastNotice(), nullptr);
+    EXPECT_TRUE(download.isVisible());
+    EXPECT_TRUE(download.Timer1.enabled());
+}
+
+TEST_F(LessonOpenerTest, MissingLessonReturnsToTheLastLessonThatOpened)
+{
+    writeLesson(Book, 1, {record(english({"Stay"}), u8("留下"))});
+    m().Slots.setTM(18, u8("1")); // the download notice was seen before
+    open(Book, 1);
+    open(Book, 4);
+    EXPECT_EQ(m().CurrentBook, Book);
+    EXPECT_EQ(m().LessonIndex, 1);
+    EXPECT_EQ(rows().EnglishTextLabel(1).caption(), u8("Stay."));
+    EXPECT_EQ(opener().lastNotice(), nullptr); // a built-in book's missing lesson is silent
+
+    open(u8("我的笔记本"), 7);
+    ASSERT_NE(opener().lastNotice(), nullptr);
+    EXPECT_TRUE(opener().lastNotice()->text().startsWith(u8("当前笔记本中没有内容")));
+    EXPECT_EQ(m().CurrentBook, Book);
+    EXPECT_EQ(m().BasicLabel.count(), 1);
+}
+
+// ---- picture books
+
+TEST_F(LessonOpenerTest, PictureBookRegionsFollowTheZoomAndAMissingPageShowsNone)
+{
+    const QString book = u8("小学英语三年级");
+    const QString token = u8("^Cat$cat$$$$100/200/300/150$10/90/300/300$^ ^dog$dog$$$$0/0/0/0$$^.^");
+    writeLesson(book, 1, {record(token, u8("猫狗"))});
+    writeLesson(book, 2, {record(token, u8("猫狗"))});
+    QImage page(40, 30, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    ASSERT_TRUE(QDir().mkpath(home + u8("/Image/1.2")));
+    ASSERT_TRUE(page.save(home + u8("/Image/1.2/无标题-1.jpg")));
+    m().reference().PictureZoomIndex = 1.2;
+    m().DpiRatio = 1;
+
+    open(book, 1);
+    QLabel &picture = *m().lesson().panels().Picture2;
+    EXPECT_FALSE(picture.pixmap().isNull());
+    // 1.2 × (100, 200, 300 + 30, 150) twips at 15 twips to the pixel.
+    EXPECT_EQ(rows().PictureClickLabel(1).geometry(), QRect(8, 16, 26, 12));
+    const RowLine &line = rows().PictureClickLine(1);
+    EXPECT_EQ(QList<int>({line.X1, line.X2, line.Y1, line.Y2}), QList<int>({1, 7, 24, 24}));
+    // Live regions: words only, not the blank, the full stop or the sentence end.
+    EXPECT_TRUE(shown(rows().PictureClickLabel(1)));
+    EXPECT_FALSE(shown(rows().PictureClickLabel(2)));
+    EXPECT_TRUE(shown(rows().PictureClickLabel(3)));
+    EXPECT_FALSE(shown(rows().PictureClickLabel(4)));
+    // The current sentence is underlined in the full text.
+    EXPECT_TRUE(shown(rows().AllWordLine(1)));
+    EXPECT_TRUE(shown(rows().AllWordLine(4)));
+
+    open(book, 2);
+    EXPECT_TRUE(picture.pixmap().isNull());
+    EXPECT_EQ(m().BasicLabel.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,547 @@
+// Showing the current sentence in the main window over a temporary program folder: the
+// texts and visibility of every study panel, the Chinese lines shown or masked, the
+// position, the range guard and the empty lesson, the buttons at the ends of the lesson,
+// the pause timers, the merge records, times that are not numbers, notebook sources and
+// the word rows.
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "platform/image_button.h"
+#include "platform/program_folder.h"
+#include "platform/rich_text_box.h"
+#include "platform/text_codec.h"
+#include "playback/playback.h"
+#include "window/window_chrome.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+inline QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString demoDir()
+{
+    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
+    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = QDir(from).relativeFilePath(source);
+        if (relative.startsWith(QLatin1String(".sound-cache")) || relative.startsWith(QLatin1String("Sound/")))
+            continue;
+        const QString target = to + u'/' + relative;
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
+    }
+}
+
+// A record: English, Chinese, start, end, then fields 5 onward as given, completed to
+// the fourteen-"#" run a loaded record has.
+QString record(const QString &english, const QString &chinese, const QString &start = QStringLiteral("0.5"),
+               const QString &end = QStringLiteral("2.5"), const QStringList &more = {})
+{
+    QStringList fields = {english, chinese, start, end};
+    fields += more;
+    while (fields.size() < 17)
+        fields.append(QString());
+    return fields.join(u'#') + QStringLiteral("##############");
+}
+
+// Word tokens with a blank piece between them and a closing piece.
+QString english(const QStringList &words, const QString &close = QStringLiteral("."))
+{
+    QString field = QStringLiteral("^");
+    for (int i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            field += QStringLiteral(" ^");
+        field += words.at(i) + u'$' + words.at(i).toLower() + QStringLiteral("$$$$$^");
+    }
+    return field + close + u'^';
+}
+
+const QString Book = QStringLiteral("测试课本");
+
+class SentenceShowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        home = m_dir.path();
+        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
+            << "the demo program folder is built by the demo_build test";
+        copyTree(demoDir(), home);
+        QFile::remove(home + QStringLiteral("/SETTING/SetFile.dat"));
+        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"),
+                                home + QStringLiteral("/SETTING/SetFile.dat")));
+        ProgramFolder::setRoot(home);
+        form = std::make_unique<Form1>();
+        form->Form_Load();
+        writeFile(QStringLiteral("SETTING/BookList/%1.dat").arg(Book), TextCodec::encodeCp936(u8("^第1课^第2课^第3课^")));
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ProgramFolder::setRoot(QString());
+    }
+
+    Form1 &m() { return *form; }
+    StudyPanels &p() { return m().lesson().panels(); }
+    SentenceShow &show() { return m().lesson().show(); }
+
+    void writeFile(const QString &relative, const QByteArray &bytes)
+    {
+        const QString path = home + u'/' + relative;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    // Writes a lesson of the test book and opens it as a click on its node does.
+    void open(const QStringList &records, int lesson = 1, const QString &book = Book)
+    {
+        writeFile(QStringLiteral("Book/%1/%2.dat").arg(book).arg(lesson), TextCodec::encodeCp936(LessonFile::join(records)));
+        m().CurrentBook = book;
+        m().LessonIndex = lesson;
+        m().SavedSen = 1;
+        m().lesson().msx();
+    }
+
+    // Shows sentence n.
+    void showSentence(int n)
+    {
+        m().f = n;
+        m().lesson().ShowCurrentSentence();
+    }
+
+    bool enabled(const char *name) { return button(name).isOwnEnabled(); }
+    bool visible(const char *name) { return !p().control(u8(name))->isHidden(); }
+    ImageButton &button(const char *name)
+    {
+        ImageButton *b = p().button(u8(name));
+        EXPECT_NE(b, nullptr) << name;
+        static ImageButton none;
+        return b ? *b : none;
+    }
+
+    QStringList threeSentences() const
+    {
+        return {
+            record(english({"Good", "morning"}), u8("早上好。")),
+            record(english({"My", "name", "is", "Tom"}), u8("我叫汤姆，你呢？"), u8("2.5"), u8("4"),
+                   {u8("  名字  "), u8("85"), {}, {}, {}, {}, {}, {}, {}, u8("7"), {}, u8("（正确）")}),
+            record(english({"Goodbye"}, u8("!")), u8("再见！"), u8("4"), u8("5.5")),
+        };
+    }
+
+    QTemporaryDir m_dir;
+    QString home;
+    std::unique_ptr<Form1> form;
+};
+
+// ---- texts and visibility
+
+TEST_F(SentenceShowTest, EveryPanelShowsTheSentence)
+{
+    m().fulltext().SenChineseCheck = 1;
+    open(threeSentences());
+    showSentence(2);
+
+    EXPECT_EQ(m().S1, u8("2.5"));
+    EXPECT_EQ(m().S2, u8("4"));
+    EXPECT_EQ(m().S3, u8("  名字  "));
+    EXPECT_EQ(m().S4, u8("85"));
+    EXPECT_EQ(p().SenEnglishTextLabel->text(), u8("My name is Tom."));
+    const QString chinese = u8("我叫汤姆，你呢？");
+    for (QLabel *label : {p().SenChineseLabel, p().VoiceChineseTextLabel, p().WriteWordChineseLabel,
+                          p().ClickWordChineseLabel, p().MiniChineseTextLabel, &m().Label1(69)})
+        EXPECT_EQ(label->text(), chinese) << label->objectName().toStdString();
+
+    // One label per token in every word row: My, " ", name, " ", is, " ", Tom, ".".
+    const QStringList captions = {u8("My"), u8(" "), u8("name"), u8(" "), u8("is"), u8(" "), u8("Tom"), u8(".")};
+    ASSERT_EQ(show().SenWordCount, captions.size());
+    EXPECT_EQ(show().WordTokenCount, 4);
+    for (int k = 1; k <= captions.size(); ++k)
+        for (ControlArray<QLabel> *row : {&p().SenWordLabel, &p().RecordWordLabel, &p().ClickWordLabel,
+                                          &p().WriteWordLabel, &p().CurrentWordSenLabel, &p().BackLabel}) {
+            EXPECT_EQ((*row)(k).text(), captions.at(k - 1)) << "token " << k;
+            EXPECT_FALSE((*row)(k).isHidden()) << "token " << k;
+        }
+    // Ordering: the words are empty places (their chips in the pool), the rest stays.
+    EXPECT_TRUE(p().OrderLabel(1).isHidden());
+    EXPECT_FALSE(p().OrderLabel(8).isHidden());
+    EXPECT_EQ(p().ShowClickLabel(4).text(), u8("Tom"));
+    // The Chinese line stands under the last word row.
+    const QLabel &last = p().SenWordLabel(8);
+    EXPECT_GT(p().SenChineseLabel->y(), last.y() + last.height() - 1);
+
+    EXPECT_EQ(p().SenNoteText->toPlainText(), u8("名字"));
+    EXPECT_TRUE(p().NoneNotePicture->isHidden());
+    for (int n : {9, 83, 10, 43, 71, 20})
+        EXPECT_EQ(m().Label1(n).text(), u8("2 / 3")) << "Label1(" << n << ")";
+    EXPECT_EQ(m().Label1(344).text(), u8("（正确）"));
+    EXPECT_EQ(p().label(2, u8("StudyCount"))->text(), u8("学习 [7]"));
+    EXPECT_EQ(p().ScoreLabel->text(), u8("85"));
+
+    // The next sentence has no note, no count, no status and no score.
+    showSentence(3);
+    EXPECT_FALSE(p().NoneNotePicture->isHidden());
+    EXPECT_EQ(m().Label1(344).text(), u8("（未测试）"));
+    EXPECT_EQ(p().label(7, u8("StudyCount"))->text(), u8("学习 [0]"));
+    EXPECT_EQ(p().ScoreLabel->text(), u8("0"));
+    EXPECT_EQ(show().SenWordCount, 2);
+    for (int k = 3; k <= 8; ++k)
+        EXPECT_TRUE(p().SenWordLabel(k).isHidden()) << "token " << k;
+}
+
+TEST_F(SentenceShowTest, WriteWhatYouHearShowsTheEnglishOrItsMask)
+{
+    open({record(u8("^It$it$$$$$^'s$is$$$$$^ ^3$3$$$$$^ ^o'clock$o'clock$$$$$^.^"), u8("三点了。"))});
+    for (const double check : {0.0, 1.0}) {
+        m().exercises().WriteEnglishCheck = check;
+        showSentence(1);
+        EXPECT_EQ(p().RichTextBox2->toPlainText(), check ? u8("It's 3 o'clock.") : u8("__'_ 3 _'_____."));
+        EXPECT_EQ(m().form2().SetEnglishText->text(), check ? u8("隐藏英文") : u8("显示英文"));
+    }
+}
+
+TEST_F(SentenceShowTest, ChineseLinesShownOrMaskedPerMode)
+{
+    open(threeSentences());
+    const QString text = u8("我叫汤姆，你呢？");
+    const QString mask = u8("■■■■，■■？");
+    struct Row
+    {
+        const char *what;
+        std::function<double &(Form1 &)> check;
+        std::function<QWidget *(Form1 &)> text;
+        int overlay;
+        std::function<QAction *(Form2 &)> menu;
+    };
+    const Row rows[] = {
+        {"listening recall", [](Form1 &f) -> double & { return f.exercises().ClickChineseCheck; },
+         [](Form1 &f) { return f.lesson().panels().ClickWordChineseLabel; }, 122, [](Form2 &m) { return m.ClickSetChinese; }},
+        {"word-order dictation", [](Form1 &f) -> double & { return f.exercises().WordChineseCheck; },
+         [](Form1 &f) { return f.lesson().panels().WriteWordChineseLabel; }, 115, [](Form2 &m) { return m.SenSetChinese; }},
+        {"sentence study", [](Form1 &f) -> double & { return f.fulltext().SenChineseCheck; },
+         [](Form1 &f) { return f.lesson().panels().SenChineseLabel; }, 114, [](Form2 &m) { return m.SenModeChinese; }},
+        {"ordering", [](Form1 &f) -> double & { return f.exercises().OrderChineseCheck; },
+         [](Form1 &f) { return &f.Label1(120); }, 121, [](Form2 &m) { return m.OrderSetChinese; }},
+        {"fill-in", [](Form1 &f) -> double & { return f.exercises().GetChineseCheck; },
+         [](Form1 &f) { return &f.Label1(118); }, 119, [](Form2 &m) { return m.GetChinese; }},
+        {"free spelling", [](Form1 &f) -> double & { return f.exercises().BackChineseCheck; },
+         [](Form1 &f) { return &f.Label1(116); }, 117, [](Form2 &m) { return m.BackSetChinese; }},
+    };
+    for (const Row &row : rows)
+        for (const double check : {0.0, 1.0, -1.0}) {
+            row.check(m()) = check;
+            showSentence(2);
+            const bool shown = check != 0;
+            EXPECT_EQ(!row.text(m())->isHidden(), shown) << row.what << " " << check;
+            EXPECT_EQ(!m().Label1(row.overlay).isHidden(), !shown) << row.what << " " << check;
+            EXPECT_EQ(m().Label1(row.overlay).text(), mask) << row.what;
+            EXPECT_EQ(row.menu(m().form2())->text(), shown ? u8("隐藏中文") : u8("显示中文")) << row.what;
+        }
+    // The sentence panel's note goes with its Chinese.
+    m().fulltext().SenChineseCheck = 0;
+    showSentence(2);
+    EXPECT_TRUE(p().SenNoteText->isHidden());
+    EXPECT_TRUE(p().NoneNotePicture->isHidden());
+    // Write what you hear writes the text or the mask into its own Chinese label.
+    for (const double check : {0.0, 1.0}) {
+        m().exercises().WriteChineseCheck = check;
+        showSentence(2);
+        EXPECT_EQ(p().WriteSenChineseLabel->text(), check ? text : mask);
+    }
+}
+
+// ---- range guard and empty states
+
+TEST_F(SentenceShowTest, SentenceNumbersOutsideTheLessonShowTheFirst)
+{
+    open(threeSentences());
+    for (const int n : {0, -3, 4, 99}) {
+        showSentence(n);
+        EXPECT_EQ(m().f, 1) << n;
+        EXPECT_EQ(p().SenEnglishTextLabel->text(), u8("Good morning.")) << n;
+        EXPECT_EQ(m().Label1(9).text(), u8("1 / 3")) << n;
+        EXPECT_EQ(show().MergeIndex, 1) << n;
+    }
+}
+
+TEST_F(SentenceShowTest, EmptyLessonAndEmptySentenceShowAClearState)
+{
+    open({});
+    ASSERT_EQ(m().BasicLabel.count(), 0);
+    showSentence(5);
+    EXPECT_EQ(p().SenChineseLabel->text(), u8("本课没有句子"));
+    EXPECT_EQ(m().Label1(9).text(), u8("0 / 0"));
+    EXPECT_FALSE(enabled("SenBackCommand"));
+    EXPECT_FALSE(enabled("SenNextCommand"));
+    EXPECT_EQ(show().SenWordCount, 0);
+
+    // A sentence whose English field is empty shows no word labels and still the Chinese.
+    open({record(QString(), u8("空句")), record(english({"Next"}), u8("下一句"))});
+    showSentence(2);
+    showSentence(1);
+    EXPECT_EQ(show().SenWordCount, 0);
+    EXPECT_TRUE(p().SenWordLabel(1).isHidden());
+    EXPECT_EQ(p().SenChineseLabel->text(), u8("空句"));
+}
+
+// ---- buttons at the ends of the lesson
+
+TEST_F(SentenceShowTest, ButtonsAtTheEndsInLessonAndSortedOrder)
+{
+    open(threeSentences());
+    struct Row
+    {
+        const char *what;
+        int om;
+        QStringList list4;
+        int f;
+        bool back;
+        bool next;
+        const char *miniNext;
+        int position;
+    };
+    const QStringList sorted = {u8("a*3"), u8("b*1"), u8("c*2")};
+    const Row rows[] = {
+        {"lesson first", 1, {}, 1, false, true, "下一句", 1},
+        {"lesson middle", 1, {}, 2, true, true, "下一句", 2},
+        {"lesson last", 1, {}, 3, true, false, "首句", 3},
+        {"sorted first entry", 2, sorted, 3, false, true, "下一句", 1},
+        {"sorted middle holds sentence 1", 2, sorted, 1, true, true, "下一句", 2},
+        {"sorted last entry", 2, sorted, 2, true, false, "首句", 3},
+    };
+    m().chrome().MiniNextLesson = 0;
+    for (const Row &row : rows) {
+        m().fulltext().om = row.om;
+        m().fulltext().List4 = row.list4;
+        showSentence(row.f);
+        for (const char *name : {"SenBackCommand", "WriteSenBackCommand", "WordBackCommand", "WriteCommand(1)",
+                                 "VideoBackCommand", "OrderModeCommand(1)", "BackModeCommand(1)"})
+            EXPECT_EQ(enabled(name), row.back) << row.what << " " << name;
+        EXPECT_EQ(m().form2().MiniBack->isEnabled(), row.back) << row.what;
+        for (const char *name : {"SenNextCommand", "WriteSenNextCommand", "WordNextCommand", "WriteCommand(2)",
+                                 "OrderModeCommand(2)", "BackModeCommand(2)"})
+            EXPECT_EQ(enabled(name), row.next) << row.what << " " << name;
+        for (const char *name : {"BackModeCommand(0)", "WriteCommand(0)", "SenBegainCommand", "WriteModeCommand(3)",
+                                 "OrderModeCommand(0)", "WordBegainCommand"})
+            EXPECT_EQ(visible(name), !row.next) << row.what << " " << name;
+        // At the first sentence the previous buttons give way to their substitutes.
+        for (const auto &[previous, substitute] :
+             {std::pair{"SenBackCommand", "Command2"}, std::pair{"WriteCommand(1)", "WriteCommand(9)"},
+              std::pair{"WriteSenBackCommand", "WriteModeCommand(2)"}, std::pair{"OrderModeCommand(1)", "OrderModeCommand(5)"},
+              std::pair{"BackModeCommand(1)", "BackModeCommand(6)"}, std::pair{"WordBackCommand", "ClickWordModeCommand(1)"}}) {
+            EXPECT_EQ(visible(previous), row.back) << row.what << " " << previous;
+            EXPECT_EQ(visible(substitute), !row.back) << row.what << " " << substitute;
+        }
+        EXPECT_EQ(m().form2().MiniNext->text(), u8(row.miniNext)) << row.what;
+        EXPECT_FALSE(enabled("UserVoiceCommand")) << row.what;
+        EXPECT_EQ(m().Label1(9).text(), QStringLiteral("%1 / 3").arg(row.position)) << row.what;
+    }
+
+    // A lesson of one sentence: both ends at once.
+    m().fulltext().om = 1;
+    open({record(english({"Only"}), u8("唯一"))});
+    showSentence(1);
+    EXPECT_FALSE(enabled("SenBackCommand"));
+    EXPECT_FALSE(enabled("SenNextCommand"));
+    EXPECT_TRUE(visible("SenBegainCommand"));
+    EXPECT_TRUE(visible("Command2"));
+    EXPECT_FALSE(m().form2().TwoSen(0).isEnabled());
+    EXPECT_FALSE(m().form2().TwoSen(1).isEnabled());
+}
+
+// ---- pause timers
+
+TEST_F(SentenceShowTest, PauseTimersTakeTheirIntervalsFromTheCodes)
+{
+    open({record(english({"One"}), u8("一"), u8("10.5"), u8("13.7")),
+          record(english({"Two"}), u8("二"), u8("0.3"), u8("1.451")),
+          record(english({"Three"}), u8("三"), u8("1"), u8("26.5"))});
+    Playback &play = m().playback();
+    RepeatLoop &loop = play.loop();
+    Form2 &menus = m().form2();
+    struct Mode
+    {
+        double &code;
+        VbTimer &timer;
+        MenuArray &menu;
+    };
+    const Mode modes[] = {
+        {play.Timer12Interval, loop.Timer12, menus.MiniReadTimeSet},  {play.RecordInterval, m().Timer25(12), menus.RecordReadTimeSet},
+        {play.Timer10Interval, loop.Timer10, menus.BackReadTimeSet},  {play.Timer9Interval, loop.Timer9, menus.OrderReadTimeSet},
+        {play.Timer4Interval, loop.Timer4, menus.WriteReadTimeSet},   {play.Timer6Interval, loop.Timer6, menus.ClickReadTimeSet},
+        {play.Timer3Interval, loop.Timer3, menus.SenReadTimeSet},     {play.Timer5Interval, loop.Timer5, menus.AllReadTimeSet},
+        {play.Timer7Interval, loop.Timer7, menus.PenReadTimeSet},
+    };
+    struct Row
+    {
+        int sentence;
+        double code;
+        int item;
+        int interval;
+    };
+    const Row rows[] = {
+        {1, 90000, 11, 4800}, {1, 3000, 3, 3000}, {1, 10, 0, 10}, {2, 70000, 9, 576},
+        {3, 80000, 10, 20000}, {3, 110000, 13, 60000},
+    };
+    for (const Mode &mode : modes)
+        for (const Row &row : rows) {
+            mode.code = row.code;
+            for (int i = 0; i < 14; ++i)
+                mode.menu(i).setChecked(false);
+            showSentence(row.sentence);
+            EXPECT_EQ(mode.timer.interval(), row.interval) << mode.menu.name().toStdString() << " code " << row.code;
+            EXPECT_TRUE(mode.menu(row.item).isChecked()) << mode.menu.name().toStdString() << " code " << row.code;
+            EXPECT_FALSE(mode.timer.enabled()) << mode.menu.name().toStdString();
+        }
+    EXPECT_DOUBLE_EQ(play.ReadInterval, 20000);
+
+    // An unknown code leaves the timer's interval and checks nothing.
+    play.Timer3Interval = 3000;
+    showSentence(1);
+    play.Timer3Interval = 4000;
+    for (int i = 0; i < 14; ++i)
+        menus.SenReadTimeSet(i).setChecked(false);
+    showSentence(2);
+    EXPECT_EQ(loop.Timer3.interval(), 3000);
+    for (int i = 0; i < 14; ++i)
+        EXPECT_FALSE(menus.SenReadTimeSet(i).isChecked()) << i;
+}
+
+// ---- times that are not numbers, notebook sources
+
+TEST_F(SentenceShowTest, TimesThatAreNotNumbersLeaveNoTimes)
+{
+    open({record(english({"One"}), u8("一"), u8("1.5"), u8("3")),
+          record(english({"Two"}), u8("二"), u8("abc"), u8("")),
+          record(english({"Three"}), u8("三"), u8("0"), u8("0"))});
+    m().playback().Timer3Interval = 80000;
+    showSentence(1);
+    ASSERT_TRUE(show().SentenceHasTimes);
+    ASSERT_EQ(m().S1, u8("1.5"));
+    showSentence(2);
+    EXPECT_FALSE(show().SentenceHasTimes);
+    EXPECT_TRUE(m().S1.isEmpty());
+    EXPECT_TRUE(m().S2.isEmpty());
+    EXPECT_TRUE(show().AdjustStart.isEmpty());
+    // Its length pause is the shortest, not one of the sentence before.
+    EXPECT_EQ(m().playback().loop().Timer3.interval(), 10);
+    // A sentence without a recording (both times 0) is a sentence with times.
+    showSentence(3);
+    EXPECT_TRUE(show().SentenceHasTimes);
+    EXPECT_EQ(m().S1, u8("0"));
+    EXPECT_EQ(show().AdjustIndex, 3);
+}
+
+TEST_F(SentenceShowTest, NotebookSourceComesFromTheRecordsEnd)
+{
+    const QString notebook = u8("我的笔记本");
+    const auto noted = [](const QString &r, const QString &source) { return r + source; };
+    open({noted(record(u8("^A~B$a$$$$$^"), u8("甲~乙"), u8("1"), u8("2")), u8("日常口语入门~2#")),
+          noted(record(english({"Up"}), u8("上"), u8("1"), u8("2")), u8("..~2#")),
+          noted(record(english({"Key"}), u8("重点"), u8("3"), u8("4")), u8("生活情景对话~12#@#"))},
+         1, notebook);
+    ASSERT_EQ(m().BasicLabel.count(), 3);
+    showSentence(1);
+    EXPECT_EQ(show().NoteCurrentBook, u8("日常口语入门"));
+    EXPECT_EQ(show().NoteLessonIndex, u8("2"));
+    EXPECT_TRUE(m().playback().GetCurrentPath.endsWith(u8("/Sound/日常口语入门/2.mp3")))
+        << m().playback().GetCurrentPath.toStdString();
+    // A source book that is no safe folder name plays nothing.
+    showSentence(2);
+    EXPECT_TRUE(show().NoteCurrentBook.isEmpty());
+    EXPECT_TRUE(m().playback().GetCurrentPath.isEmpty());
+    showSentence(3);
+    EXPECT_EQ(show().NoteCurrentBook, u8("生活情景对话"));
+    EXPECT_EQ(show().NoteLessonIndex, u8("12"));
+}
+
+// ---- merge records
+
+TEST_F(SentenceShowTest, MergeRecordsOfTheSentenceShown)
+{
+    // Sentences 1 and 3 hold the same record: the merge records follow the index.
+    const QString same = record(english({"Yes"}), u8("是"), u8("1"), u8("2"), {u8("注")});
+    open({same, record(english({"No"}, QString()).chopped(1), u8("不"), u8("2"), u8("3")), same});
+    showSentence(3);
+    EXPECT_EQ(show().MergeIndex, 3);
+    EXPECT_TRUE(m().form2().TwoSen(0).isEnabled());
+    EXPECT_FALSE(m().form2().TwoSen(1).isEnabled());
+    EXPECT_EQ(show().MergePrevRecord, u8("^No$no$$$$$^ ^Yes$yes$$$$$^.^#不 是#2#2#注#############"));
+    showSentence(1);
+    EXPECT_EQ(show().MergeIndex, 1);
+    EXPECT_FALSE(m().form2().TwoSen(0).isEnabled());
+    EXPECT_TRUE(m().form2().TwoSen(1).isEnabled());
+    EXPECT_EQ(show().MergeNextRecord, u8("^Yes$yes$$$$$^.^No$no$$$$$^#是 不#1#3#注#############"));
+}
+
+// ---- word rows
+
+TEST_F(SentenceShowTest, WordRowsGrowOnNeedAndWrap)
+{
+    QStringList many;
+    for (int i = 0; i < 30; ++i)
+        many << QStringLiteral("word%1").arg(QChar(u'a' + i % 26));
+    open({record(english({"Hi"}), u8("嗨")), record(english(many), u8("很多词"))});
+    showSentence(1);
+    // The row grows past what the opener made when a record has grown since.
+    m().BasicLabel.setRecord(1, record(english(many.mid(0, 25)), u8("长句")));
+    showSentence(1);
+    ASSERT_EQ(show().SenWordCount, 50);
+    EXPECT_EQ(p().SenWordLabel(49).text(), u8("wordy"));
+    EXPECT_FALSE(p().ClickWordLabel(50).isHidden());
+    // Long rows wrap inside the panel, a new row starting with a word.
+    int rows = 1;
+    for (int k = 2; k <= 50; ++k) {
+        const QLabel &label = p().SenWordLabel(k);
+        EXPECT_LE(label.x() + label.width(), p().SenModePicture->width()) << k;
+        if (label.y() > p().SenWordLabel(k - 1).y()) {
+            ++rows;
+            EXPECT_EQ(label.x(), p().SenWordLabel(1).x()) << k;
+            EXPECT_TRUE(label.text().startsWith(u8("word"))) << k;
+        }
+    }
+    EXPECT_GT(rows, 1);
+    showSentence(2);
+    EXPECT_EQ(show().SenWordCount, 60);
+}
+
+} // namespace
