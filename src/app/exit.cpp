@@ -2,6 +2,7 @@
 #include "app/exit.h"
 
 #include "app/form1.h"
+#include "library/book_library.h"
 
 #include <QCloseEvent>
 #include <QSocketNotifier>
@@ -18,6 +19,7 @@ void Form1::ExitCommand_Click()
     m_exited = true;
     // A window that never started has read nothing, so it has nothing to write back.
     if (m_loaded) {
+        bookLibrary().flushBookIntro();
         SetDat();
         SaveWordLib();
     }

@@ -8,6 +8,7 @@
 #include "data/lesson_file.h"
 #include "lesson/lesson_view.h"
 #include "library/book_catalogue.h"
+#include "library/book_library.h"
 #include "library/book_tree_view.h"
 #include "window/view_fonts.h"
 
@@ -90,19 +91,5 @@ void Startup::countBookLessons(Form1 &main)
 
 void Form1::TreeView1_NodeClick(int n)
 {
-    // A lesson node opens its lesson at its first sentence; other nodes leave the open
-    // lesson where it is.
-    ClickNodeIndex = n;
-    const int node = NodeIndex;
-    const int lesson = LessonIndex;
-    const QString book = CurrentBook;
-    NodeIndex = n;
-    if (!bookTree().TreeToNum() || LessonIndex < 1 || !lessonFileExists(CurrentBook, LessonIndex)) {
-        NodeIndex = node;
-        LessonIndex = lesson;
-        CurrentBook = book;
-        return;
-    }
-    SavedSen = 1;
-    LoadData();
+    bookLibrary().TreeView1_NodeClick(n);
 }

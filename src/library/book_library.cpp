@@ -2,7 +2,9 @@
 #include "library/book_library.h"
 
 #include "app/form1.h"
+#include "library/book_intro_window.h"
 #include "library/download_form.h"
+#include "library/favourites_window.h"
 
 BookLibrary::BookLibrary(Form1 &main)
     : main(main)
@@ -11,7 +13,35 @@ BookLibrary::BookLibrary(Form1 &main)
 
 BookLibrary::~BookLibrary() = default;
 
-void BookLibrary::CommandCaption() {}
+Form34 &BookLibrary::form34()
+{
+    // Closing the window deletes it; the next opening loads it anew.
+    if (!m_form34)
+        m_form34 = new Form34(main);
+    return *m_form34;
+}
+
+void BookLibrary::showFavourites()
+{
+    Form34 &window = form34();
+    if (!window.isVisible())
+        window.move(main.geometry().center() - window.rect().center());
+    window.show();
+    window.raise();
+}
+
+Form30 &BookLibrary::form30()
+{
+    if (!m_form30)
+        m_form30 = new Form30(main);
+    return *m_form30;
+}
+
+void BookLibrary::flushBookIntro()
+{
+    if (m_form30)
+        m_form30->save();
+}
 
 DownLoadForm &BookLibrary::downLoadForm()
 {

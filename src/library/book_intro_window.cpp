@@ -1,0 +1,160 @@
+// Form30: the book introduction window, and wsf, which shows it for the current book.
+#include "library/book_intro_window.h"
+
+#include "app/form1.h"
+#include "library/book_library.h"
+#include "platform/file_io.h"
+#include "platform/image_button.h"
+#include "platform/program_folder.h"
+#include "platform/rich_text_box.h"
+#include "reference/reference.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+QFont simSun(bool bold = false)
+{
+    QFont font(QStringLiteral("新宋体"));
+    font.setPointSizeF(9);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+Form30::Form30(Form1 &main)
+    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint)
+    , main(main)
+    , m_setup(*this, main.DPI, main.WinOrder)
+{
+    setObjectName(QStringLiteral("Form30"));
+    setWindowTitle(QStringLiteral("教材简介"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    m_setup.setWindowDesign(7950, 5490, simSun());
+
+    IconImage24 = new QLabel(this);
+    IconImage24->setScaledContents(true);
+    Label1 = new QLabel(QStringLiteral("教材简介"), this);
+    Label1->setFont(simSun(true));
+    QPalette white = Label1->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(white);
+    ExitCommand = new ImageButton(QStringLiteral("×"), this);
+    ExitCommand->setHoverStyle(1);
+    ExitCommand->setToolTip(QStringLiteral("关闭"));
+    Shape1 = new QFrame(this);
+    Shape1->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(163, 186, 210); background: transparent; }"));
+    RichTextBox1 = new RichTextBox(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setAccessibleName(QStringLiteral("教材简介"));
+    RichTextBox1->setFrameShape(QFrame::NoFrame);
+    RichTextBox1->setFont(simSun());
+
+    using K = ToolControlKind;
+    m_setup.addControl(IconImage24, K::Image, 90, 120, 240, 240);
+    m_setup.addControl(Label1, K::Label, 390, 135);
+    m_setup.addControl(ExitCommand, K::ImageButton, 7290, 0, 645, 315);
+    m_setup.addControl(Shape1, K::Other, 60, 525, 7800, 4875);
+    m_setup.addControl(RichTextBox1, K::RichTextBox, 75, 540, 7770, 4845);
+
+    connect(RichTextBox1, &RichTextBox::lostFocus, this, &Form30::RichTextBox1_LostFocus);
+    connect(ExitCommand, &ImageButton::clicked, this, &Form30::ExitCommand_Click);
+
+    Form_Load();
+}
+
+Form30::~Form30() = default;
+
+void Form30::Form_Load()
+{
+    m_setup.scalingPhase();
+    // A one-pixel frame just outside the text.
+    const QRectF text = m_setup.twips(RichTextBox1);
+    const double r = m_setup.r();
+    m_setup.setTwips(Shape1, QRectF(text.left() - 15 * r, text.top() - 15 * r,
+                                    text.width() + 30 * r, text.height() + 30 * r));
+    Shape1->lower();
+    m_setup.fontPhase();
+}
+
+void Form30::loadBook(const QString &book)
+{
+    // What was typed belongs to the book it was loaded for.
+    save();
+    const ResolvedPath file = ProgramPath(u"\\Book").add(book).fixed(u"Book.rtf").find();
+    m_path = file.ok() ? file.path : QString();
+    if (m_path.isEmpty()) {
+        RichTextBox1->setText(QString());
+        return;
+    }
+    if (!QFileInfo::exists(m_path))
+        FileIo::writeRtfText(m_path, QString());
+    if (!RichTextBox1->loadFile(m_path))
+        RichTextBox1->setText(QString());
+}
+
+bool Form30::save()
+{
+    if (m_path.isEmpty())
+        return false;
+    return RichTextBox1->saveFile(m_path, RichTextBox::FileType::Rtf);
+}
+
+void Form30::hideKeepingText()
+{
+    save();
+    hide();
+}
+
+void Form30::RichTextBox1_LostFocus()
+{
+    save();
+}
+
+void Form30::ExitCommand_Click()
+{
+    close();
+}
+
+void Form30::closeEvent(QCloseEvent *event)
+{
+    save();
+    event->accept();
+}
+
+void Form30::mousePressEvent(QMouseEvent *event)
+{
+    // Only the window's own background drags it; a press on a control does not.
+    m_dragging = childAt(event->position().toPoint()) == nullptr;
+    if (m_dragging)
+        m_pressPoint = event->position().toPoint();
+    QWidget::mousePressEvent(event);
+}
+
+void Form30::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging && event->buttons() == Qt::LeftButton)
+        move(pos() + event->position().toPoint() - m_pressPoint);
+    QWidget::mouseMoveEvent(event);
+}
+
+void Reference::wsf()
+{
+    // The introduction window shown modeless over the main window with the current
+    // book's introduction.
+    Form30 &window = m_main.bookLibrary().form30();
+    if (!window.isVisible()) {
+        window.move(m_main.geometry().center() - window.rect().center());
+        window.show();
+    }
+    window.loadBook(m_main.CurrentBook);
+}

@@ -1,0 +1,155 @@
+// Next and previous lesson, the lesson-end captions and adding the open lesson to the
+// favourites.
+#include "library/book_library.h"
+
+#include "app/form1.h"
+#include "lesson/study_panels.h"
+#include "lesson/lesson_view.h"
+#include "library/book_tree_view.h"
+#include "library/favourites.h"
+#include "modes/form2.h"
+#include "platform/image_button.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace {
+
+// The lesson nodes of the book that node n belongs to, in lesson order.
+QList<int> lessonNodes(const BookTreeModel &tree, int n)
+{
+    const int book = tree.bookOf(n);
+    return book ? tree.node(book).children : QList<int>();
+}
+
+} // namespace
+
+void BookLibrary::IntoNextLesson()
+{
+    if (examMode()) {
+        showMessage(QStringLiteral("考试模式中不能进入下一课"), false, main.windowTitle());
+        return;
+    }
+    ++main.LessonIndex;
+    msr();
+}
+
+void BookLibrary::msr()
+{
+    BookTreeModel &tree = main.bookTree();
+    // The book's own lesson nodes decide the wrap: past the last one the step goes back
+    // to lesson 1 of the same book, whatever the book list holds beyond them.
+    const QList<int> lessons = lessonNodes(tree, main.NodeIndex);
+    if (main.LessonIndex >= 1 && main.LessonIndex <= lessons.size())
+        main.NodeIndex = lessons.at(main.LessonIndex - 1);
+    else if (!lessons.isEmpty())
+        main.NodeIndex = lessons.first();
+    selectNode(main.NodeIndex);
+    tree.TreeToNum();
+    main.SavedSen = 1;
+    main.StartSen = 1;
+
+    QWidget &cover = main.Picture7(14);
+    if (main.ModeIndex == 9)
+        cover.show();
+    main.LoadData();
+    main.SetFocusTimer.setEnabled(true);
+    if (main.ModeIndex == 6 || main.ModeIndex == 9) {
+        Words &words = main.words();
+        if (words.CurrentWordIndex == 0 && words.WordCountLabel > 0) {
+            cover.show();
+            words.Command1_Click();
+        }
+    }
+    // The fill-in panel is uncovered once the new lesson (and its first word) is shown.
+    cover.hide();
+    if (main.ModeIndex == 7) {
+        if (QWidget *panel = main.lesson().panels().WriteModePicture)
+            panel->setFocus();
+        main.form2().SetFoc();
+    }
+}
+
+void BookLibrary::IntoBackLesson()
+{
+    --main.LessonIndex;
+    if (main.LessonIndex <= 0) {
+        main.LessonIndex = 1;
+        showMessage(QStringLiteral("当前已经是第1课"), true, QStringLiteral("提示"));
+        return;
+    }
+    BookTreeModel &tree = main.bookTree();
+    const QList<int> lessons = lessonNodes(tree, main.NodeIndex);
+    main.NodeIndex = main.LessonIndex <= lessons.size() ? lessons.at(main.LessonIndex - 1)
+                                                        : main.NodeIndex - 1;
+    selectNode(main.NodeIndex);
+    tree.TreeToNum();
+    main.SavedSen = 1;
+    main.StartSen = 1;
+    QWidget &cover = main.Picture7(14);
+    if (main.ModeIndex == 9)
+        cover.show();
+    main.LoadData();
+    cover.hide();
+    main.SetFocusTimer.setEnabled(true);
+}
+
+bool BookLibrary::autoNextLesson() const
+{
+    const QAction *item = main.form2().AutoNextLesson;
+    return item && item->isChecked();
+}
+
+void BookLibrary::CommandCaption()
+{
+    const bool next = autoNextLesson();
+    const QString nextLesson = QStringLiteral("进入下一课");
+    SenEndText = next ? nextLesson : QStringLiteral("返回首句");
+    WordEndText = next ? nextLesson : QStringLiteral("返回首词");
+    LessonEndCaption = next ? QStringLiteral("下一课") : QStringLiteral("首句");
+    WordLessonEndCaption = next ? QStringLiteral("下一课") : QStringLiteral("首词");
+    for (const char *name : {"SenBegainCommand", "WriteCommand(0)", "WriteModeCommand(3)", "WordBegainCommand",
+                             "OrderModeCommand(0)", "BackModeCommand(0)"}) {
+        if (auto *button = main.findChild<ImageButton *>(QString::fromLatin1(name)))
+            button->setCaption(LessonEndCaption);
+    }
+    if (auto *button = main.findChild<ImageButton *>(QStringLiteral("VoiceModeCommand(0)")))
+        button->setCaption(WordLessonEndCaption);
+
+    // The tips that tell how to get back to the first sentence are on screen only while
+    // the lesson-end buttons lead to the next lesson.
+    QWidget &tip = main.Picture7(17);
+    QWidget &videoTip = main.Picture7(15);
+    const double r = main.DpiRatio;
+    if (next) {
+        QLabel &hint = main.Label1(131);
+        hint.setText(QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
+        hint.adjustSize();
+        tip.move(tip.x(), main.tw(2085 * r));
+        // The video panel's first-sentence button, through its bar and its panel.
+        int left = 0;
+        for (const char *name : {"VideoBegainCommand", "Picture4", "VideoModePicture"}) {
+            if (const QWidget *w = main.findChild<QWidget *>(QString::fromLatin1(name)))
+                left += w->x();
+        }
+        videoTip.move(left, videoTip.y());
+        videoTip.resize(hint.width() + main.tw(140 * r), videoTip.height());
+    } else {
+        tip.move(tip.x(), main.tw(-3085 * r));
+        videoTip.move(main.tw(-4160 * r), videoTip.y());
+    }
+}
+
+void BookLibrary::LessonSave()
+{
+    const QString title = main.Label1(13).text();
+    QString error;
+    const Favourites::AddResult result = Favourites::add(main.CurrentBook, title, main.NodeIndex, &error);
+    if (result == Favourites::AddResult::AlreadyPresent)
+        showMessage(QStringLiteral("当前课文在收藏夹中已存在"), true, QStringLiteral("提示"));
+    else if (result == Favourites::AddResult::Added)
+        showMessage(QStringLiteral("已将当前课文导入到收藏夹"), true, QStringLiteral("提示"));
+    else
+        showMessage(QStringLiteral("无法保存收藏夹：%1").arg(error), false, QStringLiteral("提示"));
+}

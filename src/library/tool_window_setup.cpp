@@ -1,0 +1,195 @@
+// ToolWinSetup: background, resolution scaling and fonts of the library's tool windows.
+#include "library/tool_window_setup.h"
+
+#include "platform/image_button.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+const QString YaHei = QStringLiteral("微软雅黑");
+const QString SimSun = QStringLiteral("新宋体");
+
+void scaleFont(QWidget *widget, double r)
+{
+    QFont font = widget->font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * r);
+        widget->setFont(font);
+    }
+}
+
+void setFamily(QWidget *widget, const QString &family)
+{
+    QFont font = widget->font();
+    font.setFamilies({family});
+    widget->setFont(font);
+}
+
+} // namespace
+
+ToolWinSetup::ToolWinSetup(QWidget &window, int dpi, int winOrder)
+    : m_widget(window)
+    , m_dpi(dpi)
+    , m_winOrder(winOrder)
+{
+}
+
+void ToolWinSetup::setWindowDesign(double width, double height, const QFont &font)
+{
+    m_windowTwips = QRectF(0, 0, width, height);
+    m_widget.setFont(font);
+    placeWindow();
+}
+
+void ToolWinSetup::addControl(QWidget *control, ToolControlKind kind, double left, double top,
+                              double width, double height)
+{
+    if (!control)
+        return;
+    m_controls.append({control, kind, QRectF(left, top, width, height)});
+    place(m_controls.last());
+}
+
+int ToolWinSetup::pixels(double twips) const
+{
+    const int dpi = m_dpi > 0 ? m_dpi : 96;
+    return int(std::lround(twips * dpi / 1440.0));
+}
+
+QRectF ToolWinSetup::twips(const QWidget *control) const
+{
+    for (const Control &c : m_controls) {
+        if (c.widget == control)
+            return c.twips;
+    }
+    return QRectF();
+}
+
+void ToolWinSetup::setTwips(QWidget *control, const QRectF &twips)
+{
+    if (Control *c = find(control)) {
+        c->twips = twips;
+        place(*c);
+    }
+}
+
+ToolWinSetup::Control *ToolWinSetup::find(const QWidget *control)
+{
+    for (Control &c : m_controls) {
+        if (c.widget == control)
+            return &c;
+    }
+    return nullptr;
+}
+
+void ToolWinSetup::place(const Control &control)
+{
+    QWidget *w = control.widget;
+    const QRectF &t = control.twips;
+    if (t.width() > 0 && t.height() > 0) {
+        w->setGeometry(pixels(t.left()), pixels(t.top()), pixels(t.width()), pixels(t.height()));
+    } else {
+        // Sized to its text, as a label with AutoSize.
+        w->adjustSize();
+        w->move(pixels(t.left()), pixels(t.top()));
+    }
+}
+
+void ToolWinSetup::placeWindow()
+{
+    m_widget.resize(pixels(m_windowTwips.width()), pixels(m_windowTwips.height()));
+}
+
+void ToolWinSetup::redraw(QWidget *control)
+{
+    // Assigning the caption again and toggling a disabled control makes it draw in its
+    // new font while keeping its disabled look.
+    if (auto *button = qobject_cast<ImageButton *>(control))
+        button->setCaption(button->caption());
+    if (!control->isEnabled()) {
+        control->setEnabled(true);
+        control->setEnabled(false);
+    }
+    control->update();
+}
+
+void ToolWinSetup::scalingPhase()
+{
+    const QPixmap background = ImageButton::bitmap(QStringLiteral("face04.jpg"));
+    if (!background.isNull()) {
+        QPalette palette = m_widget.palette();
+        palette.setBrush(QPalette::Window, QBrush(background));
+        m_widget.setPalette(palette);
+        m_widget.setAutoFillBackground(true);
+    }
+
+    if (m_dpi <= 0)
+        return;
+    m_r = float(1440.0 / m_dpi / 15.0);
+    if (m_dpi == 96 || m_r == 1)
+        return;
+
+    m_windowTwips = QRectF(m_windowTwips.left() * m_r, m_windowTwips.top() * m_r,
+                           m_windowTwips.width() * m_r, m_windowTwips.height() * m_r);
+    scaleFont(&m_widget, m_r);
+    placeWindow();
+    for (Control &c : m_controls) {
+        c.twips = QRectF(c.twips.left() * m_r, c.twips.top() * m_r, c.twips.width() * m_r,
+                         c.twips.height() * m_r);
+        scaleFont(c.widget, m_r);
+        place(c);
+        switch (c.kind) {
+        case ToolControlKind::ImageButton:
+        case ToolControlKind::RichTextBox:
+        case ToolControlKind::TreeView:
+            redraw(c.widget);
+            break;
+        case ToolControlKind::Line:
+            c.widget->raise();
+            break;
+        default:
+            break;
+        }
+    }
+    m_widget.show();
+}
+
+void ToolWinSetup::fontPhase()
+{
+    if (m_winOrder != 1)
+        return;
+    for (Control &c : m_controls) {
+        switch (c.kind) {
+        case ToolControlKind::ImageButton:
+            setFamily(c.widget, YaHei);
+            redraw(c.widget);
+            break;
+        case ToolControlKind::OptionButton:
+        case ToolControlKind::Frame:
+            setFamily(c.widget, YaHei);
+            c.twips.moveTop(c.twips.top() - 15 * m_r);
+            place(c);
+            break;
+        case ToolControlKind::ComboBox:
+        case ToolControlKind::CheckBox:
+        case ToolControlKind::TextBox:
+        case ToolControlKind::ListBox:
+            if (c.widget->font().family() == SimSun)
+                setFamily(c.widget, YaHei);
+            break;
+        case ToolControlKind::Label:
+            setFamily(c.widget, YaHei);
+            c.twips.moveTop(c.twips.top() - 45 * m_r);
+            place(c);
+            break;
+        default:
+            break;
+        }
+    }
+}

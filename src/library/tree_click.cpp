@@ -1,0 +1,107 @@
+// Opening a lesson from the book tree: the tree's click and mouse move, and IntoLoad, the
+// opening steps the favourites and the review list share.
+#include "library/book_library.h"
+
+#include "app/form1.h"
+#include "library/book_intro_window.h"
+#include "library/book_tree_view.h"
+#include "modes/form2.h"
+#include "notes/notes.h"
+#include "scores/scores.h"
+
+#include <QAction>
+#include <QMessageBox>
+
+bool BookLibrary::examMode() const
+{
+    // The exam keeps its state in the flag; the bar, once the exam makes it, says the same.
+    if (main.scores().ExamBarVisible)
+        return true;
+    const QWidget *bar = main.Picture7.at(89);
+    return bar && !bar->isHidden();
+}
+
+void BookLibrary::showMessage(const QString &text, bool informationIcon, const QString &title)
+{
+    // Window-modal and not waited for: the handler that shows it has finished its steps.
+    auto *box = new QMessageBox(informationIcon ? QMessageBox::Information : QMessageBox::NoIcon,
+                                title, text, QMessageBox::Ok, &main);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void BookLibrary::selectNode(int n)
+{
+    // A number the tree does not have selects nothing.
+    main.TreeView1->selectNode(n);
+}
+
+void BookLibrary::TreeView1_NodeClick(int n)
+{
+    if (examMode()) {
+        showMessage(QStringLiteral("考试模式下不能切换课程，如需切换请先退出考试（点击界面上方“考试模式”右侧“×”）"),
+                    true, QStringLiteral("提示"));
+        selectNode(main.NodeIndex);
+        return;
+    }
+    main.ClickNodeIndex = n;
+    if (form30Loaded())
+        m_form30->hideKeepingText();
+
+    BookTreeModel &tree = main.bookTree();
+    if (tree.contains(n) && tree.node(n).children.isEmpty()) {
+        ClickNodeMode = false;
+        const int node = main.NodeIndex;
+        main.NodeIndex = n;
+        if (tree.TreeToNum()) {
+            IntoLoad();
+        } else {
+            // A childless node with no book above it names no lesson.
+            main.NodeIndex = node;
+        }
+    }
+    main.NoteReadSen = true;
+}
+
+void BookLibrary::TreeView1_MouseMove()
+{
+    if (examMode())
+        return;
+    AllHoverCount = 0;
+    TextHoverCount = 0;
+    const int mode = int(main.ModeIndex);
+    if (mode != 4 && mode != 6 && mode != 7 && mode != 9 && mode != 11)
+        main.TreeView1->setFocus();
+}
+
+void BookLibrary::IntoLoad()
+{
+    if (main.CurrentBook == QStringLiteral("我的笔记本")) {
+        // A notebook always opens unfiltered, with the key-sentence items available.
+        Form2 &menus = main.form2();
+        menus.SetKeySen->setVisible(true);
+        for (const int i : {0, 1, 2, 3, 4, 7})
+            menus.ymk(i).setVisible(true);
+        menus.ShowTextMode(3).setVisible(true);
+        menus.KeySenMode(4).setVisible(true);
+        menus.KeySenMode(3).setVisible(true);
+        menus.WordSetSen->setEnabled(true);
+        menus.WebListWord(4).setEnabled(true);
+        main.notes().ShowLessonMode = 0;
+        menus.ShowTextMode(0).setChecked(true);
+        menus.ShowTextMode(1).setChecked(false);
+        for (const int i : {0, 1, 2})
+            menus.KeySenMode(i).setVisible(true);
+    }
+    // The loader starts at SavedSen; StartSen, the sentence a stored order returns to,
+    // follows it.
+    main.SavedSen = 1;
+    main.StartSen = 1;
+    main.LoadData();
+    main.SetFocusTimer.setEnabled(true);
+    if (main.ModeIndex == 9)
+        main.Timer11.setEnabled(true);
+    if (main.ModeIndex == 6 && main.form2().RecordModeReadSet(0).isChecked())
+        main.Timer11.setEnabled(true);
+    main.NoteReadSen = true;
+}

@@ -1,0 +1,523 @@
+// Lesson navigation on the main window started over a copy of the demo program folder:
+// a click in the book tree, next and previous lesson, the refusals during an exam, the
+// favourites and their window, the book introduction window and the tool-window set-up.
+#include "app/form1.h"
+#include "data/settings_file.h"
+#include "data/setting_slots.h"
+#include "lesson/lesson_view.h"
+#include "library/book_intro_window.h"
+#include "library/book_library.h"
+#include "library/book_tree_view.h"
+#include "library/favourites.h"
+#include "library/favourites_window.h"
+#include "modes/form2.h"
+#include "platform/file_io.h"
+#include "platform/image_button.h"
+#include "platform/program_folder.h"
+#include "platform/rich_text_box.h"
+#include "platform/text_codec.h"
+#include "reference/reference.h"
+#include "scores/scores.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString demoDir()
+{
+    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
+    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
+}
+
+const QString Starter = u8("日常口语入门"); // node 78, lessons at 79 to 81
+const QString Situations = u8("生活情景对话"); // node 82, lessons at 83 to 85
+
+class NavigationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        home = m_dir.path();
+        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
+            << "the demo program folder is built by the demo_build test";
+        // The lesson sound comes too: a missing one would start its download.
+        QDirIterator it(demoDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString relative = QDir(demoDir()).relativeFilePath(source);
+            if (relative.startsWith(QLatin1String(".sound-cache")))
+                continue;
+            const QString target = home + u'/' + relative;
+            QDir().mkpath(QFileInfo(target).path());
+            ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
+        }
+        QFile::remove(settingsPath());
+        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), settingsPath()));
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ProgramFolder::setRoot(QString());
+    }
+
+    QString settingsPath() const { return home + QStringLiteral("/SETTING/SetFile.dat"); }
+    QString at(const QString &relative) const { return home + u'/' + relative; }
+
+    void changeSettings(const std::function<void(SettingsText &)> &change)
+    {
+        SettingsText text = SettingsText::read(settingsPath());
+        change(text);
+        ASSERT_TRUE(FileIo::writePlainText(settingsPath(), text.toText()));
+    }
+
+    Form1 &start()
+    {
+        ProgramFolder::setRoot(home);
+        form = std::make_unique<Form1>();
+        form->Form_Load();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return *form;
+    }
+
+    // A real click on the node's row of the tree.
+    void clickNode(int n)
+    {
+        BookTreeView &tree = *form->TreeView1;
+        tree.selectNode(n);
+        const QRect rect = tree.visualItemRect(tree.item(n));
+        ASSERT_TRUE(rect.isValid()) << n;
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    // Opens a lesson as the favourites window does.
+    void open(int n)
+    {
+        form->NodeIndex = n;
+        ASSERT_TRUE(form->bookTree().TreeToNum());
+        form->bookLibrary().IntoLoad();
+        form->TreeView1->selectNode(n);
+    }
+
+    // The texts of the message boxes shown now; they are closed.
+    QStringList takeMessages()
+    {
+        QStringList texts;
+        for (QMessageBox *box : form->findChildren<QMessageBox *>()) {
+            if (!box->isVisible())
+                continue;
+            texts << box->text();
+            box->close();
+        }
+        QCoreApplication::processEvents();
+        return texts;
+    }
+
+    // The open lesson: the position and what the loader read for it.
+    void expectOpened(int node, const QString &book, int lesson, const char *what)
+    {
+        const Form1 &m = *form;
+        EXPECT_EQ(m.NodeIndex, node) << what;
+        EXPECT_EQ(m.CurrentBook, book) << what;
+        EXPECT_EQ(m.LessonIndex, lesson) << what;
+        EXPECT_EQ(m.LastNodeIndex, node) << what << ": the loader opened that lesson";
+        EXPECT_EQ(m.LastBook, book) << what;
+        EXPECT_EQ(m.LastLessonIndex, lesson) << what;
+        EXPECT_EQ(form->Label1(13).text(), form->bookTree().text(node)) << what;
+        EXPECT_GT(m.BasicLabel.count(), 0) << what;
+        EXPECT_EQ(m.SavedSen, 1) << what << ": starts at the first sentence";
+        EXPECT_EQ(m.f, 1) << what;
+        EXPECT_EQ(form->TreeView1->selectedNode(), node) << what;
+    }
+
+    QTemporaryDir m_dir;
+    QString home;
+    std::unique_ptr<Form1> form;
+};
+
+// --- The tree click -----------------------------------------------------------------------
+
+TEST_F(NavigationTest, TreeClickOpensTheLessonAtItsFirstSentence)
+{
+    Form1 &m = start();
+    m.SavedSen = 3;
+    m.SetFocusTimer.setEnabled(false);
+
+    clickNode(80);
+    expectOpened(80, Starter, 2, "lesson 2 of the first book");
+    EXPECT_EQ(m.ClickNodeIndex, 80);
+    EXPECT_EQ(m.StartSen, 1);
+    EXPECT_TRUE(m.SetFocusTimer.enabled());
+    EXPECT_TRUE(m.NoteReadSen);
+    EXPECT_FALSE(m.bookLibrary().ClickNodeMode);
+
+    clickNode(84);
+    expectOpened(84, Situations, 2, "a lesson of the other book");
+
+    // A book node with lessons opens nothing; only the clicked node is kept.
+    clickNode(78);
+    EXPECT_EQ(m.NodeIndex, 84);
+    EXPECT_EQ(m.CurrentBook, Situations);
+    EXPECT_EQ(m.LessonIndex, 2);
+    EXPECT_EQ(m.LastNodeIndex, 84) << "no lesson was opened";
+    EXPECT_EQ(m.ClickNodeIndex, 78);
+    EXPECT_TRUE(takeMessages().isEmpty());
+}
+
+struct ExamRow
+{
+    const char *what;
+    std::function<void(Form1 &)> startExam;
+};
+
+TEST_F(NavigationTest, ExamRefusesTheTreeClickAndNextLesson)
+{
+    const ExamRow rows[] = {
+        {"the exam's flag", [](Form1 &m) { m.scores().ExamBarVisible = true; }},
+        {"the exam bar shown", [](Form1 &m) { m.Picture7(89).show(); }},
+    };
+    for (const ExamRow &row : rows) {
+        Form1 &m = start();
+        open(80);
+        m.ClickNodeIndex = 80;
+        row.startExam(m);
+
+        clickNode(84);
+        EXPECT_EQ(takeMessages(),
+                  QStringList{u8("考试模式下不能切换课程，如需切换请先退出考试（点击界面上方“考试模式”右侧“×”）")})
+            << row.what;
+        expectOpened(80, Starter, 2, row.what);
+        EXPECT_EQ(m.ClickNodeIndex, 80) << row.what;
+
+        m.bookLibrary().IntoNextLesson();
+        EXPECT_EQ(takeMessages(), QStringList{u8("考试模式中不能进入下一课")}) << row.what;
+        expectOpened(80, Starter, 2, row.what);
+
+        // Previous lesson is not refused.
+        m.bookLibrary().IntoBackLesson();
+        expectOpened(79, Starter, 1, row.what);
+    }
+}
+
+// --- Next and previous lesson ----------------------------------------------------------
+
+struct StepRow
+{
+    const char *what;
+    int from;
+    bool next;
+    int node;
+    const QString &book;
+    int lesson;
+    const char *message; // nullptr: none
+};
+
+TEST_F(NavigationTest, NextAndPreviousLessonWrapWithinTheBook)
+{
+    const StepRow rows[] = {
+        {"next", 79, true, 80, Starter, 2, nullptr},
+        {"next past the last lesson wraps to lesson 1", 81, true, 79, Starter, 1, nullptr},
+        {"next in the other book wraps there", 85, true, 83, Situations, 1, nullptr},
+        {"previous", 84, false, 83, Situations, 1, nullptr},
+        {"previous at lesson 1", 83, false, 83, Situations, 1, "当前已经是第1课"},
+    };
+    Form1 &m = start();
+    for (const StepRow &row : rows) {
+        open(row.from);
+        if (row.next)
+            m.bookLibrary().IntoNextLesson();
+        else
+            m.bookLibrary().IntoBackLesson();
+        expectOpened(row.node, row.book, row.lesson, row.what);
+        EXPECT_EQ(takeMessages(), row.message ? QStringList{u8(row.message)} : QStringList()) << row.what;
+    }
+
+    // From the book node itself next lesson opens lesson 1.
+    m.NodeIndex = 82;
+    ASSERT_TRUE(m.bookTree().TreeToNum());
+    m.bookLibrary().IntoNextLesson();
+    expectOpened(83, Situations, 1, "from the book node");
+}
+
+TEST_F(NavigationTest, NextLessonWrapsAtTheLastLessonNodeOfAShortenedBook)
+{
+    // A self-built book whose list holds three titles but which shows only two lessons.
+    const QString book = u8("[自建]课本1");
+    changeSettings([](SettingsText &text) { text.setField(SettingSlots::field(62), QStringLiteral("2")); });
+    QDir().mkpath(at(QStringLiteral("SETTING/BookList")));
+    ASSERT_TRUE(FileIo::writePlainText(at(QStringLiteral("SETTING/BookList/") + book + QStringLiteral(".dat")),
+                                       u8("^第一课^第二课^第三课^")));
+    QDir().mkpath(at(QStringLiteral("Book/") + book));
+    for (const char *n : {"1", "2"})
+        ASSERT_TRUE(QFile::copy(at(QStringLiteral("Book/") + Starter + QStringLiteral("/1.dat")),
+                                at(QStringLiteral("Book/") + book + u'/' + QLatin1String(n) + QStringLiteral(".dat"))));
+
+    Form1 &m = start();
+    ASSERT_TRUE(m.bookTree().LoadPickNode());
+    const int slot = m.library.PickNode1;
+    ASSERT_EQ(m.bookTree().text(slot), book);
+    ASSERT_EQ(m.bookTree().node(slot).children.size(), 2);
+
+    open(slot + 2);
+    m.bookLibrary().IntoNextLesson();
+    expectOpened(slot + 1, book, 1, "past the second lesson node");
+    EXPECT_TRUE(takeMessages().isEmpty());
+}
+
+struct CaptionRow
+{
+    bool autoNext;
+    const char *senEnd;
+    const char *wordEnd;
+    const char *sentenceButtons;
+    const char *wordButton;
+    double tipTop; // Picture7(17), twips
+};
+
+TEST_F(NavigationTest, LessonEndCaptionsFollowTheAutomaticNextLesson)
+{
+    const CaptionRow rows[] = {
+        {true, "进入下一课", "进入下一课", "下一课", "下一课", 2085},
+        {false, "返回首句", "返回首词", "首句", "首词", -3085},
+    };
+    Form1 &m = start();
+    for (const CaptionRow &row : rows) {
+        m.form2().AutoNextLesson->setChecked(row.autoNext);
+        BookLibrary &library = m.bookLibrary();
+        library.CommandCaption();
+        EXPECT_EQ(library.SenEndText, u8(row.senEnd)) << row.autoNext;
+        EXPECT_EQ(library.WordEndText, u8(row.wordEnd)) << row.autoNext;
+        EXPECT_EQ(library.LessonEndCaption, u8(row.sentenceButtons)) << row.autoNext;
+        EXPECT_EQ(library.WordLessonEndCaption, u8(row.wordButton)) << row.autoNext;
+        EXPECT_EQ(m.Picture7(17).y(), m.tw(row.tipTop * m.DpiRatio)) << row.autoNext;
+        // The lesson-end buttons the panels have made carry the captions.
+        for (const char *name : {"SenBegainCommand", "WriteCommand(0)", "WriteModeCommand(3)", "WordBegainCommand",
+                                 "OrderModeCommand(0)", "BackModeCommand(0)"}) {
+            if (const auto *button = m.findChild<ImageButton *>(QString::fromLatin1(name))) {
+                EXPECT_EQ(button->caption(), u8(row.sentenceButtons)) << name;
+            }
+        }
+        if (const auto *button = m.findChild<ImageButton *>(QStringLiteral("VoiceModeCommand(0)"))) {
+            EXPECT_EQ(button->caption(), u8(row.wordButton));
+        }
+    }
+    EXPECT_EQ(m.Label1(131).text(), u8("继续点击将进入下一课，点击“■”返回首句"));
+}
+
+// --- Favourites ---------------------------------------------------------------------
+
+TEST_F(NavigationTest, LessonSaveAddsTheOpenLessonOnce)
+{
+    Form1 &m = start();
+    open(80);
+    const QString title = m.bookTree().text(80);
+    m.bookLibrary().LessonSave();
+    EXPECT_EQ(takeMessages(), QStringList{u8("已将当前课文导入到收藏夹")});
+    EXPECT_EQ(FileIo::readText(at(QStringLiteral("SETTING/lf.dll"))), u8("*") + Starter + u'/' + title + u8("#80*"));
+
+    const QByteArray before = FileIo::readWhole(at(QStringLiteral("SETTING/lf.dll")));
+    m.bookLibrary().LessonSave();
+    EXPECT_EQ(takeMessages(), QStringList{u8("当前课文在收藏夹中已存在")});
+    EXPECT_EQ(FileIo::readWhole(at(QStringLiteral("SETTING/lf.dll"))), before);
+}
+
+TEST_F(NavigationTest, FavouritesWindowDeletesOnlyTheChosenRecordAndOpensByTitles)
+{
+    Form1 &m = start();
+    const QString lesson1 = m.bookTree().text(79);
+    const QString lesson3 = m.bookTree().text(85);
+    // Stored node numbers that no longer match, and a damaged end (no closing "*").
+    ASSERT_TRUE(Favourites::write(u8("*") + Starter + u'/' + lesson1 + u8("#7*") + Situations + u'/' + lesson3
+                                  + u8("#9")));
+
+    m.bookLibrary().showFavourites();
+    Form34 &window = m.bookLibrary().form34();
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_EQ(window.List2->count(), 2);
+    EXPECT_EQ(window.List2->item(0)->text(), Starter + u'/' + lesson1);
+    EXPECT_EQ(window.List2->item(1)->text(), Situations + u'/' + lesson3);
+    EXPECT_TRUE(window.Command2->isEnabled());
+
+    // A lesson added from the main window while the window is open survives a delete.
+    open(80);
+    m.bookLibrary().LessonSave();
+    takeMessages();
+    window.List2->setCurrentRow(0);
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    const QStringList left = Favourites::records(FileIo::readText(at(QStringLiteral("SETTING/lf.dll"))));
+    EXPECT_EQ(left, (QStringList{Situations + u'/' + lesson3 + u8("#9"),
+                                 Starter + u'/' + m.bookTree().text(80) + u8("#80")}));
+    ASSERT_EQ(window.List2->count(), 2);
+    EXPECT_EQ(window.List2->currentRow(), 0);
+
+    // The entry opens by its titles, whatever its stored node.
+    QPointer<Form34> watch(&window);
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    expectOpened(85, Situations, 3, "the favourite");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull()) << "opening closes the window";
+    EXPECT_FALSE(m.bookLibrary().form34Loaded());
+
+    // Deleting the rest leaves the empty list with both buttons disabled.
+    m.bookLibrary().showFavourites();
+    Form34 &again = m.bookLibrary().form34();
+    QTest::mouseClick(again.Command3, Qt::LeftButton);
+    QTest::mouseClick(again.Command3, Qt::LeftButton);
+    EXPECT_EQ(again.List2->count(), 0);
+    EXPECT_FALSE(again.Command2->isEnabled());
+    EXPECT_FALSE(again.Command3->isEnabled());
+    EXPECT_EQ(FileIo::readText(at(QStringLiteral("SETTING/lf.dll"))), u8("*"));
+}
+
+TEST_F(NavigationTest, FavouriteWhoseTitlesAreGoneOpensNothing)
+{
+    Form1 &m = start();
+    open(80);
+    ASSERT_TRUE(Favourites::write(u8("*没有的书/第1课#80*") + Starter + u8("/没有的课#79*")));
+    Form34 &window = m.bookLibrary().form34();
+    for (int row : {0, 1}) {
+        window.List2->setCurrentRow(row);
+        window.Command2_Click();
+        expectOpened(80, Starter, 2, "an entry that is not in the tree");
+    }
+    EXPECT_TRUE(m.bookLibrary().form34Loaded());
+}
+
+// --- The book introduction -------------------------------------------------------------
+
+TEST_F(NavigationTest, IntroductionRoundTripInTheFileOfItsOwnBook)
+{
+    Form1 &m = start();
+    open(80);
+    const QString starterFile = at(QStringLiteral("Book/") + Starter + QStringLiteral("/Book.rtf"));
+    const QString situationsFile = at(QStringLiteral("Book/") + Situations + QStringLiteral("/Book.rtf"));
+    ASSERT_FALSE(QFileInfo::exists(starterFile));
+
+    // A book without an introduction starts with an empty file.
+    m.reference().wsf();
+    Form30 &window = m.bookLibrary().form30();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(QFileInfo::exists(starterFile));
+    EXPECT_TRUE(FileIo::readWhole(starterFile).startsWith("{\\rtf"));
+    EXPECT_EQ(window.RichTextBox1->text(), QString());
+
+    // Typed, then another book opened from elsewhere while the window stays: the text
+    // goes to the book it was typed for.
+    window.RichTextBox1->setText(u8("入门简介"));
+    open(84);
+    QTest::mouseClick(window.ExitCommand, Qt::LeftButton);
+    EXPECT_EQ(FileIo::readText(starterFile), u8("入门简介"));
+    EXPECT_FALSE(QFileInfo::exists(situationsFile));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(m.bookLibrary().form30Loaded()) << "the exit button closes the window";
+
+    // The other book's introduction starts empty, in a window made anew.
+    m.reference().wsf();
+    EXPECT_EQ(m.bookLibrary().form30().RichTextBox1->text(), QString());
+    EXPECT_TRUE(QFileInfo::exists(situationsFile));
+    m.bookLibrary().form30().RichTextBox1->setText(u8("情景简介"));
+
+    // A click in the tree hides the window, keeping the text and saving it.
+    clickNode(79);
+    Form30 &kept = m.bookLibrary().form30();
+    EXPECT_FALSE(kept.isVisible());
+    EXPECT_EQ(kept.RichTextBox1->text(), u8("情景简介"));
+    EXPECT_EQ(FileIo::readText(situationsFile), u8("情景简介"));
+
+    // Shown again for the first book, the box holds that book's introduction.
+    m.reference().wsf();
+    EXPECT_TRUE(kept.isVisible());
+    EXPECT_EQ(kept.RichTextBox1->text(), u8("入门简介"));
+    EXPECT_EQ(FileIo::readText(situationsFile), u8("情景简介"));
+}
+
+TEST_F(NavigationTest, ExitSavesTheIntroductionBeingTyped)
+{
+    Form1 &m = start();
+    open(80);
+    m.reference().wsf();
+    m.bookLibrary().form30().RichTextBox1->setText(u8("退出前输入"));
+    m.ExitCommand_Click();
+    EXPECT_EQ(FileIo::readText(at(QStringLiteral("Book/") + Starter + QStringLiteral("/Book.rtf"))),
+              u8("退出前输入"));
+}
+
+// --- The tool-window set-up --------------------------------------------------------
+
+struct ScaleRow
+{
+    int dpi;
+    int winOrder;
+};
+
+TEST_F(NavigationTest, ToolWindowsKeepTheirPixelSizeAndSwitchFonts)
+{
+    const ScaleRow rows[] = {{96, 0}, {120, 0}, {144, 1}, {96, 1}};
+    Form1 &m = start();
+    for (const ScaleRow &row : rows) {
+        const std::string what = "dpi " + std::to_string(row.dpi) + ", WinOrder " + std::to_string(row.winOrder);
+        m.DPI = row.dpi;
+        m.DpiRatio = float(1440.0 / row.dpi / 15.0);
+        m.WinOrder = row.winOrder;
+        ASSERT_TRUE(Favourites::write(QStringLiteral("*"))); // an empty list: both buttons disabled
+
+        Form34 *favourites = new Form34(m);
+        Form30 *intro = new Form30(m);
+        const double r = m.DpiRatio;
+        const QString family = row.winOrder == 1 ? u8("微软雅黑") : u8("新宋体");
+
+        EXPECT_NEAR(favourites->setup().r(), r, 1e-6) << what;
+        EXPECT_NEAR(favourites->setup().windowTwips().width(), 7950 * r, 0.01) << what;
+        EXPECT_EQ(favourites->width(), 530) << what << ": the pixels of 7950 twips at 96 dots per inch";
+        EXPECT_EQ(intro->height(), 366) << what;
+        EXPECT_EQ(intro->RichTextBox1->width(), 518) << what;
+
+        EXPECT_NEAR(favourites->List2->font().pointSizeF(), 9 * r, 0.01) << what;
+        EXPECT_NEAR(favourites->Label10->font().pointSizeF(), 9 * r, 0.01) << what;
+        EXPECT_TRUE(favourites->Label10->font().bold()) << what;
+        EXPECT_NEAR(intro->RichTextBox1->font().pointSizeF(), 9 * r, 0.01) << what;
+        EXPECT_EQ(favourites->Label10->font().family(), family) << what;
+        EXPECT_EQ(favourites->List2->font().family(), family) << what;
+        EXPECT_EQ(favourites->Command2->font().family(), family) << what;
+        EXPECT_EQ(intro->Label1->font().family(), family) << what;
+        EXPECT_EQ(intro->RichTextBox1->font().family(), u8("新宋体")) << what << ": the text keeps its font";
+
+        // Labels move up 45 twips with the font switch; the rest keeps its place.
+        const double up = row.winOrder == 1 ? 45 * r : 0;
+        EXPECT_NEAR(favourites->setup().twips(favourites->Label10).top(), 165 * r - up, 0.01) << what;
+        EXPECT_NEAR(favourites->setup().twips(favourites->Command3).top(), 5040 * r, 0.01) << what;
+        // The frame lies one pixel outside the list's picture.
+        EXPECT_EQ(favourites->Shape1->geometry(), favourites->Picture1->geometry().adjusted(-1, -1, 1, 1)) << what;
+        EXPECT_EQ(intro->Shape1->geometry(), intro->RichTextBox1->geometry().adjusted(-1, -1, 1, 1)) << what;
+
+        EXPECT_FALSE(favourites->Command2->isEnabled()) << what << ": a disabled button stays disabled";
+        EXPECT_FALSE(favourites->Command3->isEnabled()) << what;
+
+        delete favourites;
+        delete intro;
+    }
+}
+
+} // namespace
