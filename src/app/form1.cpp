@@ -6,6 +6,7 @@
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "library/book_library.h"
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
@@ -82,17 +83,7 @@ QString designCaption(int index)
 // The design interval and kind of each deferred action of Timer25.
 VbTimer *makeTimer25(int index, QObject *parent)
 {
-    switch (index) {
-    case 11:
-        return new VbTimer(2000, true, parent); // pause between words of word browse
-    case 20:
-    case 21:
-        return new VbTimer(1000, false, parent); // the study and speaking clocks
-    case 46:
-        return new VbTimer(10, true, parent); // counts the study of the sentence shown
-    default:
-        return new VbTimer(0, true, parent);
-    }
+    return makeDeferredTimer(index, parent);
 }
 
 } // namespace
@@ -138,24 +129,19 @@ Form1::Form1(QWidget *parent)
     });
     makeEnginePanel();
 
-    // The study clock runs from the moment the window exists.
-    connect(&Timer25(20), &VbTimer::Timer, this, [this] { scores().mbw(); });
-    Timer25(20).setEnabled(true);
-    connect(&Timer25(46), &VbTimer::Timer, this, [this] { SenStudyAdd(); });
+    // Every deferred action to its element; the study and speaking clocks run from now.
+    playback().deferred().wire();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 
     TreeView1 = new BookTreeView(*m_bookTree, this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     connect(TreeView1, &BookTreeView::NodeClick, this, [this](int n) { TreeView1_NodeClick(n); });
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(TreeView1, 0);
-    layout->addWidget(m_lesson->display(), 1);
-    TreeView1->setMinimumWidth(tw(3300));
-
     computeDpiRatio();
+    // The book tree on the left, the study panels beside it between the mode tabs above
+    // and the command buttons below.
+    m_lesson->panels().placeMainWindow(*TreeView1);
+    m_lesson->panels().showMode(int(ModeIndex));
     resize(tw(StartWidthTwips * DpiRatio), tw(StartHeightTwips * DpiRatio));
 }
 

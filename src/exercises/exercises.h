@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Form1;
 
@@ -39,6 +40,7 @@ public:
     QString ClickMode;          // reveal mode: "1", "2" or "3"
     double OrderRightRes = 0;   // completion standard of the ordering, percent
     int WordSoundLen = 0;       // repeat interval of the looped word, ms
+    bool ClickWordRead = false; // listening recall: a word was read because it was pointed at
 
     // Set at start for the panels built later.
     double CueLabelLeft = 0;        // left of the five hint labels "[提示]", twips
@@ -61,6 +63,27 @@ public:
     // A dictation mode (4, 7 or 11) becomes the one that WriteMode names: "1" write what
     // you hear (7), "2" word order (4), "5" free spelling (11).
     void SetWriteModeIndex();
+
+    // Controls and procedures of the exercise panels as the deferred actions use them;
+    // the procedures do nothing until the panels exist.
+    bool Command9Enabled = false;       // fill button of sentence fill-in
+    QString CurrentWordWriteText;       // answer box of sentence fill-in
+    bool Command7_2Enabled = false;     // its clear button
+    int CurrentWriteIndex = 0;          // word slot being filled in sentence fill-in
+    bool WriteCommand5Enabled = false;  // fill button of the word-order dictation
+    bool WriteCommand4Shown = false;    // its go-on button
+    int BackWordIndex = 0;              // slot selected in free sentence spelling
+    bool Form26Shown = false;           // the word-level tip window
+    QStringList List5;                  // sorted choice pool "[len]translation*"
+    int List5ListIndex = -1;            // its selected entry
+    QString Label8[5];                  // captions of the choice options 1 to 4
+    void WriteCueMode() {}   // whole-sentence hint of the word-order dictation
+    void SetShowEnglish() {} // whole-sentence hint of free spelling, charged to its score
+    void WriteNextText() {}  // write what you hear: answer extended by one character
+    void WriteBackText() {}  // write what you hear: one character back
+    void WritWordNext() {}   // word-order dictation: accept the word and go on
+    void ClickModeRest() {}  // listening recall: every word hidden again
+    void SetBackXY() {}      // places Form26 above the selected free-spelling slot
 
 private:
     Form1 &m_main;

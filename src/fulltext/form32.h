@@ -12,6 +12,9 @@ class Form32 : public QWidget
 
 public:
     explicit Form32(Form1 &main);
+    // Caption of the count label Label2: the study count of the current sentence; set by
+    // the study count once the badge shows it.
+    QString Label2;
 
 private:
     [[maybe_unused]] Form1 &m_main;

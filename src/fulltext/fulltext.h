@@ -1,6 +1,8 @@
 // FullText: the full-text view's display switches and the sentence order.
 #pragma once
 
+#include <algorithm>
+
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +47,12 @@ public:
     double MoveImageTop = 0;   // MoveImage.Top: top of its scroll thumb, twips
 
     int KeySenFilterCount = 0; // call counter of ShowKeySen; LoadData sets it to 0
+    // The full-text word labels as the press-and-hold switch reads them, until the view
+    // exists: captions of AllWordTextLabel(1) to AllWordTextLabel(AllWordCount) (entry 0
+    // stands for the template), and the labels whose underline AllWordLine is shown.
+    QStringList AllWordTextCaptions;
+    int AllWordCount() const { return std::max(0, int(AllWordTextCaptions.size()) - 1); }
+    int UnderlineFrom = 0, UnderlineTo = 0; // AllWordLine(i) shown for i in this range
 
 private:
     [[maybe_unused]] Form1 &m_main;

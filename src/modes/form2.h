@@ -492,6 +492,13 @@ public:
     void WebListWord_Click(int Index);
     void ClickListWord_Click(int Index);
 
+    // Study-mode procedures of the main window as the deferred actions call them; they do
+    // nothing until the mode switch exists.
+    void SetFoc() {}       // focus to the input control of the current mode
+    void ModeSelectProc() {} // Form1.ModeSelect: shows the panel of ModeIndex, hides the others
+    void IntoWordMode() {} // fill-in on the current word of the sentence
+    void IntoRecord() {}   // word browse on the current word of the sentence
+
 private:
     // The menus as designed, one group per file.
     void buildStudyMenus();    // RecordSet to SenModeSet

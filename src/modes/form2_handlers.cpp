@@ -1,15 +1,16 @@
 // Form2: the click handlers of the menu items. Each is connected to its item by the
 // menu builder; an empty one is an item whose action is not built yet.
 #include "modes/form2.h"
+#include "playback/option_menus.h"
 
 
 // RecordSet
 void Form2::WordLate_Click(int) {}
-void Form2::WordReadNumSet_Click(int) {}
-void Form2::WordIntTimeSet_Click(int) {}
-void Form2::RecordModeReadSet_Click(int) {}
-void Form2::RecordReadTimeSet_Click(int) {}
-void Form2::RecordSpeedSet_Click(int) {}
+void Form2::WordReadNumSet_Click(int Index) { OptionMenus(main).WordReadNumSet_Click(Index); }
+void Form2::WordIntTimeSet_Click(int Index) { OptionMenus(main).WordIntTimeSet_Click(Index); }
+void Form2::RecordModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(6, Index); }
+void Form2::RecordReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(6, Index); }
+void Form2::RecordSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(RecordSpeedSet, Index); }
 void Form2::WordToolColor_Click() {}
 void Form2::SelectPlayMode_Click(int) {}
 void Form2::RecordModeSet_Click(int) {}
@@ -20,9 +21,9 @@ void Form2::MiniNext_Click() {}
 void Form2::MiniPlay_Click() {}
 void Form2::MiniPause_Click() {}
 void Form2::LessonReturnSet_Click(int) {}
-void Form2::MiniModeReadSet_Click(int) {}
-void Form2::MiniReadTimeSet_Click(int) {}
-void Form2::MiniSpeedSet_Click(int) {}
+void Form2::MiniModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(12, Index); }
+void Form2::MiniReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(12, Index); }
+void Form2::MiniSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(MiniSpeedSet, Index); }
 void Form2::MiniChinese_Click() {}
 void Form2::MiniSize_Click(int) {}
 void Form2::MiniExit_Click(int) {}
@@ -33,27 +34,27 @@ void Form2::BackTestSet_Click(int) {}
 void Form2::BackOrderNum_Click(int) {}
 void Form2::SetBackPass_Click(int) {}
 void Form2::SetPass_Click(int) {}
-void Form2::BackModeReadSet_Click(int) {}
-void Form2::BackReadTimeSet_Click(int) {}
-void Form2::BackSpeedSet_Click(int) {}
+void Form2::BackModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(11, Index); }
+void Form2::BackReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(11, Index); }
+void Form2::BackSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(BackSpeedSet, Index); }
 void Form2::BackSetNum_Click(int) {}
 void Form2::BackSetChinese_Click() {}
 
 // OrderSet
-void Form2::OrderModeReadSet_Click(int) {}
-void Form2::OrderReadTimeSet_Click(int) {}
-void Form2::OrderSpeedSet_Click(int) {}
+void Form2::OrderModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(10, Index); }
+void Form2::OrderReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(10, Index); }
+void Form2::OrderSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(OrderSpeedSet, Index); }
 void Form2::WordOrderTab_Click(int) {}
 void Form2::OrderSetChinese_Click() {}
 void Form2::OrderRightSet_Click(int) {}
 void Form2::RightNum_Click(int) {}
 
 // RightMenu
-void Form2::PlaySpeedSet_Click(int) {}
+void Form2::PlaySpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(PlaySpeedSet, Index); }
 
 // Yl
 void Form2::RSW_Click(int) {}
-void Form2::YlSpeedSet_Click(int) {}
+void Form2::YlSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(YlSpeedSet, Index); }
 void Form2::FaceColor_Click(int) {}
 
 // WriteSet
@@ -70,29 +71,29 @@ void Form2::CuePron_Click() {}
 void Form2::CueWord_Click() {}
 void Form2::WriteFraSet_Click(int) {}
 void Form2::WriteSetList_Click(int) {}
-void Form2::WriteModeReadSet_Click(int) {}
-void Form2::WriteReadTimeSet_Click(int) {}
-void Form2::WriteSpeedSet_Click(int) {}
+void Form2::WriteModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(4, Index); }
+void Form2::WriteReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(4, Index); }
+void Form2::WriteSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(WriteSpeedSet, Index); }
 void Form2::WriteReadWord_Click() {}
 void Form2::WriteSetNum_Click(int) {}
 void Form2::FillWordMode_Click(int) {}
 void Form2::SenSetChinese_Click() {}
 
 // ClickSet
-void Form2::ClickModeReadSet_Click(int) {}
-void Form2::ClickReadTimeSet_Click(int) {}
-void Form2::ClickSpeedSet_Click(int) {}
+void Form2::ClickModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(8, Index); }
+void Form2::ClickReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(8, Index); }
+void Form2::ClickSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(ClickSpeedSet, Index); }
 void Form2::CurrentClickMode_Click(int) {}
 void Form2::ClickModeNum_Click(int) {}
 void Form2::ClickSetChinese_Click() {}
 void Form2::CueWordLevel_Click() {}
 void Form2::CueWordPlay_Click() {}
-void Form2::CueReadInt_Click(int) {}
+void Form2::CueReadInt_Click(int Index) { OptionMenus(main).CueReadInt_Click(Index); }
 
 // SenModeSet
-void Form2::SenModeReadSet_Click(int) {}
-void Form2::SenReadTimeSet_Click(int) {}
-void Form2::SenSpeedSet_Click(int) {}
+void Form2::SenModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(2, Index); }
+void Form2::SenReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(2, Index); }
+void Form2::SenSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(SenSpeedSet, Index); }
 void Form2::SenModeChinese_Click() {}
 void Form2::CopySen_Click() {}
 void Form2::SenReadSet_Click(int) {}
@@ -119,9 +120,9 @@ void Form2::WordPoint_Click(int) {}
 void Form2::CloseWordList_Click() {}
 void Form2::LessonFace_Click(int) {}
 void Form2::OpenWin_Click(int) {}
-void Form2::AllModeReadSet_Click(int) {}
-void Form2::AllReadTimeSet_Click(int) {}
-void Form2::AllSpeedSet_Click(int) {}
+void Form2::AllModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(1, Index); }
+void Form2::AllReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(1, Index); }
+void Form2::AllSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(AllSpeedSet, Index); }
 void Form2::bjk_Click(int) {}
 void Form2::ReadEnd_Click(int) {}
 void Form2::HelpTool_Click(int) {}
@@ -134,9 +135,9 @@ void Form2::ytm_Click(int) {}
 void Form2::PenWriteModeSet_Click(int) {}
 void Form2::PenMode2_Click() {}
 void Form2::PenMode1_Click() {}
-void Form2::PenModeReadSet_Click(int) {}
-void Form2::PenReadTimeSet_Click(int) {}
-void Form2::PenSpeedSet_Click(int) {}
+void Form2::PenModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(7, Index); }
+void Form2::PenReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(7, Index); }
+void Form2::PenSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(PenSpeedSet, Index); }
 void Form2::SetEnglishText_Click() {}
 void Form2::SetChineseText_Click() {}
 
@@ -146,7 +147,7 @@ void Form2::CurrentWordFrist_Click() {}
 void Form2::CurrentWordRead_Click() {}
 void Form2::CurrentWordPron_Click() {}
 void Form2::CurrentWordEnglish_Click() {}
-void Form2::CurrentWordSpeedSet_Click(int) {}
+void Form2::CurrentWordSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(CurrentWordSpeedSet, Index); }
 void Form2::ReadAfterWrite_Click() {}
 void Form2::ReadWordSen_Click() {}
 void Form2::GetChinese_Click() {}
@@ -170,7 +171,7 @@ void Form2::VideoSetChinese_Click() {}
 void Form2::htm_Click(int) {}
 void Form2::AllScreen_Click() {}
 void Form2::VideoSize_Click(int) {}
-void Form2::VideoSpeedSet_Click(int) {}
+void Form2::VideoSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(VideoSpeedSet, Index); }
 
 // WordListSet
 void Form2::ListAddWord_Click() {}

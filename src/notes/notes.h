@@ -1,6 +1,8 @@
 // Notes: the key-sentence display and the current notebook.
 #pragma once
 
+#include <QString>
+
 class Form1;
 
 // Members of subsystem 18 that the start-up restores; key sentences, notes and the
@@ -13,6 +15,8 @@ public:
     double NoteBookIndex = 0;  // current notebook, 1 to 20
     double SenColor = 0;       // highlight colour of key sentences
     double ShowLessonMode = 0; // 0 all sentences, other key sentences only
+    QString NoteCurrentBook;   // source book of the current notebook sentence
+    int NoteLessonIndex = 0;   // its source lesson
 
 private:
     [[maybe_unused]] Form1 &m_main;

@@ -1,19 +1,269 @@
-// Playback: the engine choice and the engine calls of the start-up.
+// Playback: the players of both engines and the primitives every lesson play goes through.
 #include "playback/playback.h"
 
+#include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "lesson/lesson_view.h"
+#include "modes/form2.h"
+#include "notes/notes.h"
+#include "platform/gst_engine.h"
+#include "platform/image_button.h"
+#include "platform/mpv_engine.h"
+#include "platform/number_text.h"
+#include "selfbuilt/selfbuilt.h"
+#include "speech/speech.h"
+#include "video/video.h"
+
+#include <QAction>
+#include <QMessageBox>
 #include <QRadioButton>
+
+#include <cmath>
+
+Playback::Playback(Form1 &main)
+    : m_main(main)
+    , m_loop(main)
+{
+    QObject::connect(&ReadTimer, &VbTimer::Timer, &ReadTimer, [this] { ReadTimer_Timer(); });
+    makeABButton();
+}
+
+Playback::~Playback() = default;
 
 bool Playback::backupEngine() const
 {
     return Option3 && Option3->isChecked();
 }
 
-void Playback::VoiceOpen() {}
+// --- Players ------------------------------------------------------------------------------
 
-void Playback::SenPlayCommand_Click() {}
+MediaEngine &Playback::WindowsMediaPlayer1()
+{
+    if (!m_wmp1) {
+        m_wmp1 = std::make_unique<MpvEngine>(MediaOutputs::defaults());
+        m_wmp1->setAutoStart(false);
+        watchFileEnd(*m_wmp1);
+    }
+    return *m_wmp1;
+}
 
-void Playback::VoiceSetPosition() {}
+MediaEngine &Playback::WindowsMediaPlayer2()
+{
+    if (!m_wmp2) {
+        m_wmp2 = std::make_unique<MpvEngine>(MediaOutputs::defaults());
+        // Setting the word player's file starts it.
+        m_wmp2->setAutoStart(true);
+        connectWordPlayer(*m_wmp2, false);
+    }
+    return *m_wmp2;
+}
 
-void Playback::VoicePlay() {}
+MediaEngine &Playback::MMControl2()
+{
+    if (!m_mci2) {
+        m_mci2 = std::make_unique<GstEngine>(MediaOutputs::defaults());
+        watchFileEnd(*m_mci2);
+    }
+    return *m_mci2;
+}
 
-void Playback::VoicePause() {}
+MediaEngine &Playback::MMControl3()
+{
+    if (!m_mci3) {
+        m_mci3 = std::make_unique<GstEngine>(MediaOutputs::defaults());
+        connectWordPlayer(*m_mci3, true);
+    }
+    return *m_mci3;
+}
+
+MediaEngine &Playback::lessonPlayer()
+{
+    return backupEngine() ? MMControl2() : WindowsMediaPlayer1();
+}
+
+MediaEngine &Playback::wordPlayer()
+{
+    return backupEngine() ? MMControl3() : WindowsMediaPlayer2();
+}
+
+void Playback::watchFileEnd(MediaEngine &player)
+{
+    // A sentence that ends at (or past) the end of the file ends with the file.
+    QObject::connect(&player, &MediaEngine::endOfFile, &player, [this] { m_fileEnded = true; });
+}
+
+void Playback::unloadVideoForm()
+{
+    m_wmp1.reset();
+    m_wmp2.reset();
+}
+
+// --- Primitives ------------------------------------------------------------------------
+
+void Playback::VoiceOpen()
+{
+    if (backupEngine()) {
+        MMControl2().open(GetCurrentPath);
+        return;
+    }
+    MediaEngine &player = WindowsMediaPlayer1();
+    player.open(GetCurrentPath);
+    QAction *normal = m_main.form2().AllSpeedSet.at(0);
+    player.setRate(normal && normal->isChecked() ? 1.0 : 0.5);
+}
+
+bool Playback::electronicVoiceCase() const
+{
+    const QString record = m_main.BasicLabel.record(m_main.f);
+    return record.contains(QLatin1String("#0#0#"))
+           && (m_main.CurrentBook.contains(QStringLiteral("自建"))
+               || m_main.notes().NoteCurrentBook.contains(QStringLiteral("自建")));
+}
+
+void Playback::VoicePlay()
+{
+    if (electronicVoiceCase()) {
+        // A self-built sentence without recording is spoken; its completion counts the
+        // play and arms the mode's pause timer.
+        Speech &speech = m_main.speech();
+        if (m_main.selfbuilt().InputLoad == 0) {
+            if (speech.TsRead == 1) {
+                speech.TsPause();
+                speech.unloadForm7();
+            }
+            speech.loadForm7();
+            const int mode = int(m_main.ModeIndex);
+            QAction *readWordSen = m_main.form2().ReadWordSen;
+            bool speak = true;
+            if (mode == 9)
+                speak = readWordSen && readWordSen->isChecked() && PickReadSen;
+            else if (mode == 6)
+                speak = PickReadSen;
+            if (speak)
+                speech.Form7_Command2_Click();
+        }
+    } else {
+        MediaEngine &player = lessonPlayer();
+        const double s1 = NumberText::val(m_main.S1), s2 = NumberText::val(m_main.S2);
+        // The engine stops at the sentence's end by itself; the watch still decides.
+        if (s2 > s1)
+            player.setEndHint(s2);
+        else
+            player.clearEndHint();
+        m_fileEnded = false;
+        player.play();
+        m_main.Timer25(21).setEnabled(true);
+    }
+    if (m_main.Slots.TM(14) == QLatin1String("1")) {
+        m_main.speech().Form16Timer1.setEnabled(false);
+        m_main.speech().Form16Timer4.setEnabled(false);
+    }
+    if (ABReadCommand)
+        ABReadCommand->setEnabled(true);
+}
+
+void Playback::VoicePause()
+{
+    if (backupEngine()) {
+        if (m_mci2)
+            m_mci2->stop();
+    } else if (m_wmp1) {
+        m_wmp1->pause();
+    }
+    CloseTimer();
+    m_main.Timer25(21).setEnabled(false);
+    if (ABReadCommand && ABReadCommand->caption() != QStringLiteral("A-B复读"))
+        ABReadCommand->setEnabled(false);
+}
+
+void Playback::VoiceSetPosition()
+{
+    m_fileEnded = false;
+    lessonPlayer().setPosition(NumberText::val(m_main.S1));
+}
+
+void Playback::VoiceGetPosition()
+{
+    const double at = lessonPlayer().position();
+    GetCurrentPosition = backupEngine() ? std::round(at) : at;
+}
+
+void Playback::VoiceClose()
+{
+    if (backupEngine()) {
+        MMControl2().close();
+        return;
+    }
+    if (m_wmp1)
+        m_wmp1->close();
+}
+
+void Playback::applyVolumes(const QString &book, int lesson)
+{
+    WindowsMediaPlayer1().setAutoStart(false);
+    WindowsMediaPlayer1().setVolume(lessonVolume(book, lesson));
+    WindowsMediaPlayer2().setVolume(wordVolume());
+}
+
+void Playback::VoiceSet()
+{
+    if (backupEngine()) {
+        // The backup engine has no volume; both devices start closed, in milliseconds.
+        MMControl2().close();
+        MMControl3().close();
+        return;
+    }
+    applyVolumes(m_main.CurrentBook, m_main.LessonIndex);
+}
+
+void Playback::NoteVoiceSet()
+{
+    if (backupEngine()) {
+        MMControl2().close();
+        MMControl3().close();
+        return;
+    }
+    applyVolumes(m_main.notes().NoteCurrentBook, m_main.notes().NoteLessonIndex);
+    m_main.video().VideoSizeZoom();
+}
+
+namespace {
+
+// A manual volume: the number of a slot, rounded with halves to the even neighbour.
+int manualVolume(const QString &text)
+{
+    const double value = std::nearbyint(NumberText::val(text));
+    return int(std::clamp(value, 0.0, 100.0));
+}
+
+} // namespace
+
+int Playback::lessonVolume(const QString &book, int lesson) const
+{
+    Q_UNUSED(book);
+    Q_UNUSED(lesson);
+    if (m_main.Slots.TM(15) != QLatin1String("0"))
+        return manualVolume(m_main.Slots.TM(16));
+    // The automatic levels by book: the books of this library are all recorded at one
+    // level, so every book plays at full volume.
+    return 100;
+}
+
+int Playback::wordVolume() const
+{
+    if (m_main.Slots.TM(15) != QLatin1String("0"))
+        return manualVolume(m_main.Slots.TM(17));
+    return 70;
+}
+
+// --- Messages ----------------------------------------------------------------------------
+
+void Playback::information(const QString &text)
+{
+    // Non-modal, so the handler that shows it returns at once.
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok, &m_main);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_message = box;
+    box->open();
+}

@@ -1,22 +1,37 @@
-// Playback: the read counts, pause codes and engine choice of the study modes.
+// Playback: the engines in use, the sentence playback and its end watch, the engine switch,
+// word sounds, the speaker icons and the A-B repeat, with the read counts, pause codes and
+// engine choice of the study modes.
 #pragma once
 
+#include "platform/media_engine.h"
+#include "platform/vb_timer.h"
+#include "playback/deferred_timers.h"
 #include "playback/repeat_loop.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
-class Form1;
-class QRadioButton;
+#include <memory>
 
-// Members of subsystem 5 that the start-up restores. The engines, the repeat loop and
-// the sentence-end watch come with the playback itself.
+class Form1;
+class ImageButton;
+class QLabel;
+class QRadioButton;
+class QWidget;
+
 class Playback
 {
 public:
-    explicit Playback(Form1 &main) : m_main(main), m_loop(main) {}
+    explicit Playback(Form1 &main);
+    ~Playback();
+    Playback(const Playback &) = delete;
+    Playback &operator=(const Playback &) = delete;
 
     // The pause timers, repeats and sentence navigation.
     RepeatLoop &loop() { return m_loop; }
+    // The deferred-action timers Timer25 and their actions.
+    DeferredActions &deferred() { return m_deferred; }
 
     // Read counts: plays per sentence of each playback context (any number works).
     double SenReadCount = 0;    // sentence study (mode 2)
@@ -43,7 +58,8 @@ public:
 
     double PlayMode = 0; // sentence study: 1 automatic next sentence, 0 manual
 
-    // The playback engine as stored: "1" backup engine, "2" default engine.
+    // The playback engine as stored (settings field 34, also called VoiceEngine): "1" the
+    // backup engine, "2" the default engine.
     QString PlayEngine;
     // The option buttons of the engine panel Picture7(12) (made with the main window):
     // Option3 "备用引擎" selected means the backup engine is in use, Option4 "默认引擎"
@@ -55,14 +71,106 @@ public:
     int CurrentReadCount = 0; // plays of the current sentence so far
     double ReadInterval = 0;  // length of the current sentence in milliseconds
 
-    // The engine calls of the start-up; they do nothing until the engines are wired in.
-    void VoiceOpen();            // opens the lesson sound in the engine in use
-    void SenPlayCommand_Click(); // plays the current sentence
-    void VoiceSetPosition();     // seeks the lesson sound to S1
-    void VoicePlay();
-    void VoicePause();
+    // --- Engines and primitives ---------------------------------------------------------
+    // The lesson file VoiceOpen opens (full path), and the position VoiceGetPosition read:
+    // seconds under the default engine, milliseconds under the backup engine.
+    QString GetCurrentPath;
+    double GetCurrentPosition = 0;
+    // The span continuous video play watches, in the unit of the engine in use.
+    double LessonPlayStart = 0;
+    double LessonPlayLength = 0;
+    // True when the current sentence was asked for in word browse or sentence fill-in.
+    bool PickReadSen = false;
+
+    // The players: the default engine's lesson and word players (the media-player window's
+    // WindowsMediaPlayer1 and WindowsMediaPlayer2) and the backup engine's (MMControl2,
+    // MMControl3). Each is made on first use with the program's media outputs.
+    MediaEngine &WindowsMediaPlayer1();
+    MediaEngine &WindowsMediaPlayer2();
+    MediaEngine &MMControl2();
+    MediaEngine &MMControl3();
+    // The lesson and word players of the engine in use.
+    MediaEngine &lessonPlayer();
+    MediaEngine &wordPlayer();
+    // Closes and forgets the default engine's players (the media-player window unloads).
+    void unloadVideoForm();
+
+    void VoiceOpen();        // opens GetCurrentPath in the engine in use, not started
+    void VoicePlay();        // plays on (or speaks a self-built sentence without recording)
+    void VoicePause();       // pauses, cancels the pause timers, stops the speaking clock
+    void VoiceSetPosition(); // seeks to S1
+    void VoiceGetPosition(); // reads the position into GetCurrentPosition
+    void VoiceClose();       // lets the lesson file go
+    void VoiceSet();         // prepares both engines for the current book
+    void NoteVoiceSet();     // the same for the source book of a notebook sentence
+
+    // The lesson and word volumes of a book by the volume rule (TM15, TM16, TM17).
+    int lessonVolume(const QString &book, int lesson) const;
+    int wordVolume() const;
+
+    // --- Sentence playback and the sentence-end watch ----------------------------------
+    VbTimer ReadTimer{10, false}; // the sentence-end watch
+
+    void SenPlaySound();          // starts the sentence just shown, as its mode wants
+    void SenPlayCommand_Click();  // plays the sentence from its start, ends an A-B stretch
+    void AllReadCom();            // plays it from its start, A-B state untouched
+    void CloseTimer();            // no repeat pending
+    void ReadTimer_Timer();       // one tick of the watch
+    // The play button's mouse-button event: the right button opens the speed menu.
+    void SenPlayCommand_Event14(Qt::MouseButton button);
+
+    // --- Engine switch ------------------------------------------------------------------
+    void ChangePlayMode();                      // to the backup engine
+    void Option3_MouseUp(Qt::MouseButton button);
+    void Option4_MouseUp(Qt::MouseButton button); // to the default engine
+    // Why the engine cannot play here, in Chinese; empty when it can.
+    QString engineProblem(bool backup);
+
+    // --- Word sounds ----------------------------------------------------------------------
+    void WordSoundOpen(); // pronounces the word of the word card
+    void WordSoundStop();
+    void SenSoundDir();   // opens the self-built book's sound folder
+    void WordSoundDir();  // opens the word-sound folder of the card's word
+    // The word-sound file of a word: \Word\<first character>\<word>.wav; empty when the
+    // word cannot name a file.
+    static QString wordSoundPath(const QString &word);
+    // The repeat interval of a looped word: WordSoundLen, 300 ms when that is not a usable
+    // interval.
+    int wordSoundLength() const;
+    // What follows the end of a word sound: the media player's stop, the backup engine's
+    // completion or the English voice's end.
+    enum class WordSoundSource { MediaPlayer, Mci, Voice };
+    void wordSoundEnded(WordSoundSource source);
+
+    // --- Speaker icons and A-B repeat ---------------------------------------------------
+    ImageButton *ABReadCommand = nullptr; // the sentence panel's A-B button
+    int ABReadStep = 0;                   // presses since idle
+    void HornImage_MouseDown(int index, QWidget *icon, Qt::MouseButton button);
+    void HornImage_MouseUp(int index, QWidget *icon, Qt::MouseButton button);
+    void hms();                   // one press of the A-B button
+    void ABReadCommand_Event15(); // the pointer entered it
+    void resetAB();               // back to idle: "A-B", step 0, tip hidden
+
+    // The last message box shown (non-modal), for whoever must close it.
+    QMessageBox *lastMessage() const { return m_message.data(); }
 
 private:
-    [[maybe_unused]] Form1 &m_main;
+    void information(const QString &text);
+    void makeABButton();
+    void showABTip(const QString &tip);
+    bool electronicVoiceCase() const;
+    void switchCommonEnd(bool succeeded);
+    void rebuildSubtitleStrip();
+    void setLessonSpan(bool milliseconds);
+    double lastSentenceEnd() const;
+    void connectWordPlayer(MediaEngine &player, bool backup);
+    void applyVolumes(const QString &book, int lesson);
+    void watchFileEnd(MediaEngine &player);
+
+    Form1 &m_main;
     RepeatLoop m_loop;
+    DeferredActions m_deferred{m_main};
+    std::unique_ptr<MediaEngine> m_wmp1, m_wmp2, m_mci2, m_mci3;
+    QPointer<QMessageBox> m_message;
+    bool m_fileEnded = false; // the lesson player reached the end of the file since the last play
 };

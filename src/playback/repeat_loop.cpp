@@ -1,32 +1,108 @@
-// RepeatLoop: pause timers, repeats, automatic advance and sentence navigation.
+// RepeatLoop: the pause timers, their arming for each sentence and the button sets.
 #include "playback/repeat_loop.h"
 
 #include "app/form1.h"
+#include "fulltext/fulltext.h"
+#include "modes/form2.h"
+#include "platform/number_text.h"
+#include "playback/pause_rule.h"
+#include "playback/playback.h"
+
+#include <QAction>
+
+#include <initializer_list>
 
 RepeatLoop::RepeatLoop(Form1 &main)
     : main(main)
 {
+    const std::pair<VbTimer *, int> timers[] = {{&Timer5, 1},  {&Timer3, 2},  {&Timer4, 4},
+                                                {&Timer7, 7},  {&Timer6, 8},  {&Timer9, 10},
+                                                {&Timer10, 11}, {&Timer12, 12}};
+    for (const auto &[timer, mode] : timers)
+        QObject::connect(timer, &VbTimer::Timer, timer, [this, mode = mode] { PauseTimer_Timer(mode); });
+    QObject::connect(&main.Timer11, &VbTimer::Timer, &main.Timer11, [this] { Timer11_Timer(); });
+    QObject::connect(&Timer18, &VbTimer::Timer, &Timer18, [this] { Timer18_Timer(); });
+    QObject::connect(&Timer19, &VbTimer::Timer, &Timer19, [this] { Timer19_Timer(); });
 }
 
 VbTimer *RepeatLoop::pauseTimer(int mode)
 {
+    VbTimer *timer = nullptr;
     switch (mode) {
-    case 1: return &Timer5;
-    case 2: return &Timer3;
-    case 4: return &Timer4;
-    case 6: return &main.Timer25(12);
-    case 7: return &Timer7;
-    case 8: return &Timer6;
-    case 10: return &Timer9;
-    case 11: return &Timer10;
-    case 12: return &Timer12;
+    case 1: timer = &Timer5; break;
+    case 2: timer = &Timer3; break;
+    case 4: timer = &Timer4; break;
+    case 6: timer = &main.Timer25(12); break;
+    case 7: timer = &Timer7; break;
+    case 8: timer = &Timer6; break;
+    case 10: timer = &Timer9; break;
+    case 11: timer = &Timer10; break;
+    case 12: timer = &Timer12; break;
     default: return nullptr;
     }
+    // A timer without an interval would never fire and the loop would stall: it gets its
+    // design pause (2000 ms for word browse, else the shortest).
+    if (timer->interval() <= 0)
+        timer->setInterval(mode == 6 ? 2000 : PauseRule::Shortest);
+    return timer;
 }
 
 void RepeatLoop::CloseTimer()
 {
     for (VbTimer *timer : {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer9, &Timer10, &Timer12})
         timer->setEnabled(false);
+    main.Timer25(11).setEnabled(false);
     main.Timer25(12).setEnabled(false);
+}
+
+void RepeatLoop::ArmPauseTimers()
+{
+    Playback &play = main.playback();
+    Form2 &menus = main.form2();
+    // In the order the original re-armed them; every mode's timer, whatever the mode.
+    const struct {
+        int mode;
+        double code;
+        MenuArray &menu;
+    } pauses[] = {
+        {12, play.Timer12Interval, menus.MiniReadTimeSet},  {6, play.RecordInterval, menus.RecordReadTimeSet},
+        {11, play.Timer10Interval, menus.BackReadTimeSet},  {10, play.Timer9Interval, menus.OrderReadTimeSet},
+        {4, play.Timer4Interval, menus.WriteReadTimeSet},   {8, play.Timer6Interval, menus.ClickReadTimeSet},
+        {2, play.Timer3Interval, menus.SenReadTimeSet},     {1, play.Timer5Interval, menus.AllReadTimeSet},
+        {7, play.Timer7Interval, menus.PenReadTimeSet},
+    };
+    for (const auto &pause : pauses) {
+        const std::optional<int> interval = PauseRule::interval(pause.code, play.ReadInterval);
+        if (!interval)
+            continue; // a code of no item changes nothing
+        if (QAction *item = pause.menu.at(PauseRule::item(pause.code)))
+            item->setChecked(true);
+        pauseTimer(pause.mode)->setInterval(*interval);
+    }
+}
+
+int RepeatLoop::list4Sentence(int index) const
+{
+    const QStringList &list = main.fulltext().List4;
+    if (index < 0 || index >= list.size())
+        return 0;
+    const QString &entry = list.at(index);
+    const qsizetype star = entry.indexOf(u'*');
+    return star < 0 ? 0 : int(NumberText::val(QStringView(entry).mid(star + 1)));
+}
+
+void RepeatLoop::setBackSetEnabled(bool on)
+{
+    for (QWidget *button : {SenBackCommand.data(), WriteSenBackCommand.data(), WordBackCommand.data(),
+                            WriteCommand1.data()})
+        if (button)
+            button->setEnabled(on);
+}
+
+void RepeatLoop::setNextSetEnabled(bool on)
+{
+    for (QWidget *button : {SenNextCommand.data(), WriteSenNextCommand.data(), WordNextCommand.data(),
+                            WriteCommand2.data()})
+        if (button)
+            button->setEnabled(on);
 }

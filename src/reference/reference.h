@@ -14,6 +14,10 @@ public:
     double PictureZoomIndex = 0; // zoom factor of the point-reading page pictures
     QString GraLesson;           // last grammar topic opened
 
+    // Shows the book introduction window with the current book's introduction (defined
+    // with the window, in library/book_intro_window.cpp).
+    void wsf();
+
 private:
     [[maybe_unused]] Form1 &m_main;
 };

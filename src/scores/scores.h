@@ -41,6 +41,8 @@ public:
 
     // Timer25(20), every second: one more second of study, today's shown in Label1(203).
     void mbw();
+    // Timer25(21), every second of lesson sound: one more second spoken, in all and today.
+    void mbl() { SpokenTime += 1; TodaySpokenTime += 1; }
 
 private:
     Form1 &m_main;

@@ -14,6 +14,7 @@ public:
 
     QString PickIndex; // lesson of PickBook that receives added sentences (TM1)
     QString PickBook;  // self-built book that receives them (TM4)
+    int InputLoad = 0; // not 0 while a self-built-book dialog is open: nothing is spoken then
 
 private:
     [[maybe_unused]] Form1 &m_main;

@@ -1,6 +1,9 @@
 // Speech: the recording engine and the word-browse meaning view.
 #pragma once
 
+#include "platform/vb_timer.h"
+
+#include <QElapsedTimer>
 #include <QString>
 
 class Form1;
@@ -10,11 +13,37 @@ class Form1;
 class Speech
 {
 public:
-    explicit Speech(Form1 &main) : m_main(main) {}
+    explicit Speech(Form1 &main);
 
     double RecordMode = 0; // recording engine, 1 or 2
     QString ViewIndex;     // word browse meaning view: "1" browse, "2" click, other choice
 
+    // The English speech window Form7, as a stand-in until the voices exist: a reading
+    // makes no sound and is done StandInReadingMs after it starts (english_voice.cpp).
+    static constexpr int StandInReadingMs = 300;
+    int TsRead = 0;                   // 1 while the English voice is speaking
+    int PlayIndex = 0;                // 1 once a sentence reading was asked for
+    bool Form7Loaded = false;
+    QString Form7Text;                // what the voice reads now
+    VbTimer Form7Timer3{100, false};  // completion poll of a sentence reading
+    VbTimer Form7Timer1{100, false};  // completion poll of a word reading
+    void loadForm7();                 // loads the window (no effect when loaded)
+    void unloadForm7();               // ends a reading that still runs
+    void TsPause();                   // pauses the English voice
+    void Form7_Command2_Click();      // reads the sentence, returns at once
+    void Form7_Command1_Click();      // reads the word of the word card, returns at once
+    // The Chinese speech window Form16: its poll and one-second step; the reading and
+    // its hand-over come with the voices.
+    VbTimer Form16Timer1{100, false};
+    VbTimer Form16Timer4{1000, true};
+    int Form16Readings = 0;           // its reading counter
+    void Form16_Command1_Click();     // reads the sentence's Chinese
+
 private:
-    [[maybe_unused]] Form1 &m_main;
+    void Form7_Timer3_Timer();
+    void Form7_Timer1_Timer();
+    bool readingDone() const;
+
+    Form1 &m_main;
+    QElapsedTimer m_reading;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Form1;
 
@@ -27,6 +28,23 @@ public:
     // Procedures of the video lessons; they do nothing until the player exists.
     void CloseVideo() {} // closes the lesson video when it is hidden
     void tly() {}        // places the video player for the current book
+
+    // Procedures of the video window as the deferred actions call them; they do nothing
+    // until the player exists.
+    QString Text1;               // VideoForm.Text1: the full-screen layout in use
+    void PlaceVideoWindow() {}   // places the video window for the mode
+    void sck() {}                // shows and places the video window for the current mode
+    void xdp() {}                // lays out the subtitle strip
+    void AllBar() {}             // full-screen layout with the tool bar
+    void AllScr() {}             // full-screen layout without it
+    void xxcc() {}               // enters or leaves full-screen video
+    void SetVideoTreeView() {}   // shows or hides the video area for the engine and book
+    void SetNoteTreeView() {}    // the same for a notebook sentence's source book
+    void VideoSizeZoom() {}      // sizes the video picture for the size step
+    void SetMovieSize() {}       // sizes the video window and the subtitle strip
+    // The subtitle strip Form15: its word row (Label1(1) onward) and Chinese line Label2.
+    QStringList Form15Words;
+    QString Form15Chinese;
 
 private:
     [[maybe_unused]] Form1 &m_main;

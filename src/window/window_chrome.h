@@ -22,6 +22,9 @@ public:
     // Lays out the dictation panels' command rows for practice or test mode; it does
     // nothing until the panels exist.
     void SetModeCommand() {}
+    void MiniClose() {} // leaves the mini window
+    QString RegLabel;   // caption of the title-bar link label
+    void tnk() {}       // lays the main window out again, keeping the sentence
 
 private:
     [[maybe_unused]] Form1 &m_main;

@@ -2,6 +2,8 @@
 #include "words/words.h"
 
 #include "app/form1.h"
+#include "playback/deferred_timers.h"
+#include "playback/playback.h"
 #include "window/view_fonts.h"
 
 void Words::stb()
@@ -9,4 +11,13 @@ void Words::stb()
     // The headword follows the full-text English size; the card places the lines under it
     // when it is built.
     HeadwordFontSize = m_main.fonts().AllWordTextLabel0.size;
+}
+
+void Words::ReadWord()
+{
+    // A word held for a press-and-hold switch stays silent in word browse and fill-in.
+    const int mode = int(m_main.ModeIndex);
+    if ((mode == 6 || mode == 9) && m_main.playback().deferred().ski)
+        return;
+    m_main.Timer25(6).setEnabled(true);
 }

@@ -29,13 +29,48 @@ public:
     QString WordData;          // the word dictionary \SETTING\lib.dll, whole
     QString WordCardCount;     // the word card's study count (its Label6)
     bool MasteredMarkShown = false; // the "√" marks of a word studied to the pass mark
+    int CurrentWordIndex = 0;       // number of the current marked word, 0 before the first
+    int WordCountLabel = 0;         // marked words of the lesson
+    // Next marked word of the word panels; it does nothing until word study exists.
+    void Command1_Click() {}
     double HeadwordFontSize = 0;    // the word card's headword, in "Arial" (stb)
+
+    QString CardWord;          // caption of the word card's headword (WordPictureForm.WordEnglishTextLabel)
+    bool SelectModePictureVisible = false; // word browse's answer panel SelectModePicture is shown
+    // Counts one study of CurrentWord; it does nothing until word study exists.
+    void WordStudyAdd() {}
 
     // Reads token LoadTokenIndex of the current sentence into TokenHeadword; it does
     // nothing until word study exists.
     void LoadWordToken() {}
     // Lays out the word card for the full-text English font size.
     void stb();
+
+    // Word card, dictionary and word study as the deferred actions call them; they do
+    // nothing until those exist.
+    QString CurrentDic;              // word whose dictionary entry FindDic shows
+    int ChosenWordIndex = 0;         // word GetWord makes current; 0 or less: the first new word
+    int WordRowIndex = 0;            // lesson word-list row last pressed or pointed at
+    QString bmf;                     // new-word mark of the token LoadWordToken read
+    bool WordCardShown = false;      // the word card WordPictureForm is visible
+    QString WordChineseText;         // the card's meaning (WordChineseTextLabel)
+    bool Command1Enabled = false;    // next-word button of the word panels
+    bool Command6Enabled = false;    // their end button
+    // Asks for the current word to be spoken: arms Timer25(6), unless a word is held for a
+    // switch in word browse or fill-in.
+    void ReadWord();
+    void FindCurrentWord() {} // looks CurrentWord up and fills the word card
+    void FindDic() {}         // dictionary entry of CurrentDic in the word-browse panel
+    void WordPictureSet() {}  // fills and sizes the word card for CurrentWord
+    void bmr() {}             // lays the card's meaning out, one character per label
+    void SetWordLevel() {}    // level and grade of the word, on the card and Form26
+    void SetLevelPicture() {} // lays out Form26 for its captions
+    void GetWord() {}         // makes word ChosenWordIndex of the sentence current
+    void WordFindView() {}    // word browse back on "浏览模式"
+    void WordInLesson() {}    // shows the first sentence that holds the word of WordRowIndex
+    void WordView() {}        // fills word browse for the current word and reads it
+    void WordNextSen() {}     // advance step of word browse after the sentence plays
+    void Command6_Click() {}  // end button of the word panels
 
 private:
     Form1 &m_main;

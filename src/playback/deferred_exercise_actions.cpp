@@ -1,0 +1,161 @@
+// DeferredActions: the deferred actions of the exercise panels (press-and-hold repeats,
+// hold-for-hint, the recall toggle, self-hiding notices, test-end messages, follow-ups).
+#include "playback/deferred_timers.h"
+
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "playback/deferred_widgets.h"
+#include "video/video.h"
+#include "words/words.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString TestDone = QStringLiteral("恭喜您已完成本课单词测试，如需重新测试请点击“再次测试”或按Ctrl键");
+
+} // namespace
+
+void DeferredActions::holdStart(int /*self*/, int step)
+{
+    // The start element is already disabled; the step element repeats from now on.
+    main.Timer25(step).setEnabled(true);
+}
+
+void DeferredActions::fillLetterStep()
+{
+    Exercises &ex = main.exercises();
+    HoldRepeatDone = true;
+    main.NoteReadSen = false;
+    LastInputCode = 6;
+    main.words().WordCardShown = false;
+    if (main.Picture7(0).isHidden()) {
+        ex.Command9Enabled = true;
+        FillLetterCount += 1;
+        const QString word = deferredCaption(main.lesson().panels().CurrentWordSenLabel, ex.CurrentWriteIndex);
+        ex.CurrentWordWriteText = word.left(FillLetterCount);
+        if (!main.Picture7(0).isHidden())
+            ex.CurrentWordWriteText = word;
+    }
+    ex.Command7_2Enabled = !ex.CurrentWordWriteText.isEmpty();
+    main.form2().SetFoc();
+}
+
+void DeferredActions::caretForwardStep()
+{
+    main.exercises().WriteNextText();
+    HoldRepeatDone = true;
+}
+
+void DeferredActions::caretBackStep()
+{
+    main.exercises().WriteBackText();
+}
+
+void DeferredActions::wordOrderStep()
+{
+    Exercises &ex = main.exercises();
+    ex.Form26Shown = false;
+    if (ex.WriteCommand5Enabled) {
+        WordStepHeld = true;
+        if (QWidget *panel = main.lesson().panels().WriteWordModePicture)
+            panel->setFocus();
+        ex.WritWordNext();
+    } else {
+        WordStepHeld = false;
+        main.Timer25(32).setEnabled(false);
+    }
+}
+
+void DeferredActions::wordOrderHint()
+{
+    main.exercises().WriteCueMode();
+}
+
+void DeferredActions::freeSpellingHint()
+{
+    main.exercises().SetShowEnglish();
+    const QColor blank = backColor(main.Label1(220));
+    StudyPanels &panels = main.lesson().panels();
+    for (int i = 1; i <= currentTokenCount(main); ++i) {
+        QLabel *slot = panels.BackLabel.at(i);
+        if (slot && backColor(*slot) == blank)
+            setForeColor(*slot, Qt::black);
+    }
+}
+
+void DeferredActions::recallToggle()
+{
+    if (int(main.ModeIndex) != 8)
+        return;
+    if (AllWordsShown) {
+        main.exercises().ClickModeRest();
+        return;
+    }
+    StudyPanels &panels = main.lesson().panels();
+    const QColor area = panels.AllWordTextPicture ? backColor(*panels.AllWordTextPicture) : QColor(Qt::white);
+    for (int i = 1; i <= currentTokenCount(main); ++i) {
+        if (QLabel *slot = panels.ClickWordLabel.at(i)) {
+            setBackColor(*slot, area);
+            setForeColor(*slot, Qt::black);
+        }
+    }
+    QWidget &tip = main.Picture7(57);
+    QLabel &text = main.Label1(261);
+    text.setText(QStringLiteral("点击页面空白处可以进入下一句"));
+    text.adjustSize();
+    tip.resize(text.width() + main.tw(150 * main.DpiRatio), tip.height());
+    tip.show();
+}
+
+void DeferredActions::hideFirstNotices()
+{
+    for (int i : {19, 28, 29})
+        main.Picture7(i).hide();
+}
+
+void DeferredActions::hideBackTips()
+{
+    main.Picture7(17).hide();
+    main.Picture7(15).hide();
+}
+
+void DeferredActions::fillInFinished()
+{
+    QLabel &text = main.Label1(46);
+    text.setText(TestDone);
+    text.adjustSize();
+    QWidget &box = main.Picture7(0);
+    box.resize(text.width() + main.tw(180 * main.DpiRatio), box.height());
+}
+
+void DeferredActions::choiceFinished()
+{
+    QLabel &text = main.Label1(321);
+    text.setText(TestDone);
+    text.adjustSize();
+    QWidget &box = main.Picture7(81);
+    box.resize(text.width() + main.tw(180 * main.DpiRatio), box.height());
+    const QLabel &again = main.Label1(330);
+    box.move(box.x(), again.y() + again.height() + main.tw(90 * main.DpiRatio));
+    box.show();
+}
+
+void DeferredActions::placeVideo()
+{
+    main.video().PlaceVideoWindow();
+}
+
+void DeferredActions::wordOrderToken()
+{
+    if (int(main.ModeIndex) != 4)
+        return;
+    Words &words = main.words();
+    CueWordIndex = main.exercises().WriteWordIndex;
+    words.LoadTokenIndex = CueWordIndex;
+    words.LoadWordToken();
+    words.CurrentWord = words.TokenHeadword;
+}

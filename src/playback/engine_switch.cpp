@@ -1,0 +1,171 @@
+// Playback: the switch between the default engine (mpv) and the backup engine (GStreamer).
+#include "playback/playback.h"
+
+#include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "platform/gst_engine.h"
+#include "platform/mpv_engine.h"
+#include "platform/number_text.h"
+#include "video/video.h"
+#include "window/window_chrome.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+// How long a switch waits for the lesson file to load in the engine it tries.
+constexpr int ProbeWaitMs = 5000;
+
+// Loads a file in a fresh engine and waits until it is ready or has failed: the reason it
+// cannot play, or empty.
+QString probe(MediaEngine &engine, const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    QString failure;
+    QObject::connect(&engine, &MediaEngine::error, &engine, [&failure](const QString &message) { failure = message; });
+    if (!engine.open(path))
+        return failure.isEmpty() ? engine.lastError() : failure;
+    QElapsedTimer clock;
+    clock.start();
+    while (failure.isEmpty() && engine.playState() == MediaEngine::PlayState::Transitioning
+           && clock.elapsed() < ProbeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return failure;
+}
+
+} // namespace
+
+QString Playback::engineProblem(bool backup)
+{
+    if (backup) {
+        GstEngine engine(MediaOutputs::defaults());
+        if (!engine.pipeline()) {
+            engine.open(GetCurrentPath); // gives the reason the engine could not be made
+            return engine.lastError();
+        }
+        return probe(engine, GetCurrentPath);
+    }
+    MpvEngine engine(MediaOutputs::defaults());
+    if (!engine.controller() || !engine.controller()->isValid())
+        return engine.controller() ? engine.controller()->initError() : QStringLiteral("无法启动 mpv 播放核心。");
+    return probe(engine, GetCurrentPath);
+}
+
+double Playback::lastSentenceEnd() const
+{
+    const QString last = m_main.BasicLabel.record(m_main.BasicLabel.count());
+    return NumberText::val(RecordFields::field(last, SentenceRecord::End));
+}
+
+void Playback::setLessonSpan(bool milliseconds)
+{
+    // S1 is still in the unit of the engine the sentence was shown with.
+    const QString start = RecordFields::field(m_main.BasicLabel.record(m_main.f), SentenceRecord::Start);
+    const double s1 = NumberText::val(start);
+    const double scale = milliseconds ? 1000 : 1;
+    LessonPlayStart = s1 * scale;
+    LessonPlayLength = (lastSentenceEnd() - s1) * scale;
+}
+
+void Playback::Option3_MouseUp(Qt::MouseButton)
+{
+    ChangePlayMode();
+}
+
+void Playback::ChangePlayMode()
+{
+    const QString problem = engineProblem(true);
+    if (!problem.isEmpty()) {
+        // The default engine stays in use.
+        if (Option4)
+            Option4->setChecked(true);
+        information(QStringLiteral("备用引擎在本机无法使用，仍使用默认引擎。\n\n原因：%1\n\n"
+                                   "备用引擎需要 GStreamer 及其插件（gstreamer1.0-plugins-base、"
+                                   "gstreamer1.0-plugins-good、gstreamer1.0-libav），安装后再选择“备用引擎”。")
+                        .arg(problem));
+        m_main.SetDat();
+        return;
+    }
+    if (Option3)
+        Option3->setChecked(true);
+    PlayEngine = QStringLiteral("1");
+    setLessonSpan(true);
+    m_main.video().SetVideoTreeView();
+    m_main.video().SetNoteTreeView();
+    VoiceSet();
+    VoiceOpen();
+    // A video shows in the video panel's picture once the video lessons exist.
+    m_loop.SenFrist();
+    unloadVideoForm();
+    m_main.Picture7(12).hide();
+    m_main.SetDat();
+    if (QAction *rate = m_main.form2().PlayRate)
+        rate->setVisible(false);
+    rebuildSubtitleStrip();
+}
+
+void Playback::Option4_MouseUp(Qt::MouseButton)
+{
+    const QString problem = engineProblem(false);
+    m_main.video().WmpEnable = problem.isEmpty() ? 1 : 0;
+    if (m_main.video().WmpEnable != 1) {
+        // The backup engine stays or becomes the choice; the stored choice is kept.
+        if (Option3)
+            Option3->setChecked(true);
+        information(QStringLiteral("默认引擎在本机无法使用，仍使用备用引擎。\n\n原因：%1\n\n"
+                                   "默认引擎需要 mpv 播放库 libmpv（Debian 软件包 libmpv2），"
+                                   "安装后再点击“默认引擎”选项。")
+                        .arg(problem));
+        switchCommonEnd(false);
+        return;
+    }
+    if (Option4)
+        Option4->setChecked(true);
+    PlayEngine = QStringLiteral("2");
+    setLessonSpan(false);
+    m_main.video().PlaceVideoWindow();
+    m_main.video().SetVideoTreeView();
+    m_main.video().SetNoteTreeView();
+    // Picture13 and the media-player window come with the video lessons.
+    if (m_mci2)
+        m_mci2->close();
+    VoiceSet();
+    VoiceOpen();
+    m_loop.SenFrist();
+    m_main.Picture7(12).hide();
+    switchCommonEnd(true);
+}
+
+void Playback::switchCommonEnd(bool succeeded)
+{
+    m_main.SetDat();
+    // After a failed switch the backup engine stays, which has no speed.
+    if (QAction *rate = m_main.form2().PlayRate)
+        rate->setVisible(succeeded);
+    m_main.video().PlaceVideoWindow();
+    m_main.video().VideoSizeZoom();
+    m_main.video().SetMovieSize();
+    m_main.chrome().tnk();
+    rebuildSubtitleStrip();
+}
+
+void Playback::rebuildSubtitleStrip()
+{
+    Video &video = m_main.video();
+    StudyPanels &panels = m_main.lesson().panels();
+    video.Form15Words.clear();
+    for (int i = 1; i <= panels.SenWordLabel.UBound(); ++i)
+        if (QLabel *label = panels.SenWordLabel.at(i))
+            video.Form15Words.append(label->text());
+    video.Form15Chinese = m_main.lesson().SenChineseLabel()->text();
+}

@@ -1,0 +1,182 @@
+// DeferredActions: a word held for 300 ms switches into sentence fill-in or word browse on
+// that word; element 38 shows the dictionary entry after a switch into word browse.
+#include "playback/deferred_timers.h"
+
+#include "app/form1.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
+#include "modes/form2.h"
+#include "playback/playback.h"
+#include "video/video.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QLabel>
+
+void DeferredActions::leaveFullScreen()
+{
+    const QAction *allScreen = main.form2().AllScreen;
+    if (int(main.ModeIndex) == 5 && allScreen && allScreen->text() == QStringLiteral("退出全屏"))
+        main.video().xxcc();
+}
+
+void DeferredActions::leaveMiniMode()
+{
+    if (int(main.ModeIndex) == 12)
+        main.chrome().MiniClose();
+}
+
+void DeferredActions::enterMode(int mode)
+{
+    main.ModeIndex = mode;
+    main.form2().ModeSelectProc();
+    main.form2().SetFoc();
+    main.chrome().TabMarkerMode = mode; // the tab marker moves under TabImage(mode)
+}
+
+void DeferredActions::fillInHint()
+{
+    main.Picture7(59).show();
+}
+
+void DeferredActions::browseHint()
+{
+    main.Picture7(63).show();
+}
+
+void DeferredActions::browseSubMode()
+{
+    if (!main.form2().WordLate(0).isChecked())
+        main.words().WordFindView();
+}
+
+// Steps 3 to 12 shared by the full-text switches: the held word, its sentence shown.
+void DeferredActions::fullTextHeldWord()
+{
+    FullText &text = main.fulltext();
+    Words &words = main.words();
+    const int count = text.AllWordCount();
+    const auto caption = [&text](int i) { return text.AllWordTextCaptions.value(i); };
+    const HeldWordPlace place = heldWordPlace(nzc, count, caption);
+    if (place.nzc < 1)
+        return;
+    nzc = place.nzc;
+    AllCurrentWord = nzc;
+    main.Picture7(41).hide();
+    text.UnderlineFrom = place.b > 0 ? place.b : 1; // separator to separator
+    text.UnderlineTo = place.e;
+    main.f = std::max(1, place.f);
+    main.lesson().ShowCurrentSentence();
+    words.LoadTokenIndex = nzc - place.b;
+    words.LoadWordToken();
+    words.ChosenWordIndex = words.LoadTokenIndex;
+    words.GetWord();
+    main.playback().ReadTimer.setEnabled(false);
+    words.LoadTokenIndex = nzc - place.b;
+    words.LoadWordToken();
+    words.CurrentWord = words.TokenHeadword;
+    words.FindCurrentWord();
+    main.playback().VoicePause();
+}
+
+void DeferredActions::fullTextIntoFillIn()
+{
+    leaveFullScreen();
+    leaveMiniMode();
+    main.NoteReadSen = false;
+    if (main.fulltext().AllWordCount() < 1)
+        return;
+    fullTextHeldWord();
+    if (main.form2().CurrentWordRead && main.form2().CurrentWordRead->isChecked())
+        main.words().ReadWord();
+    enterMode(9);
+    fillInHint();
+    main.Picture7(49).hide();
+    main.form2().SetFoc();
+}
+
+void DeferredActions::fullTextIntoBrowse()
+{
+    leaveFullScreen();
+    leaveMiniMode();
+    main.NoteReadSen = false;
+    if (main.fulltext().AllWordCount() < 1)
+        return;
+    fullTextHeldWord();
+    main.Timer25(38).setEnabled(true);
+    main.words().ReadWord();
+    enterMode(6);
+    browseHint();
+    main.Picture7(49).hide();
+    browseSubMode();
+    main.form2().SetFoc();
+}
+
+void DeferredActions::listIntoFillIn()
+{
+    if (main.form2().CurrentWordRead && main.form2().CurrentWordRead->isChecked())
+        main.words().ReadWord();
+    enterMode(9);
+    main.form2().IntoWordMode();
+    fillInHint();
+    for (int i : {49, 61, 67, 71})
+        main.Picture7(i).hide();
+}
+
+void DeferredActions::listIntoBrowse()
+{
+    main.words().ReadWord();
+    enterMode(6);
+    main.form2().IntoRecord();
+    main.Timer25(38).setEnabled(true); // IntoRecord's dictionary entry; a second arming runs once
+    browseHint();
+    for (int i : {49, 61, 67, 71})
+        main.Picture7(i).hide();
+    browseSubMode();
+}
+
+void DeferredActions::sentenceIntoFillIn()
+{
+    leaveFullScreen();
+    main.words().ReadWord();
+    enterMode(9);
+    fillInHint();
+    main.Picture7(49).hide();
+    main.video().sck();
+    main.form2().SetFoc();
+}
+
+void DeferredActions::sentenceIntoBrowse()
+{
+    leaveFullScreen();
+    enterMode(6);
+    browseHint();
+    main.Picture7(49).hide();
+    main.video().sck();
+    main.Timer25(38).setEnabled(true);
+    main.form2().SetFoc();
+    browseSubMode();
+}
+
+void DeferredActions::cardIntoBrowse()
+{
+    main.words().ReadWord();
+    enterMode(6);
+    browseHint();
+    main.Picture7(49).hide();
+    main.video().sck();
+    main.Timer25(38).setEnabled(true);
+    browseSubMode();
+    main.form2().SetFoc();
+}
+
+void DeferredActions::browseDictionary()
+{
+    Words &words = main.words();
+    const QString shown = main.Label1(142).text();
+    if (shown.contains(u' ') || shown.contains(u'-'))
+        words.WordPictureSet();
+    words.CurrentDic = words.CurrentWord;
+    words.FindDic();
+}

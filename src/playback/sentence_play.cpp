@@ -1,0 +1,119 @@
+// Playback: the start of the current sentence, its replay and the sentence-end watch.
+#include "playback/playback.h"
+
+#include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "modes/form2.h"
+#include "platform/image_button.h"
+#include "platform/number_text.h"
+#include "speech/speech.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace {
+
+// Whether a sentence shown in this mode is played: "always", or the mode's read count
+// above 0; modes 9 and 13 never.
+bool playsWhenShown(const Playback &play, int mode)
+{
+    switch (mode) {
+    case 1: return play.AllReadCount > 0;
+    case 2: return play.SenReadCount > 0;
+    case 3: return true;
+    case 4: return play.WriteReadCount > 0;
+    case 5: return true;
+    case 6: return play.RecordReadCount > 0;
+    case 7: return play.PenReadCount > 0;
+    case 8: return play.ClickReadCount > 0;
+    case 10: return play.OrderReadCount > 0;
+    case 11: return play.BackReadCount > 0;
+    case 12: return play.MiniReadCount > 0;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void Playback::SenPlaySound()
+{
+    CurrentReadCount = 0;
+    if (playsWhenShown(*this, int(m_main.ModeIndex))) {
+        VoiceSetPosition();
+        VoicePlay();
+        // A sentence the voice speaks is counted by the voice's completion alone.
+        if (!electronicVoiceCase())
+            ReadTimer.setEnabled(true);
+    }
+    CloseTimer();
+}
+
+void Playback::SenPlayCommand_Click()
+{
+    if (ABReadCommand && ABReadCommand->caption() == QStringLiteral("A-B复读")) {
+        // The whole sentence comes back from its record.
+        const QString record = m_main.BasicLabel.record(m_main.f);
+        const QString start = RecordFields::field(record, SentenceRecord::Start);
+        const QString end = RecordFields::field(record, SentenceRecord::End);
+        if (backupEngine()) {
+            m_main.S1 = NumberText::str(NumberText::val(start) * 1000);
+            m_main.S2 = NumberText::str(NumberText::val(end) * 1000);
+        } else {
+            m_main.S1 = start;
+            m_main.S2 = end;
+        }
+        resetAB();
+    }
+    AllReadCom();
+}
+
+void Playback::AllReadCom()
+{
+    CurrentReadCount = 0;
+    VoiceSetPosition();
+    VoicePlay();
+    if (!electronicVoiceCase())
+        ReadTimer.setEnabled(true);
+    CloseTimer();
+}
+
+void Playback::CloseTimer()
+{
+    m_loop.CloseTimer();
+    m_main.Timer25(11).setEnabled(false);
+    m_main.Timer25(12).setEnabled(false);
+}
+
+void Playback::ReadTimer_Timer()
+{
+    if (electronicVoiceCase()) {
+        // The voice's completion counts this reading; the watch must not count it again.
+        ReadTimer.setEnabled(false);
+        return;
+    }
+    VoiceGetPosition();
+    // Not yet past the end: poll again. An end that is not a number ends the play at once,
+    // and so does the end of the file (a sentence whose end lies at or past it).
+    bool numeric = false;
+    const double end = m_main.S2.trimmed().toDouble(&numeric);
+    if (numeric && !(GetCurrentPosition > end) && !m_fileEnded)
+        return;
+    VoicePause();
+    // The video panel's play and pause buttons come with the video lessons.
+    ReadTimer.setEnabled(false);
+    CurrentReadCount += 1;
+    if (VbTimer *pause = m_loop.pauseTimer(int(m_main.ModeIndex)))
+        pause->setEnabled(true);
+    const int mode = int(m_main.ModeIndex);
+    if ((mode == 3 || mode == 9) && m_main.Slots.TM(14) == QLatin1String("1"))
+        m_main.speech().Form16_Command1_Click();
+}
+
+void Playback::SenPlayCommand_Event14(Qt::MouseButton button)
+{
+    if (button != Qt::RightButton || backupEngine())
+        return;
+    if (QMenu *menu = m_main.form2().RightMenu)
+        menu->popup(QCursor::pos());
+}

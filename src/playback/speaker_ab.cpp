@@ -1,0 +1,118 @@
+// Playback: the speaker icons of the text-recall panel and the A-B repeat button.
+#include "playback/playback.h"
+
+#include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "platform/effect_sound.h"
+#include "platform/image_button.h"
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+#include "words/words.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+
+void Playback::makeABButton()
+{
+    QWidget *panel = m_main.lesson().panels().SenModePicture;
+    ABReadCommand = new ImageButton(QStringLiteral("A-B"), panel);
+    ABReadCommand->setObjectName(QStringLiteral("ABReadCommand"));
+    ABReadCommand->setEnabled(false);
+    // Any mouse button presses it.
+    QObject::connect(ABReadCommand, &ImageButton::mouseDown, ABReadCommand, [this] { hms(); });
+    QObject::connect(ABReadCommand, &ImageButton::mouseEnter, ABReadCommand, [this] { ABReadCommand_Event15(); });
+}
+
+void Playback::resetAB()
+{
+    ABReadStep = 0;
+    if (ABReadCommand)
+        ABReadCommand->setCaption(QStringLiteral("A-B"));
+    m_main.Picture7(39).hide();
+}
+
+void Playback::showABTip(const QString &tip)
+{
+    QWidget &box = m_main.Picture7(39);
+    QLabel &label = m_main.Label1(84);
+    if (label.parentWidget() != &box) {
+        label.setParent(&box);
+        label.move(m_main.tw(75 * m_main.DpiRatio), m_main.tw(45 * m_main.DpiRatio));
+    }
+    label.setText(tip);
+    label.adjustSize();
+    label.show();
+    box.resize(label.width() + m_main.tw(150 * m_main.DpiRatio), label.height() + m_main.tw(90 * m_main.DpiRatio));
+    if (ABReadCommand) {
+        // Beside the button, in the main window.
+        const QPoint at = ABReadCommand->mapTo(&m_main, QPoint(ABReadCommand->width(), 0));
+        box.move(at.x() + m_main.tw(60 * m_main.DpiRatio), at.y());
+    }
+    box.show();
+    box.raise();
+}
+
+void Playback::hms()
+{
+    ABReadStep += 1;
+    if (!ABReadCommand)
+        return;
+    if (ABReadStep == 1) {
+        ABReadCommand->setCaption(QStringLiteral("结束点"));
+        VoiceGetPosition();
+        m_main.S1 = NumberText::str(GetCurrentPosition);
+        showABTip(QStringLiteral("点击选取朗读结束点"));
+    } else if (ABReadStep == 2) {
+        ABReadCommand->setCaption(QStringLiteral("A-B复读"));
+        VoiceGetPosition();
+        m_main.S2 = NumberText::str(GetCurrentPosition);
+        showABTip(QStringLiteral("点击可进行A-B复读"));
+    } else {
+        // Later presses keep the end point of the second press and play the stretch.
+        ABReadCommand->setCaption(QStringLiteral("A-B复读"));
+        showABTip(QStringLiteral("点击“朗读”按钮恢复整句朗读"));
+        CurrentReadCount = 0;
+        VoiceSetPosition();
+        VoicePlay();
+        ReadTimer.setEnabled(true);
+        CloseTimer();
+    }
+}
+
+void Playback::ABReadCommand_Event15()
+{
+    if (ABReadStep != 0 || !ABReadCommand)
+        return;
+    ABReadCommand->setCaption(QStringLiteral("开始点"));
+    showABTip(QStringLiteral("点击选取朗读开始点"));
+}
+
+void Playback::HornImage_MouseDown(int, QWidget *icon, Qt::MouseButton)
+{
+    // The pressed look: 15 twips right (not scaled) and 15 × DpiRatio down.
+    if (icon)
+        icon->move(icon->x() + m_main.tw(15), icon->y() + m_main.tw(15 * m_main.DpiRatio));
+    EffectSound::shared().play(ProgramPath(u"\\SETTING\\Sound\\MouDown.wav").path());
+}
+
+void Playback::HornImage_MouseUp(int index, QWidget *icon, Qt::MouseButton button)
+{
+    m_main.lesson().ViewMode = 1;
+    m_main.words().SeeMode = 1;
+    if (icon)
+        icon->move(icon->x() - m_main.tw(15), icon->y() - m_main.tw(15 * m_main.DpiRatio));
+    EffectSound::shared().play(ProgramPath(u"\\SETTING\\Sound\\MouUp.wav").path());
+    m_main.f = index;
+    m_main.lesson().ShowCurrentSentence();
+    VoiceSetPosition();
+    VoicePlay();
+    if (!electronicVoiceCase())
+        ReadTimer.setEnabled(true);
+    CloseTimer();
+    if (button == Qt::RightButton && !backupEngine())
+        if (QMenu *menu = m_main.form2().RightMenu)
+            menu->popup(QCursor::pos());
+}

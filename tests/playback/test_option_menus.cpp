@@ -1,0 +1,254 @@
+// The playback options of the study modes' menus and the volume dialog over the real
+// main window: what each item sets, its check marks, and the value SetDat writes.
+#include "repeat_loop_fixture.h"
+
+#include "exercises/exercises.h"
+#include "modes/form2.h"
+#include "playback/option_menus.h"
+#include "playback/repeat_loop.h"
+#include "playback/volume_dialog.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+// The items of a menu that carry the check mark.
+QList<int> checkedItems(const MenuArray &menu)
+{
+    QList<int> checked;
+    menu.forEach([&](int index, QAction &item) {
+        if (item.isChecked())
+            checked << index;
+    });
+    return checked;
+}
+
+class OptionMenusTest : public DemoFolderTest
+{
+};
+
+// Every mode's read-count and pause items: the member, the timer, the marks and the
+// settings fields that keep them.
+TEST_F(OptionMenusTest, ReadCountAndPauseItemsSetTheirModeAndReachTheSettingsFile)
+{
+    Form1 &main = start();
+    Playback &play = main.playback();
+    struct Case {
+        const char *mode;
+        int modeIndex;
+        MenuArray Form2::*countMenu;
+        double Playback::*count;
+        int countField;
+        MenuArray Form2::*pauseMenu;
+        double Playback::*code;
+        int codeField;
+    };
+    const Case cases[] = {
+        {"full text", 1, &Form2::AllModeReadSet, &Playback::AllReadCount, 14, &Form2::AllReadTimeSet, &Playback::Timer5Interval, 15},
+        {"sentence study", 2, &Form2::SenModeReadSet, &Playback::SenReadCount, 10, &Form2::SenReadTimeSet, &Playback::Timer3Interval, 11},
+        {"word-order dictation", 4, &Form2::WriteModeReadSet, &Playback::WriteReadCount, 12, &Form2::WriteReadTimeSet, &Playback::Timer4Interval, 13},
+        {"word browse", 6, &Form2::RecordModeReadSet, &Playback::RecordReadCount, 70, &Form2::RecordReadTimeSet, &Playback::RecordInterval, 71},
+        {"write what you hear", 7, &Form2::PenModeReadSet, &Playback::PenReadCount, 18, &Form2::PenReadTimeSet, &Playback::Timer7Interval, 19},
+        {"listening recall", 8, &Form2::ClickModeReadSet, &Playback::ClickReadCount, 16, &Form2::ClickReadTimeSet, &Playback::Timer6Interval, 17},
+        {"ordering", 10, &Form2::OrderModeReadSet, &Playback::OrderReadCount, 36, &Form2::OrderReadTimeSet, &Playback::Timer9Interval, 37},
+        {"free spelling", 11, &Form2::BackModeReadSet, &Playback::BackReadCount, 38, &Form2::BackReadTimeSet, &Playback::Timer10Interval, 39},
+        {"mini window", 12, &Form2::MiniModeReadSet, &Playback::MiniReadCount, 43, &Form2::MiniReadTimeSet, &Playback::Timer12Interval, 44},
+    };
+    Form2 &menus = main.form2();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        MenuArray &counts = menus.*c.countMenu;
+        MenuArray &pauses = menus.*c.pauseMenu;
+        VbTimer &timer = *play.loop().pauseTimer(c.modeIndex);
+
+        counts(6).trigger(); // "10次"
+        counts(4).trigger(); // "5次"
+        EXPECT_EQ(play.*c.count, 5);
+        EXPECT_EQ(checkedItems(counts), QList<int>{4});
+
+        pauses(2).trigger(); // "2秒"
+        EXPECT_EQ(play.*c.code, 2000);
+        EXPECT_EQ(timer.interval(), 2000);
+        EXPECT_EQ(checkedItems(pauses), QList<int>{2});
+
+        play.ReadInterval = 2000;
+        pauses(11).trigger(); // "1.5句长" of the sentence on screen
+        EXPECT_EQ(play.*c.code, 90000);
+        EXPECT_EQ(timer.interval(), 3000);
+        EXPECT_EQ(checkedItems(pauses), QList<int>{11});
+        EXPECT_FALSE(timer.enabled()); // a pause choice starts nothing
+
+        counts(0).trigger(); // "不朗读"
+        EXPECT_EQ(play.*c.count, 0);
+        EXPECT_EQ(checkedItems(counts), QList<int>{0});
+        counts(3).trigger(); // "3次"
+    }
+
+    main.SetDat();
+    const SettingsText saved = savedSettings();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(saved.field(c.countField), QStringLiteral("3"));
+        EXPECT_EQ(saved.field(c.codeField), QStringLiteral("90000"));
+    }
+
+    // The next start reads them back.
+    Form1 &again = start();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(again.playback().*c.count, 3);
+        EXPECT_EQ(again.playback().*c.code, 90000);
+        EXPECT_TRUE((again.form2().*c.countMenu)(3).isChecked());
+    }
+}
+
+TEST_F(OptionMenusTest, SpeedItemShowsInEveryMenuSetsTheRateAndRestartsTheSentence)
+{
+    Form1 &main = start();
+    Playback &play = main.playback();
+    play.CurrentReadCount = 2;
+    main.form2().SenSpeedSet(1).trigger(); // "慢速" in sentence study
+    for (int n = 0; n < OptionMenus::SpeedMenuCount; ++n) {
+        const MenuArray &menu = *OptionMenus::speedMenu(main, n);
+        SCOPED_TRACE(menu.name().toStdString());
+        EXPECT_EQ(checkedItems(menu), QList<int>{1});
+    }
+    EXPECT_DOUBLE_EQ(play.WindowsMediaPlayer1().rate(), 0.5);
+    EXPECT_EQ(play.CurrentReadCount, 0);
+    EXPECT_TRUE(play.ReadTimer.enabled());
+
+    main.form2().PlaySpeedSet(0).trigger(); // "常速" from the play button's menu
+    for (int n = 0; n < OptionMenus::SpeedMenuCount; ++n)
+        EXPECT_EQ(checkedItems(*OptionMenus::speedMenu(main, n)), QList<int>{0});
+    EXPECT_DOUBLE_EQ(play.WindowsMediaPlayer1().rate(), 1.0);
+    play.VoicePause();
+}
+
+TEST_F(OptionMenusTest, SpeedItemUnderTheBackupEngineIsRefusedAndChangesNoMark)
+{
+    Form1 &main = start();
+    Playback &play = main.playback();
+    play.Option3->setChecked(true);
+    main.form2().MiniSpeedSet(1).trigger();
+    for (int n = 0; n < OptionMenus::SpeedMenuCount; ++n)
+        EXPECT_EQ(checkedItems(*OptionMenus::speedMenu(main, n)), QList<int>{0});
+    QMessageBox *box = play.loop().rateMessage;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("提示"));
+    EXPECT_TRUE(box->text().contains(QStringLiteral("不支持变速播放")));
+    box->close();
+    EXPECT_DOUBLE_EQ(play.WindowsMediaPlayer1().rate(), 1.0);
+}
+
+TEST_F(OptionMenusTest, WordRepeatItemsSetTheirValueAndReachTheSettingsFile)
+{
+    Form1 &main = start();
+    Form2 &menus = main.form2();
+    struct Case {
+        const char *item;
+        MenuArray Form2::*menu;
+        int index;
+        std::function<QString()> value; // the value set, as text
+        int field;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"3 readings", &Form2::WordReadNumSet, 2, [&] { return QString::number(main.words().WordReadCount); }, 68, "3"},
+        {"20 readings", &Form2::WordReadNumSet, 6, [&] { return QString::number(main.words().WordReadCount); }, 68, "20"},
+        {"no pause", &Form2::WordIntTimeSet, 0, [&] { return QString::number(main.Timer25(11).interval()); }, 69, "10"},
+        {"60 s", &Form2::WordIntTimeSet, 8, [&] { return QString::number(main.Timer25(11).interval()); }, 69, "60000"},
+        {"0.3 s", &Form2::CueReadInt, 0, [&] { return QString::number(main.exercises().WordSoundLen); }, 147, "0"},
+        {"5 s", &Form2::CueReadInt, 6, [&] { return QString::number(main.exercises().WordSoundLen); }, 147, "6"},
+    };
+    const QString expected[] = {"3", "20", "10", "60000", "300", "5000"};
+    int i = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        MenuArray &menu = menus.*c.menu;
+        menu(c.index).trigger();
+        EXPECT_EQ(c.value(), expected[i++]);
+        EXPECT_EQ(checkedItems(menu), QList<int>{c.index});
+        main.SetDat();
+        EXPECT_EQ(savedSettings().field(c.field), c.stored);
+    }
+}
+
+class VolumeDialogTest : public DemoFolderTest
+{
+};
+
+TEST_F(VolumeDialogTest, AutomaticModeShowsThePlayersVolumes)
+{
+    Form1 &main = start();
+    main.Slots.setTM(15, QStringLiteral("0"));
+    Form17 *dialog = Form17::open(main, &main);
+    QTest::mouseClick(dialog->Option1, Qt::LeftButton);
+    EXPECT_TRUE(dialog->Option1->isChecked());
+    EXPECT_EQ(main.Slots.TM(15), QStringLiteral("0"));
+    EXPECT_EQ(dialog->Slider2->value(), 70);
+    EXPECT_EQ(dialog->Slider1->value(), main.playback().WindowsMediaPlayer1().volume());
+    EXPECT_EQ(main.playback().WindowsMediaPlayer2().volume(), 70);
+    dialog->ExitCommand_Click();
+}
+
+TEST_F(VolumeDialogTest, MovingTheSentenceSliderSwitchesToManualAndStoresItsValue)
+{
+    Form1 &main = start();
+    main.Slots.setTM(15, QStringLiteral("0"));
+    main.Slots.setTM(17, QStringLiteral("33"));
+    Form17 *dialog = Form17::open(main, &main);
+    QTest::mouseClick(dialog->Option1, Qt::LeftButton);
+    const int before = dialog->Slider1->value();
+    dialog->Slider1->setFocus();
+    QTest::keyClick(dialog->Slider1, before >= 5 ? Qt::Key_PageDown : Qt::Key_PageUp);
+    const int moved = dialog->Slider1->value();
+    ASSERT_NE(moved, before);
+    EXPECT_EQ(main.playback().WindowsMediaPlayer1().volume(), moved);
+    EXPECT_TRUE(dialog->Option2->isChecked());
+    EXPECT_EQ(main.Slots.TM(15), QStringLiteral("1"));
+    EXPECT_EQ(main.Slots.TM(16), QString::number(moved));
+    EXPECT_EQ(main.Slots.TM(17), QStringLiteral("33"));
+
+    main.SetDat();
+    EXPECT_EQ(savedSettings().field(125), QStringLiteral("1"));
+    EXPECT_EQ(savedSettings().field(126), QString::number(moved));
+    dialog->ExitCommand_Click();
+
+    // The next lesson preparation applies the manual values.
+    main.playback().VoiceSet();
+    EXPECT_EQ(main.playback().WindowsMediaPlayer1().volume(), moved);
+    EXPECT_EQ(main.playback().WindowsMediaPlayer2().volume(), 33);
+}
+
+TEST_F(VolumeDialogTest, ManualModeWithAnEmptySentenceVolumeGivesZero)
+{
+    Form1 &main = start();
+    main.Slots.setTM(15, QStringLiteral("0"));
+    main.Slots.setTM(16, QString());
+    main.Slots.setTM(17, QStringLiteral("40"));
+    Form17 *dialog = Form17::open(main, &main);
+    QTest::mouseClick(dialog->Option2, Qt::LeftButton);
+    EXPECT_EQ(main.Slots.TM(15), QStringLiteral("1"));
+    EXPECT_EQ(dialog->Slider1->value(), 0);
+    EXPECT_EQ(dialog->Slider2->value(), 40);
+    EXPECT_EQ(main.playback().WindowsMediaPlayer1().volume(), 0);
+    EXPECT_EQ(main.playback().WindowsMediaPlayer2().volume(), 40);
+    dialog->ExitCommand_Click();
+}
+
+TEST_F(VolumeDialogTest, ChineseReadingOnShowsTheTip)
+{
+    Form1 &main = start();
+    main.Slots.setTM(14, QStringLiteral("1"));
+    Form17 *dialog = Form17::open(main, &main);
+    ASSERT_NE(dialog->tipMessage(), nullptr);
+    EXPECT_TRUE(dialog->tipMessage()->text().startsWith(QStringLiteral("提示：如果您需要提高中文朗读音量")));
+    dialog->tipMessage()->close();
+    dialog->ExitCommand_Click();
+}
+
+} // namespace
