@@ -131,6 +131,7 @@ Form1::Form1(QWidget *parent)
 
     // Every deferred action to its element; the study and speaking clocks run from now.
     playback().deferred().wire();
+    playback().loop().wireButtons();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 
     TreeView1 = new BookTreeView(*m_bookTree, this);

@@ -12,6 +12,7 @@
 #include "data/study_marks.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
 #include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "scores/scores.h"
@@ -214,4 +215,5 @@ void Form1::SenStudyAdd()
     Label1(202).setText(StudyTally::raised(Label1(202).text()));
     SenStudyNum = result.SenStudyNum;
     SaveData();
+    lesson().show().setStudyCount(NumberText::str(SenStudyNum));
 }

@@ -7,6 +7,7 @@
 #include "app/startup_steps.h"
 #include "exercises/exercises.h"
 #include "modes/form2.h"
+#include "modes/mode_switch.h"
 #include "platform/number_text.h"
 #include "scores/scores.h"
 #include "speech/speech.h"
@@ -112,6 +113,7 @@ void Startup::restoreCountersAndPosition(Form1 &main)
     main.StartSen = main.SavedSen;
     main.ModeIndex = number(SettingsField::ModeIndex);
     main.chrome().ReturnMode = main.ModeIndex;
+    main.form2().modeSwitch().TabModeIndex = main.ModeIndex; // the tab the mode came from
     main.video().VideoLayoutMode = main.ModeIndex;
     ex.ClickMode = field(main, ClickMode);
 

@@ -1,6 +1,8 @@
 // Exercises: the options of the dictation, fill-in, recall, choice and ordering panels.
 #pragma once
 
+#include "platform/vb_timer.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -84,6 +86,18 @@ public:
     void WritWordNext() {}   // word-order dictation: accept the word and go on
     void ClickModeRest() {}  // listening recall: every word hidden again
     void SetBackXY() {}      // places Form26 above the selected free-spelling slot
+
+    // Hints and dictation steps as the mode switch calls them; they do nothing until the
+    // panels exist.
+    VbTimer Timer20{10, true}; // automatic hint of the word-order dictation (AutoCue)
+    int wnp = 0;               // letter hints given in the current word
+    int wnt = 0;
+    int WriteCheckPos = 1;     // write what you hear: next character to check
+    int WriteMatchCount = 0;   // characters matched so far
+    bool WriteTypedFlag = false; // something was typed since the sentence was shown
+    void SetCueStart() {}      // resets the five hint toggles
+    void SetOrderWidth() {}    // sizes the hint rows to the hint box's width
+    void SetWriteSenLayout() {} // lays out the answer row of write what you hear
 
 private:
     Form1 &m_main;

@@ -54,6 +54,27 @@ public:
     int AllWordCount() const { return std::max(0, int(AllWordTextCaptions.size()) - 1); }
     int UnderlineFrom = 0, UnderlineTo = 0; // AllWordLine(i) shown for i in this range
 
+    // --- Layouts of the full text and of the text panel's sentence rows ----------------
+    // The full text with each sentence's Chinese line under it, and without Chinese: the
+    // word labels flowed into lines within AllWordMainPicture, each sentence on a new line,
+    // its number or speaker icon at the left; the content is sized to what it holds.
+    void ShowEnglishChinese();
+    void OnlyShowEnglish();
+    // The text panel: one row per sentence, the English (wrapped at SentenceRowWrapWidth)
+    // with the Chinese under it, stacked in lesson order.
+    void placeSentenceRows();
+    // Every layout of the open lesson: the full text by AllChineseCheck, the sentence rows
+    // and the scroll controls; run after each lesson opening and when the panels resize.
+    void layoutLesson();
+    // Shows the scroll thumbs of the two views while their content is taller than the view.
+    void SetVScroll();
+    // Centres sentence f of the text panel (the full text's label AllWordIndex) in its
+    // view when the content is taller, clamped at both ends, and moves the thumb along.
+    void TextScrollSen();
+    void AllSen();
+    int ChineseLineWidth = 0; // widest Chinese line of the full text before it wraps, pixels
+
 private:
-    [[maybe_unused]] Form1 &m_main;
+    void flowFullText(bool chinese);
+    Form1 &m_main;
 };

@@ -679,6 +679,8 @@ void LessonOpener::handOff()
     GetLonggestSen();
     growWordRows(LongestSenCount);
 
+    // The full text and the sentence rows are placed before the sentence scrolls them.
+    main.fulltext().layoutLesson();
     main.lesson().ShowCurrentSentence();
     main.playback().SenPlaySound();
 
@@ -692,7 +694,7 @@ void LessonOpener::handOff()
     if (main.ModeIndex != before)
         main.chrome().TabMarkerMode = main.ModeIndex; // the tab marker moves to the new mode
     main.lesson().PreviousBook = main.CurrentBook;
-    main.lesson().panels().showMode(int(main.ModeIndex));
+    main.form2().ModeSelectProc();
 
     dictationStrip();
 }

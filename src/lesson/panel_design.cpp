@@ -154,6 +154,11 @@ constexpr Item Picture[] = {
 
 } // namespace
 
+QRect buttonSlot(int slot)
+{
+    return button(slot);
+}
+
 std::span<const Item> items(int mode)
 {
     switch (mode) {

@@ -48,6 +48,9 @@ struct Item
     bool visible;     // at design
 };
 
+// The place of button slot `slot` on a panel's button row (slots 0 to 5).
+QRect buttonSlot(int slot);
+
 // The items of a study mode's panel (1 to 13), empty for other numbers.
 std::span<const Item> items(int mode);
 

@@ -164,6 +164,19 @@ void SentenceShow::notebookSource()
     opener.LastSen = NoteCurrentBook + NoteLessonIndex;
 }
 
+void SentenceShow::setStudyCount(const QString &count)
+{
+    // The study count in each panel's badge, "[n]" (empty reads as 0).
+    const QString countText = count.isEmpty() ? QStringLiteral("0") : count;
+    StudyPanels &p = panels();
+    for (int m = 1; m <= 13; ++m)
+        if (QLabel *badge = p.label(m, QStringLiteral("StudyCount"))) {
+            badge->setText(QStringLiteral("学习 [%1]").arg(countText));
+            badge->setAccessibleName(badge->text());
+            badge->adjustSize();
+        }
+}
+
 void SentenceShow::splitRecord(const QString &record)
 {
     StudyPanels &p = panels();
@@ -172,14 +185,7 @@ void SentenceShow::splitRecord(const QString &record)
     QLabel &status = main.Label1(344);
     status.setText(fields.listenStatus.isEmpty() ? QStringLiteral("（未测试）") : fields.listenStatus);
 
-    // The study count in each panel's badge, "[n]".
-    const QString countText = fields.studyCount.isEmpty() ? QStringLiteral("0") : fields.studyCount;
-    for (int m = 1; m <= 13; ++m)
-        if (QLabel *badge = p.label(m, QStringLiteral("StudyCount"))) {
-            badge->setText(QStringLiteral("学习 [%1]").arg(countText));
-            badge->setAccessibleName(badge->text());
-            badge->adjustSize();
-        }
+    setStudyCount(fields.studyCount);
 
     const bool backup = main.playback().backupEngine();
     if (const auto times = SentenceSplit::times(record, backup)) {
@@ -292,6 +298,11 @@ void SentenceShow::sentenceTexts(const QString &record)
     p.ClickWordChineseLabel->setGeometry(line);
 
     fullTextUnderline();
+    // The sentence list and the full text follow the sentence, except in their own mode.
+    if (int(main.ModeIndex) != 3)
+        full.TextScrollSen();
+    if (int(main.ModeIndex) != 1)
+        full.AllSen();
     ex.WriteWordIndex = 0;
     p.WriteWordText->show();
     if (QLabel *first = p.WriteWordLabel.at(1); first && SenWordCount > 0)

@@ -20,6 +20,8 @@ public:
     // A sentence number outside the lesson shows sentence 1; an empty lesson shows the
     // empty state and saves nothing. It starts no playback.
     void ShowCurrentSentence();
+    // Puts a study count (record field 14) into every panel's badge.
+    void setStudyCount(const QString &count);
 
     // Cuts field 1 of record f into the word rows of every panel (one label per token),
     // colours new words and wraps the rows at the panel width. Leaves SenWordCount and

@@ -3,6 +3,7 @@
 #include "lesson/study_panels.h"
 
 #include "app/form1.h"
+#include "fulltext/fulltext.h"
 #include "lesson/panel_design.h"
 #include "platform/image_button.h"
 #include "platform/rich_text_box.h"
@@ -327,6 +328,8 @@ void StudyPanels::placeMainWindow(QWidget &tree)
     place(*CommandStrip, PanelDesign::CommandStrip);
     for (int m = 1; m <= 13; ++m)
         place(*modePanel(m), PanelDesign::PanelArea);
+    // The lesson's text follows the panels' new size.
+    main.fulltext().layoutLesson();
 }
 
 QWidget *StudyPanels::control(const QString &name) const

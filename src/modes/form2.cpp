@@ -1,5 +1,6 @@
 // Form2: the popup-menu host; its set-up and the option-menu reset.
 #include "modes/form2.h"
+#include "modes/mode_switch.h"
 
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -22,6 +23,7 @@ Form2::Form2(Form1 &main)
     buildFullTextMenu();
     buildOtherMenus();
     Form_Load();
+    modeSwitch();
 }
 
 Form2::~Form2() = default;

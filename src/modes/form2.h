@@ -21,7 +21,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class Form1;
+class ModeSwitch;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -495,7 +498,9 @@ public:
     // Study-mode procedures of the main window as the deferred actions call them; they do
     // nothing until the mode switch exists.
     void SetFoc() {}       // focus to the input control of the current mode
-    void ModeSelectProc() {} // Form1.ModeSelect: shows the panel of ModeIndex, hides the others
+    void ModeSelectProc(); // Form1.ModeSelect: forwards to modeSwitch().ModeSelect()
+    // The study-mode switch and the mode tabs of the main window, made with this window.
+    ModeSwitch &modeSwitch();
     void IntoWordMode() {} // fill-in on the current word of the sentence
     void IntoRecord() {}   // word browse on the current word of the sentence
 
@@ -504,6 +509,7 @@ private:
     void buildStudyMenus();    // RecordSet to SenModeSet
     void buildFullTextMenu();  // AllModeSet
     void buildOtherMenus();    // PenModeSet to WordListSet
+    std::unique_ptr<ModeSwitch> m_modeSwitch;
 
     void nameNotebooks();
     void applyRadioLook();

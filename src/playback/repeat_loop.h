@@ -63,6 +63,9 @@ public:
     QPointer<QWidget> SenBackCommand, WriteSenBackCommand, WordBackCommand, WriteCommand1;
     QPointer<QWidget> SenNextCommand, WriteSenNextCommand, WordNextCommand, WriteCommand2;
     void setBackSetEnabled(bool on);
+    // Finds the buttons in the study panels and connects the sentence panel's to the
+    // procedures above (run once, when the main window is built).
+    void wireButtons();
     void setNextSetEnabled(bool on);
 
     // --- Short one-shot timers (short_timers.cpp) -----------------------------------------

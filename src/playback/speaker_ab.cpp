@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
+#include "lesson/panel_design.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "platform/effect_sound.h"
@@ -21,6 +22,11 @@ void Playback::makeABButton()
     ABReadCommand = new ImageButton(QStringLiteral("A-B"), panel);
     ABReadCommand->setObjectName(QStringLiteral("ABReadCommand"));
     ABReadCommand->setEnabled(false);
+    // The free slot of the sentence panel's button row, between the steps and the recorder.
+    const QRect place = PanelDesign::buttonSlot(3);
+    const StudyPanels &panels = m_main.lesson().panels();
+    ABReadCommand->setGeometry(panels.px(place.x()), panels.px(place.y()), panels.px(place.width()),
+                               panels.px(place.height()));
     // Any mouse button presses it.
     QObject::connect(ABReadCommand, &ImageButton::mouseDown, ABReadCommand, [this] { hms(); });
     QObject::connect(ABReadCommand, &ImageButton::mouseEnter, ABReadCommand, [this] { ABReadCommand_Event15(); });

@@ -1,0 +1,305 @@
+// ModeSwitch: the study-mode switch, the tab click and the held-key flags.
+#include "modes/mode_switch.h"
+
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_media.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "platform/image_button.h"
+#include "platform/rich_text_box.h"
+#include "playback/playback.h"
+#include "video/video.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include <QLabel>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString NotebookBook = u"我的笔记本"_s;
+
+// A colour as the settings store it: red + green × 256 + blue × 65536.
+double storedColor(const QColor &color)
+{
+    return color.red() + color.green() * 256.0 + color.blue() * 65536.0;
+}
+
+} // namespace
+
+// --- Form2's entry points -------------------------------------------------------------
+
+ModeSwitch &Form2::modeSwitch()
+{
+    if (!m_modeSwitch)
+        m_modeSwitch = std::make_unique<ModeSwitch>(main);
+    return *m_modeSwitch;
+}
+
+void Form2::ModeSelectProc()
+{
+    modeSwitch().ModeSelect();
+}
+
+// --- ModeSwitch -----------------------------------------------------------------------
+
+ModeSwitch::ModeSwitch(Form1 &main)
+    : main(main)
+{
+    m_tabs = std::make_unique<ModeTabs>(main, *main.lesson().panels().ModeTabStrip,
+                                        [this](int index) { TabImage_Click(index); });
+    m_tabs->syncMarker();
+}
+
+ModeSwitch::~ModeSwitch() = default;
+
+int ModeSwitch::px(double twips) const
+{
+    return main.lesson().panels().px(twips);
+}
+
+bool ModeSwitch::videoLesson() const
+{
+    return LessonMedia::isVideoLesson(main.CurrentBook, main.LessonIndex, main.video().MovieName);
+}
+
+void ModeSwitch::KeyReturn()
+{
+    main.SenSetWord = false;
+    main.AllSetWord = false;
+    CtrlDown = false;
+    ShiftDown = false;
+    main.playback().deferred().AllMiniWord = false;
+}
+
+void ModeSwitch::showPanelOf(int mode)
+{
+    // The study-panel set: every mode's panel but the mini window's.
+    StudyPanels &panels = main.lesson().panels();
+    for (int m = 1; m <= 13; ++m)
+        if (m != 12)
+            if (QWidget *panel = panels.modePanel(m))
+                panel->setVisible(m == mode);
+}
+
+void ModeSwitch::ModeSelect()
+{
+    StudyPanels &panels = main.lesson().panels();
+    Exercises &ex = main.exercises();
+    Words &words = main.words();
+    Playback &play = main.playback();
+    Video &video = main.video();
+    const bool hasVideo = videoLesson();
+
+    // Tab 5's caption.
+    main.Label1(44).setText(hasVideo ? u"视频播放"_s : u"音频播放"_s);
+
+    // A dictation mode becomes the chosen variant's; only its tab shows.
+    ex.SetWriteModeIndex();
+    const double dictation = main.ModeIndex;
+    if (dictation == 4 || dictation == 7 || dictation == 11)
+        m_tabs->showDictationTab(int(dictation));
+
+    // Video play needs a lesson with video.
+    if (main.ModeIndex == 5 && !hasVideo) {
+        main.ModeIndex = 1;
+        m_tabs->moveMarker(1);
+    }
+    const double modeValue = main.ModeIndex;
+    const int mode = modeValue == int(modeValue) ? int(modeValue) : 0;
+
+    if (mode != 11)
+        main.Picture7(24).hide();
+
+    // New-word markers under the sentence panel's words.
+    if (words.ShowKeyMode.trimmed() == u"1"_s) {
+        const QWidget *sen = panels.SenModePicture;
+        const bool markedModes = mode == 2 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11;
+        for (int i = 1; i <= panels.SenWordLabel.UBound(); ++i) {
+            QLabel *word = panels.SenWordLabel.at(i);
+            if (!word)
+                continue;
+            QLabel &marker = panels.KeyWordPicture(i);
+            marker.move(word->x() + word->width() / 2 + sen->x() - px(45),
+                        word->y() + word->height() + sen->y() + (mode != 11 ? px(15) : 0));
+            QPalette palette = marker.palette();
+            palette.setColor(QPalette::Window, panels.AllWordTextPicture->palette().color(QPalette::Window));
+            marker.setPalette(palette);
+            marker.raise();
+            const bool marked = storedColor(word->palette().color(QPalette::WindowText)) == words.WordColor;
+            marker.setVisible(markedModes && marked);
+        }
+    }
+
+    // The mode's panel alone, with its preparation.
+    switch (mode) {
+    case 2:
+        showPanelOf(2);
+        play.resetAB();
+        main.Picture7(39).hide();
+        break;
+    case 4:
+        if (main.Picture7(5).isHidden() && !NavKeyHeld)
+            ex.Timer20.setEnabled(true);
+        showPanelOf(4);
+        break;
+    case 6:
+        words.GetWord();
+        showPanelOf(6);
+        break;
+    case 7: {
+        ex.WriteCheckPos = 1;
+        ex.WriteMatchCount = 0;
+        ex.WriteTypedFlag = false;
+        // The sentence text set plain in the chosen font, caret at the start.
+        QTextCursor cursor = panels.RichTextBox2->textCursor();
+        cursor.setPosition(cursor.position());
+        cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor,
+                            int(panels.SenEnglishTextLabel->text().size()));
+        QTextCharFormat format;
+        format.setFontFamilies({ex.WriteEnglishCheck == 1 ? u"Arial"_s : u"Times New Roman"_s});
+        format.setForeground(QColor(Qt::black));
+        format.setFontUnderline(false);
+        cursor.mergeCharFormat(format);
+        cursor.setPosition(0);
+        panels.RichTextBox2->setTextCursor(cursor);
+        showPanelOf(7);
+        break;
+    }
+    case 9: {
+        words.GetWord();
+        QLabel &box = main.Label1(157);
+        main.Label1(158).move(box.x() + box.width() + px(30), main.Label1(158).y());
+        const int slot = ex.CurrentWriteIndex;
+        if (QFrame *from = panels.WriteWordLine.at(slot))
+            panels.CurrentWordSenLine(slot).setGeometry(from->geometry());
+        showPanelOf(9);
+        break;
+    }
+    case 1: case 3: case 5: case 8: case 10: case 11: case 13:
+        showPanelOf(mode);
+        break;
+    default: // the mini window and numbers outside the table leave the panels alone
+        break;
+    }
+
+    // The repeat timers of every mode stop; the previous mode's notices go.
+    play.loop().CloseTimer();
+    ex.wnp = 0;
+    ex.wnt = 0;
+    for (int notice : {19, 29, 28})
+        main.Picture7(notice).hide();
+    ex.SetOrderWidth();
+    ex.SetCueStart();
+    main.Picture7(17).hide();
+
+    // The dictation score panel in the test mode of the two scored dictations.
+    QWidget &score = main.Picture7(27);
+    const bool scored = (mode == 11 && main.form2().BackTestSet(1).isChecked()) || (mode == 4 && ex.WriteTestMode == 1);
+    if (scored) {
+        score.show();
+        main.Picture7(42).setVisible(!main.S4.isEmpty());
+        main.Picture7(35).setVisible(!main.S4.isEmpty());
+    } else {
+        score.hide();
+    }
+
+    if (main.CurrentBook != NotebookBook)
+        video.SetVideoTreeView();
+    else if (main.lesson().ViewMode == 1)
+        video.SetNoteTreeView();
+
+    for (int notice : {26, 43, 49})
+        main.Picture7(notice).hide();
+    ex.SetWriteSenLayout();
+
+    m_tabs->setVideoTab(hasVideo, main.Label1(44).text());
+
+    video.SetMovieSize();
+    video.CloseVideo();
+
+    if (mode == 6 || mode == 9) {
+        words.TokenHeadword = main.Label1(142).text();
+        words.SetWordLevel();
+    }
+
+    KeyReturn();
+
+    // The score panel sits under the sentence panel's Chinese line, in every mode.
+    const QLabel *chinese = panels.SenChineseLabel;
+    const int k = mode == 4 ? (main.Picture7(5).isVisible() ? 590 : 210) : (main.Picture7(2).isVisible() ? 1025 : 645);
+    score.move(score.x(), chinese->y() + chinese->height() + panels.SenModePicture->y() + px(k));
+
+    ex.Form26Shown = false;
+    if (mode == 4)
+        main.Timer25(48).setEnabled(true);
+    if (mode == 11 && main.Picture7(24).isVisible())
+        ex.SetBackXY();
+
+    // Callers that move the marker themselves do so after this returns.
+    QTimer::singleShot(0, panels.ModeTabStrip, [this] { m_tabs->syncMarker(); });
+}
+
+void ModeSwitch::TabImage_Click(int Index)
+{
+    StudyPanels &panels = main.lesson().panels();
+    Playback &play = main.playback();
+    Form2 &menus = main.form2();
+
+    main.ModeIndex = Index;
+    TabModeIndex = main.ModeIndex;
+    main.NoteReadSen = Index != 9;
+    m_tabs->moveMarker(Index);
+
+    ModeSelect();
+    menus.SetFoc();
+
+    // Nothing plays after a tab click.
+    play.CurrentReadCount = 0;
+    RepeatLoop &loop = play.loop();
+    for (VbTimer *timer : {&loop.Timer3, &loop.Timer4, &loop.Timer5, &loop.Timer6, &loop.Timer7, &loop.Timer9,
+                           &loop.Timer10, &loop.Timer12})
+        timer->setEnabled(false);
+    play.ReadTimer.setEnabled(false);
+    play.VoicePause();
+
+    // The hints and the word look-up start on the dictation's current word slot.
+    if (main.ModeIndex == 4) {
+        Words &words = main.words();
+        main.exercises().SetCueStart();
+        play.deferred().CueWordIndex = main.exercises().WriteWordIndex;
+        words.LoadTokenIndex = play.deferred().CueWordIndex;
+        words.LoadWordToken();
+        words.CurrentWord = words.TokenHeadword;
+    }
+    if (Index == 9) {
+        play.deferred().ski = false;
+        main.Picture7(59).hide();
+        menus.IntoWordMode();
+    }
+    if (Index == 6) {
+        main.Picture7(63).hide();
+        play.deferred().ski = false;
+        menus.IntoRecord();
+    }
+
+    panels.NoneNotePicture->setVisible(main.fulltext().SenChineseCheck == 1 && panels.SenNoteText->toPlainText().isEmpty());
+    main.video().sck();
+
+    if (Index == 7) {
+        QTextEdit *box = panels.WriteText;
+        box->resize(box->width(), panels.WriteModePicture->height() - box->y() - px(780));
+    }
+    if (Index == 8)
+        main.Timer25(52).setEnabled(true);
+
+    menus.SetFoc();
+}

@@ -1,0 +1,51 @@
+// ModeSwitch: the study-mode switch of the main window (ModeSelect), the tab click that
+// changes the mode, and the held-key flags cleared at every switch.
+#pragma once
+
+#include "modes/mode_tabs.h"
+
+#include <memory>
+
+class Form1;
+
+class ModeSwitch
+{
+public:
+    explicit ModeSwitch(Form1 &main);
+    ~ModeSwitch();
+    ModeSwitch(const ModeSwitch &) = delete;
+    ModeSwitch &operator=(const ModeSwitch &) = delete;
+
+    // Makes the window agree with ModeIndex: a dictation mode becomes the chosen
+    // variant's, video play becomes full text for a lesson without video, the mode's
+    // panel is shown alone and prepared, the repeat timers stop, the previous mode's
+    // notices go and the held-key flags are cleared. Starts no playback, writes no file.
+    void ModeSelect();
+
+    // The click of tab `Index` (1 to 11 and 13): the clicked mode becomes both ModeIndex
+    // and TabModeIndex, the window switches, everything that plays stops and the tab's
+    // entry steps run.
+    void TabImage_Click(int Index);
+
+    // Clears the five modifier flags (not NavKeyHeld).
+    void KeyReturn();
+
+    // Whether the current lesson has a video.
+    bool videoLesson() const;
+
+    ModeTabs &tabs() { return *m_tabs; }
+
+    double TabModeIndex = 0; // study mode of the tab last chosen; 12 from entering mini mode
+    // Held-key flags, set by the key-down of their key (SenSetWord, AllSetWord and the Alt
+    // flag AllMiniWord live with their users).
+    bool CtrlDown = false;
+    bool ShiftDown = false;
+    bool NavKeyHeld = false; // Left, Right, F7 or F8 held in the word-order dictation
+
+private:
+    void showPanelOf(int mode);
+    int px(double twips) const;
+
+    Form1 &main;
+    std::unique_ptr<ModeTabs> m_tabs;
+};

@@ -1,0 +1,354 @@
+// The full text and the text panel's sentence rows of an opened lesson, over a temporary
+// copy of the demo program folder: words flowed inside the view without overlap, each
+// sentence on a new line with its Chinese line under it (or none), rows stacked in lesson
+// order and wrapped, and the current sentence kept in view of a long lesson.
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "platform/program_folder.h"
+#include "platform/text_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString demoDir()
+{
+    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
+    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = QDir(from).relativeFilePath(source);
+        if (relative.startsWith(QLatin1String(".sound-cache")) || relative.startsWith(QLatin1String("Sound/")))
+            continue;
+        const QString target = to + u'/' + relative;
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
+    }
+}
+
+// A sentence record of the given words (word tokens with blanks between, a full stop
+// at the end) and its Chinese, completed to the run of "#" a loaded record has.
+QString record(const QStringList &words, const QString &chinese, int n = 1)
+{
+    QString field = QStringLiteral("^");
+    for (int i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            field += QStringLiteral(" ^");
+        field += words.at(i) + u'$' + words.at(i).toLower() + QStringLiteral("$$$$$^");
+    }
+    field += QStringLiteral(".^");
+    QStringList fields = {field, chinese, QString::number(n), QString::number(n + 1)};
+    while (fields.size() < 17)
+        fields.append(QString());
+    return fields.join(u'#') + QStringLiteral("##############");
+}
+
+// A sentence long enough to need several lines in either view.
+QStringList longWords()
+{
+    QStringList words;
+    for (int i = 0; i < 40; ++i)
+        words.append(i % 2 ? QStringLiteral("wonderful") : QStringLiteral("Everybody"));
+    return words;
+}
+
+QStringList shortLesson()
+{
+    return {
+        record({u8("Good"), u8("morning")}, u8("早上好。"), 1),
+        record(longWords(), u8("这是一个很长很长的句子，用来看看它怎样换行。"), 3),
+        record({u8("See"), u8("you")}, u8("再见。"), 5),
+    };
+}
+
+QStringList longLesson()
+{
+    QStringList records;
+    for (int i = 1; i <= 40; ++i)
+        records.append(record({u8("Sentence"), u8("number"), QString::number(i)}, u8("第%1句。").arg(i), 2 * i));
+    return records;
+}
+
+const QString Book = QStringLiteral("测试课本");
+
+class FullTextLayoutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        home = m_dir.path();
+        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
+            << "the demo program folder is built by the demo_build test";
+        copyTree(demoDir(), home);
+        QFile::remove(home + QStringLiteral("/SETTING/SetFile.dat"));
+        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"),
+                                home + QStringLiteral("/SETTING/SetFile.dat")));
+        ProgramFolder::setRoot(home);
+        form = std::make_unique<Form1>();
+        form->Form_Load();
+        writeFile(QStringLiteral("SETTING/BookList/%1.dat").arg(Book), TextCodec::encodeCp936(u8("^第1课^")));
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ProgramFolder::setRoot(QString());
+    }
+
+    Form1 &m() { return *form; }
+    StudyPanels &p() { return m().lesson().panels(); }
+    LessonRows &rows() { return m().lesson().opener().rows(); }
+
+    void writeFile(const QString &relative, const QByteArray &bytes)
+    {
+        const QString path = home + u'/' + relative;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    void open(const QStringList &records, int mode = 2)
+    {
+        writeFile(QStringLiteral("Book/%1/1.dat").arg(Book), TextCodec::encodeCp936(LessonFile::join(records)));
+        m().CurrentBook = Book;
+        m().LessonIndex = 1;
+        m().SavedSen = 1;
+        m().ModeIndex = mode;
+        m().lesson().msx();
+    }
+
+    void showSentence(int n)
+    {
+        m().f = n;
+        m().lesson().ShowCurrentSentence();
+    }
+
+    // The word labels of each sentence, in lesson order.
+    QList<QList<RowLabel *>> sentences()
+    {
+        QList<QList<RowLabel *>> result(1);
+        for (int k = 1; k <= m().lesson().opener().AllWordCount; ++k) {
+            RowLabel &label = rows().AllWordTextLabel(k);
+            if (label.caption().startsWith(u'#'))
+                result.append(QList<RowLabel *>());
+            else
+                result.last().append(&label);
+        }
+        result.removeLast();
+        return result;
+    }
+
+    QTemporaryDir m_dir;
+    QString home;
+    std::unique_ptr<Form1> form;
+};
+
+struct ChineseCase
+{
+    const char *setting; // AllChineseCheck
+    bool shown;
+};
+
+class FullTextFlow : public FullTextLayoutTest, public ::testing::WithParamInterface<ChineseCase>
+{
+};
+
+TEST_P(FullTextFlow, WordsFlowInsideTheViewSentenceBySentence)
+{
+    m().fulltext().AllChineseCheck = QString::fromLatin1(GetParam().setting);
+    open(shortLesson());
+    QWidget &content = *p().AllWordMainPicture;
+    const QList<QList<RowLabel *>> all = sentences();
+    ASSERT_EQ(all.size(), 3);
+
+    int previousBottom = -1; // bottom of what the previous sentence shows
+    int lineStart = -1;
+    for (int n = 1; n <= all.size(); ++n) {
+        const QList<RowLabel *> &words = all.at(n - 1);
+        ASSERT_FALSE(words.isEmpty());
+        int lastBottom = 0;
+        for (int j = 0; j < words.size(); ++j) {
+            const RowLabel &label = *words.at(j);
+            SCOPED_TRACE(QStringLiteral("sentence %1 label %2 \"%3\"").arg(n).arg(j).arg(label.caption()).toStdString());
+            EXPECT_FALSE(label.isHidden());
+            EXPECT_GE(label.x(), 0);
+            EXPECT_LE(label.x() + label.width(), content.width());
+            EXPECT_GT(label.width(), 0);
+            if (j > 0) {
+                const RowLabel &before = *words.at(j - 1);
+                if (label.y() == before.y())
+                    EXPECT_GE(label.x(), before.x() + before.width()); // no overlap on a line
+                else
+                    EXPECT_GE(label.y(), before.y() + before.height()); // a new line below
+            }
+            lastBottom = std::max(lastBottom, label.y() + label.height());
+            EXPECT_LE(label.y() + label.height(), content.height());
+        }
+        // Each sentence starts a new line at the same left, below the one before.
+        const RowLabel &first = *words.first();
+        if (lineStart < 0)
+            lineStart = first.x();
+        EXPECT_EQ(first.x(), lineStart) << "sentence " << n;
+        EXPECT_GT(first.y(), previousBottom) << "sentence " << n;
+
+        const RowLabel &chinese = rows().AllChineseLabel(n);
+        EXPECT_EQ(!chinese.isHidden(), GetParam().shown) << "sentence " << n;
+        previousBottom = lastBottom;
+        if (GetParam().shown) {
+            EXPECT_GE(chinese.y(), lastBottom) << "sentence " << n;
+            EXPECT_LE(chinese.x() + chinese.width(), content.width()) << "sentence " << n;
+            previousBottom = chinese.y() + chinese.height();
+        }
+        // The number and the speaker icon share the left of the first line.
+        EXPECT_EQ(rows().SenNumLabel(n).caption(), QStringLiteral("0%1.").arg(n));
+        EXPECT_LT(rows().SenNumLabel(n).x() + rows().SenNumLabel(n).width(), lineStart + 1);
+        EXPECT_NE(rows().SenNumLabel(n).isHidden(), rows().AllVoiceImage(n).isHidden());
+    }
+    // The long sentence needed more than one line.
+    const QList<RowLabel *> &longOne = all.at(1);
+    EXPECT_GT(longOne.last()->y(), longOne.first()->y());
+}
+
+INSTANTIATE_TEST_SUITE_P(ChineseLines, FullTextFlow,
+                         ::testing::Values(ChineseCase{"1", true}, ChineseCase{"0", false}),
+                         [](const auto &info) { return info.param.shown ? "WithChinese" : "WithoutChinese"; });
+
+TEST_F(FullTextLayoutTest, SentenceRowsStackInLessonOrderAndWrap)
+{
+    open(shortLesson(), 3);
+    const int wrap = m().lesson().opener().SentenceRowWrapWidth;
+    ASSERT_GT(wrap, 0);
+    int previousBottom = -1;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const RowLabel &english = rows().EnglishTextLabel(i);
+        const RowLabel &chinese = rows().ChineseTextLabel(i);
+        EXPECT_FALSE(english.isHidden());
+        EXPECT_FALSE(chinese.isHidden());
+        EXPECT_GT(english.y(), previousBottom);
+        EXPECT_GE(chinese.y(), english.y() + english.height());
+        EXPECT_LE(english.width(), wrap);
+        EXPECT_LE(chinese.width(), wrap);
+        EXPECT_LE(chinese.y() + chinese.height(), p().MainPicture->height());
+        // The English box lies over its row's first line and ends above the Chinese.
+        const QLineEdit &box = rows().Text2(i);
+        EXPECT_EQ(box.y(), english.y());
+        EXPECT_LE(box.y() + box.height(), chinese.y());
+        previousBottom = chinese.y() + chinese.height();
+    }
+    // The long row takes the wrap width and whole lines more than one.
+    const RowLabel &wrapped = rows().EnglishTextLabel(2);
+    const RowLabel &single = rows().EnglishTextLabel(1);
+    EXPECT_EQ(wrapped.width(), wrap);
+    EXPECT_GE(wrapped.height(), 2 * single.height());
+    EXPECT_EQ(wrapped.height() % single.height(), 0);
+}
+
+// Where a sentence shows in a viewport: the top and bottom of `widget` in `view`.
+std::pair<int, int> inView(const QWidget &widget, const QWidget &view)
+{
+    const QPoint top = widget.mapTo(&view, QPoint(0, 0));
+    return {top.y(), top.y() + widget.height()};
+}
+
+struct ScrollCase
+{
+    int mode;
+    bool listFollows; // the text panel scrolls to the sentence
+    bool textFollows; // the full text scrolls to the sentence
+};
+
+class FullTextScroll : public FullTextLayoutTest, public ::testing::WithParamInterface<ScrollCase>
+{
+};
+
+TEST_P(FullTextScroll, CurrentSentenceStaysInView)
+{
+    const ScrollCase c = GetParam();
+    open(longLesson(), c.mode);
+    QWidget &listView = *p().TextPicture, &list = *p().MainPicture;
+    QWidget &fullView = *p().AllWordTextPicture, &full = *p().AllWordMainPicture;
+    ASSERT_GT(list.height(), listView.height());
+    ASSERT_GT(full.height(), fullView.height());
+    EXPECT_FALSE(p().MoveImage->isHidden());
+    EXPECT_FALSE(p().AllWordMoveImage->isHidden());
+
+    for (int n : {1, 20, 40, 2}) {
+        SCOPED_TRACE(n);
+        showSentence(n);
+        const auto [rowTop, rowBottom] = inView(rows().EnglishTextLabel(n), listView);
+        if (c.listFollows) {
+            EXPECT_GE(rowTop, 0);
+            EXPECT_LE(rowBottom, listView.height());
+        } else {
+            EXPECT_EQ(list.y(), 0);
+        }
+        const auto [wordTop, wordBottom] = inView(*sentences().at(n - 1).first(), fullView);
+        if (c.textFollows) {
+            EXPECT_GE(wordTop, 0);
+            EXPECT_LE(wordBottom, fullView.height());
+        } else {
+            EXPECT_EQ(full.y(), 0);
+        }
+        // Never scrolled past either end.
+        for (const auto &[view, content] : {std::pair{&listView, &list}, std::pair{&fullView, &full}}) {
+            EXPECT_LE(content->y(), 0);
+            EXPECT_GE(content->y(), view->height() - content->height());
+        }
+    }
+    // The scroll thumbs move down the track as the sentence moves down.
+    if (c.listFollows) {
+        showSentence(1);
+        const int atTop = p().MoveImage->y();
+        showSentence(40);
+        EXPECT_GT(p().MoveImage->y(), atTop);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FullTextScroll,
+                         ::testing::Values(ScrollCase{2, true, true}, ScrollCase{1, true, false},
+                                           ScrollCase{3, false, true}),
+                         [](const auto &info) { return "Mode" + std::to_string(info.param.mode); });
+
+TEST_F(FullTextLayoutTest, DirectCallsCentreTheSentenceInItsOwnMode)
+{
+    open(longLesson(), 1);
+    showSentence(30);
+    m().fulltext().AllSen();
+    const auto [wordTop, wordBottom] = inView(*sentences().at(29).first(), *p().AllWordTextPicture);
+    EXPECT_GE(wordTop, 0);
+    EXPECT_LE(wordBottom, p().AllWordTextPicture->height());
+    m().fulltext().TextScrollSen();
+    const auto [rowTop, rowBottom] = inView(rows().EnglishTextLabel(30), *p().TextPicture);
+    EXPECT_GE(rowTop, 0);
+    EXPECT_LE(rowBottom, p().TextPicture->height());
+}
+
+} // namespace

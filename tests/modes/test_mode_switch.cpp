@@ -1,0 +1,232 @@
+// The study-mode switch and the mode tabs in the main window over a copied demo program
+// folder: a click on each tab shows that mode's panel alone, records the tab, stops what
+// plays and clears the held-key flags; the dictation tab leads to the chosen variant;
+// video play falls back to the full text for a lesson without video; the chosen mode is
+// written with the settings and comes back at the next start.
+#include "app/form1.h"
+#include "data/settings_fields.h"
+#include "data/settings_file.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "platform/image_button.h"
+#include "platform/program_folder.h"
+#include "playback/playback.h"
+#include "video/video.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString demoDir()
+{
+    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
+    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
+}
+
+void copyTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = QDir(from).relativeFilePath(source);
+        if (relative.startsWith(QLatin1String(".sound-cache")) || relative.startsWith(QLatin1String("Sound/")))
+            continue;
+        const QString target = to + u'/' + relative;
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
+    }
+}
+
+class ModeSwitchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        home = m_dir.path();
+        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
+            << "the demo program folder is built by the demo_build test";
+        copyTree(demoDir(), home);
+        QFile::remove(setFile());
+        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), setFile()));
+        ProgramFolder::setRoot(home);
+        start();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        ProgramFolder::setRoot(QString());
+    }
+
+    void start()
+    {
+        form = std::make_unique<Form1>();
+        form->Form_Load();
+        form->show();
+        ASSERT_FALSE(m().CurrentBook.isEmpty()) << "the demo's lesson opens at start";
+    }
+
+    QString setFile() const { return home + QStringLiteral("/SETTING/SetFile.dat"); }
+    Form1 &m() { return *form; }
+    StudyPanels &p() { return m().lesson().panels(); }
+    ModeSwitch &sw() { return m().form2().modeSwitch(); }
+    ImageButton &tab(int n)
+    {
+        ImageButton *button = sw().tabs().TabImage(n);
+        EXPECT_NE(button, nullptr) << n;
+        static ImageButton none;
+        return button ? *button : none;
+    }
+    void click(int n) { QTest::mouseClick(&tab(n), Qt::LeftButton, {}, tab(n).rect().center()); }
+
+    // The one study panel shown (mini window aside), 0 when none or more than one.
+    int shownPanel()
+    {
+        int shown = 0;
+        for (int mode = 1; mode <= 13; ++mode) {
+            if (mode == 12 || p().modePanel(mode)->isHidden())
+                continue;
+            if (shown)
+                return 0;
+            shown = mode;
+        }
+        return shown;
+    }
+
+    // Something plays: the sentence-end watch, every pause timer and the held keys.
+    void playAndHoldKeys()
+    {
+        for (VbTimer *timer : pauseTimers())
+            timer->setEnabled(true);
+        m().playback().ReadTimer.setEnabled(true);
+        m().playback().CurrentReadCount = 2;
+        sw().CtrlDown = sw().ShiftDown = true;
+        m().SenSetWord = m().AllSetWord = true;
+        m().playback().deferred().AllMiniWord = true;
+    }
+
+    std::vector<VbTimer *> pauseTimers()
+    {
+        RepeatLoop &loop = m().playback().loop();
+        return {&loop.Timer3, &loop.Timer4, &loop.Timer5, &loop.Timer6,
+                &loop.Timer7, &loop.Timer9, &loop.Timer10, &loop.Timer12};
+    }
+
+    QTemporaryDir m_dir;
+    QString home;
+    std::unique_ptr<Form1> form;
+};
+
+TEST_F(ModeSwitchTest, TabClickShowsTheModeAloneAndStopsPlayback)
+{
+    const struct {
+        const char *what;
+        const char *writeMode; // the chosen dictation variant
+        int tab;
+        int mode;      // ModeIndex after the click
+        int panelMode; // whose panel shows
+    } rows[] = {
+        {"full text", "2", 1, 1, 1},
+        {"sentence study", "2", 2, 2, 2},
+        {"text recall", "2", 3, 3, 3},
+        {"word-order dictation", "2", 4, 4, 4},
+        {"dictation tab, write what you hear chosen", "1", 4, 7, 7},
+        {"dictation tab, free spelling chosen", "5", 4, 11, 11},
+        {"word browse", "2", 6, 6, 6},
+        {"listening recall", "2", 8, 8, 8},
+        {"sentence fill-in", "2", 9, 9, 9},
+        {"ordering", "2", 10, 10, 10},
+        {"point reading", "2", 13, 13, 13},
+        {"the same tab again", "2", 13, 13, 13},
+        {"video play, lesson without video", "2", 5, 1, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        m().exercises().WriteMode = QString::fromUtf8(row.writeMode);
+        playAndHoldKeys();
+        sw().NavKeyHeld = true;
+        click(row.tab);
+
+        EXPECT_EQ(m().ModeIndex, row.mode);
+        EXPECT_EQ(sw().TabModeIndex, row.tab);
+        EXPECT_EQ(shownPanel(), row.panelMode);
+        EXPECT_EQ(m().NoteReadSen, row.tab != 9);
+        for (VbTimer *timer : pauseTimers())
+            EXPECT_FALSE(timer->enabled()) << timer->interval();
+        EXPECT_FALSE(m().playback().ReadTimer.enabled());
+        EXPECT_EQ(m().playback().CurrentReadCount, 0);
+        // Modifier flags cleared, the navigation key left as it was.
+        EXPECT_FALSE(sw().CtrlDown || sw().ShiftDown || m().SenSetWord || m().AllSetWord
+                     || m().playback().deferred().AllMiniWord);
+        EXPECT_TRUE(sw().NavKeyHeld);
+        // The marker under the tab of the mode reached.
+        const ModeTabs &tabs = sw().tabs();
+        EXPECT_EQ(tabs.IconImage16->x(), tab(row.mode).x());
+        EXPECT_EQ(tabs.ModeShape18->x(), tab(row.mode).x() - m().tw(30 * m().DpiRatio));
+        EXPECT_EQ(tabs.ModeShape27->x(), tabs.ModeShape18->x() + m().tw(15 * m().DpiRatio));
+        // Entering a dictation leaves only the chosen variant's tab.
+        if (row.tab == 4) {
+            for (int dictation : {4, 7, 11})
+                EXPECT_EQ(tab(dictation).isHidden(), dictation != row.mode) << dictation;
+        }
+    }
+}
+
+TEST_F(ModeSwitchTest, VideoTabShowsOnlyForAVideoLesson)
+{
+    const struct {
+        const char *what;
+        bool video;
+        int mode; // ModeIndex after ModeSelect with 5
+        const char *caption;
+    } rows[] = {
+        {"lesson without video", false, 1, "音频播放"},
+        {"video lesson", true, 5, "视频播放"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        m().video().MovieName = row.video ? QStringLiteral("[电影]") + m().CurrentBook + u' ' : QString();
+        m().ModeIndex = 5;
+        m().form2().ModeSelectProc();
+        EXPECT_EQ(m().ModeIndex, row.mode);
+        EXPECT_EQ(shownPanel(), row.mode);
+        const ModeTabs &tabs = sw().tabs();
+        EXPECT_EQ(tab(5).isHidden(), !row.video);
+        EXPECT_EQ(tab(5).caption(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(tabs.IconImage20->isHidden(), row.video);
+        EXPECT_EQ(tabs.Image1->width(), tabs.IconImage20->x() + (row.video ? tabs.IconImage20->width() : 0));
+        if (!row.video) {
+            EXPECT_EQ(tabs.IconImage16->x(), tab(1).x()) << "the marker follows the fallback";
+        }
+    }
+}
+
+TEST_F(ModeSwitchTest, ChosenModeIsWrittenAndComesBackAtTheNextStart)
+{
+    m().exercises().WriteMode = QStringLiteral("2");
+    click(3);
+    m().SetDat();
+    EXPECT_EQ(SettingsText::read(setFile()).field(SettingsField::ModeIndex), QStringLiteral("3"));
+
+    form.reset();
+    start();
+    EXPECT_EQ(m().ModeIndex, 3);
+    EXPECT_EQ(shownPanel(), 3);
+}
+
+} // namespace
