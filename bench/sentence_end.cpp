@@ -226,7 +226,11 @@ std::optional<double> playStretch(MediaEngine &engine, double s1, double s2, boo
     watch.setTimerType(Qt::PreciseTimer);
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (engine.position() > s2) {
+        // As the program's watch: past the end, or halted by the engine at the hint.
+        const double at = engine.position();
+        const double tolerance = engine.unit() == MediaEngine::Unit::Seconds ? 0.005 : 5;
+        const bool halted = hint && engine.playState() != MediaEngine::PlayState::Playing && at >= s2 - tolerance;
+        if (at > s2 || halted) {
             if (engine.unit() == MediaEngine::Unit::Seconds)
                 engine.pause();
             else

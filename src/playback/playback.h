@@ -91,6 +91,8 @@ public:
     MediaEngine &MMControl3();
     // The lesson and word players of the engine in use.
     MediaEngine &lessonPlayer();
+    // True when the lesson player has halted by itself at its end hint, at `end`.
+    bool haltedAtEnd(double end);
     MediaEngine &wordPlayer();
     // Closes and forgets the default engine's players (the media-player window unloads).
     void unloadVideoForm();

@@ -85,6 +85,16 @@ void Playback::CloseTimer()
     m_main.Timer25(12).setEnabled(false);
 }
 
+bool Playback::haltedAtEnd(double end)
+{
+    // The engine stops by itself at the end hint; a position read there may round to the
+    // end itself rather than past it, which must still end the play.
+    MediaEngine &player = lessonPlayer();
+    const double tolerance = backupEngine() ? 5 : 0.005;
+    return player.endHint() >= 0 && player.playState() != MediaEngine::PlayState::Playing
+        && player.playState() != MediaEngine::PlayState::Transitioning && GetCurrentPosition >= end - tolerance;
+}
+
 void Playback::ReadTimer_Timer()
 {
     if (electronicVoiceCase()) {
@@ -97,7 +107,7 @@ void Playback::ReadTimer_Timer()
     // and so does the end of the file (a sentence whose end lies at or past it).
     bool numeric = false;
     const double end = m_main.S2.trimmed().toDouble(&numeric);
-    if (numeric && !(GetCurrentPosition > end) && !m_fileEnded)
+    if (numeric && !(GetCurrentPosition > end) && !m_fileEnded && !haltedAtEnd(end))
         return;
     VoicePause();
     // The video panel's play and pause buttons come with the video lessons.

@@ -33,6 +33,8 @@
 #include "video/video.h"
 #include "words/words.h"
 
+#include "demo_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -65,24 +67,6 @@ QString fixture(const QString &name)
 }
 
 // Copies a folder tree over another, leaving out the lesson sound (not needed here).
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = QDir(from).relativeFilePath(source);
-        if (relative.startsWith(QLatin1String("Sound/")) || relative.startsWith(QLatin1String(".sound-cache")))
-            continue;
-        const QString target = to + u'/' + relative;
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
-    }
-    // The lesson sound is only read: the copy links to it instead of copying it.
-    const QString sound = from + QStringLiteral("/Sound");
-    if (QFileInfo(sound).isDir() && !QFileInfo::exists(to + QStringLiteral("/Sound")))
-        ASSERT_TRUE(QFile::link(sound, to + QStringLiteral("/Sound")));
-}
 
 QByteArray bytesOf(const QString &path)
 {
@@ -127,7 +111,7 @@ protected:
     {
         ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
             << "the demo program folder is built by the demo_build test";
-        copyTree(demoDir(), home);
+        DemoFolder::copyTree(demoDir(), home, DemoFolder::Sound::Link);
         QFile::remove(setFilePath(home));
         ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), setFilePath(home)));
     }
@@ -794,7 +778,7 @@ TEST_F(StartupTest, DamagedFilesGiveOneMessageAndAreLeftAsTheyAre)
         SCOPED_TRACE(row.fixture);
         home = base + u'/' + QString::fromLatin1(row.fixture);
         useDemo();
-        copyTree(fixture(QString::fromLatin1(row.fixture)), home);
+        DemoFolder::copyTree(fixture(QString::fromLatin1(row.fixture)), home);
         const QString damaged = home + u'/' + QString::fromUtf8(row.file);
         const QByteArray before = bytesOf(damaged);
         ASSERT_FALSE(before.isEmpty());

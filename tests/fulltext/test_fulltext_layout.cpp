@@ -12,6 +12,8 @@
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
 
+#include "demo_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -36,20 +38,6 @@ QString demoDir()
     return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
 }
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = QDir(from).relativeFilePath(source);
-        if (relative.startsWith(QLatin1String(".sound-cache")) || relative.startsWith(QLatin1String("Sound/")))
-            continue;
-        const QString target = to + u'/' + relative;
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
-    }
-}
 
 // A sentence record of the given words (word tokens with blanks between, a full stop
 // at the end) and its Chinese, completed to the run of "#" a loaded record has.
@@ -105,7 +93,7 @@ protected:
         home = m_dir.path();
         ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
             << "the demo program folder is built by the demo_build test";
-        copyTree(demoDir(), home);
+        DemoFolder::copyTree(demoDir(), home);
         QFile::remove(home + QStringLiteral("/SETTING/SetFile.dat"));
         ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"),
                                 home + QStringLiteral("/SETTING/SetFile.dat")));

@@ -19,6 +19,8 @@
 #include "playback/playback.h"
 #include "window/window_chrome.h"
 
+#include "demo_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -52,20 +54,6 @@ QString demoDir()
     return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
 }
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = QDir(from).relativeFilePath(source);
-        if (relative.startsWith(QLatin1String(".sound-cache")) || relative.startsWith(QLatin1String("Sound/")))
-            continue;
-        const QString target = to + u'/' + relative;
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
-    }
-}
 
 // A record: English, Chinese, start, end, then fields 5 onward as given, completed to
 // the fourteen-"#" run a loaded record has.
@@ -102,7 +90,7 @@ protected:
         home = m_dir.path();
         ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
             << "the demo program folder is built by the demo_build test";
-        copyTree(demoDir(), home);
+        DemoFolder::copyTree(demoDir(), home);
         QFile::remove(home + QStringLiteral("/SETTING/SetFile.dat"));
         ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"),
                                 home + QStringLiteral("/SETTING/SetFile.dat")));

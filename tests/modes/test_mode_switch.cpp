@@ -16,6 +16,8 @@
 #include "playback/playback.h"
 #include "video/video.h"
 
+#include "demo_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -36,20 +38,6 @@ QString demoDir()
     return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
 }
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = QDir(from).relativeFilePath(source);
-        if (relative.startsWith(QLatin1String(".sound-cache")) || relative.startsWith(QLatin1String("Sound/")))
-            continue;
-        const QString target = to + u'/' + relative;
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
-    }
-}
 
 class ModeSwitchTest : public ::testing::Test
 {
@@ -60,7 +48,7 @@ protected:
         home = m_dir.path();
         ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
             << "the demo program folder is built by the demo_build test";
-        copyTree(demoDir(), home);
+        DemoFolder::copyTree(demoDir(), home);
         QFile::remove(setFile());
         ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), setFile()));
         ProgramFolder::setRoot(home);

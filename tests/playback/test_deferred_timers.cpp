@@ -15,6 +15,8 @@
 #include "window/window_chrome.h"
 #include "words/words.h"
 
+#include "demo_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -76,20 +78,6 @@ QString demoDir()
     return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
 }
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = QDir(from).relativeFilePath(source);
-        if (relative.startsWith(QLatin1String("Sound/")) || relative.startsWith(QLatin1String(".sound-cache")))
-            continue;
-        const QString target = to + u'/' + relative;
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
-    }
-}
 
 // The main window over an empty program folder in a temporary directory, not started.
 class DeferredTimersTest : public ::testing::Test
@@ -121,7 +109,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
             << "the demo program folder is built by the demo_build test";
-        copyTree(demoDir(), m_dir.path());
+        DemoFolder::copyTree(demoDir(), m_dir.path());
         const QString setFile = m_dir.path() + QStringLiteral("/SETTING/SetFile.dat");
         QFile::remove(setFile);
         ASSERT_TRUE(QFile::copy(m_dir.path() + QStringLiteral("/SETTING/SetFileDefault.dat"), setFile));

@@ -205,12 +205,15 @@ TEST_F(RepeatLoopTest, NavigationInLessonOrderAndInASortedOrder)
         case Step::First: loop.SenFrist(); break;
         }
         EXPECT_EQ(main.f, c.f);
-        if (c.sorted)
+        if (c.sorted) {
             EXPECT_EQ(text.List4Index, c.index);
-        if (c.nextEnabled >= 0)
+        }
+        if (c.nextEnabled >= 0) {
             EXPECT_EQ(next.isEnabled(), c.nextEnabled == 1);
-        if (c.backEnabled >= 0)
+        }
+        if (c.backEnabled >= 0) {
             EXPECT_EQ(back.isEnabled(), c.backEnabled == 1);
+        }
         // The new sentence is the one shown.
         EXPECT_EQ(main.lesson().SenEnglishTextLabel()->text(), LessonView::englishText(main.BasicLabel.record(c.f)));
     }
