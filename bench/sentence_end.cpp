@@ -222,6 +222,8 @@ std::optional<double> playStretch(MediaEngine &engine, double s1, double s2, boo
         engine.clearEndHint();
     engine.play();
     bool stopped = false;
+    QElapsedTimer still;
+    double stillAt = -1;
     QTimer watch;
     watch.setTimerType(Qt::PreciseTimer);
     watch.setInterval(10);
@@ -229,7 +231,15 @@ std::optional<double> playStretch(MediaEngine &engine, double s1, double s2, boo
         // As the program's watch: past the end, or halted by the engine at the hint.
         const double at = engine.position();
         const double tolerance = engine.unit() == MediaEngine::Unit::Seconds ? 0.005 : 5;
-        const bool halted = hint && engine.playState() != MediaEngine::PlayState::Playing && at >= s2 - tolerance;
+        bool halted = false;
+        if (hint && at >= s2 - tolerance) {
+            // Halted by the engine, or standing still at the end for 100 ms.
+            if (!still.isValid() || at != stillAt) {
+                stillAt = at;
+                still.start();
+            }
+            halted = engine.playState() != MediaEngine::PlayState::Playing || still.elapsed() >= 100;
+        }
         if (at > s2 || halted) {
             if (engine.unit() == MediaEngine::Unit::Seconds)
                 engine.pause();

@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <memory>
@@ -175,4 +176,6 @@ private:
     std::unique_ptr<MediaEngine> m_wmp1, m_wmp2, m_mci2, m_mci3;
     QPointer<QMessageBox> m_message;
     bool m_fileEnded = false; // the lesson player reached the end of the file since the last play
+    QElapsedTimer m_endWatchClock; // how long the position has stood at the sentence end
+    double m_endWatchPosition = 0;
 };

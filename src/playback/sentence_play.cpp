@@ -89,10 +89,22 @@ bool Playback::haltedAtEnd(double end)
 {
     // The engine stops by itself at the end hint; a position read there may round to the
     // end itself rather than past it, which must still end the play.
+    // A position that stands still at the end for 100 ms counts as halted too.
     MediaEngine &player = lessonPlayer();
     const double tolerance = backupEngine() ? 5 : 0.005;
-    return player.endHint() >= 0 && player.playState() != MediaEngine::PlayState::Playing
-        && player.playState() != MediaEngine::PlayState::Transitioning && GetCurrentPosition >= end - tolerance;
+    if (player.endHint() < 0 || GetCurrentPosition < end - tolerance) {
+        m_endWatchClock.invalidate();
+        return false;
+    }
+    if (player.playState() != MediaEngine::PlayState::Playing
+        && player.playState() != MediaEngine::PlayState::Transitioning)
+        return true;
+    if (!m_endWatchClock.isValid() || GetCurrentPosition != m_endWatchPosition) {
+        m_endWatchPosition = GetCurrentPosition;
+        m_endWatchClock.start();
+        return false;
+    }
+    return m_endWatchClock.elapsed() >= 100;
 }
 
 void Playback::ReadTimer_Timer()
