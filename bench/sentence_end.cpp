@@ -305,7 +305,8 @@ bool benchMpvRealTime(const QString &sound, const std::vector<Sentence> &list)
         for (const Sentence &s : list) {
             const auto at = playStretch(engine, s.s1, s.s2, hint);
             if (!at) {
-                std::fprintf(stderr, "mpv: the watch never saw the end of %.3f-%.3f\n", s.s1, s.s2);
+                std::fprintf(stderr, "mpv: the watch never saw the end of %.3f-%.3f (%s; position %.3f, state %d)\n",
+                             s.s1, s.s2, hint ? "end hint" : "watch only", engine.position(), int(engine.playState()));
                 return false;
             }
             stop.add((*at - s.s2) * 1000);
