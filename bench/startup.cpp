@@ -8,6 +8,7 @@
 #include "bench_figures.h"
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,8 +62,13 @@ int measure(int argc, char **argv)
     Form1 window;
     window.Form_Load();
     window.show();
-    // Shown once the window is exposed and its sentence label painted with the text.
-    while (!window.isVisible() || !window.lesson().SenEnglishTextLabel()->isVisible())
+    // Shown once the window is exposed with the panel of the stored study mode, which
+    // holds the sentence (every panel is filled at each sentence show).
+    const auto panelShown = [&window] {
+        const QWidget *panel = window.lesson().panels().modePanel(int(window.ModeIndex));
+        return panel && panel->isVisible();
+    };
+    while (!window.isVisible() || !panelShown())
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     const double main = sinceMain.nsecsElapsed() / 1e6;
