@@ -27,12 +27,12 @@ QString withoutLineBreaks(QString text)
 StudyList StudyList::parse(const QString &text)
 {
     StudyList list;
-    const QStringList pieces = withoutLineBreaks(text).split(Star);
-    // pieces.front() stands before the first "*", pieces.back() after the last one.
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const bool inside = i > 0 && i < pieces.size() - 1;
-        if (inside || !pieces[i].isEmpty())
-            list.m_records.append(pieces[i]);
+    const QStringList segments = withoutLineBreaks(text).split(Star);
+    // segments.front() stands before the first "*", segments.back() after the last one.
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const bool inside = i > 0 && i < segments.size() - 1;
+        if (inside || !segments[i].isEmpty())
+            list.m_records.append(segments[i]);
     }
     return list;
 }

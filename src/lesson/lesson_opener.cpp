@@ -14,7 +14,7 @@
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_text.h"
 #include "lesson/lesson_view.h"
-#include "lesson/sentence_pieces.h"
+#include "lesson/sentence_segments.h"
 #include "lesson/study_panels.h"
 #include "lesson/token_table.h"
 #include "library/book_library.h"
@@ -467,7 +467,7 @@ void LessonOpener::sentenceRow(int i, const QString &record, int &k)
     boxPalette.setColor(QPalette::Base, fullTextBackColor());
     box.setPalette(boxPalette);
 
-    english.setCaption(SentencePieces::englishLine(englishField));
+    english.setCaption(SentenceSegments::englishLine(englishField));
     english.show();
     box.show();
     box.setText(english.caption());
@@ -510,16 +510,16 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
 
     const bool highlight = main.form2().nlf(4).isChecked();
     const bool plain = main.form2().nlf(5).isChecked();
-    for (const QString &piece : SentencePieces::of(RecordFields::field(record, SentenceRecord::English))) {
+    for (const QString &segment : SentenceSegments::of(RecordFields::field(record, SentenceRecord::English))) {
         ++k;
         make(k);
         RowLabel &label = r.AllWordTextLabel(k);
         label.setAutoSize(true);
-        label.setCaption(piece);
+        label.setCaption(segment);
         if (pictureBook)
-            pictureRegion(k, piece);
-        if (SentencePieces::isWordToken(piece)) {
-            if (piece.contains(NewWordMark)) {
+            pictureRegion(k, segment);
+        if (SentenceSegments::isWordToken(segment)) {
+            if (segment.contains(NewWordMark)) {
                 if (highlight) {
                     r.WordShape(k).hide();
                     label.setForeColor(wordColor());
@@ -531,7 +531,7 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
                     label.setForeColor(NearBlack);
                 }
             }
-            label.setCaption(SentencePieces::surface(piece));
+            label.setCaption(SentenceSegments::surface(segment));
         }
         label.raise();
         r.AllWordLine(k).raise();
@@ -570,16 +570,16 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
     }
 }
 
-void LessonOpener::pictureRegion(int k, const QString &piece)
+void LessonOpener::pictureRegion(int k, const QString &segment)
 {
-    if (!SentencePieces::isWordToken(piece))
+    if (!SentenceSegments::isWordToken(segment))
         return;
     LessonRows &r = rows();
     RowLabel &region = r.PictureClickLabel(k);
     RowLine &line = r.PictureClickLine(k);
     const bool fresh = region.caption().isEmpty() && region.size() == r.PictureClickLabel(0).size();
     region.setAutoSize(fresh);
-    region.setCaption(SentencePieces::surface(piece) + QLatin1Char(' '));
+    region.setCaption(SentenceSegments::surface(segment) + QLatin1Char(' '));
     region.setAutoSize(false);
     region.setCaption(QString());
     region.move(0, 0);
@@ -590,7 +590,7 @@ void LessonOpener::pictureRegion(int k, const QString &piece)
     // (their pixels are those twips at 15 to the pixel).
     const double z = main.reference().PictureZoomIndex;
     const auto px = [](double twips) { return int(std::lround(twips / 15.0)); };
-    const QStringList fields = piece.split(u'$');
+    const QStringList fields = segment.split(u'$');
     const QString box = fields.value(5);
     const QStringList parts = box.split(u'/');
     if (parts.size() >= 4) {

@@ -90,7 +90,7 @@ private:
     void missingVideoNotice();
     void sentenceRow(int i, const QString &record, int &k);
     void fullTextLabels(int i, const QString &record, int &k);
-    void pictureRegion(int k, const QString &piece);
+    void pictureRegion(int k, const QString &segment);
     void GetLonggestSen();
     void handOff();
     void dictationStrip();

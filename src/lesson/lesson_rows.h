@@ -79,7 +79,7 @@ public:
     ControlArray<RowLabel> FlashImage;        // picture page: courseware icon
     ControlArray<RowLabel> CharLabel;         // full text: speaker label "<name>:"
 
-    // --- Full text (one element per word piece and per sentence end) -------------------
+    // --- Full text (one element per word segment and per sentence end) -------------------
     ControlArray<RowLabel> AllWordTextLabel;
     ControlArray<RowLabel> WordShape; // new-word marker under a label
     ControlArray<RowLine> AllWordLine; // the label's underline

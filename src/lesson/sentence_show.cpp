@@ -398,7 +398,7 @@ void SentenceShow::fullTextUnderline()
                 if (const RowLabel *region = rows.PictureClickLabel.at(i); region && !region->isHidden())
                     if (RowLine *line = rows.PictureClickLine.at(i))
                         line->show();
-            if (const RowLabel *piece = rows.AllWordTextLabel.at(i); piece && piece->caption().startsWith(u'#'))
+            if (const RowLabel *segment = rows.AllWordTextLabel.at(i); segment && segment->caption().startsWith(u'#'))
                 break;
         }
         AllWordIndex = std::max(i, 0);

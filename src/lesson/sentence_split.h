@@ -68,7 +68,7 @@ int pauseItem(double code);
 std::optional<int> pauseInterval(double code, double readInterval);
 
 // The record that replaces the earlier of two neighbouring sentences when they are merged:
-// the English pieces joined (a space piece between them when the earlier ends with a word
+// the English segments joined (a space segment between them when the earlier ends with a word
 // token), the Chinese joined with one blank, the earlier start, the later end, the notes
 // joined, then twelve empty fields.
 QString mergedRecord(QStringView earlier, QStringView later);

@@ -39,12 +39,12 @@ bool write(const QString &text, QString *error)
 
 QStringList records(const QString &text)
 {
-    // One pass over the pieces between the separators: a missing closing "*" or a
+    // One pass over the segments between the separators: a missing closing "*" or a
     // trailing line break ends the list instead of being searched for again.
     QStringList list;
-    for (const QString &piece : text.split(Star)) {
-        if (!piece.trimmed().isEmpty())
-            list << piece;
+    for (const QString &segment : text.split(Star)) {
+        if (!segment.trimmed().isEmpty())
+            list << segment;
     }
     return list;
 }

@@ -17,7 +17,7 @@ bool write(const QString &text, QString *error = nullptr);
 
 // The records of a list text, in file order. A record is the text between two "*"; what
 // stands before the first "*" or after the last one (a damaged or hand-edited file) is a
-// record too, as if its "*" were there, and a piece that is empty or blank is none. The
+// record too, as if its "*" were there, and a segment that is empty or blank is none. The
 // reading always ends.
 QStringList records(const QString &text);
 // The list text of records: "*", then each record followed by "*".

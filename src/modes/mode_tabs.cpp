@@ -18,7 +18,7 @@ constexpr int TabLeft = 60;
 constexpr int TabStep = 880;
 constexpr int TabWidth = 860;
 constexpr int TabTop = 45;
-constexpr int EndPieceWidth = 60;
+constexpr int EndSegmentWidth = 60;
 
 struct TabDesign
 {
@@ -88,7 +88,7 @@ ModeTabs::ModeTabs(Form1 &main, QWidget &strip, std::function<void(int)> clicked
     IconImage20 = new QLabel(&strip);
     IconImage20->setObjectName(QStringLiteral("IconImage(20)"));
     IconImage20->setStyleSheet(QStringLiteral("background: #9fb2c8;"));
-    IconImage20->setGeometry(TabImage(5)->x(), px(TabTop), qMax(1, px(EndPieceWidth) / 4), size.height());
+    IconImage20->setGeometry(TabImage(5)->x(), px(TabTop), qMax(1, px(EndSegmentWidth) / 4), size.height());
     IconImage20->hide();
 
     IconImage16 = new QLabel(&strip);

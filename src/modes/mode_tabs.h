@@ -35,13 +35,13 @@ public:
     // others.
     void showDictationTab(int mode);
     // Tab 5 shown with `caption` for a video lesson, else hidden with the strip's end
-    // piece in its place; the cover ends where the row ends.
+    // segment in its place; the cover ends where the row ends.
     void setVideoTab(bool shown, const QString &caption);
 
     QLabel *IconImage16 = nullptr; // the marker bar under the chosen tab
     QLabel *ModeShape18 = nullptr; // the marker's left edge lines
     QLabel *ModeShape27 = nullptr;
-    QLabel *IconImage20 = nullptr; // end piece of the row when tab 5 is hidden
+    QLabel *IconImage20 = nullptr; // end segment of the row when tab 5 is hidden
     QLabel *Image1 = nullptr;      // the cover behind the row
 
 private:

@@ -259,21 +259,21 @@ TEST(DemoLessons, RecordsAreEncodedSentencesOfTheSource)
                 for (int k = 4; k < 17; ++k)
                     EXPECT_TRUE(f[k].isEmpty()) << s(where) << " field " << k + 1;
 
-                // Field 1: "^"-separated pieces, words as "surface$head$$$$$", the text between
+                // Field 1: "^"-separated segments, words as "surface$head$$$$$", the text between
                 // words kept, so that the surfaces give the sentence back.
                 const QString &english = f[0];
                 ASSERT_TRUE(english.startsWith(u'^') && english.endsWith(u'^')) << s(where);
                 QString surface;
                 bool previousWasWord = false;
-                for (const QString &piece : english.mid(1, english.size() - 2).split(u'^')) {
-                    const bool word = piece.contains(u'$');
+                for (const QString &segment : english.mid(1, english.size() - 2).split(u'^')) {
+                    const bool word = segment.contains(u'$');
                     if (word) {
-                        EXPECT_TRUE(wordToken.match(piece).hasMatch()) << s(where) << ": " << s(piece);
-                        surface += piece.section(u'$', 0, 0);
+                        EXPECT_TRUE(wordToken.match(segment).hasMatch()) << s(where) << ": " << s(segment);
+                        surface += segment.section(u'$', 0, 0);
                     } else {
-                        EXPECT_FALSE(piece.contains(letters)) << s(where) << ": a word without a token: " << s(piece);
-                        EXPECT_FALSE(piece.isEmpty() || !previousWasWord) << s(where) << ": separators run together";
-                        surface += piece;
+                        EXPECT_FALSE(segment.contains(letters)) << s(where) << ": a word without a token: " << s(segment);
+                        EXPECT_FALSE(segment.isEmpty() || !previousWasWord) << s(where) << ": separators run together";
+                        surface += segment;
                     }
                     previousWasWord = word;
                 }

@@ -208,7 +208,7 @@ TEST_F(LessonOpenerTest, PlainAndRtfLessonsFillTheRowsOfBothViews)
     EXPECT_EQ(rows().CharLabel(1).caption(), QString());
     EXPECT_GE(opener().CharLabelMaxWidth, rows().CharLabel(2).width());
 
-    // Full text: one label per piece, then the sentence-end label with the rest of the record.
+    // Full text: one label per segment, then the sentence-end label with the rest of the record.
     // Sentence 1: Good, " ", morning, "." and its end label.
     EXPECT_EQ(rows().AllWordTextLabel(1).caption(), u8("Good"));
     EXPECT_EQ(rows().AllWordTextLabel(2).caption(), u8(" "));
@@ -216,7 +216,7 @@ TEST_F(LessonOpenerTest, PlainAndRtfLessonsFillTheRowsOfBothViews)
     EXPECT_EQ(rows().AllWordTextLabel(4).caption(), u8("."));
     EXPECT_TRUE(rows().AllWordTextLabel(5).caption().startsWith(u8("#早上好#0.5#2.5#")));
     EXPECT_EQ(rows().AllWordTextLabel(6).caption(), u8("My"));
-    // Sentence 2 has 8 pieces, sentence 3 two: 5 + 9 + 3 labels.
+    // Sentence 2 has 8 segments, sentence 3 two: 5 + 9 + 3 labels.
     EXPECT_EQ(opener().AllWordCount, 17);
     EXPECT_TRUE(rows().AllWordTextLabel(17).caption().startsWith(u8("#你好#")));
 }
@@ -272,7 +272,7 @@ TEST_F(LessonOpenerTest, PoolsGrowForALongerLessonAndAreReusedByAShorterOne)
             second << r;
         third << r;
     }
-    // Sentence 2 of the short lesson is the longest: twelve pieces, thirteen "^".
+    // Sentence 2 of the short lesson is the longest: twelve segments, thirteen "^".
     second[1] = record(english({"A", "b", "c", "d", "e", "f"}, u8("?")), u8("长句"));
     writeLesson(Book, 1, first);
     writeLesson(Book, 2, second);
@@ -299,7 +299,7 @@ TEST_F(LessonOpenerTest, PoolsGrowForALongerLessonAndAreReusedByAShorterOne)
     EXPECT_FALSE(shown(rows().ChineseTextLabel(big)));
     for (int j = opener().AllWordCount + 1; j <= wordsOfFirst; ++j)
         EXPECT_FALSE(shown(rows().AllWordTextLabel(j))) << "surplus word label " << j;
-    // The word rows of every panel hold the longest sentence's pieces.
+    // The word rows of every panel hold the longest sentence's segments.
     EXPECT_EQ(opener().LongestSenIndex, 2);
     EXPECT_EQ(opener().LongestSenCount, 13);
     StudyPanels &panels = m().lesson().panels();

@@ -1,10 +1,10 @@
 // The rules a lesson opening applies to text and files: the counts, the media file of
-// each kind of book, the choice-test pool and the pieces of an English field.
+// each kind of book, the choice-test pool and the segments of an English field.
 #include "data/lesson_file.h"
 #include "lesson/choice_pool.h"
 #include "lesson/lesson_counters.h"
 #include "lesson/lesson_media.h"
-#include "lesson/sentence_pieces.h"
+#include "lesson/sentence_segments.h"
 
 #include "data/data_folder_fixture.h"
 
@@ -179,13 +179,13 @@ TEST(ChoicePool, EntriesAreSortedByLengthCodeAndPaddedToFour)
     EXPECT_EQ(ChoicePool::lengthCode(QString(123, u'x')), u"123");
 }
 
-// ---- pieces of an English field
+// ---- segments of an English field
 
-TEST(SentencePieces, WalkEndsAtTheEndOfTheField)
+TEST(SentenceSegments, WalkEndsAtTheEndOfTheField)
 {
     struct Row {
         const char *english;
-        QStringList pieces;
+        QStringList segments;
         const char *line;
     } rows[] = {
         {"^Good$good$$$$$^ ^morning$morning$$$$$^.^", {"Good$good$$$$$", " ", "morning$morning$$$$$", "."}, "Good morning."},
@@ -198,10 +198,10 @@ TEST(SentencePieces, WalkEndsAtTheEndOfTheField)
     };
     for (const Row &row : rows) {
         QStringList expected;
-        for (const QString &p : row.pieces)
+        for (const QString &p : row.segments)
             expected << p;
-        EXPECT_EQ(SentencePieces::of(u8(row.english)), expected) << row.english;
-        EXPECT_EQ(SentencePieces::englishLine(u8(row.english)), u8(row.line)) << row.english;
+        EXPECT_EQ(SentenceSegments::of(u8(row.english)), expected) << row.english;
+        EXPECT_EQ(SentenceSegments::englishLine(u8(row.english)), u8(row.line)) << row.english;
     }
 }
 

@@ -67,7 +67,7 @@ QString record(const QString &english, const QString &chinese, const QString &st
     return fields.join(u'#') + QStringLiteral("##############");
 }
 
-// Word tokens with a blank piece between them and a closing piece.
+// Word tokens with a blank segment between them and a closing segment.
 QString english(const QStringList &words, const QString &close = QStringLiteral("."))
 {
     QString field = QStringLiteral("^");

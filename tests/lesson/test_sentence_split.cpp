@@ -188,7 +188,7 @@ TEST(SentenceSplitTest, MergedRecords)
     };
     const QString tail = QStringLiteral("#############");
     const Row rows[] = {
-        {"earlier ends with a word: a space piece between",
+        {"earlier ends with a word: a space segment between",
          record(QStringLiteral("^Hi$hi$$$$$^"), "你好", "1", "2", "甲"),
          record(QStringLiteral("^Tom$tom$$$$$^.^"), "汤姆。", "2.5", "4", "乙"),
          QStringLiteral("^Hi$hi$$$$$^ ^Tom$tom$$$$$^.^#你好 汤姆。#1#4#甲乙") + tail},

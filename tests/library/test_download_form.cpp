@@ -168,7 +168,7 @@ TEST_F(DownloadFormTest, FetchesFromTheFirstMirrorThenTheSecondAndKeepsOnlyGoodS
         std::optional<Answer> a2;
         Result result;
         int number;               // the file number written
-        const char *message;      // a piece of the message; empty: none
+        const char *message;      // a segment of the message; empty: none
         int requests1, requests2; // 0 or 1: asked of each mirror
     };
     const auto mp3 = [](qsizetype size) {

@@ -70,7 +70,7 @@ TEST_F(DownloadTest, TargetIsReplacedOnlyByACompleteAcceptedBody)
         qint64 minMp3Size; // -1: no check
         DownloadStatus status;
         int httpStatus;
-        const char *errorPart; // a piece of the error text
+        const char *errorPart; // a segment of the error text
     };
     Answer redirect;
     redirect.status = "302 Found";
