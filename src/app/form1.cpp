@@ -117,6 +117,7 @@ Form1::Form1(QWidget *parent)
         auto *label = new QLabel(designCaption(index), this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
         label->hide();
+        Label1Events.watch(label, index);
         return label;
     });
     Timer25.setFactory([this](int index) { return makeTimer25(index, this); });
@@ -125,6 +126,7 @@ Form1::Form1(QWidget *parent)
         panel->setObjectName(QStringLiteral("Picture7(%1)").arg(index));
         panel->hide();
         panel->resize(0, 0); // the panel's owner lays it out
+        Picture7Events.watch(panel, index);
         return panel;
     });
     makeEnginePanel();

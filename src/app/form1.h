@@ -9,6 +9,7 @@
 #include "data/study_tallies.h"
 #include "library/book_tree_model.h"
 #include "platform/control_array.h"
+#include "platform/mouse_relay.h"
 #include "platform/vb_timer.h"
 
 #include <QDate>
@@ -124,6 +125,8 @@ public:
     ControlArray<QLabel> Label1;   // hidden labels whose captions hold counters and texts
     ControlArray<VbTimer> Timer25; // the deferred one-shot actions and the two clocks
     ControlArray<QWidget> Picture7; // panels, bars and badges of the study views, hidden until used
+    MouseRelay Label1Events;        // mouse events and clicks of the Label1 elements
+    MouseRelay Picture7Events;      // and of the Picture7 elements
     VbTimer WinTimer{10, true};        // finishes the layout once the window is up
     VbTimer SetFocusTimer{500, true};  // focus to the mode's input, video and count column
     VbTimer Timer11{1000, true};       // pauses the lesson sound once more
@@ -211,6 +214,13 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The window's own events go to the window chrome (form1_events.cpp).
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void computeDpiRatio();

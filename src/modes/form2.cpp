@@ -1,5 +1,10 @@
 // Form2: the popup-menu host; its set-up and the option-menu reset.
 #include "modes/form2.h"
+#include "modes/command_bar.h"
+#include "modes/hint_keys.h"
+#include "modes/key_focus.h"
+#include "modes/key_shortcuts.h"
+#include "modes/link_labels.h"
 #include "modes/mode_switch.h"
 
 #include "platform/file_io.h"
@@ -24,9 +29,20 @@ Form2::Form2(Form1 &main)
     buildOtherMenus();
     Form_Load();
     modeSwitch();
+    m_focus = std::make_unique<KeyFocus>(main);
+    m_hints = std::make_unique<HintKeys>(main);
+    m_keys = std::make_unique<KeyShortcuts>(main);
+    m_commandBar = std::make_unique<CommandBar>(main);
+    m_links = std::make_unique<LinkLabels>(main);
 }
 
 Form2::~Form2() = default;
+
+void Form2::SetFoc()
+{
+    if (m_focus)
+        m_focus->SetFoc();
+}
 
 QList<QMenu *> Form2::menus() const
 {

@@ -23,7 +23,12 @@
 
 #include <memory>
 
+class CommandBar;
 class Form1;
+class HintKeys;
+class KeyFocus;
+class KeyShortcuts;
+class LinkLabels;
 class ModeSwitch;
 class QAction;
 class QActionGroup;
@@ -497,10 +502,17 @@ public:
 
     // Study-mode procedures of the main window as the deferred actions call them; they do
     // nothing until the mode switch exists.
-    void SetFoc() {}       // focus to the input control of the current mode
+    void SetFoc();         // focus to the input control of the current mode: focus().SetFoc()
     void ModeSelectProc(); // Form1.ModeSelect: forwards to modeSwitch().ModeSelect()
     // The study-mode switch and the mode tabs of the main window, made with this window.
     ModeSwitch &modeSwitch();
+    // The main window's keys, hint keys, command buttons, link labels and focus, made with
+    // this window.
+    KeyShortcuts &keys() { return *m_keys; }
+    HintKeys &hints() { return *m_hints; }
+    CommandBar &commandBar() { return *m_commandBar; }
+    LinkLabels &links() { return *m_links; }
+    KeyFocus &focus() { return *m_focus; }
     void IntoWordMode() {} // fill-in on the current word of the sentence
     void IntoRecord() {}   // word browse on the current word of the sentence
 
@@ -510,6 +522,11 @@ private:
     void buildFullTextMenu();  // AllModeSet
     void buildOtherMenus();    // PenModeSet to WordListSet
     std::unique_ptr<ModeSwitch> m_modeSwitch;
+    std::unique_ptr<KeyShortcuts> m_keys;
+    std::unique_ptr<HintKeys> m_hints;
+    std::unique_ptr<CommandBar> m_commandBar;
+    std::unique_ptr<LinkLabels> m_links;
+    std::unique_ptr<KeyFocus> m_focus;
 
     void nameNotebooks();
     void applyRadioLook();

@@ -1,0 +1,76 @@
+// MouseRelay: forwards the mouse events of watched widgets with their index.
+#include "platform/mouse_relay.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+constexpr const char *IndexProperty = "quorlenRelayIndex";
+constexpr const char *SecondPressProperty = "quorlenRelaySecondPress";
+}
+
+void MouseRelay::watch(QWidget *widget, int index)
+{
+    widget->setProperty(IndexProperty, index);
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+}
+
+bool MouseRelay::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return false;
+    const QVariant property = widget->property(IndexProperty);
+    if (!property.isValid())
+        return false;
+    const int index = property.toInt();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        Q_EMIT MouseDown(index, mouse->button(), mouse->modifiers(), mouse->position().toPoint());
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        Q_EMIT MouseMove(index, mouse->buttons(), mouse->modifiers(), mouse->position().toPoint());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint pos = mouse->position().toPoint();
+        // The widget may be hidden or deleted by the release's handler; the click follows
+        // only while it still stands under the pointer.
+        QPointer<QWidget> alive(widget);
+        // The release that ends a double click gives no second click.
+        const bool second = widget->property(SecondPressProperty).toBool();
+        widget->setProperty(SecondPressProperty, false);
+        Q_EMIT MouseUp(index, mouse->button(), mouse->modifiers(), pos);
+        if (alive && !second && mouse->button() == Qt::LeftButton && alive->rect().contains(pos))
+            Q_EMIT Click(index);
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        // As the original: press, release, click, double click, release; the second press
+        // raises no press of its own.
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            widget->setProperty(SecondPressProperty, true);
+            Q_EMIT DblClick(index);
+        }
+        break;
+    }
+    case QEvent::Enter:
+        Q_EMIT MouseEnter(index);
+        break;
+    case QEvent::Leave:
+        Q_EMIT MouseLeave(index);
+        break;
+    default:
+        break;
+    }
+    return false;
+}

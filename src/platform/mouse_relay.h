@@ -1,0 +1,35 @@
+// MouseRelay: the mouse events of the elements of a control array, with the element's index.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QWidget;
+
+// Watches widgets given with their index and reports their mouse events as the original
+// control arrays raised them: press, move (also without a button held), release, then the
+// click when the release is inside the widget; the second press of a double click raises
+// DblClick instead of a press, and its release no click.
+// Positions are in the widget's own pixels.
+class MouseRelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MouseRelay(QObject *parent = nullptr) : QObject(parent) {}
+
+    // Reports the events of `widget` as element `index`; turns its mouse tracking on.
+    void watch(QWidget *widget, int index);
+
+Q_SIGNALS:
+    void MouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void MouseMove(int index, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
+    void MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void Click(int index);
+    void DblClick(int index);
+    void MouseEnter(int index);
+    void MouseLeave(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
