@@ -139,6 +139,7 @@ Form1::Form1(QWidget *parent)
     TreeView1 = new BookTreeView(*m_bookTree, this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     connect(TreeView1, &BookTreeView::NodeClick, this, [this](int n) { TreeView1_NodeClick(n); });
+    connect(TreeView1, &BookTreeView::MouseMove, this, [this] { bookLibrary().TreeView1_MouseMove(); });
 
     computeDpiRatio();
     // The book tree on the left, the study panels beside it between the mode tabs above

@@ -19,12 +19,6 @@ const QStringList &videoTitles()
     return titles;
 }
 
-// File number of a series lesson: three lessons to a file.
-int seriesFile(int lessonIndex)
-{
-    return lessonIndex % 3 == 0 ? lessonIndex / 3 : lessonIndex / 3 + 1;
-}
-
 bool isVideoBookTitle(const QString &book, const QString &movieName)
 {
     return videoTitles().contains(book) || book.endsWith(QStringLiteral("册视频版"))
@@ -32,6 +26,11 @@ bool isVideoBookTitle(const QString &book, const QString &movieName)
 }
 
 } // namespace
+
+int seriesFileNumber(int lessonIndex)
+{
+    return lessonIndex % 3 == 0 ? lessonIndex / 3 : lessonIndex / 3 + 1;
+}
 
 Kind kindOf(const QString &book, const QString &movieName)
 {
@@ -62,7 +61,7 @@ Media mediaOf(const QString &book, int lessonIndex, const QString &movieName)
     const QString n = QString::number(lessonIndex);
     switch (media.kind) {
     case Kind::VideoSeries:
-        media.fileName = QString::number(seriesFile(lessonIndex)) + QStringLiteral(".wmv");
+        media.fileName = QString::number(seriesFileNumber(lessonIndex)) + QStringLiteral(".wmv");
         break;
     case Kind::VideoBook:
         media.fileName = n + QStringLiteral(".wmv");
@@ -73,7 +72,7 @@ Media mediaOf(const QString &book, int lessonIndex, const QString &movieName)
     case Kind::Notebook:
         break;
     case Kind::AudioSeries:
-        media.fileName = QString::number(seriesFile(lessonIndex)) + QStringLiteral(".mp3");
+        media.fileName = QString::number(seriesFileNumber(lessonIndex)) + QStringLiteral(".mp3");
         break;
     case Kind::Other:
         media.fileName = n + QStringLiteral(".mp3");

@@ -24,6 +24,10 @@ inline constexpr QStringView MixedBook = u"实用口语一千句";
 
 Kind kindOf(const QString &book, const QString &movieName);
 
+// File number of a lesson of a series kept three lessons to a file: lessons 1 to 3 are
+// file 1, 4 to 6 file 2, and so on.
+int seriesFileNumber(int lessonIndex);
+
 // The video-book test of the window set-up: the fixed titles, the series' season books,
 // the film list and the mixed book's even lessons below 297.
 bool isVideoLesson(const QString &book, int lessonIndex, const QString &movieName);

@@ -1,22 +1,20 @@
-// The lesson sound file and its number.
+// The lesson sound file and its number, by the lesson media rule.
 #include "library/lesson_audio_file.h"
+
+#include "lesson/lesson_media.h"
 
 namespace LessonAudio {
 
-const QString ThreeLessonBook = QStringLiteral("[美剧原声]同屋客");
+const QString ThreeLessonBook = LessonMedia::AudioSeriesTag.toString() + LessonMedia::SeriesName.toString();
 
 int fileNumber(const QString &book, int lessonIndex)
 {
-    if (book != ThreeLessonBook)
-        return lessonIndex;
-    return lessonIndex % 3 == 0 ? lessonIndex / 3 : lessonIndex / 3 + 1;
+    return book == ThreeLessonBook ? LessonMedia::seriesFileNumber(lessonIndex) : lessonIndex;
 }
 
 ProgramPath file(const QString &book, int number)
 {
-    ProgramPath path(u"\\Sound");
-    path.add(book).add(QString::number(number), u".mp3");
-    return path;
+    return LessonMedia::location(book, QString::number(number) + QStringLiteral(".mp3"));
 }
 
 } // namespace LessonAudio
