@@ -283,6 +283,14 @@ void MpvEngine::seekTo(double seconds)
 
 void MpvEngine::giveSeek(double seconds)
 {
+    // An end hint at or before the new position no longer applies. It goes before the
+    // seek is given: mpv may carry the seek out before a later change of its end, reach
+    // that old end at once and pause there.
+    const double hint = endHint();
+    if (hint >= 0 && hint + HintMargin <= seconds) {
+        setEndHintValue(-1);
+        m_mpv->setString("end", "none");
+    }
     m_seekGiven = seconds;
     m_seekStarted = false;
     m_seekInFlight = m_mpv->command({"seek", number(seconds), "absolute+exact"}) >= 0;
@@ -393,6 +401,9 @@ void MpvEngine::landSeek()
     m_lastLive = m_seekTarget;
     m_lastLiveClock.start();
     Q_EMIT positionLanded(m_seekTarget);
+    // mpv may have reached an end and paused while the seek was in flight, when its
+    // events were not acted on.
+    checkEnd();
 }
 
 void MpvEngine::onFileEnded(int reason, int error, qint64 id)

@@ -147,6 +147,21 @@ TEST_P(MediaEngines, PlaysAStretchFromItsStartAndStopsJustPastItsEnd)
     }
 }
 
+// Sentence after sentence, as the lesson loop plays them: each start lies past the end of
+// the stretch before, whose end must not hold the next one.
+TEST_P(MediaEngines, PlaysStretchesOneAfterAnother)
+{
+    ASSERT_TRUE(engine->open(wav));
+    const double stretches[][2] = {{0.3, 0.8}, {1.2, 1.7}, {2.0, 2.4}, {0.5, 0.9}};
+    for (const auto &s : stretches) {
+        SCOPED_TRACE(s[0]);
+        const Stretch stretch = playStretch(u(s[0]), u(s[1]), true);
+        ASSERT_TRUE(stretch.stopped);
+        EXPECT_GT(stretch.stopPosition, u(s[1]));
+        EXPECT_LE(stretch.stopPosition, u(s[1] + 0.02));
+    }
+}
+
 TEST_P(MediaEngines, GoesThroughThePlayStates)
 {
     ASSERT_TRUE(engine->open(wav));
