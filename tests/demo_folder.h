@@ -2,6 +2,8 @@
 // a test's own folder.
 #pragma once
 
+#include "platform/program_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -34,6 +36,19 @@ inline void copyTree(const QString &from, const QString &to, Sound sound = Sound
     if (sound == Sound::Link && QFileInfo(soundDir).isDir() && !QFileInfo::exists(to + QStringLiteral("/Sound"))) {
         ASSERT_TRUE(QFile::link(soundDir, to + QStringLiteral("/Sound")));
     }
+}
+
+// A test's own program folder at `home`: a copy of the demo folder at `demo` whose
+// stored settings are the demo's defaults, made the program folder.
+inline void makeHome(const QString &demo, const QString &home, Sound sound = Sound::Skip)
+{
+    ASSERT_TRUE(QFileInfo::exists(demo + QStringLiteral("/SETTING/SetFileDefault.dat")))
+        << "the demo program folder is built by the demo_build test";
+    copyTree(demo, home, sound);
+    const QString setFile = home + QStringLiteral("/SETTING/SetFile.dat");
+    QFile::remove(setFile);
+    ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), setFile));
+    ProgramFolder::setRoot(home);
 }
 
 } // namespace DemoFolder

@@ -117,6 +117,9 @@ Form1::Form1(QWidget *parent)
         auto *label = new QLabel(designCaption(index), this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
         label->hide();
+        // Mouse events on an element stay with it: they never reach the window, whose press
+        // starts a window drag.
+        label->setAttribute(Qt::WA_NoMousePropagation);
         Label1Events.watch(label, index);
         return label;
     });
@@ -126,8 +129,21 @@ Form1::Form1(QWidget *parent)
         panel->setObjectName(QStringLiteral("Picture7(%1)").arg(index));
         panel->hide();
         panel->resize(0, 0); // the panel's owner lays it out
+        panel->setAttribute(Qt::WA_NoMousePropagation);
         Picture7Events.watch(panel, index);
         return panel;
+    });
+    // Elements the components made while they were built, before the arrays had their
+    // factories, report their mouse events too.
+    Label1.forEach([this](int index, QLabel &label) {
+        label.setAttribute(Qt::WA_NoMousePropagation);
+        Label1Events.watch(&label, index);
+    });
+    Picture7.forEach([this](int index, QWidget &panel) {
+        if (panel.objectName().isEmpty())
+            panel.setObjectName(QStringLiteral("Picture7(%1)").arg(index));
+        panel.setAttribute(Qt::WA_NoMousePropagation);
+        Picture7Events.watch(&panel, index);
     });
     makeEnginePanel();
 

@@ -149,11 +149,8 @@ void Form1::GetTime()
     }
 
     // 27. The interface font "微软雅黑" where it is installed.
-    if (WinOrder == 1) {
-        QFont interface = font();
-        interface.setFamily(QStringLiteral("微软雅黑"));
-        setFont(interface);
-    }
+    if (WinOrder == 1)
+        chrome().WinFont();
 
     // 28. Without it the title labels sit lower.
     if (WinOrder == 0) {

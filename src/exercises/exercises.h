@@ -95,9 +95,76 @@ public:
     int WriteCheckPos = 1;     // write what you hear: next character to check
     int WriteMatchCount = 0;   // characters matched so far
     bool WriteTypedFlag = false; // something was typed since the sentence was shown
-    void SetCueStart() {}      // resets the five hint toggles
+    // Puts the five hint rows back to their idle captions "(F1)" to "(F5)".
+    void SetCueStart()
+    {
+        CueChineseLabel = QStringLiteral("(F1)");
+        CueFristLabel = QStringLiteral("(F2)");
+        WordReadLabel = QStringLiteral("(F3)");
+        CuePronLabel = QStringLiteral("(F4)");
+        CueWordTextLabel = QStringLiteral("(F5)");
+    }
     void SetOrderWidth() {}    // sizes the hint rows to the hint box's width
     void SetWriteSenLayout() {} // lays out the answer row of write what you hear
+
+    // Hint box, hint charges and fill-in hint rows as the hint keys use them, until the
+    // hint panel exists (the caption steps and charges are in modes/hint_keys.cpp).
+    int FinishPromptMode = 0;   // input method that filled the last dictation word; 8 = F5
+    int WordTextIndex = 0;      // full-text word label of the fill-in's current word
+    int SenBaseIndex = 0;       // full-text word label just before the current sentence's first
+    bool FillHintUsed = false;  // the fill-in word was mistyped or hinted
+    int BackFillCount = 0;      // letters of the free-spelling word filled by the letter-fill key
+    // WordCuePicture: whether it shows, its place in the main window (pixels) and the
+    // captions of its rows CueChineseLabel, CueFristLabel, WordReadLabel, CuePronLabel and
+    // CueWordTextLabel.
+    bool WordCueVisible = false;
+    int WordCueLeft = 0, WordCueTop = 0, WordCueWidth = 0;
+    QString CueChineseLabel = QStringLiteral("(F1)");
+    QString CueFristLabel = QStringLiteral("(F2)");
+    QString WordReadLabel = QStringLiteral("(F3)");
+    QString CuePronLabel = QStringLiteral("(F4)");
+    QString CueWordTextLabel = QStringLiteral("(F5)");
+    QString CurrentWordTextLabel[5]; // fill-in hint rows: word, meaning, phonetic, letters, read mark
+    void SetCueChineseLabel();  // row 1: the card's meaning
+    void SetCueFristLabel();    // row 2: the first wnt letters of the card's word
+    void SetWordReadLabel();    // row 3: "复读"
+    void SetCuePronLabel();     // row 4: the card's phonetic
+    void SetCueWordTextLabel(); // row 5: the card's word
+    void PlaceCueBox();         // the box under the recall word CueWordIndex, shown unless Picture7(5) is
+    void CueFractionDown();     // charges one F1 to F4 hint to the sentence score
+    void SetCueWidth() {}       // widens the box and its rows to their content
+    void SetCue() {}            // lays out the fill-in hint rows
+    void hmk() {}               // fill-in: fills in the whole word and goes on
+    void SetBackLevel() {}      // free spelling: the tip window for the selected slot
+    void SetBackNo() {}         // free spelling: hides the tip window
+    void FindNextBack() {}      // free spelling: the next blank, or the sentence complete
+
+    // Word steps, resets and stores of the exercise panels as the main window's keys use
+    // them; the procedures do nothing until the panels exist.
+    int WriteFillCount = 0;       // letters of the dictation word filled by the letter hint
+    int CurrentWordFillCount = 0; // the same in sentence fill-in
+    int WordDoneCount = 0;        // matches of the typed dictation word since the box was cleared
+    bool WriteCommand6Enabled = false; // previous-word button of the word-order dictation
+    QString BackText;             // typing box of free sentence spelling
+    void WritWordBack() {}        // word-order dictation: clears the word, or one word back
+    void WriteWordAdvance() {}    // word-order dictation: the box to the next hidden word
+    void WriteToRest() {}         // word-order dictation: the sentence again
+    void ReturnWrite() {}         // word-order dictation: closes the answer box Text1(2)
+    void WordFill() {}            // word-order dictation: fills the word, or the next sentence
+    void NextCueStep() {}         // next ordered hint of slot CueWordIndex (dictation, recall)
+    void OrderPointBack() {}      // free spelling: previous word slot
+    void OrderPointNext() {}      // free spelling: next word slot
+    void SetBackLabel() {}        // free spelling: next ordered hint of slot CueWordIndex
+    void BackToRest() {}          // free spelling: the sentence again
+    void WrongWordList() {}       // counts an error of the current word in the wrong-word file
+    void TextCueOrder() {}        // fill-in: the next hint of the hint order
+    void CueEnglishCommand_Click() {} // write what you hear: the whole English, charged
+    void CueChineseCommand_Click() {} // write what you hear: the Chinese
+
+    // New pass of the listen-translate choice; it does nothing until the exercise exists.
+    void ChineseReturn() {}
+    // Ordering: the words shuffled again for a new try; it does nothing until the exercise exists.
+    void RestOrder() {}
 
 private:
     Form1 &m_main;

@@ -72,6 +72,20 @@ public:
     // view when the content is taller, clamped at both ends, and moves the thumb along.
     void TextScrollSen();
     void AllSen();
+    // Places the key-sentence marks as the display menu says; nothing until the marks exist.
+    void SetKeyImage() {}
+    // The filter "只显示重点句"; nothing until the key-sentence view exists.
+    void ShowKeySen() {}
+    // The filter "显示全文": every sentence shown again and the lesson reopened; it does
+    // nothing until the filter exists.
+    void ShowAllSen() {}
+    // The note box of the current sentence and the study-count column; they do nothing
+    // until the full-text view has them.
+    void SetAnnoShow() {} // shows the note box Picture7(22) beside the current sentence
+    void SetNumForm() {}  // lays out the study-count column of the full text
+    // Re-sorts the sentence rows by om (may change f); it does nothing until the sorted
+    // orders exist.
+    void LessonShowOrder() {}
     int ChineseLineWidth = 0; // widest Chinese line of the full text before it wraps, pixels
 
 private:

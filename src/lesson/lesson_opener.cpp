@@ -790,6 +790,10 @@ void LessonOpener::postLoad()
 
 void LessonOpener::windowSetUp()
 {
+    // The window takes its stored state; the mini window keeps its own, except for the
+    // notebook.
+    if (main.ModeIndex != 12 || main.CurrentBook == Notebook)
+        main.chrome().applyWindowsMode();
     Video &video = main.video();
     const bool videoLesson = LessonMedia::isVideoLesson(main.CurrentBook, main.LessonIndex, video.MovieName);
     video.VideoSizeIndex = videoLesson ? video.CurrentVideoSize : 1;

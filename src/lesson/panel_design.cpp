@@ -79,6 +79,17 @@ constexpr Item WordBrowse[] = {
     {"VoiceEnglishTextLabel", Kind::Label, {390, WordRowTop, 0, 0}, "", false},
     {"VoiceChineseTextLabel", Kind::Chinese, ChinesePlace, "", true},
     {"Label1(151)", Kind::Chinese, ChinesePlace, "", false},
+    // The current word's tag row and the rows under it; the word-browse layout moves
+    // them below the meaning line as their contents change.
+    {"Label1(144)", Kind::Label, {390, 900, 0, 0}, "", true},
+    {"IconImage(64)", Kind::Area, {2400, 560, 900, 240}, "", false},
+    {"Picture7(64)", Kind::Area, {3375, 545, 600, 270}, "", false},
+    {"Picture7(48)", Kind::Area, {3975, 530, 700, 300}, "", false},
+    {"Picture7(63)", Kind::Label, {4700, 470, 0, 0}, "请点击页面空白处或按回车键返回", false},
+    {"Picture7(11)", Kind::Area, {390, 1300, 4500, 400}, "拼写单词：", true},
+    {"Picture7(62)", Kind::Area, {390, 3500, 8460, 60}, "", true},
+    {"IconImage(70)", Kind::Area, {4230, 0, 4230, 60}, "", true},
+    {"RichTextBox5", Kind::Answer, {390, 3530, 8475, 2700}, "", true},
     {"VoiceModeCommand(5)", Kind::Button, button(0), "上一句", false},
     {"VoiceModeCommand(0)", Kind::Button, button(2), "首词", false},
 };
@@ -115,6 +126,7 @@ constexpr Item ListenRecall[] = {
 
 constexpr Item FillIn[] = {
     {"StudyCount", Kind::Label, StudyCountPlace, "", true},
+    {"Picture7(65)", Kind::Area, {4500, 545, 600, 270}, "", false},
     {"Label1(118)", Kind::Chinese, ChinesePlace, "", false},
     {"Label1(119)", Kind::Chinese, ChinesePlace, "", false},
 };

@@ -11,13 +11,16 @@
 #include "lesson/sentence_split.h"
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
+#include "modes/command_bar.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
 #include "platform/rich_text_box.h"
 #include "playback/playback.h"
+#include "window/mini_mode.h"
 #include "window/window_chrome.h"
+#include "window/window_layout.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -275,6 +278,9 @@ void SentenceShow::sentenceTexts(const QString &record)
         p.DoneBadge->setVisible(!main.S4.isEmpty());
 
     layoutLabels();
+    // The word-browse tag row and the mini window follow the sentence.
+    main.chrome().layout().SetCnTop();
+    main.chrome().mini().SetMiniMode();
 
     // The sentence position in the counters.
     const int position = full.om > 1 ? full.List4Index + 1 : main.f;
@@ -472,6 +478,7 @@ void SentenceShow::panelResets()
         AdjustStart = main.S1;
         AdjustEnd = main.S2;
     }
+    main.form2().commandBar().ShowAdjustTimes();
 }
 
 void SentenceShow::firstAndPreviousButtons()

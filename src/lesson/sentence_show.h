@@ -3,6 +3,9 @@
 // show leaves for playback, the exercises and the merge actions.
 #pragma once
 
+#include "platform/control_array.h"
+
+#include <QLabel>
 #include <QString>
 
 class Form1;
@@ -27,6 +30,12 @@ public:
     // colours new words and wraps the rows at the panel width. Leaves SenWordCount and
     // WordTokenCount.
     void BuildSentenceWords();
+    // Flows the word rows of the current sentence again for the panels' current widths,
+    // keeping their captions and colours (after a window size change).
+    void ReflowSentenceWords();
+    // Puts label k of a word row after label k - 1; a caption ending in a letter whose
+    // right edge passes `margin` starts a new row at the left of label 1, `gap` lower.
+    static void flowWord(ControlArray<QLabel> &row, int k, int margin, int gap);
 
     // --- State left by the last show -------------------------------------------------
     // The sentence has start and end times that are numbers; without them it has no
@@ -79,6 +88,7 @@ private:
     void pauseTimers();
     void mergeRecords();
     void wrap(QLabel &label, int maxWidth) const;
+    void placeChips();
 
     Form1 &main;
     StudyPanels &panels() const;

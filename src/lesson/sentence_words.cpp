@@ -46,9 +46,9 @@ void underline(QFrame &line, const QLabel &under, int thickness)
     line.raise();
 }
 
-// Flows label k after label k - 1; a caption ending in a letter that crosses the margin
-// starts a new row at the left of label 1.
-void flow(ControlArray<QLabel> &row, int k, int margin, int gap)
+} // namespace
+
+void SentenceShow::flowWord(ControlArray<QLabel> &row, int k, int margin, int gap)
 {
     QLabel &label = row(k);
     const QLabel &before = row(k - 1);
@@ -57,8 +57,6 @@ void flow(ControlArray<QLabel> &row, int k, int margin, int gap)
     if (label.x() + label.width() > margin && SentenceSplit::endsInLetter(label.text()))
         label.move(row(1).x(), before.y() + before.height() + gap);
 }
-
-} // namespace
 
 void SentenceShow::BuildSentenceWords()
 {
@@ -110,7 +108,7 @@ void SentenceShow::BuildSentenceWords()
         setColors(label, newWord ? wordColor : normal, background, false);
         QLabel &mark = p.KeyWordPicture(k);
         mark.setVisible(newWord && showMarks);
-        flow(p.SenWordLabel, k, senMargin, p.px(60));
+        flowWord(p.SenWordLabel, k, senMargin, p.px(60));
         label.setCursor(word ? Qt::PointingHandCursor : Qt::ArrowCursor);
         label.show();
         label.raise();
@@ -135,7 +133,7 @@ void SentenceShow::BuildSentenceWords()
         QLabel &browse = p.RecordWordLabel(k);
         browse.setText(caption);
         setColors(browse, label.palette().color(QPalette::WindowText), background, false);
-        flow(p.RecordWordLabel, k, browseMargin, 0);
+        flowWord(p.RecordWordLabel, k, browseMargin, 0);
         browse.setCursor(label.cursor());
         browse.show();
         browse.raise();
@@ -179,6 +177,19 @@ void SentenceShow::BuildSentenceWords()
 
     SenWordCount = int(tokens.size());
     WordTokenCount = pool;
+    for (int j = 1; j <= WordTokenCount; ++j) {
+        QLabel &chip = p.ShowClickLabel(j);
+        setColors(chip, Qt::black, QColor(238, 242, 248), true);
+        chip.setFrameShape(QFrame::Box);
+        chip.setMargin(std::max(1, p.px(30)));
+        chip.setCursor(Qt::PointingHandCursor);
+    }
+    placeChips();
+}
+
+void SentenceShow::placeChips()
+{
+    StudyPanels &p = panels();
     const QLabel &lastOrder = p.OrderLabel(SenWordCount);
     QLabel &anchor = p.ShowClickLabel(0);
     anchor.move(p.OrderLabel(0).x(), lastOrder.y() + lastOrder.height() + p.px(140));
@@ -188,17 +199,39 @@ void SentenceShow::BuildSentenceWords()
     const int chipMargin = p.OrderModePicture->width() - p.px(300);
     for (int j = 1; j <= WordTokenCount; ++j) {
         QLabel &chip = p.ShowClickLabel(j);
-        setColors(chip, Qt::black, QColor(238, 242, 248), true);
-        chip.setFrameShape(QFrame::Box);
-        chip.setMargin(std::max(1, p.px(30)));
         chip.adjustSize();
         const QLabel &before = p.ShowClickLabel(j - 1);
         const int left = j == 1 ? p.OrderLabel(1).x() : before.x() + before.width() + p.px(180);
         chip.move(left, before.y());
         if (chip.x() + chip.width() > chipMargin && SentenceSplit::endsInLetter(chip.text()))
             chip.move(p.OrderLabel(1).x(), before.y() + before.height() + p.px(60));
-        chip.setCursor(Qt::PointingHandCursor);
         chip.show();
         chip.raise();
     }
+}
+
+void SentenceShow::ReflowSentenceWords()
+{
+    // The captions and colours stay; only the places follow the panels' widths.
+    StudyPanels &p = panels();
+    const int senMargin = p.SenModePicture->width() - p.px(300);
+    const int browseMargin = p.VoiceModePicture->width() - p.px(500);
+    const int lineThickness = std::max(1, p.px(20));
+    const int markSize = std::max(6, p.px(90));
+    const int mode = int(main.ModeIndex);
+    for (int k = 1; k <= SenWordCount; ++k) {
+        QLabel &label = p.SenWordLabel(k);
+        flowWord(p.SenWordLabel, k, senMargin, p.px(60));
+        p.KeyWordPicture(k).setGeometry(p.SenModePicture->x() + label.x() + label.width() / 2 - markSize / 2,
+                                        p.SenModePicture->y() + label.y() + label.height() + (mode == 11 ? 0 : p.px(15)),
+                                        markSize, markSize);
+        for (ControlArray<QLabel> *row : {&p.ClickWordLabel, &p.CurrentWordSenLabel, &p.WriteWordLabel,
+                                          &p.OrderLabel, &p.BackLabel})
+            (*row)(k).setGeometry(label.geometry());
+        flowWord(p.RecordWordLabel, k, browseMargin, 0);
+        for (ControlArray<QFrame> *row : {&p.ClickWordLine, &p.WriteWordLine, &p.CurrentWordSenLine, &p.OrderLine,
+                                          &p.BackLine})
+            underline((*row)(k), p.ClickWordLabel(k), lineThickness);
+    }
+    placeChips();
 }

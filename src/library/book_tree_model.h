@@ -99,6 +99,12 @@ public:
     void clear();
 
     bool isExpanded(int n) const { return node(n).expanded; }
+    // Gives node n another caption (a renamed notebook); other numbers change nothing.
+    void setText(int n, const QString &text)
+    {
+        if (contains(n))
+            m_nodes[n - 1].text = text;
+    }
     void setExpanded(int n, bool expanded);
 
     static bool isBookKind(BookNodeKind kind);

@@ -2,12 +2,716 @@
 #include "modes/command_bar.h"
 
 #include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/separator_text.h"
+#include "fulltext/form32.h"
+#include "fulltext/fulltext.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "library/book_library.h"
+#include "library/book_tree_view.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
+#include "notes/notes.h"
+#include "platform/file_io.h"
+#include "platform/image_button.h"
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+#include "playback/playback.h"
+#include "playback/repeat_loop.h"
+#include "scores/scores.h"
+#include "video/video.h"
+#include "window/window_chrome.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTreeWidgetItem>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Hosts of the buttons that are not Picture7 elements (a Picture7 host is its index).
+constexpr int MiniHost = -12;     // the mini window MiniModePicture
+constexpr int FullTextHost = -1;  // the full-text panel AllWordModePicture
+constexpr int PictureHost = -13;  // the point-reading panel ImageModePicture
+
+// The small panels of the main window, in twips at 96 dots per inch. They sit over the
+// study panel area, all at the same place.
+struct PanelPlace
+{
+    int picture7;
+    int width;
+    int height;
+    const char *title;
+};
+constexpr int PanelLeft = 4600;
+constexpr int PanelTop = 2700;
+constexpr PanelPlace Panels[] = {
+    {20, 5940, 1875, "语音调整"},
+    {23, 5940, 1500, "提示"},
+    {22, 5940, 2400, "本句注释"},
+    {46, 6600, 4200, "学习概况"},
+    {53, 5940, 1875, "重命名笔记本"},
+    {84, 5940, 3000, "考试中心"},
+};
+// Height of the sound adjustment once "批量调节>>" has shown its batch row.
+constexpr int AdjustBatchHeight = 2300;
+
+// The close button of a panel: its top right corner.
+constexpr int CloseSize = 300;
+constexpr QRect closeAt(int panelWidth) { return {panelWidth - CloseSize - 45, 45, CloseSize, CloseSize}; }
+
+// The buttons of Command12: index, host, place in the host (twips), caption ("" for the
+// picture-only close buttons, whose tip is "关闭").
+struct ButtonPlace
+{
+    int index;
+    int host;
+    QRect twips;
+    const char *caption;
+};
+constexpr int StudyRight = 8985; // width of a study panel
+constexpr ButtonPlace Buttons[] = {
+    {2, MiniHost, {StudyRight - 390, 45, CloseSize, CloseSize}, ""},
+    {3, MiniHost, {StudyRight - 750, 45, CloseSize, CloseSize}, "_"},
+    {4, 12, {0, 0, CloseSize, CloseSize}, ""}, // placed at the engine panel's corner when built
+    {9, 23, {4500, 1000, 1200, 375}, "关闭"},
+    {10, 23, closeAt(5940), ""},
+    {11, 23, {3150, 1000, 1200, 375}, "打开笔记本"},
+    {12, 22, closeAt(5940), ""},
+    {16, 20, {2700, 480, 330, 210}, "-"},
+    {17, 20, {2700, 690, 330, 210}, "+"},
+    {18, 20, {5400, 480, 330, 210}, "-"},
+    {19, 20, {5400, 690, 330, 210}, "+"},
+    {20, 20, {1200, 1170, 1200, 375}, "朗读"},
+    {21, 20, {2550, 1170, 1200, 375}, "保存"},
+    {22, 20, closeAt(5940), ""},
+    {15, 20, {4750, 1920, 900, 330}, "修改"},
+    {24, FullTextHost, {6500, 6600, 1150, 375}, "上一课"},
+    {25, FullTextHost, {7750, 6600, 1150, 375}, "下一课"},
+    {26, 46, {3600, 3700, 1300, 375}, "每日积分"},
+    {27, 46, closeAt(6600), ""},
+    {28, 46, {5000, 3700, 1300, 375}, "计分标准"},
+    {34, 53, {3150, 1300, 1200, 375}, "确定"},
+    {35, 53, {4500, 1300, 1200, 375}, "取消"},
+    {36, 53, closeAt(5940), ""},
+    {37, 84, closeAt(5940), ""},
+    {38, 84, {3000, 2450, 1300, 375}, "开始考试"},
+    {39, 84, {4450, 2450, 1300, 375}, "查看成绩"},
+    {52, PictureHost, {6500, 6600, 1150, 375}, "上一页"},
+    {53, PictureHost, {7750, 6600, 1150, 375}, "下一页"},
+};
+
+// Texts and boxes inside the panels.
+enum class Part { Text, Box, Frame, Option };
+struct PanelPart
+{
+    int picture7;
+    Part kind;
+    int index; // Text1 or Option1 index of a box or option, -1 otherwise
+    QRect twips;
+    const char *caption;
+};
+constexpr PanelPart Parts[] = {
+    {20, Part::Text, -1, {120, 540, 900, 300}, "开始点："},
+    {20, Part::Box, 0, {1020, 510, 1600, 360}, ""},
+    {20, Part::Text, -1, {3150, 540, 900, 300}, "结束点："},
+    {20, Part::Box, 1, {4050, 510, 1300, 360}, ""},
+    {20, Part::Text, -1, {120, 1950, 2600, 300}, "从当前句至末句每句调节："},
+    {20, Part::Box, 7, {2750, 1920, 1200, 360}, "+0.5"},
+    {20, Part::Text, -1, {4000, 1950, 300, 300}, "秒"},
+    {23, Part::Text, -1, {120, 450, 5700, 500}, "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"},
+    {46, Part::Frame, -1, {120, 420, 3120, 1500}, "句子统计"},
+    {46, Part::Frame, -1, {3360, 420, 3120, 1500}, "单词统计"},
+    {46, Part::Frame, -1, {120, 2040, 3120, 1500}, "其它统计"},
+    {46, Part::Frame, -1, {3360, 2040, 3120, 1500}, "积分评级"},
+    {53, Part::Text, -1, {120, 450, 3000, 300}, "请输入当前笔记本名称："},
+    {53, Part::Box, 9, {120, 800, 5600, 360}, ""},
+    {84, Part::Frame, -1, {120, 420, 5700, 800}, "考试课程"},
+    {84, Part::Option, 1, {360, 720, 1500, 360}, "重点句"},
+    {84, Part::Option, 0, {2100, 720, 1500, 360}, "全文"},
+    {84, Part::Frame, -1, {120, 1320, 5700, 1000}, "考试科目"},
+};
+// The link "批量调节>>" of the sound adjustment (Label1(234)).
+constexpr QRect BatchLinkPlace{4300, 1250, 1500, 300};
+
+// The settings icons Image10: index, study mode of the panel, the menu it pops.
+struct IconPlace
+{
+    int index;
+    int mode;
+};
+constexpr IconPlace Icons[] = {
+    {0, 10}, {1, 8}, {2, 2}, {3, 4}, {4, 1}, {5, 7}, {6, 11}, {7, 9}, {8, 5}, {9, 6},
+};
+constexpr QRect IconRect{StudyRight - 420, 60, 300, 300};
+
+// The settings icon: a small cogwheel, grey, darker under the pointer.
+QPixmap gearPicture(bool hover)
+{
+    constexpr int size = 40;
+    QPixmap picture(size, size);
+    picture.fill(QColor(0, 0, 0, 0));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor color = hover ? QColor(40, 90, 160) : QColor(110, 110, 110);
+    painter.translate(size / 2.0, size / 2.0);
+    painter.setPen(QPen(color, 6, Qt::SolidLine, Qt::FlatCap));
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        painter.drawLine(QPointF(0, 9), QPointF(0, 17));
+        painter.rotate(45);
+    }
+    painter.setPen(QPen(color, 5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(0, 0), 9.5, 9.5);
+    return picture;
+}
+
+QPixmap closePicture(bool hover)
+{
+    QPixmap picture(20, 20);
+    picture.fill(hover ? QColor(232, 17, 35) : QColor(0, 0, 0, 0));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(hover ? Qt::white : QColor(80, 80, 80), 2));
+    painter.drawLine(5, 5, 15, 15);
+    painter.drawLine(15, 5, 5, 15);
+    return picture;
+}
+
+const QRegularExpression &numberPattern()
+{
+    static const QRegularExpression pattern(uR"(^\s*[+-]?(\d+(\.\d*)?|\.\d+)\s*$)"_s);
+    return pattern;
+}
+
+// A time as the boxes keep it: never below 0.
+QString clampedTime(const QString &text, double value)
+{
+    return value < 0 ? u"0"_s : text.trimmed();
+}
+
+} // namespace
 
 CommandBar::CommandBar(Form1 &main)
     : main(main)
 {
+    buildPanels();
+    buildButtons();
+    buildIcons();
 }
 
 CommandBar::~CommandBar() = default;
 
-void CommandBar::Command12_Click(int) {}
+QString CommandBar::notNumberMessage()
+{
+    return u"请输入以秒为单位的数字，例如 12.5"_s;
+}
+
+std::optional<double> CommandBar::boxNumber(const QString &text)
+{
+    if (!numberPattern().match(text).hasMatch())
+        return std::nullopt;
+    return NumberText::val(text);
+}
+
+QWidget *CommandBar::host(int place) const
+{
+    StudyPanels &panels = main.lesson().panels();
+    switch (place) {
+    case MiniHost: return panels.MiniModePicture;
+    case FullTextHost: return panels.AllWordModePicture;
+    case PictureHost: return panels.ImageModePicture;
+    default: return &main.Picture7(place);
+    }
+}
+
+void CommandBar::buildPanels()
+{
+    const auto px = [this](const QRect &twips) {
+        return QRect(main.tw(twips.x() * main.DpiRatio), main.tw(twips.y() * main.DpiRatio),
+                     main.tw(twips.width() * main.DpiRatio), main.tw(twips.height() * main.DpiRatio));
+    };
+    for (const PanelPlace &place : Panels) {
+        QWidget &panel = main.Picture7(place.picture7);
+        panel.setGeometry(px({PanelLeft, PanelTop, place.width, place.height}));
+        panel.setAutoFillBackground(true);
+        QPalette palette = panel.palette();
+        palette.setColor(QPalette::Window, QColor(245, 247, 250));
+        panel.setPalette(palette);
+        auto *title = new QLabel(QString::fromUtf8(place.title), &panel);
+        title->setObjectName(u"Picture7(%1).title"_s.arg(place.picture7));
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        title->setGeometry(px({120, 60, place.width - 600, 300}));
+    }
+    for (const PanelPart &part : Parts) {
+        QWidget &panel = main.Picture7(part.picture7);
+        const QString caption = QString::fromUtf8(part.caption);
+        QWidget *made = nullptr;
+        switch (part.kind) {
+        case Part::Text: {
+            auto *label = new QLabel(caption, &panel);
+            label->setWordWrap(true);
+            made = label;
+            break;
+        }
+        case Part::Box: {
+            auto *box = new QLineEdit(caption, &panel);
+            box->setObjectName(u"Text1(%1)"_s.arg(part.index));
+            box->setAccessibleName(box->objectName());
+            m_text1.insert(part.index, box);
+            made = box;
+            break;
+        }
+        case Part::Frame: made = new QGroupBox(caption, &panel); break;
+        case Part::Option: {
+            auto *option = new QRadioButton(caption, &panel);
+            option->setObjectName(u"Option1(%1)"_s.arg(part.index));
+            option->setAccessibleName(caption);
+            m_option1.insert(part.index, option);
+            made = option;
+            break;
+        }
+        }
+        made->setGeometry(px(part.twips));
+        // Frames lie under the controls placed in them.
+        if (part.kind == Part::Frame)
+            made->lower();
+    }
+    m_text1.value(0)->setAccessibleName(u"开始点"_s);
+    m_text1.value(1)->setAccessibleName(u"结束点"_s);
+    m_text1.value(7)->setAccessibleName(u"每句调节秒数"_s);
+    m_text1.value(9)->setAccessibleName(u"笔记本名称"_s);
+
+    // The exam scope follows the settings kept by the exam.
+    Scores &scores = main.scores();
+    QObject::connect(m_option1.value(0), &QRadioButton::toggled, m_option1.value(0),
+                     [&scores](bool on) { scores.Option1_0 = on; });
+    QObject::connect(m_option1.value(1), &QRadioButton::toggled, m_option1.value(1),
+                     [&scores](bool on) { scores.Option1_1 = on; });
+
+    // The batch link of the sound adjustment lives in the panel; its click is the link
+    // labels' (it makes the panel AdjustBatchHeight high).
+    QLabel &link = main.Label1(234);
+    link.setParent(&main.Picture7(20));
+    link.setText(u"批量调节>>"_s);
+    link.setAccessibleName(link.text());
+    link.setCursor(Qt::PointingHandCursor);
+    link.setGeometry(px(BatchLinkPlace));
+    link.show();
+    static_assert(AdjustBatchHeight > 1875);
+}
+
+void CommandBar::buildButtons()
+{
+    Command12.setFactory([this](int index) -> ImageButton * {
+        for (const ButtonPlace &place : Buttons) {
+            if (place.index != index)
+                continue;
+            auto *button = new ImageButton(QString::fromUtf8(place.caption), host(place.host));
+            button->setObjectName(u"Command12(%1)"_s.arg(index));
+            button->setGeometry(main.tw(place.twips.x() * main.DpiRatio), main.tw(place.twips.y() * main.DpiRatio),
+                                main.tw(place.twips.width() * main.DpiRatio),
+                                main.tw(place.twips.height() * main.DpiRatio));
+            if (button->caption().isEmpty()) {
+                button->setPictures(closePicture(false), closePicture(true), closePicture(true));
+                button->setToolTip(u"关闭"_s);
+                button->setHoverStyle(1);
+            }
+            button->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(button, &QAbstractButton::clicked, button, [this, index] { Command12_Click(index); });
+            return button;
+        }
+        return new ImageButton(host(FullTextHost)); // not reached: only designed indices are made
+    });
+    for (const ButtonPlace &place : Buttons) {
+        ImageButton &button = Command12(place.index);
+        if (place.host < 0)
+            button.raise();
+    }
+    // The engine panel is laid out by its own layout: its close button goes to its corner.
+    QWidget &engine = main.Picture7(12);
+    ImageButton &close = Command12(4);
+    close.move(engine.width() - close.width(), 0);
+    close.raise();
+}
+
+void CommandBar::buildIcons()
+{
+    Image10.setFactory([this](int index) -> ImageButton * {
+        int mode = 1;
+        for (const IconPlace &place : Icons)
+            if (place.index == index)
+                mode = place.mode;
+        auto *icon = new ImageButton(main.lesson().panels().modePanel(mode));
+        icon->setPictures(gearPicture(false), gearPicture(true));
+        icon->setObjectName(u"Image10(%1)"_s.arg(index));
+        icon->setToolTip(u"设置"_s);
+        icon->setAccessibleName(u"设置"_s);
+        icon->setFocusPolicy(Qt::NoFocus);
+        icon->setGeometry(main.tw(IconRect.x() * main.DpiRatio), main.tw(IconRect.y() * main.DpiRatio),
+                          main.tw(IconRect.width() * main.DpiRatio), main.tw(IconRect.height() * main.DpiRatio));
+        QObject::connect(icon, &QAbstractButton::clicked, icon, [this, index] { Image10_Click(index); });
+        icon->raise();
+        return icon;
+    });
+    for (const IconPlace &place : Icons)
+        Image10(place.index);
+}
+
+void CommandBar::message(const QString &text, const QString &title)
+{
+    // Window-modal and not waited for: the button's steps are done when it shows.
+    auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, &main);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// --- Openers -------------------------------------------------------------------------------
+
+void CommandBar::ShowAdjustTimes()
+{
+    const SentenceShow &show = main.lesson().show();
+    m_text1.value(0)->setText(show.AdjustStart);
+    m_text1.value(1)->setText(show.AdjustEnd);
+}
+
+void CommandBar::ShowAdjustPanel()
+{
+    QWidget &panel = main.Picture7(20);
+    panel.show();
+    panel.raise();
+    main.form32().hide();
+}
+
+void CommandBar::ShowRenamePanel()
+{
+    QWidget &panel = main.Picture7(53);
+    panel.move(main.Picture7(20).pos());
+    m_text1.value(9)->setText(main.Label1(1).text());
+    panel.show();
+    panel.raise();
+}
+
+// --- The buttons ---------------------------------------------------------------------------
+
+void CommandBar::Command12_Click(int Index)
+{
+    Playback &play = main.playback();
+    switch (Index) {
+    case 2:
+        main.chrome().MiniClose();
+        // The subtitle strip goes back under the video picture with the video lessons.
+        break;
+    case 3:
+        main.setWindowState(main.windowState() | Qt::WindowMinimized);
+        play.ReadTimer.setEnabled(false);
+        play.loop().Timer12.setEnabled(false);
+        play.VoicePause();
+        break;
+    case 4: case 9: case 10: case 12: case 22: case 27: case 35: case 36: case 37:
+        closeButton(Index);
+        break;
+    case 11: openNotebook(); break;
+    case 15: batchShift(); break;
+    case 16: nudge(m_text1.value(0), -0.1); break;
+    case 17: nudge(m_text1.value(0), 0.1); break;
+    case 18: nudge(m_text1.value(1), -0.1); break;
+    case 19: nudge(m_text1.value(1), 0.1); break;
+    case 20: readAndPlay(); break;
+    case 21:
+        if (storeTimes(true)) {
+            main.SaveData();
+            main.form2().SetFoc();
+        }
+        break;
+    case 24: case 52: main.bookLibrary().IntoBackLesson(); break;
+    case 25: case 53: main.bookLibrary().IntoNextLesson(); break;
+    case 26: main.scores().showForm23(); break;
+    case 28:
+        message(QStringList{u"学习1句（次）：+5分"_s, u"学习1词（次）：+1分"_s, u"拼写1句（次）：+10分"_s,
+                            u"拼写1词（次）：+2分"_s, u"朗读1分钟：+5分"_s, u"学习1分钟：+3分"_s,
+                            u"【注意】句子和单词需要使用键盘输入（不使用填写功能）才能计入拼写次数。"_s}
+                    .join(u"\r\n"_s),
+                u"计分标准"_s);
+        break;
+    case 34: renameNotebook(); break;
+    case 38: startExam(); break;
+    case 39: main.scores().showForm35(); break;
+    default: break;
+    }
+}
+
+void CommandBar::closeButton(int Index)
+{
+    const bool backup = main.playback().backupEngine();
+    switch (Index) {
+    case 4:
+        main.Picture7(12).hide();
+        main.form2().SetFoc();
+        if (!backup && main.ModeIndex == 5)
+            main.video().showVideoForm();
+        break;
+    case 9: case 10:
+        main.Picture7(23).hide();
+        main.form2().SetFoc();
+        break;
+    case 12:
+        main.Picture7(22).hide();
+        if (main.ModeIndex == 5) {
+            if (!backup)
+                main.video().showVideoForm();
+        } else {
+            main.form2().SetFoc();
+        }
+        main.fulltext().SetKeyImage();
+        break;
+    case 22: main.Picture7(20).hide(); break;
+    case 27:
+        main.Picture7(46).hide();
+        main.Timer25(20).setEnabled(true);
+        main.Timer25(21).setEnabled(true);
+        break;
+    case 35: case 36: main.Picture7(53).hide(); break;
+    case 37: main.Picture7(84).hide(); break;
+    default: break;
+    }
+}
+
+// --- The sound adjustment ------------------------------------------------------------------
+
+void CommandBar::nudge(QLineEdit *box, double step)
+{
+    const std::optional<double> value = boxNumber(box->text());
+    if (!value) {
+        message(notNumberMessage(), u"提示"_s);
+        return;
+    }
+    box->setText(NumberText::str(std::max(0.0, *value + step)));
+}
+
+// Writes the boxes as start and end (fields 3 and 4) of the record they were filled from;
+// in the key-sentence view that record is its whole-lesson record. Times below 0 are
+// stored as 0; a box without a number is refused and nothing changes.
+bool CommandBar::storeTimes(bool)
+{
+    QLineEdit *startBox = m_text1.value(0);
+    QLineEdit *endBox = m_text1.value(1);
+    const std::optional<double> start = boxNumber(startBox->text());
+    const std::optional<double> end = boxNumber(endBox->text());
+    if (!start || !end) {
+        message(notNumberMessage(), u"提示"_s);
+        return false;
+    }
+    startBox->setText(clampedTime(startBox->text(), *start));
+    endBox->setText(clampedTime(endBox->text(), *end));
+    const int n = main.lesson().show().AdjustIndex > 0 ? main.lesson().show().AdjustIndex : main.f;
+    if (n < 1 || n > main.BasicLabel.count())
+        return false;
+    QString record = main.BasicLabel.record(n);
+    record = RecordFields::withField(record, 3, startBox->text());
+    record = RecordFields::withField(record, 4, endBox->text());
+    main.BasicLabel.setRecord(n, record);
+    return true;
+}
+
+void CommandBar::readAndPlay()
+{
+    const std::optional<double> start = boxNumber(m_text1.value(0)->text());
+    const std::optional<double> end = boxNumber(m_text1.value(1)->text());
+    if (!start || !end) {
+        message(notNumberMessage(), u"提示"_s);
+        return;
+    }
+    // The backup engine counts in milliseconds.
+    const double unit = main.playback().backupEngine() ? 1000 : 1;
+    main.S1 = NumberText::str(std::max(0.0, *start) * unit);
+    main.S2 = NumberText::str(std::max(0.0, *end) * unit);
+    main.playback().SenPlayCommand_Click();
+    main.form2().SetFoc();
+    if (!storeTimes(true))
+        return;
+    main.SaveData();
+    main.form2().SetFoc();
+}
+
+void CommandBar::batchShift()
+{
+    const std::optional<double> shift = boxNumber(m_text1.value(7)->text());
+    if (!shift) {
+        message(notNumberMessage(), u"提示"_s);
+        return;
+    }
+    const int count = main.SenCountLabel;
+    if (main.f < 1 || main.f > count)
+        return;
+    QLineEdit *startBox = m_text1.value(0);
+    QLineEdit *endBox = m_text1.value(1);
+    do {
+        main.lesson().ShowCurrentSentence();
+        const std::optional<double> start = boxNumber(startBox->text());
+        const std::optional<double> end = boxNumber(endBox->text());
+        // A sentence without times keeps its record as it is.
+        if (start && end) {
+            startBox->setText(NumberText::str(std::max(0.0, *start + *shift)));
+            endBox->setText(NumberText::str(std::max(0.0, *end + *shift)));
+            storeTimes(false);
+        }
+        ++main.f;
+    } while (main.f <= count);
+    // The last sentence is the one shown, and stays the current one.
+    main.f = count;
+    main.SaveData();
+    main.form2().SetFoc();
+    message(u"修改完成"_s, u"提示"_s);
+}
+
+// --- The notebook --------------------------------------------------------------------------
+
+void CommandBar::openNotebook()
+{
+    Form2 &menus = main.form2();
+    main.NoteReadSen = true;
+    for (QAction *item : {menus.SetKeySen, &menus.ymk(0), &menus.ymk(1), &menus.ymk(2), &menus.ymk(3),
+                          &menus.ymk(4), &menus.ymk(7), &menus.ShowTextMode(3), &menus.KeySenMode(4),
+                          &menus.KeySenMode(3)})
+        item->setVisible(true);
+    menus.WordSetSen->setEnabled(true);
+    menus.WebListWord(4).setEnabled(true);
+    main.notes().ShowLessonMode = 0;
+    menus.ShowTextMode(0).setChecked(true);
+    menus.ShowTextMode(1).setChecked(false);
+    for (int i = 0; i <= 2; ++i)
+        menus.KeySenMode(i).setVisible(true);
+    main.Picture7(23).hide();
+    main.playback().VoicePause();
+
+    BookTreeModel &tree = main.bookTree();
+    tree.LoadNoteNode();
+    main.NodeIndex = main.library.NoteNode + int(main.notes().NoteBookIndex);
+    if (!tree.TreeToNum())
+        return;
+    main.SavedSen = 1;
+    main.ModeIndex = 1;
+    main.TreeView1->selectNode(main.NodeIndex);
+    main.LoadData();
+    menus.SetFoc();
+    main.SetDat();
+
+    main.f = main.SenCountLabel;
+    main.lesson().ShowCurrentSentence();
+    main.playback().SenPlayCommand_Click();
+    main.fulltext().TextScrollSen();
+    main.fulltext().AllSen();
+    menus.modeSwitch().tabs().moveMarker(1);
+}
+
+// The current notebook takes the name in the box: its title in the notebook book's list,
+// its tree node, the lesson title and its item of the notebook menu. The list is written
+// as an RTF document. A name cannot break the list: "^" and the other separators are
+// stored in their full-width forms.
+void CommandBar::renameNotebook()
+{
+    const QString name = SeparatorText::forRecord(m_text1.value(9)->text());
+    const ResolvedPath path = ProgramPath(u"\\SETTING\\BookList").add(main.CurrentBook, u".dat").prepare();
+    bool ok = false;
+    const QString text = path.ok() ? FileIo::readText(path.path, &ok) : QString();
+    if (!ok)
+        return;
+    // Title k runs from after the k-th "^" (the first character standing for the first)
+    // to the next one.
+    const int k = main.LessonIndex;
+    qsizetype from = 1;
+    for (int i = 1; i < k && from >= 1; ++i)
+        from = text.indexOf(u'^', from) + 1;
+    const qsizetype to = from >= 1 ? text.indexOf(u'^', from) : -1;
+    if (k < 1 || to < 0)
+        return;
+    const QString renamed = text.left(from) + name + text.mid(to);
+    if (!FileIo::writeRtfText(path.path, renamed))
+        return;
+    main.bookTree().setText(main.NodeIndex, name);
+    if (QTreeWidgetItem *item = main.TreeView1->item(main.NodeIndex)) {
+        item->setText(0, name);
+        item->setData(0, Qt::AccessibleTextRole, name);
+    }
+    main.Label1(1).setText(name);
+    if (k >= 1 && k <= 20)
+        main.form2().CurrentNoteIndex(k - 1).setText(name);
+    main.Picture7(53).hide();
+}
+
+// --- The exam ------------------------------------------------------------------------------
+
+void CommandBar::startExam()
+{
+    Form2 &menus = main.form2();
+    if (m_option1.value(1)->isChecked()) {
+        if (main.notes().ShowLessonMode == 0) {
+            menus.ShowTextMode(1).setChecked(true);
+            menus.ShowTextMode(0).setChecked(false);
+            main.notes().ShowLessonMode = 1;
+            main.fulltext().ShowKeySen();
+            for (int i = 0; i <= 2; ++i)
+                menus.KeySenMode(i).setVisible(false);
+        }
+        main.scores().SetLessonTest();
+    } else if (m_option1.value(0)->isChecked()) {
+        main.scores().SetLessonTest();
+    }
+}
+
+// --- The settings icons --------------------------------------------------------------------
+
+void CommandBar::Image10_Click(int Index)
+{
+    Form2 &menus = main.form2();
+    QMenu *menu = nullptr;
+    switch (Index) {
+    case 0: menu = menus.OrderSet; break;
+    case 1: menu = menus.ClickSet; break;
+    case 2: menu = menus.SenModeSet; break;
+    case 3: menu = menus.WriteSet; break;
+    case 4: {
+        // The item offers to undo the mark while the current sentence shows as a key
+        // sentence (its first word label has an opaque background).
+        const RowLabel *first =
+            main.lesson().opener().rows().AllWordTextLabel.at(main.exercises().SenBaseIndex + 1);
+        const bool key = first && first->opaque();
+        menus.SetKeySen->setText(key ? u"取消当前句为重点句"_s : u"将当前句设为重点句"_s);
+        SetAllMenu();
+        return;
+    }
+    case 5: menu = menus.PenModeSet; break;
+    case 6: menu = menus.BackSet; break;
+    case 7: menu = menus.CurrentWordModeSet; break;
+    case 8: menu = menus.VideoModeSet; break;
+    case 9: menu = menus.RecordSet; break;
+    default: return;
+    }
+    menu->popup(QCursor::pos());
+}
+
+// The full-text menu's preparation in its least form: the menu popped at the mouse. The
+// full-text view's own preparation (point-reading items, new-word marks) takes its place.
+void CommandBar::SetAllMenu()
+{
+    main.form2().AllModeSet->popup(QCursor::pos());
+}

@@ -1,7 +1,11 @@
 // Form2: the click handlers of the menu items. Each is connected to its item by the
 // menu builder; an empty one is an item whose action is not built yet.
 #include "modes/form2.h"
+#include "modes/command_bar.h"
 #include "playback/option_menus.h"
+#include "app/form1.h"
+#include "window/mini_mode.h"
+#include "window/window_chrome.h"
 
 
 // RecordSet
@@ -16,17 +20,17 @@ void Form2::SelectPlayMode_Click(int) {}
 void Form2::RecordModeSet_Click(int) {}
 
 // MiniSet
-void Form2::MiniBack_Click() {}
-void Form2::MiniNext_Click() {}
-void Form2::MiniPlay_Click() {}
-void Form2::MiniPause_Click() {}
-void Form2::LessonReturnSet_Click(int) {}
+void Form2::MiniBack_Click() { main.chrome().mini().MiniBack_Click(); }
+void Form2::MiniNext_Click() { main.chrome().mini().MiniNext_Click(); }
+void Form2::MiniPlay_Click() { main.chrome().mini().MiniPlay_Click(); }
+void Form2::MiniPause_Click() { main.chrome().mini().MiniPause_Click(); }
+void Form2::LessonReturnSet_Click(int Index) { main.chrome().mini().LessonReturnSet_Click(Index); }
 void Form2::MiniModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(12, Index); }
 void Form2::MiniReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(12, Index); }
 void Form2::MiniSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(MiniSpeedSet, Index); }
-void Form2::MiniChinese_Click() {}
-void Form2::MiniSize_Click(int) {}
-void Form2::MiniExit_Click(int) {}
+void Form2::MiniChinese_Click() { main.chrome().mini().MiniChinese_Click(); }
+void Form2::MiniSize_Click(int Index) { main.chrome().mini().MiniSize_Click(Index); }
+void Form2::MiniExit_Click(int Index) { main.chrome().mini().MiniExit_Click(Index); }
 
 // BackSet
 void Form2::BackWriteModeSet_Click(int) {}
@@ -109,7 +113,11 @@ void Form2::ymk_Click(int) {}
 void Form2::KeySenMode_Click(int) {}
 void Form2::ToNote_Click() {}
 void Form2::CurrentNoteIndex_Click(int) {}
-void Form2::irk_Click(int) {}
+void Form2::irk_Click(int Index)
+{
+    if (Index == 0)
+        commandBar().ShowRenamePanel();
+}
 void Form2::BackColorSet_Click(int) {}
 void Form2::ShowNumForm_Click() {}
 void Form2::ShowIndex_Click() {}
@@ -125,7 +133,11 @@ void Form2::AllReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Clic
 void Form2::AllSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(AllSpeedSet, Index); }
 void Form2::bjk_Click(int) {}
 void Form2::ReadEnd_Click(int) {}
-void Form2::HelpTool_Click(int) {}
+void Form2::HelpTool_Click(int Index)
+{
+    if (Index == 2)
+        commandBar().ShowAdjustPanel();
+}
 void Form2::SenEdit_Click(int) {}
 void Form2::TwoSen_Click(int) {}
 void Form2::WordGroupSet_Click(int) {}

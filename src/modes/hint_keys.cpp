@@ -2,6 +2,76 @@
 #include "modes/hint_keys.h"
 
 #include "app/form1.h"
+#include "exercises/exercises.h"
+#include "fulltext/form32.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "notes/notes.h"
+#include "platform/effect_sound.h"
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+#include "playback/playback.h"
+#include "scores/scores.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int KeyF1 = 112;
+constexpr int KeyF5 = 116;
+
+QColor backColor(const QWidget &widget)
+{
+    return widget.palette().color(QPalette::Window);
+}
+
+void setColors(QWidget &widget, const QColor &fore, const QColor *back = nullptr)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, fore);
+    if (back) {
+        palette.setColor(QPalette::Window, *back);
+        widget.setAutoFillBackground(true);
+    }
+    widget.setPalette(palette);
+}
+
+// The charge band of a sentence: at most 5, 6 to 10, more than 10 word slots.
+int charge(int slots, int small, int middle, int large)
+{
+    return slots <= 5 ? small : slots <= 10 ? middle : large;
+}
+
+// A score label lowered by p, never below "0".
+void lowerScore(QLabel *score, int p)
+{
+    if (!score)
+        return;
+    const double left = NumberText::val(score->text()) - p;
+    score->setText(left < 0 ? u"0"_s : NumberText::str(left));
+}
+
+void raiseCount(QLabel *counter)
+{
+    if (counter)
+        counter->setText(NumberText::str(NumberText::val(counter->text()) + 1));
+}
+
+void playEffect(const char16_t *relative)
+{
+    EffectSound::shared().play(ProgramPath(relative).path());
+}
+
+} // namespace
 
 HintKeys::HintKeys(Form1 &main)
     : main(main)
@@ -10,4 +80,497 @@ HintKeys::HintKeys(Form1 &main)
 
 HintKeys::~HintKeys() = default;
 
-void HintKeys::FunctionKey(int) {}
+int HintKeys::SenSlotCount() const
+{
+    int slots = 0;
+    main.lesson().panels().WriteWordLine.forEach([&slots](int i, QFrame &line) {
+        if (i > 0 && !line.isHidden())
+            ++slots;
+    });
+    return slots;
+}
+
+void HintKeys::FunctionKey(int KeyCode)
+{
+    if (KeyCode < KeyF1 || KeyCode > KeyF5)
+        return;
+    const double modeValue = main.ModeIndex;
+    const int mode = modeValue == int(modeValue) ? int(modeValue) : 0;
+    switch (KeyCode - KeyF1) {
+    case 0: F1(mode); break;
+    case 1: F2(mode); break;
+    case 2: F3(mode); break;
+    case 3: F4(mode); break;
+    default: F5(mode); break;
+    }
+}
+
+// --- Shared steps ---------------------------------------------------------------------
+
+void HintKeys::loadWord(int k)
+{
+    Words &words = main.words();
+    words.LoadTokenIndex = k;
+    words.LoadWordToken();
+    words.CurrentWord = words.TokenHeadword;
+    words.FindCurrentWord();
+}
+
+int HintKeys::hintSlot(int mode)
+{
+    Exercises &ex = main.exercises();
+    int &cue = main.playback().deferred().CueWordIndex;
+    switch (mode) {
+    case 4:
+        cue = ex.WriteWordIndex;
+        return cue;
+    case 11:
+        cue = ex.BackWordIndex;
+        return cue;
+    case 9:
+        main.NoteReadSen = false;
+        return ex.WordTextIndex - ex.SenBaseIndex;
+    default: // listening recall: the word last clicked
+        return cue;
+    }
+}
+
+void HintKeys::freeSpellingStart()
+{
+    QWidget &marker = main.Picture7(24);
+    marker.show();
+    marker.raise();
+    main.exercises().SetBackLevel();
+}
+
+void HintKeys::placeBelowInput()
+{
+    StudyPanels &panels = main.lesson().panels();
+    const QWidget &row = main.Picture7(3);
+    const QWidget *input = row.findChild<QWidget *>(u"BackText"_s);
+    Exercises &ex = main.exercises();
+    // The 15 twips are not scaled.
+    ex.WordCueLeft = (input ? input->x() : 0) + row.x() + panels.BackModePicture->x() - main.tw(15);
+    ex.WordCueTop = row.y() + main.tw(2160 * main.DpiRatio);
+}
+
+void HintKeys::keepInside()
+{
+    Exercises &ex = main.exercises();
+    const int margin = main.tw(180 * main.DpiRatio);
+    if (main.width() - margin < ex.WordCueLeft + ex.WordCueWidth)
+        ex.WordCueLeft = main.width() - ex.WordCueWidth - margin;
+}
+
+void HintKeys::nextLetter()
+{
+    Exercises &ex = main.exercises();
+    ex.wnt += 1;
+    if (ex.wnt > main.words().CardWord.size())
+        ex.wnt = 1;
+}
+
+void HintKeys::sentenceAdvance()
+{
+    RepeatLoop &loop = main.playback().loop();
+    if (loop.SenNextCommand && loop.SenNextCommand->isEnabled())
+        loop.SenNextCommand_Click();
+    else
+        loop.SenBegainCommand_Click();
+}
+
+void HintKeys::chargeWordHint()
+{
+    StudyPanels &panels = main.lesson().panels();
+    raiseCount(panels.label(4, u"WordCueCountLabel"_s));
+    lowerScore(panels.label(4, u"SenFractionLabel"_s), charge(SenSlotCount(), 15, 10, 5));
+}
+
+// --- The keys ---------------------------------------------------------------------------
+
+void HintKeys::F1(int mode)
+{
+    Exercises &ex = main.exercises();
+    Words &words = main.words();
+    switch (mode) {
+    case 1:
+        words.showForm18();
+        break;
+    case 9:
+        loadWord(hintSlot(9));
+        ex.CurrentWordTextLabel[1] = words.WordChineseText + u"  "_s;
+        ex.SetCue();
+        ex.FillHintUsed = true;
+        break;
+    case 6: {
+        // The card already holds the current word.
+        QLabel &meaning = main.Label1(144);
+        setColors(meaning, QColor(0, 0, 0));
+        meaning.setText(words.WordChineseText);
+        words.RichTextBox5Visible = true;
+        main.Picture7(62).show();
+        break;
+    }
+    case 11:
+        freeSpellingStart();
+        loadWord(hintSlot(11));
+        ex.SetCueChineseLabel();
+        ex.CueFractionDown();
+        ex.SetCueWidth();
+        placeBelowInput();
+        keepInside();
+        ex.WordCueVisible = true;
+        break;
+    case 4:
+        loadWord(hintSlot(4));
+        ex.PlaceCueBox();
+        ex.SetCueChineseLabel();
+        ex.WordCueVisible = true;
+        ex.CueFractionDown();
+        ex.SetCueWidth();
+        keepInside();
+        break;
+    case 8:
+        // The meaning row fills; the box stays as it was.
+        loadWord(hintSlot(8));
+        ex.SetCueChineseLabel();
+        ex.SetCueWidth();
+        keepInside();
+        break;
+    default:
+        break;
+    }
+}
+
+void HintKeys::F2(int mode)
+{
+    Exercises &ex = main.exercises();
+    Words &words = main.words();
+    switch (mode) {
+    case 1:
+        if (main.notes().ShowLessonMode == 0) {
+            main.notes().showForm20();
+        } else {
+            auto *box = new QMessageBox(QMessageBox::Information, u"提示"_s, u"请在显示全文模式下使用重点句管理器"_s,
+                                        QMessageBox::Ok, &main);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        }
+        break;
+    case 9: {
+        loadWord(hintSlot(9));
+        if (ex.wnp == 0 && main.form2().CurrentWordFrist && main.form2().CurrentWordFrist->isChecked())
+            ex.wnp = 1;
+        ex.wnp += 1;
+        if (ex.wnp > words.CardWord.size())
+            ex.wnp = 1;
+        ex.CurrentWordTextLabel[3] = words.CardWord.left(ex.wnp) + u"   "_s;
+        ex.SetCue();
+        ex.FillHintUsed = true;
+        break;
+    }
+    case 11:
+        freeSpellingStart();
+        loadWord(hintSlot(11));
+        nextLetter();
+        ex.SetCueFristLabel();
+        ex.CueFractionDown();
+        ex.SetCueWidth();
+        placeBelowInput();
+        keepInside();
+        ex.WordCueVisible = true;
+        break;
+    case 4:
+        loadWord(hintSlot(4));
+        ex.PlaceCueBox();
+        ex.WordCueVisible = true;
+        nextLetter();
+        ex.SetCueFristLabel();
+        ex.CueFractionDown();
+        ex.SetCueWidth();
+        keepInside();
+        break;
+    case 8:
+        loadWord(hintSlot(8));
+        ex.WordCueVisible = true;
+        nextLetter();
+        ex.SetCueFristLabel();
+        ex.SetCueWidth();
+        keepInside();
+        break;
+    default:
+        break;
+    }
+}
+
+void HintKeys::F3(int mode)
+{
+    Exercises &ex = main.exercises();
+    Words &words = main.words();
+    switch (mode) {
+    case 1:
+        main.fulltext().SetAnnoShow();
+        break;
+    case 9:
+        loadWord(hintSlot(9));
+        words.ReadWord();
+        ex.CurrentWordTextLabel[4] = u"复读"_s;
+        ex.FillHintUsed = true;
+        break;
+    case 6:
+        main.playback().VoicePause();
+        words.ReadWord();
+        break;
+    case 11:
+        // Placed under the input row, neither resized nor kept inside.
+        freeSpellingStart();
+        loadWord(hintSlot(11));
+        ex.SetWordReadLabel();
+        words.ReadWord();
+        placeBelowInput();
+        ex.WordCueVisible = true;
+        ex.CueFractionDown();
+        break;
+    case 4:
+        loadWord(hintSlot(4));
+        ex.PlaceCueBox();
+        ex.SetWordReadLabel();
+        words.ReadWord();
+        ex.WordCueVisible = true;
+        ex.CueFractionDown();
+        break;
+    case 8:
+        loadWord(hintSlot(8));
+        ex.WordCueVisible = true;
+        ex.SetWordReadLabel();
+        words.ReadWord();
+        break;
+    default:
+        break;
+    }
+}
+
+void HintKeys::F4(int mode)
+{
+    Exercises &ex = main.exercises();
+    Words &words = main.words();
+    switch (mode) {
+    case 1:
+        main.notes().wsv();
+        break;
+    case 9:
+        loadWord(hintSlot(9));
+        ex.CurrentWordTextLabel[2] = words.WordPronText + u"   "_s;
+        ex.SetCue();
+        ex.FillHintUsed = true;
+        break;
+    case 11:
+        freeSpellingStart();
+        loadWord(hintSlot(11));
+        ex.SetCuePronLabel();
+        ex.CueFractionDown();
+        ex.SetCueWidth();
+        placeBelowInput();
+        keepInside();
+        ex.WordCueVisible = true;
+        break;
+    case 4:
+        // Only PlaceCueBox shows the box: not while the sentence is complete.
+        loadWord(hintSlot(4));
+        ex.PlaceCueBox();
+        ex.SetCuePronLabel();
+        ex.CueFractionDown();
+        ex.SetCueWidth();
+        keepInside();
+        break;
+    case 8:
+        loadWord(hintSlot(8));
+        ex.WordCueVisible = true;
+        ex.SetCuePronLabel();
+        ex.SetCueWidth();
+        keepInside();
+        break;
+    default:
+        break;
+    }
+}
+
+void HintKeys::F5(int mode)
+{
+    Exercises &ex = main.exercises();
+    Words &words = main.words();
+    if (mode == 1)
+        main.scores().showForm29();
+    ex.FinishPromptMode = 8;
+
+    if (mode == 9) {
+        main.NoteReadSen = false;
+        if (ex.CurrentWordTextLabel[0].isEmpty()) {
+            loadWord(ex.WordTextIndex - ex.SenBaseIndex);
+            ex.CurrentWordTextLabel[0] = words.CardWord + u"  "_s;
+            ex.SetCue();
+            ex.FillHintUsed = true;
+        } else if (main.Slots.TM(48) == u"0"_s) {
+            ex.hmk();
+        }
+    }
+
+    // Practice dictation with the sentence complete: on to the next sentence, whose
+    // current word the steps below then show at once.
+    if (!main.Picture7(5).isHidden() && mode == 4 && ex.WriteTestMode == 0)
+        sentenceAdvance();
+
+    // The word row is a two-state switch: compared with the word the card holds from its
+    // last look-up, before any word is loaded.
+    if (ex.CueWordTextLabel != words.CardWord) {
+        switch (mode) {
+        case 4:
+            loadWord(hintSlot(4));
+            ex.PlaceCueBox();
+            ex.SetCueWordTextLabel();
+            ex.WordCueVisible = true;
+            ex.SetCueWidth();
+            keepInside();
+            chargeWordHint();
+            break;
+        case 8:
+            loadWord(hintSlot(8));
+            ex.WordCueVisible = true;
+            ex.SetCueWordTextLabel();
+            ex.SetCueWidth();
+            keepInside();
+            break;
+        case 11:
+            if (!main.Picture7(2).isHidden()) {
+                sentenceAdvance();
+                break;
+            }
+            if (QLabel *slot = main.lesson().panels().BackLabel.at(ex.BackWordIndex)) {
+                setColors(*slot, QColor(0, 0, 0));
+                slot->setCursor(Qt::ArrowCursor);
+            }
+            freeSpellingStart();
+            loadWord(hintSlot(11));
+            ex.SetCueWordTextLabel();
+            ex.SetCueWidth();
+            placeBelowInput();
+            keepInside();
+            chargeWordHint();
+            ex.WordCueVisible = true;
+            break;
+        default:
+            break;
+        }
+    } else {
+        switch (mode) {
+        case 4:
+            if (ex.WriteTestMode != 0)
+                break;
+            if (!main.Picture7(5).isHidden())
+                sentenceAdvance();
+            else
+                ex.WritWordNext();
+            break;
+        case 11:
+            if (ex.WriteTestMode != 0)
+                break;
+            if (!main.Picture7(2).isHidden())
+                sentenceAdvance();
+            else
+                acceptFreeSpellingWord();
+            break;
+        case 8:
+            revealRecallWord();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void HintKeys::acceptFreeSpellingWord()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &panels = main.lesson().panels();
+    const QColor filled = backColor(*panels.AllWordTextPicture);
+    if (QLabel *slot = panels.BackLabel.at(ex.BackWordIndex))
+        setColors(*slot, QColor(0, 0, 0), &filled);
+    if (QWidget *input = main.Picture7(3).findChild<QWidget *>(u"BackText"_s))
+        if (auto *line = qobject_cast<QLineEdit *>(input))
+            line->clear();
+    ex.BackFillCount = 0;
+    ex.FindNextBack();
+    main.Picture7(24).hide();
+    ex.SetBackNo();
+    playEffect(u"\\SETTING\\Sound\\WordRight.wav");
+    // Unfilled slots keep their words hidden.
+    const QColor blank = backColor(main.Label1(220));
+    const int words = main.lesson().show().SenWordCount;
+    for (int i = 1; i <= words; ++i)
+        if (QLabel *slot = panels.BackLabel.at(i); slot && backColor(*slot) == blank)
+            setColors(*slot, blank);
+}
+
+void HintKeys::revealRecallWord()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &panels = main.lesson().panels();
+    const int cue = main.playback().deferred().CueWordIndex;
+    playEffect(u"\\SETTING\\Sound\\MouUp.wav");
+    ex.WordCueVisible = false;
+    const QColor filled = backColor(*panels.AllWordTextPicture);
+    if (QLabel *word = panels.ClickWordLabel.at(cue))
+        setColors(*word, QColor(0, 0, 0), &filled);
+    if (QFrame *line = panels.ClickWordLine.at(cue))
+        line->hide();
+}
+
+// --- The hint rows and charges of the hint panel, until it is built ---------------------
+
+void Exercises::SetCueChineseLabel()
+{
+    CueChineseLabel = m_main.words().WordChineseText;
+}
+
+void Exercises::SetCueFristLabel()
+{
+    CueFristLabel = m_main.words().CardWord.left(wnt);
+}
+
+void Exercises::SetWordReadLabel()
+{
+    WordReadLabel = u"复读"_s;
+}
+
+void Exercises::SetCuePronLabel()
+{
+    CuePronLabel = m_main.words().WordPronText;
+}
+
+void Exercises::SetCueWordTextLabel()
+{
+    CueWordTextLabel = m_main.words().CardWord;
+}
+
+void Exercises::PlaceCueBox()
+{
+    StudyPanels &panels = m_main.lesson().panels();
+    if (const QLabel *word = panels.ClickWordLabel.at(m_main.playback().deferred().CueWordIndex)) {
+        WordCueLeft = panels.BackModePicture->x() + word->x();
+        WordCueTop = word->y() + word->height() + m_main.tw(1700 * m_main.DpiRatio);
+    }
+    const int margin = m_main.tw(180 * m_main.DpiRatio);
+    if (WordCueLeft + WordCueWidth > m_main.width() - margin)
+        WordCueLeft = m_main.width() - WordCueWidth - margin;
+    if (m_main.Picture7(5).isHidden())
+        WordCueVisible = true;
+    m_main.form32().hide();
+}
+
+void Exercises::CueFractionDown()
+{
+    StudyPanels &panels = m_main.lesson().panels();
+    raiseCount(panels.label(4, u"NextCueCountLabel"_s));
+    lowerScore(panels.label(4, u"SenFractionLabel"_s),
+               charge(m_main.form2().hints().SenSlotCount(), 3, 2, 1));
+}

@@ -11,9 +11,33 @@ public:
     HintKeys(const HintKeys &) = delete;
     HintKeys &operator=(const HintKeys &) = delete;
 
-    // F1 to F5 (key codes 112 to 116): the hint and tool steps of the current mode.
+    // F1 to F5 (key codes 112 to 116): the hint and tool steps of the current mode. In
+    // full text they open the tools, in the dictation, recall and fill-in panels they give
+    // the graded hints of the current word, in word browse F1 shows the meaning and F3
+    // reads the word. F5 also notes F5 as the input method that finished the sentence.
+    // Other key codes change nothing.
     void FunctionKey(int KeyCode);
 
+    // Word slots of the current sentence (visible dictation underlines): the charge band.
+    int SenSlotCount() const;
+
 private:
-    [[maybe_unused]] Form1 &main;
+    void F1(int mode);
+    void F2(int mode);
+    void F3(int mode);
+    void F4(int mode);
+    void F5(int mode);
+
+    void loadWord(int k);        // the card takes the word of slot k
+    int hintSlot(int mode);      // the slot the hint acts on in this mode
+    void freeSpellingStart();    // the slot marker and the tip of free spelling
+    void placeBelowInput();      // the hint box under the free-spelling input row
+    void keepInside();           // the hint box kept inside the window's right edge
+    void nextLetter();           // one letter more for the dictation and recall panels
+    void sentenceAdvance();      // the next sentence, or the end-of-lesson step
+    void chargeWordHint();       // the F5 charge to the sentence score
+    void acceptFreeSpellingWord();
+    void revealRecallWord();
+
+    Form1 &main;
 };

@@ -2,14 +2,153 @@
 #include "modes/key_focus.h"
 
 #include "app/form1.h"
+#include "fulltext/form32.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "platform/no_context_menu.h"
+#include "playback/playback.h"
+#include "video/video.h"
+#include "window/mini_mode.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include <QChildEvent>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace {
+
+// The sentence boxes of the text panel are named "Text2(n)".
+bool isSentenceBox(const QObject *object)
+{
+    return qobject_cast<const QLineEdit *>(object)
+           && object->objectName().startsWith(QLatin1String("Text2("));
+}
+
+} // namespace
 
 KeyFocus::KeyFocus(Form1 &main)
     : main(main)
 {
+    connect(&main.SetFocusTimer, &VbTimer::Timer, this, &KeyFocus::SetFocusTimer_Timer);
+
+    // The typing boxes show no context menu of their own: a right click in them is the
+    // panels' hint click. The boxes of the panels that are not built yet get it with them.
+    const struct
+    {
+        int mode;
+        const char *name;
+    } boxes[] = {{9, "CurrentWordWriteText"}, {4, "WriteWordText"}, {11, "BackText"},
+                 {4, "Text1(2)"},             {7, "WriteText"}};
+    for (const auto &box : boxes)
+        if (QWidget *widget = typingBox(box.mode, box.name))
+            noContextMenu(widget);
+    LessonRows &rows = main.lesson().opener().rows();
+    rows.Text2.forEach([](int, QLineEdit &box) { noContextMenu(&box); });
+    // Every further sentence box the lesson loader makes, as soon as it is set up.
+    if (QWidget *list = main.lesson().panels().MainPicture)
+        list->installEventFilter(this);
 }
 
 KeyFocus::~KeyFocus() = default;
 
-void KeyFocus::SetFoc() {}
+bool KeyFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ChildPolished) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (isSentenceBox(child))
+            noContextMenu(static_cast<QWidget *>(child));
+    }
+    return QObject::eventFilter(watched, event);
+}
 
-void KeyFocus::GoAll() {}
+QWidget *KeyFocus::typingBox(int mode, const char *name) const
+{
+    StudyPanels &panels = main.lesson().panels();
+    const QString objectName = QString::fromLatin1(name);
+    if (QWidget *designed = panels.control(mode, objectName))
+        return designed;
+    QWidget *panel = panels.modePanel(mode);
+    return panel ? panel->findChild<QWidget *>(objectName) : nullptr;
+}
+
+QWidget *KeyFocus::focusTarget(int mode) const
+{
+    StudyPanels &panels = main.lesson().panels();
+    switch (mode) {
+    case 1: return panels.AllWordModePicture;
+    case 2: return panels.SenModePicture;
+    case 3: return panels.TextModePicture;
+    case 4: {
+        QWidget *box = panels.WriteWordText;
+        return box && !box->isHidden() ? box : nullptr;
+    }
+    case 5: return panels.VideoModePicture;
+    case 6: return typingBox(6, "Text1(3)");
+    case 7: return panels.WriteText;
+    case 9: {
+        QWidget *box = typingBox(9, "CurrentWordWriteText");
+        return box && !box->isHidden() ? box : nullptr;
+    }
+    case 11: return typingBox(11, "BackText");
+    case 13: return panels.Picture2;
+    default: return nullptr; // 8, 10, 12: the focus stays where it is
+    }
+}
+
+void KeyFocus::SetFoc()
+{
+    const double modeValue = main.ModeIndex;
+    const int mode = modeValue == int(modeValue) ? int(modeValue) : 0;
+
+    if (!(main.windowState() & Qt::WindowMinimized)) {
+        // A control that cannot take the focus now is left alone; no other is tried.
+        if (QWidget *target = focusTarget(mode); target && target->isVisible() && target->isEnabled())
+            target->setFocus(Qt::OtherFocusReason);
+    }
+
+    // The word-level tip: framed in listening recall and free spelling, plain elsewhere in
+    // the full text's colours. It is neither shown nor hidden here.
+    Words::TipLook &look = main.words().Form26Look;
+    const bool framed = mode == 8 || mode == 11;
+    look.Shape1Visible = framed;
+    look.BackColor = framed ? QColor(255, 255, 255)
+                            : main.lesson().panels().AllWordTextPicture->palette().color(QPalette::Window);
+    look.TextColor = framed ? QColor(60, 60, 60) : QColor(110, 110, 110);
+}
+
+void KeyFocus::SetFocusTimer_Timer()
+{
+    main.SetFocusTimer.setEnabled(false);
+    SetFoc();
+    main.video().SetMovieSize();
+    main.fulltext().SetNumForm();
+    if (!main.Picture7(16).isHidden())
+        main.form32().hide();
+}
+
+void KeyFocus::GoAll()
+{
+    Playback &play = main.playback();
+    ModeSwitch &modes = main.form2().modeSwitch();
+    if (!main.Picture7(63).isHidden() && !VideoWrite) {
+        if (modes.TabModeIndex == 12) {
+            // Back into the mini window, always on top, playing the current sentence.
+            main.chrome().mini().EnterMiniModeReturn();
+        } else {
+            main.ModeIndex = modes.TabModeIndex;
+            modes.ModeSelect();
+            modes.tabs().moveMarker(int(main.ModeIndex));
+            main.video().sck();
+            SetFoc();
+        }
+    }
+    play.deferred().WordEditMode = false;
+    VideoWrite = false;
+}

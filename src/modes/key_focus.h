@@ -1,22 +1,47 @@
 // KeyFocus: the keyboard focus of each study mode (SetFoc, SetFocusTimer) and the detour return GoAll.
 #pragma once
 
-class Form1;
+#include <QObject>
 
-class KeyFocus
+class Form1;
+class QWidget;
+
+class KeyFocus : public QObject
 {
+    Q_OBJECT
+
 public:
+    // Connects the window's SetFocusTimer and takes the standard context menu away from
+    // the typing boxes, also from every sentence box the text panel makes later.
     explicit KeyFocus(Form1 &main);
-    ~KeyFocus();
+    ~KeyFocus() override;
     KeyFocus(const KeyFocus &) = delete;
     KeyFocus &operator=(const KeyFocus &) = delete;
 
-    // Gives the keyboard focus to the current mode's control.
+    // Gives the keyboard focus to the current mode's control (not while the window is
+    // minimised, and only to a control that can take it), then gives the word-level tip
+    // window the look of the mode. Cheap and safe at any time.
     void SetFoc();
-    // The return from the word-browse detour to the mode of the current tab.
+    // The control that should hold the focus in `mode`, or nullptr: none in modes 8, 10
+    // and 12, and none in modes 4 and 9 while their typing box is hidden.
+    QWidget *focusTarget(int mode) const;
+
+    // SetFocusTimer's tick (it has already disabled itself): the focus, the video window,
+    // the study-count column; the study-count badge goes while the full-text hint shows.
+    void SetFocusTimer_Timer();
+
+    // The return from the word-browse detour: while its return notice shows and the player
+    // window did not take the click, back to the mode of the current tab, or into the mini
+    // window when that is 12. Always clears WordEditMode and VideoWrite.
     void GoAll();
-    bool VideoWrite = false; // the player window took a click in video mode; no detour return
+
+    bool VideoWrite = false;  // the player window took a click in video mode; no detour return
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    [[maybe_unused]] Form1 &main;
+    QWidget *typingBox(int mode, const char *name) const;
+
+    Form1 &main;
 };

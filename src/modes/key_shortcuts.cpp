@@ -2,14 +2,547 @@
 #include "modes/key_shortcuts.h"
 
 #include "app/form1.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/hint_keys.h"
+#include "modes/mode_switch.h"
+#include "platform/image_button.h"
+#include "platform/virtual_keys.h"
+#include "playback/playback.h"
+#include "reference/reference.h"
+#include "scores/scores.h"
+#include "words/words.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextEdit>
+
+using namespace VirtualKeys;
+
+namespace {
+
+constexpr int VK_W = VK_A + ('W' - 'A');
+constexpr int VK_F(int n) { return VK_F1 + n - 1; }
+
+// Sees every key event of the application and hands those meant for a control of the main
+// window to the window's key handling first; then the control gets the key as usual,
+// unless the handling swallowed it (key code 0).
+class KeyPreview : public QObject
+{
+public:
+    KeyPreview(Form1 &main, KeyShortcuts &keys) : m_main(main), m_keys(keys) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+            return false;
+        // The event being handed on after the window's handling, and the parents it
+        // propagates to: the window has seen it already.
+        if (event == m_delivering)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != &m_main)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        int code = VirtualKeys::fromQtKey(key->key(), key->modifiers());
+        if (code == 0)
+            return false;
+        // The keyboard's repeat of a held key gives further key-downs, but one key-up only
+        // when the key is let go.
+        if (type == QEvent::KeyRelease && key->isAutoRepeat())
+            return false;
+        const int shift = VirtualKeys::shiftMask(key->modifiers());
+        QPointer<QObject> target = watched;
+        if (type == QEvent::KeyPress)
+            m_keys.Form_KeyDown(code, shift);
+        else
+            m_keys.Form_KeyUp(code, shift);
+        if (code != 0 && target) {
+            QEvent *outer = m_delivering;
+            m_delivering = event;
+            QCoreApplication::sendEvent(target, event);
+            m_delivering = outer;
+        }
+        // Delivered (or swallowed): the caller must not hand it to the parents again.
+        event->accept();
+        return true;
+    }
+
+private:
+    Form1 &m_main;
+    KeyShortcuts &m_keys;
+    QEvent *m_delivering = nullptr;
+};
+
+bool shown(const QWidget *w)
+{
+    return w && !w->isHidden();
+}
+
+bool enabled(const QWidget *w)
+{
+    return w && w->isEnabled();
+}
+
+} // namespace
 
 KeyShortcuts::KeyShortcuts(Form1 &main)
     : main(main)
+    , m_preview(std::make_unique<KeyPreview>(main, *this))
 {
+    qApp->installEventFilter(m_preview.get());
 }
 
-KeyShortcuts::~KeyShortcuts() = default;
+KeyShortcuts::~KeyShortcuts()
+{
+    if (qApp)
+        qApp->removeEventFilter(m_preview.get());
+}
 
-void KeyShortcuts::Form_KeyDown(int &, int) {}
+int KeyShortcuts::mode() const
+{
+    const double m = main.ModeIndex;
+    return m == int(m) ? int(m) : 0;
+}
 
-void KeyShortcuts::Form_KeyUp(int &, int) {}
+bool KeyShortcuts::practice() const
+{
+    return main.exercises().WriteTestMode == 0;
+}
+
+void KeyShortcuts::Form_KeyDown(int &KeyCode, int)
+{
+    // Head.
+    LastKeyCode = KeyCode;
+    CueFromKey = 1;
+
+    const int key = KeyCode;
+    switch (key) {
+    case VK_BACK: backspace(); break;
+    case VK_SHIFT: main.form2().modeSwitch().ShiftDown = true; break;
+    case VK_CONTROL: ctrl(); break;
+    case VK_MENU: alt(); break;
+    case VK_PAUSE: main.playback().VoicePause(); break;
+    case VK_SPACE: space(); break;
+    case VK_PRIOR: pageUp(); break;
+    case VK_NEXT: pageDown(); break;
+    case VK_HOME: home(); break;
+    case VK_LEFT: left(); break;
+    case VK_UP: up(); break;
+    case VK_RIGHT: right(); break;
+    case VK_DOWN: down(); break;
+    case VK_W: keyW(); break;
+    case VK_F(1):
+    case VK_F(2):
+    case VK_F(3):
+    case VK_F(4):
+    case VK_F(5): main.form2().hints().FunctionKey(key); break;
+    case VK_F(6): f6(); break;
+    case VK_F(7): f7(); break;
+    case VK_F(8): f8(); break;
+    case VK_F(9): f9(); break;
+    case VK_F(10): f10(); break;
+    case VK_F(11): f11(); break;
+    case VK_F(12): f12(); break;
+    case VK_OEM_PLUS: equalKey(); break;
+    case VK_OEM_5: backslashKey(); break;
+    default: break;
+    }
+
+    // Tail, after every key.
+    ModeSwitch &sw = main.form2().modeSwitch();
+    const bool navKey = key == VK_LEFT || key == VK_RIGHT || key == VK_F(7) || key == VK_F(8);
+    if (mode() == 4 && practice() && navKey && !sw.NavKeyHeld)
+        sw.NavKeyHeld = true;
+    if (mode() == 4 && key != VK_F(9) && key != VK_F(10) && key != VK_F(11)
+        && shown(main.lesson().panels().control(QStringLiteral("Text1(2)"))))
+        main.exercises().ReturnWrite();
+    if (mode() == 4 || (mode() == 11 && key != VK_CONTROL))
+        main.words().WordCardShown = false;
+}
+
+void KeyShortcuts::Form_KeyUp(int &KeyCode, int)
+{
+    ModeSwitch &sw = main.form2().modeSwitch();
+    sw.KeyReturn();
+    KeyUpSeen = 1;
+    const int key = KeyCode;
+    const bool navKey = key == VK_LEFT || key == VK_RIGHT || key == VK_F(7) || key == VK_F(8);
+    if (mode() == 4 && practice() && navKey) {
+        // One automatic hint once a held navigation key is let go.
+        if (!main.exercises().WordCueVisible && sw.NavKeyHeld)
+            main.exercises().Timer20.setEnabled(true);
+        sw.NavKeyHeld = false;
+    }
+}
+
+// --- The rows of each key ----------------------------------------------------------------
+
+void KeyShortcuts::backspace()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &panels = main.lesson().panels();
+    switch (mode()) {
+    case 9:
+        if (shown(&main.Picture7(0)))
+            clearFillInBox();
+        else
+            ex.CurrentWordFillCount = std::max(0, ex.CurrentWordFillCount - 1);
+        break;
+    case 11:
+        if (shown(&main.Picture7(6)))
+            freeSpellingWordReset();
+        else
+            errorCharge();
+        break;
+    case 4:
+        if (shown(&main.Picture7(38))) {
+            if (panels.WriteWordText)
+                panels.WriteWordText->clear();
+            ex.WriteFillCount = 0;
+            ex.WordDoneCount = 0;
+        } else if (panels.WriteWordText && !panels.WriteWordText->text().isEmpty()) {
+            ex.WriteFillCount = std::max(0, ex.WriteFillCount - 1);
+        } else {
+            dictationWordBack();
+        }
+        break;
+    case 7:
+        main.Picture7(31).hide();
+        break;
+    case 6:
+        if (shown(&main.Picture7(10))) {
+            main.words().Text1_3.clear();
+            main.words().SpellHintCount = 0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void KeyShortcuts::ctrl()
+{
+    main.SenSetWord = true;
+    main.AllSetWord = true;
+    main.form2().modeSwitch().CtrlDown = true;
+    // With the "再次测试" link of a finished pass showing, a new pass starts.
+    Scores &scores = main.scores();
+    const int m = mode();
+    if (m == 6 && shown(&main.Label1(330)))
+        scores.SelectReturn();
+    if (m == 9 && shown(&main.Label1(262)))
+        scores.WordReturn();
+    if ((m == 4 || m == 11) && shown(&main.Label1(297)))
+        scores.WriteReturn();
+}
+
+void KeyShortcuts::alt()
+{
+    Playback &play = main.playback();
+    play.deferred().AllMiniWord = true;
+    if (enabled(play.ABReadCommand)) {
+        play.hms();
+        play.ABReadCommand->setEnabled(false);
+        play.VoicePause();
+    }
+}
+
+void KeyShortcuts::space()
+{
+    const int m = mode();
+    const bool test = main.exercises().WriteTestMode == 1;
+    if (m == 11 && shown(&main.Picture7(2))) {
+        if (practice())
+            sentenceAdvance();
+        else if (test)
+            passMarkStep();
+        freeSpellingWordReset();
+    }
+    if (m == 4 && shown(&main.Picture7(5))) {
+        if (practice()) {
+            sentenceAdvance();
+            main.playback().loop().Timer18.setEnabled(true);
+        } else if (test) {
+            passMarkStep();
+        }
+    }
+}
+
+void KeyShortcuts::pageUp()
+{
+    const int m = mode();
+    if (m == 6 || m == 9) {
+        wordBack();
+        return;
+    }
+    RepeatLoop &loop = main.playback().loop();
+    if (enabled(loop.SenBackCommand)) {
+        loop.SenBackCommand_Click();
+        if (m == 7 && main.lesson().panels().WriteText)
+            main.lesson().panels().WriteText->clear();
+    }
+    if (m == 7)
+        writePanelFocus();
+}
+
+void KeyShortcuts::pageDown()
+{
+    const int m = mode();
+    if (m == 6 || m == 9) {
+        wordAdvance();
+        return;
+    }
+    RepeatLoop &loop = main.playback().loop();
+    if (enabled(loop.SenNextCommand)) {
+        loop.SenNextCommand_Click();
+        if (m == 7 && main.lesson().panels().WriteText)
+            main.lesson().panels().WriteText->clear();
+    } else {
+        loop.SenBegainCommand_Click();
+    }
+    if (m == 7)
+        writePanelFocus();
+}
+
+void KeyShortcuts::home()
+{
+    if (mode() == 9) {
+        main.NoteReadSen = false;
+        if (main.words().Command6Enabled)
+            main.words().WordFrist();
+    } else {
+        main.playback().loop().SenFrist();
+    }
+}
+
+void KeyShortcuts::left()
+{
+    switch (mode()) {
+    case 4:
+        if (practice())
+            dictationWordBack();
+        break;
+    case 11: main.exercises().OrderPointBack(); break;
+    case 9: clearFillInBox(); break;
+    default: break;
+    }
+}
+
+void KeyShortcuts::up()
+{
+    const int m = mode();
+    if (m == 4 || m == 7 || m == 11) {
+        RepeatLoop &loop = main.playback().loop();
+        if (enabled(loop.SenBackCommand))
+            loop.SenBackCommand_Click();
+        if (m == 7)
+            writePanelFocus();
+    }
+    if (m == 6 || m == 9)
+        wordBack();
+}
+
+void KeyShortcuts::right()
+{
+    main.exercises().FinishPromptMode = 4;
+    switch (mode()) {
+    case 4:
+        if (practice())
+            rightInWordOrder();
+        break;
+    case 11: main.exercises().OrderPointNext(); break;
+    case 9: fillInWordFill(); break;
+    default: break;
+    }
+    KeyUpSeen = 0;
+}
+
+void KeyShortcuts::down()
+{
+    const int m = mode();
+    if (m == 4 || m == 7 || m == 11) {
+        sentenceAdvance();
+        if (m == 7)
+            writePanelFocus();
+    }
+    if (m == 6 || m == 9)
+        wordAdvance();
+}
+
+void KeyShortcuts::keyW()
+{
+    if (mode() == 4 && shown(&main.Picture7(5)))
+        redoMisspelledWords();
+}
+
+void KeyShortcuts::f6()
+{
+    Exercises &ex = main.exercises();
+    const int m = mode();
+    if (m == 1)
+        main.reference().wsf();
+    ex.FinishPromptMode = 5;
+    if (m == 4) {
+        if (shown(&main.Picture7(5))) {
+            if (practice())
+                sentenceAdvance();
+        } else {
+            main.playback().deferred().CueWordIndex = ex.WriteWordIndex;
+            ex.NextCueStep();
+        }
+    }
+    if (m == 11) {
+        if (shown(&main.Picture7(2))) {
+            sentenceAdvance();
+        } else {
+            main.playback().deferred().CueWordIndex = ex.BackWordIndex;
+            ex.SetBackLabel();
+        }
+    }
+    if (m == 9) {
+        main.NoteReadSen = false;
+        ex.TextCueOrder();
+    }
+}
+
+void KeyShortcuts::f7()
+{
+    switch (mode()) {
+    case 1: main.scores().showForm3(); break;
+    case 4:
+        if (practice())
+            dictationWordBack();
+        break;
+    case 9:
+        main.NoteReadSen = false;
+        clearFillInBox();
+        break;
+    case 11: main.exercises().OrderPointBack(); break;
+    case 7: main.exercises().WriteBackText(); break;
+    default: break;
+    }
+}
+
+void KeyShortcuts::f8()
+{
+    const int m = mode();
+    if (m == 1)
+        main.words().showForm21();
+    main.exercises().FinishPromptMode = 7;
+    if (m == 9) {
+        main.NoteReadSen = false;
+        fillInWordFill();
+    }
+    if (m == 7)
+        main.exercises().WriteNextText();
+    if (m == 4 && practice())
+        rightInWordOrder();
+    KeyUpSeen = 0;
+    if (m == 11)
+        main.exercises().OrderPointNext();
+}
+
+void KeyShortcuts::f9()
+{
+    if (main.form2().modeSwitch().CtrlDown)
+        speedToggle();
+    if (mode() == 9) {
+        main.words().Command8_Click();
+        return;
+    }
+    Playback &play = main.playback();
+    if (mode() == 6) {
+        // Word browse keeps the lesson sound paused unless told to let it play.
+        play.PickReadSen = true;
+        main.NoteReadSen = true;
+    }
+    play.SenPlayCommand_Click();
+}
+
+void KeyShortcuts::f10()
+{
+    Exercises &ex = main.exercises();
+    switch (mode()) {
+    case 11: revealHiddenWords(); break;
+    case 7: ex.CueEnglishCommand_Click(); break;
+    case 9:
+        ex.FinishPromptMode = 9;
+        main.NoteReadSen = false;
+        fillInWordFill();
+        break;
+    case 4: ex.WriteCueMode(); break;
+    default: break;
+    }
+}
+
+void KeyShortcuts::f11()
+{
+    StudyPanels &panels = main.lesson().panels();
+    switch (mode()) {
+    case 7: main.exercises().CueChineseCommand_Click(); break;
+    case 11:
+        main.Label1(117).hide();
+        main.Label1(116).show();
+        break;
+    case 4:
+        main.Label1(115).hide();
+        if (panels.WriteWordChineseLabel)
+            panels.WriteWordChineseLabel->show();
+        break;
+    case 9:
+        main.NoteReadSen = false;
+        main.Label1(118).show();
+        main.Label1(119).hide();
+        break;
+    case 6:
+        if (panels.VoiceChineseTextLabel) {
+            panels.VoiceChineseTextLabel->setCursor(Qt::ArrowCursor);
+            panels.VoiceChineseTextLabel->show();
+        }
+        main.Label1(151).hide();
+        break;
+    default: break;
+    }
+}
+
+void KeyShortcuts::f12()
+{
+    Exercises &ex = main.exercises();
+    switch (mode()) {
+    case 4: ex.WriteToRest(); break;
+    case 8: ex.ClickModeRest(); break;
+    case 11: ex.BackToRest(); break;
+    case 9:
+        main.NoteReadSen = false;
+        ex.CurrentWordWriteText.clear();
+        ex.CurrentWordFillCount = 0;
+        break;
+    case 7:
+        if (QTextEdit *text = main.lesson().panels().WriteText)
+            text->clear();
+        main.Picture7(31).hide();
+        break;
+    default: break;
+    }
+}
+
+void KeyShortcuts::equalKey()
+{
+    if (mode() == 4 && shown(&main.Picture7(5)))
+        main.exercises().WordFill();
+}
+
+void KeyShortcuts::backslashKey()
+{
+    if (mode() == 4 && shown(&main.Picture7(5)))
+        sentenceAdvance();
+    if (mode() == 7)
+        main.exercises().WriteNextText();
+}

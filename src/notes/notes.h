@@ -17,6 +17,9 @@ public:
     double ShowLessonMode = 0; // 0 all sentences, other key sentences only
     QString NoteCurrentBook;   // source book of the current notebook sentence
     int NoteLessonIndex = 0;   // its source lesson
+    // Windows of the notes as the hint keys open them; they do nothing until they exist.
+    void showForm20() {} // shows the key-sentence selector Form20, owned by the main window
+    void wsv() {}        // shows the lesson notes window Form28 for the current lesson
 
 private:
     [[maybe_unused]] Form1 &m_main;

@@ -17,6 +17,13 @@ public:
     // Shows the book introduction window with the current book's introduction (defined
     // with the window, in library/book_intro_window.cpp).
     void wsf();
+    // Loads the page picture of a picture book anew for the window's size; it does
+    // nothing until picture books exist.
+    void SetPictureSize() {}
+
+    // Shows the phonetic-symbol chart Form19, owned by the main window; it does nothing
+    // until the chart exists.
+    void showForm19() {}
 
 private:
     [[maybe_unused]] Form1 &m_main;

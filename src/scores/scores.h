@@ -43,6 +43,22 @@ public:
     void mbw();
     // Timer25(21), every second of lesson sound: one more second spoken, in all and today.
     void mbl() { SpokenTime += 1; TodaySpokenTime += 1; }
+    // Starts the lesson exam (it hides the exam centre); nothing until the exam exists.
+    void SetLessonTest() {}
+
+    // The exam centre, the new passes of the scored exercises and the score tables as the
+    // link labels call them; they do nothing until the exams and score tables exist.
+    void MenuReturn() {}     // restores the four study settings saved in Label1(387)
+    void SaveTestLesson() {} // records the exam score in the exam score table Form35
+    void SelectReturn() {}   // new pass of the meaning choice
+    void WordReturn() {}     // new pass of the sentence fill-in
+    void WriteReturn() {}    // new pass of the dictation
+    void OrderToReturn() {}  // new pass of the sentence ordering
+    void ShowResults() {}    // shows the single-exercise score table Form25, owned by the main window
+    void showForm35() {}     // shows the exam score table Form35, owned by the main window
+    void showForm23() {}     // shows the daily-points window Form23 without owner
+    void showForm29() {}     // shows the lesson statistics Form29, owned by the main window
+    void showForm3() {}      // shows the study progress window Form3, owned by the main window
 
 private:
     Form1 &m_main;

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 class Form1;
 
@@ -42,6 +43,12 @@ public:
     void SetNoteTreeView() {}    // the same for a notebook sentence's source book
     void VideoSizeZoom() {}      // sizes the video picture for the size step
     void SetMovieSize() {}       // sizes the video window and the subtitle strip
+    void showVideoForm() {}      // shows the player window VideoForm again, modeless
+    // The media-player window and the subtitle strip once they exist (null until then);
+    // the main window's drags and size changes place and show them.
+    QWidget *VideoForm = nullptr;
+    QWidget *Form15 = nullptr;
+    void Timer8_Timer() {}       // 100 ms after a size change: the video window back
     // The subtitle strip Form15: its word row (Label1(1) onward) and Chinese line Label2.
     QStringList Form15Words;
     QString Form15Chinese;

@@ -1,15 +1,196 @@
-// MiniMode: the mini window: entering, playing sentence by sentence, its layout and menu, leaving.
+// MiniMode: entering the mini window and leaving it again for the mode and window state
+// it was entered from.
 #include "window/mini_mode.h"
 
 #include "app/form1.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/command_bar.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "platform/image_button.h"
+#include "platform/number_text.h"
+#include "playback/playback.h"
+#include "video/video.h"
+#include "window/mini_window.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QScreen>
+
+namespace {
+
+const QString Notebook = QStringLiteral("我的笔记本");
+
+// Stand-in for a procedure of the video lessons that the mini window calls; it does
+// nothing until the video lessons are built.
+void SetNoteVideo(Form1 &) {} // the notebook's video window
+
+} // namespace
 
 MiniMode::MiniMode(Form1 &main)
     : main(main)
+    , m_window(std::make_unique<MiniWindow>(main, *this))
 {
 }
 
 MiniMode::~MiniMode() = default;
 
-void MiniMode::MiniClose() {}
+int MiniMode::px(double twips) const
+{
+    return main.tw(twips * main.DpiRatio);
+}
 
-void MiniMode::SetMiniMode() {}
+void MiniMode::EnterMiniMode()
+{
+    enter(true);
+}
+
+void MiniMode::EnterMiniModeReturn()
+{
+    enter(false);
+}
+
+void MiniMode::enter(bool fromLink)
+{
+    QWidget *strip = window().MiniModePicture();
+    strip->move(0, 0);
+    main.resize(strip->size());
+    main.move(px(90), px(90));
+
+    MiniLastMode = main.ModeIndex;
+    main.ModeIndex = 12;
+    // The study mode chosen last (ChosenModeIndex), as the mode switch and the return
+    // overlay keep it.
+    main.form2().modeSwitch().TabModeIndex = 12;
+    main.chrome().ReturnMode = 12;
+
+    SetMiniMode();
+    // The icon and the product name over the title strip (the icon is set at start-up).
+    MiniWindow &w = window();
+    if (w.IconImage17->pixmap().isNull() && !main.windowIcon().isNull())
+        w.IconImage17->setPixmap(main.windowIcon().pixmap(w.IconImage17->size()));
+    if (w.Label1_77->parent() != strip)
+        w.Label1_77->setParent(strip);
+    w.Label1_77->setText(main.windowTitle());
+    w.Label1_77->adjustSize();
+    w.Label1_77->show();
+    w.Label1_77->raise();
+    w.IconImage17->raise();
+    w.Image15->raise();
+    // The title buttons stay over the title strip's drag handle.
+    for (int index : {2, 3})
+        if (ImageButton *button = main.form2().commandBar().button(index))
+            button->raise();
+    strip->show();
+    strip->raise();
+    if (QWidget *subtitles = main.video().Form15)
+        subtitles->hide();
+    if (fromLink) {
+        main.exercises().Form26Shown = false; // the word-level tag strip
+        main.fulltext().SetNumForm();
+    }
+    main.playback().SenPlayCommand_Click();
+    setTopmost(true);
+}
+
+void MiniMode::MiniClose()
+{
+    main.words().WordCardShown = false;
+    main.fulltext().SetNumForm();
+    main.ModeIndex = MiniLastMode;
+    window().MiniModePicture()->hide();
+
+    Playback &play = main.playback();
+    play.ReadTimer.setEnabled(false);
+    play.loop().Timer12.setEnabled(false);
+    play.VoicePause();
+
+    main.move(0, 0);
+    if (main.chrome().WindowsMode == u"1") {
+        const QScreen *screen = main.screen();
+        const QRect whole = screen ? screen->geometry() : QRect(0, 0, main.width(), main.height());
+        main.resize(whole.width(), whole.height() - main.chrome().GetTaskbarHeight());
+    } else {
+        // The normal rectangle as stored, in twips, each side set in turn.
+        const auto slot = [this](int n) { return main.tw(NumberText::val(main.Slots.TM(n))); };
+        main.move(slot(19), main.y());
+        main.move(main.x(), slot(20));
+        main.resize(slot(21), main.height());
+        main.resize(main.width(), slot(22));
+    }
+
+    Video &video = main.video();
+    video.PlaceVideoWindow();
+    SetNoteVideo(main);
+    main.words().WordCardShown = false;
+    if (main.CurrentBook == Notebook)
+        video.SetNoteTreeView();
+    else
+        video.SetVideoTreeView();
+    main.exercises().SetWriteSenLayout();
+    main.chrome().tnk();
+    main.chrome().SetOptionPicture();
+    main.form2().SetFoc();
+    setTopmost(false);
+    if (int(main.ModeIndex) == 5) {
+        placeSubtitleStrip();
+        if (QWidget *subtitles = video.Form15)
+            subtitles->show();
+    }
+}
+
+void MiniMode::setTopmost(bool on)
+{
+    // A change of window flags hides a shown window; it is shown again with them.
+    const bool shown = main.isVisible();
+    const Qt::WindowStates states = main.windowState();
+    main.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (on)
+        main.setWindowFlag(Qt::FramelessWindowHint, true);
+    if (shown) {
+        main.setWindowState(states);
+        main.show();
+    }
+}
+
+void MiniMode::placeSubtitleStrip()
+{
+    // The subtitle strip's bottom on the bottom of the video area.
+    Video &video = main.video();
+    QWidget *subtitles = video.Form15;
+    if (!subtitles)
+        return;
+    int bottom = 0;
+    if (main.playback().backupEngine()) {
+        const StudyPanels &p = main.lesson().panels();
+        bottom = main.y() + p.VideoModePicture->y() + p.Picture8->y() + p.Picture8->height();
+    } else if (const QWidget *player = video.VideoForm) {
+        bottom = player->y() + player->height();
+    } else {
+        return;
+    }
+    subtitles->move(subtitles->x(), bottom - subtitles->height());
+}
+
+void MiniMode::popupMenu()
+{
+    main.form2().MiniSet->popup(QCursor::pos());
+}
+
+void MiniMode::followDrag()
+{
+    main.fulltext().SetNumForm();
+    const int mode = int(main.ModeIndex);
+    if (mode == 11)
+        main.exercises().SetBackXY();
+    if (main.playback().backupEngine())
+        return;
+    if (mode == 12)
+        if (QWidget *player = main.video().VideoForm)
+            player->hide();
+}

@@ -1,7 +1,10 @@
 // MiniMode: the mini window: entering, playing sentence by sentence, its layout and menu, leaving.
 #pragma once
 
+#include <memory>
+
 class Form1;
+class MiniWindow;
 
 class MiniMode
 {
@@ -11,11 +14,56 @@ public:
     MiniMode(const MiniMode &) = delete;
     MiniMode &operator=(const MiniMode &) = delete;
 
+    // The mode that was current when the mini window came up; leaving makes it current
+    // again. Meaningful only while the mini window is up; never stored.
+    double MiniLastMode = 0; // also called LastModeIndex: the mode before the mini window
+    // Word label of the mini window (or of another panel's row) the mouse moved over last.
+    int HoverWordIndex = 0;
+
+    // The release of the title-bar link "迷你": the main window shrinks to the mini strip,
+    // floats above other windows and plays the current sentence.
+    void EnterMiniMode();
+    // The same steps as the return steps of word browse and sentence fill-in run them when
+    // the chosen mode is 12: the word-level tip and the study-count badge are left alone.
+    void EnterMiniModeReturn();
     // Leaves the mini window and returns to the mode and window state it was entered from.
     void MiniClose();
-    // Lays the mini window out for the current sentence (called for every sentence shown).
+    // Lays the mini window out for the current sentence (called for every sentence shown);
+    // does nothing unless the mini window is up (ModeIndex 12).
     void SetMiniMode();
 
+    // The mini menu Form2.MiniSet (its items forward here).
+    void MiniBack_Click();
+    void MiniNext_Click();
+    void MiniPlay_Click();
+    void MiniPause_Click();
+    void LessonReturnSet_Click(int Index);
+    void MiniChinese_Click();
+    void MiniSize_Click(int Index);
+    void MiniExit_Click(int Index);
+    // Puts the subtitle strip Form15 on the bottom of the video area (after leaving by the
+    // close button or the menu, in every mode).
+    void placeSubtitleStrip();
+    // Pops the mini menu up at the pointer.
+    void popupMenu();
+    // After each step of a drag by the title: the companion windows follow the window.
+    void followDrag();
+
+    // The mini window's controls.
+    MiniWindow &window() { return *m_window; }
+
+    // The right end of an English line (screen width less a margin), pixels; set by the
+    // last layout.
+    int LineLimit = 0;
+
 private:
-    [[maybe_unused]] Form1 &main;
+    void enter(bool fromLink);
+    // Pixels of k twips at the current scale (k·r).
+    int px(double twips) const;
+    void setTopmost(bool on);
+    void applyFonts();
+
+    Form1 &main;
+    std::unique_ptr<MiniWindow> m_window;
+    friend class MiniWindow;
 };

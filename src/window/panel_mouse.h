@@ -1,11 +1,25 @@
 // PanelMouse: the mouse over the Picture7, Label1 and icon arrays, the title-bar links, the wheel and the dictation button rows.
 #pragma once
 
+#include "platform/mouse_relay.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
 class Form1;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QWidget;
+class WheelHook;
 
 class PanelMouse
 {
 public:
+    // Connects the mouse events of the Picture7, Label1 and IconImage elements and puts
+    // the wheel hook in front of the main window.
     explicit PanelMouse(Form1 &main);
     ~PanelMouse();
     PanelMouse(const PanelMouse &) = delete;
@@ -14,6 +28,88 @@ public:
     // Lays out the dictation panels' command rows for practice or test mode.
     void SetModeCommand();
 
+    // --- Shared state of the panels' mouse handling ---------------------------------------
+    bool WordCardHold = false;  // a completed dictation word keeps the word card up
+    bool WordReadMuted = false; // ReadWord stays silent in modes 6 and 9 while set
+    QString MouseWheel1; // direction of the last wheel step: "+" away from the user, "-" towards
+    int OrderHoverIndex = 0;     // ordering chip ShowClickLabel(n) last lit by the pointer
+    double OrderSenAccuracy = 0; // ordering accuracy of the current sentence, percent
+    // The support address the mail link opens a new message to.
+    QString SupportMailAddress = QStringLiteral("support@quorlen.example");
+
+    // --- Picture7 ---------------------------------------------------------------------
+    void Picture7_Click(int Index);
+    void Picture7_MouseDown(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
+    void Picture7_MouseMove(int Index, Qt::MouseButtons Button, Qt::KeyboardModifiers Shift, QPoint pos);
+    // The return of the fill-in panel's detour to the chosen mode (the click on Picture7(72)).
+    void FillInReturn();
+
+    // --- Label1 -----------------------------------------------------------------------
+    void Label1_MouseDown(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
+    void Label1_MouseMove(int Index, Qt::MouseButtons Button, Qt::KeyboardModifiers Shift, QPoint pos);
+    void Label1_MouseUp(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
+    // The timing panel's start box Text1(0) and end box Text1(1), in Picture7(20).
+    QLineEdit &Text1(int index);
+    // The playback position in seconds into the start (end false) or end box, and both
+    // boxes into fields 3 and 4 of the current sentence's record; the lesson is saved.
+    void TakeTimingPoint(bool end);
+
+    // --- IconImage --------------------------------------------------------------------
+    void IconImage_DblClick(int Index);
+    void IconImage_MouseDown(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
+    void IconImage_MouseMove(int Index, Qt::MouseButtons Button, Qt::KeyboardModifiers Shift, QPoint pos);
+    void IconImage_MouseUp(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
+    MouseRelay IconImageEvents; // mouse events of the IconImage elements this handles
+    // The threshold caption of star `index` (39 to 53) of the points rows.
+    static QString pointsThreshold(int index);
+
+    // --- Title-bar links --------------------------------------------------------------
+    QLabel &RegLabel();  // the link label in the option strip Picture7(7)
+    QLabel &MiniLabel(); // "迷你" beside it: its release enters the mini window
+    QLabel &mailLabel(); // the mail link on the window's bottom line
+    QMenu &MoreSoftware(); // the "更多" menu
+    void RegLabel_MouseDown(Qt::MouseButton Button);
+    void RegLabel_MouseUp(Qt::MouseButton Button);
+    void mailLabel_Click();
+    MouseRelay LinkEvents; // 0 RegLabel, 1 mailLabel
+
+    // --- Wheel ------------------------------------------------------------------------
+    // One step of the full-text or text view in the direction MouseWheel1 holds.
+    void WheelChange1();
+    WheelHook &wheel() { return *m_wheel; }
+
 private:
-    [[maybe_unused]] Form1 &main;
+    // Steps the dispatch tables share.
+    bool cardShown() const;
+    void hideCard();
+    void sentenceAdvance();
+    void wordAdvance();
+    void tipRelease();
+    void cardHideArm();
+    void dragStart(QPoint pos);
+    void dragStep(QWidget &panel, Qt::MouseButtons buttons, QPoint pos);
+    void popup(QMenu *menu);
+    void setFoc();
+    void message(const QString &text);
+    void studyCountTip(int badge);
+    void gradeTip(int tag);
+    void edgeResize(int Index, Qt::MouseButtons Button, QPoint pos);
+    void edgeResizeEnd();
+    void levelTip(int icon);
+    void pointsTip(int icon);
+    void iconWindowDrag(Qt::MouseButtons Button, QPoint pos);
+    void wireIcons();
+    void wireTitleLinks();
+    // Enters the mini window from a return step; the mini window's own entry takes this
+    // over once it exists.
+    void enterMiniFromReturn();
+
+    Form1 &main;
+    std::unique_ptr<WheelHook> m_wheel;
+    QLabel *m_regLabel = nullptr;
+    QLabel *m_miniLabel = nullptr;
+    void pressLook(QLabel &label, bool pressed);
+    QLabel *m_mailLabel = nullptr;
+    QMenu *m_moreSoftware = nullptr;
+    QLineEdit *m_text1[2] = {nullptr, nullptr};
 };

@@ -1,10 +1,117 @@
-// WindowChrome: the main window's frame and states.
+// WindowChrome: the main window's frame (title band, window buttons, border tiles and the
+// corner grip), made in code, and the forwards to the re-layout, mini mode and panel mouse.
 #include "window/window_chrome.h"
 
 #include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "platform/image_button.h"
+#include "video/video.h"
 #include "window/mini_mode.h"
 #include "window/panel_mouse.h"
+#include "window/window_frame_design.h"
 #include "window/window_layout.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+QColor rgb(unsigned value)
+{
+    return QColor(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF));
+}
+
+// A tile of the frame: its mouse events are its own (the relay reports them) and do not
+// reach the window behind it.
+class FrameTile : public QLabel
+{
+public:
+    explicit FrameTile(QWidget *parent) : QLabel(parent) {}
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
+};
+
+enum class Glyph { Exit, Max, Normal, Mini };
+
+// A window button's picture: the title band's colours behind a white glyph; `shade`
+// lightens (hover) or darkens (pressed) the background.
+QPixmap buttonPicture(QSize size, Glyph glyph, int shade)
+{
+    QPixmap picture(size.expandedTo(QSize(1, 1)));
+    QPainter p(&picture);
+    QColor top = rgb(FrameDesign::TitleTop);
+    QColor bottom = rgb(FrameDesign::TitleTop);
+    if (shade > 0) {
+        top = top.lighter(100 + shade);
+        bottom = bottom.lighter(100 + shade);
+    } else if (shade < 0) {
+        top = top.darker(100 - shade);
+        bottom = bottom.darker(100 - shade);
+    }
+    QLinearGradient fill(0, 0, 0, picture.height());
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    p.fillRect(picture.rect(), fill);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, std::max(1.0, picture.height() / 14.0)));
+    const double h = picture.height();
+    const double s = std::max(4.0, h * 0.36); // glyph size
+    const QPointF c(picture.width() / 2.0, h / 2.0);
+    const QRectF box(c.x() - s / 2, c.y() - s / 2, s, s);
+    switch (glyph) {
+    case Glyph::Exit:
+        p.drawLine(box.topLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomLeft());
+        break;
+    case Glyph::Max:
+        p.drawRect(box);
+        break;
+    case Glyph::Normal: {
+        const double d = s / 4;
+        p.drawRect(box.adjusted(0, d, -d, 0));
+        QPainterPath back;
+        back.moveTo(box.left() + d, box.top() + d);
+        back.lineTo(box.left() + d, box.top());
+        back.lineTo(box.right(), box.top());
+        back.lineTo(box.right(), box.bottom() - d);
+        back.lineTo(box.right() - d, box.bottom() - d);
+        p.drawPath(back);
+        break;
+    }
+    case Glyph::Mini:
+        p.drawLine(QPointF(box.left(), box.bottom()), box.bottomRight());
+        break;
+    }
+    return picture;
+}
+
+// The corner grip: dots in a triangle towards the bottom right corner.
+QPixmap gripPicture(QSize size)
+{
+    QPixmap picture(size.expandedTo(QSize(1, 1)));
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    const int dot = std::max(2, picture.width() / 10);
+    const int step = dot * 2;
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 3 - row; col < 4; ++col) {
+            const int x = picture.width() - (4 - col) * step;
+            const int y = picture.height() - (4 - row) * step;
+            p.fillRect(x, y, dot, dot, QColor(128, 128, 128));
+        }
+    }
+    return picture;
+}
+
+} // namespace
 
 WindowChrome::WindowChrome(Form1 &main)
     : m_main(main)
@@ -12,9 +119,124 @@ WindowChrome::WindowChrome(Form1 &main)
     , m_mini(std::make_unique<MiniMode>(main))
     , m_mouse(std::make_unique<PanelMouse>(main))
 {
+    makeFrame();
 }
 
 WindowChrome::~WindowChrome() = default;
+
+int WindowChrome::px(double twips) const
+{
+    return m_main.tw(twips * m_main.DpiRatio);
+}
+
+void WindowChrome::makeFrame()
+{
+    // The window draws its own frame.
+    m_main.setWindowFlags(m_main.windowFlags() | Qt::FramelessWindowHint);
+
+    const auto tile = [this](const QString &name, int index, unsigned colour) {
+        auto *label = new FrameTile(&m_main);
+        label->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(index));
+        label->setStyleSheet(QStringLiteral("background-color: %1;").arg(rgb(colour).name()));
+        return label;
+    };
+    FaceImage.setFactory([this](int index) {
+        auto *label = new FrameTile(&m_main);
+        label->setObjectName(QStringLiteral("FaceImage(%1)").arg(index));
+        label->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);")
+                                 .arg(rgb(FrameDesign::TitleTop).name(), rgb(FrameDesign::TitleBottom).name()));
+        FaceImageEvents.watch(label, index);
+        label->lower(); // behind every other control of the window
+        return label;
+    });
+    Image14.setFactory([tile](int index) { return tile(QStringLiteral("Image14"), index, FrameDesign::Border); });
+    Image5.setFactory([tile](int index) { return tile(QStringLiteral("Image5"), index, FrameDesign::Border); });
+    Image9.setFactory([this, tile](int index) {
+        QLabel *label = tile(QStringLiteral("Image9"), index, FrameDesign::Border);
+        Image9Events.watch(label, index);
+        return label;
+    });
+
+    using FrameDesign::Place;
+    const auto place = [this](QWidget &widget, const Place &design) {
+        widget.setGeometry(px(design.left), px(design.top), px(design.width), px(design.height));
+    };
+    place(FaceImage(0), FrameDesign::TitleBand);
+    place(Image9(2), FrameDesign::EdgePiece);
+    QLabel &grip = Image9(1);
+    place(grip, FrameDesign::CornerGrip);
+    grip.setStyleSheet(QString());
+    grip.setPixmap(gripPicture(grip.size()));
+    grip.setAccessibleName(QStringLiteral("调整窗口大小"));
+    Image14(0).resize(px(FrameDesign::BorderWidth), px(FrameDesign::CornerGrip.height));
+    Image5(0).resize(px(FrameDesign::CornerGrip.width), px(FrameDesign::BorderWidth));
+
+    const auto button = [this, &place](const QString &name, const QString &accessible, const Place &design, Glyph glyph) {
+        auto *b = new ImageButton(&m_main);
+        b->setObjectName(name);
+        place(*b, design);
+        b->setPictures(buttonPicture(b->size(), glyph, 0), buttonPicture(b->size(), glyph, 40),
+                       buttonPicture(b->size(), glyph, -30));
+        b->setAccessibleName(accessible);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->raise();
+        return b;
+    };
+    ExitCommand = button(QStringLiteral("ExitCommand"), QStringLiteral("退出"), FrameDesign::ExitCommand, Glyph::Exit);
+    // The exit button has no hover picture of its own: its hover look is the control's.
+    ExitCommand->setPictures(ExitCommand->picture(), QPixmap(), ExitCommand->pressedPicture());
+    MaxCommand = button(QStringLiteral("MaxCommand"), QStringLiteral("最大化"), FrameDesign::MaxCommand, Glyph::Max);
+    NormalCommand = button(QStringLiteral("NormalCommand"), QStringLiteral("还原"), FrameDesign::NormalCommand, Glyph::Normal);
+    MiniCommand = button(QStringLiteral("MiniCommand"), QStringLiteral("最小化"), FrameDesign::MiniCommand, Glyph::Mini);
+    NormalCommand->hide();
+
+    QObject::connect(ExitCommand, &QAbstractButton::clicked, &m_main, [this] { m_main.ExitCommand_Click(); });
+    QObject::connect(MaxCommand, &QAbstractButton::clicked, &m_main, [this] { MaxCommand_Click(); });
+    QObject::connect(NormalCommand, &QAbstractButton::clicked, &m_main, [this] { NormalCommand_Click(); });
+    QObject::connect(MiniCommand, &QAbstractButton::clicked, &m_main, [this] { MiniCommand_Click(); });
+    for (ImageButton *b : {ExitCommand, MaxCommand, NormalCommand, MiniCommand}) {
+        QObject::connect(b, &ImageButton::mouseMove, &m_main, [this, b] { WindowButton_MouseMove(b); });
+        QObject::connect(b, &ImageButton::mouseEnter, &m_main, [this, b] { WindowButton_MouseMove(b); });
+    }
+
+    QObject::connect(&FaceImageEvents, &MouseRelay::MouseDown, &m_main,
+                     [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) { FaceImage_MouseDown(i, b, s, p); });
+    QObject::connect(&FaceImageEvents, &MouseRelay::MouseMove, &m_main,
+                     [this](int i, Qt::MouseButtons b, Qt::KeyboardModifiers s, QPoint p) { FaceImage_MouseMove(i, b, s, p); });
+    QObject::connect(&FaceImageEvents, &MouseRelay::DblClick, &m_main, [this](int i) { FaceImage_DblClick(i); });
+    QObject::connect(&Image9Events, &MouseRelay::MouseMove, &m_main,
+                     [this](int i, Qt::MouseButtons b, Qt::KeyboardModifiers s, QPoint p) { Image9_MouseMove(i, b, s, p); });
+    QObject::connect(&Image9Events, &MouseRelay::MouseUp, &m_main,
+                     [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) { Image9_MouseUp(i, b, s, p); });
+    if (QWidget *bar = m_main.lesson().panels().Picture4) {
+        Picture4Events.watch(bar, 0);
+        QObject::connect(&Picture4Events, &MouseRelay::MouseMove, &m_main, [this] { Picture4_MouseMove(); });
+    }
+    QObject::connect(&Timer8, &VbTimer::Timer, &m_main, [this] { m_main.video().Timer8_Timer(); });
+}
+
+void WindowChrome::relayout()
+{
+    layout().WinMax();
+    tileFrame();
+}
+
+void WindowChrome::tileFrame()
+{
+    // One tile of each kind, stretched: the title band over the width, the borders along
+    // the right and bottom edges, under the grip and the buttons.
+    const int W = m_main.width();
+    const int H = m_main.height();
+    FaceImage(0).setGeometry(0, 0, W, FaceImage(0).height());
+    FaceImage(0).lower();
+    QLabel &right = Image14(0);
+    right.setGeometry(W - right.width(), 0, right.width(), H);
+    QLabel &bottom = Image5(0);
+    bottom.setGeometry(0, H - bottom.height(), W, bottom.height());
+    Image9(1).raise();
+    for (ImageButton *b : {ExitCommand, MaxCommand, NormalCommand, MiniCommand})
+        b->raise();
+}
 
 void WindowChrome::SetModeCommand()
 {
@@ -26,18 +248,42 @@ void WindowChrome::MiniClose()
     m_mini->MiniClose();
 }
 
-void WindowChrome::tnk() {}
+void WindowChrome::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
+{
+    DragX = pos.x();
+    DragY = pos.y();
+}
 
-void WindowChrome::Form_Resize() {}
+void WindowChrome::Form_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint pos)
+{
+    dragStep(buttons, pos);
+}
 
-void WindowChrome::Form_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {}
+void WindowChrome::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
+    // A drag ends because the next move no longer reports the left button.
+}
 
-void WindowChrome::Form_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) {}
+void WindowChrome::FaceImage_MouseDown(int, Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
+{
+    DragX = pos.x();
+    DragY = pos.y();
+}
 
-void WindowChrome::Form_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {}
+void WindowChrome::FaceImage_MouseMove(int, Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint pos)
+{
+    dragStep(buttons, pos);
+}
 
-void WindowChrome::Form_DblClick() {}
+void WindowChrome::Form_DblClick()
+{
+    if (!MaxCommand->isHidden())
+        MaxCommand_Click();
+    else
+        NormalCommand_Click();
+}
 
-void WindowChrome::Form_Activate() {}
-
-void WindowChrome::Form_Deactivate() {}
+void WindowChrome::FaceImage_DblClick(int)
+{
+    Form_DblClick();
+}

@@ -2,14 +2,22 @@
 // mouse over the shared panel arrays.
 #pragma once
 
+#include "platform/control_array.h"
+#include "platform/mouse_relay.h"
+#include "platform/vb_timer.h"
+
+#include <QLabel>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <memory>
 
 class Form1;
+class ImageButton;
 class MiniMode;
 class PanelMouse;
+class QScreen;
 class WindowLayout;
 
 class WindowChrome
@@ -26,7 +34,54 @@ public:
     double MiniNextLesson = 0;  // mini-mode loop: 0 within the lesson, 1 through the book
     double TabMarkerMode = 0;   // mode whose tab the marker IconImage(16) stands under; 0 none yet
     double MiniLabelDrop = 0;   // MiniLabel and RegLabel lower than designed, twips
+    double MiniLabelShift = 0;  // and right of their design place, twips (negative: left)
     QString RegLabel;           // caption of the title-bar link label
+
+    // Pointer position at the last press on any drag handle of the main window, pixels in
+    // the pressed control; the last press wins.
+    double DragX = 0;
+    double DragY = 0;
+
+    // --- The frame ------------------------------------------------------------------
+    // The window buttons, drawn in code: exactly one of MaxCommand and NormalCommand shows.
+    ImageButton *ExitCommand = nullptr;
+    ImageButton *MaxCommand = nullptr;
+    ImageButton *NormalCommand = nullptr;
+    ImageButton *MiniCommand = nullptr;
+    ControlArray<QLabel> FaceImage; // title-bar tiles: drag handles and double-click targets
+    ControlArray<QLabel> Image9;    // 1 the corner resize grip, 2 the top-right edge piece
+    ControlArray<QLabel> Image14;   // right border tiles
+    ControlArray<QLabel> Image5;    // bottom border tiles
+    MouseRelay FaceImageEvents;
+    MouseRelay Image9Events;
+    MouseRelay Picture4Events;      // the video panel's control bar
+    // One-shot, 100 ms after a size change in the normal state: the video window comes back.
+    VbTimer Timer8{100, true};
+
+    // --- Window states -----------------------------------------------------------------
+    // The screen's work area (the screen less its desktop panels, on any side), pixels.
+    QRect workArea() const;
+    // Pixels of the screen below its work area.
+    int GetTaskbarHeight() const;
+    // The stored window state as the program reads it: "1" maximised, anything else "0".
+    static QString readWindowsMode(const QString &stored);
+    // A window rectangle moved onto `area`, shrunk first where it is larger.
+    static QRect clampOnto(const QRect &window, const QRect &area);
+
+    // The state a lesson opening applies: the work area and the re-layout for "1", else
+    // the normal rectangle (WinSize). A stored state other than "0" or "1" becomes "0".
+    void applyWindowsMode();
+    // The normal rectangle TM19..TM22 (defaults stored where a slot is "0"), then WinMax.
+    void WinSize();
+    void MaxCommand_Click();
+    void NormalCommand_Click();
+    void MiniCommand_Click();
+    // Places the option strip Picture7(7) left of the window buttons.
+    void SetOptionPicture();
+    // Lines up the pass counter of the dictation results strip.
+    void SetPassCountPos();
+    // Puts the full text's settings icon at the right of its frame.
+    void SetModeIconPos();
 
     // Lays out the dictation panels' command rows for practice or test mode.
     void SetModeCommand();
@@ -34,6 +89,10 @@ public:
     void MiniClose();
     // Lays the main window out again, keeping the sentence.
     void tnk();
+
+    // Switches the main window's interface texts to "微软雅黑" (once, at the end of start-up,
+    // when that font is installed).
+    void WinFont();
 
     // The main window's own events, forwarded by Form1.
     void Form_Resize();
@@ -44,12 +103,39 @@ public:
     void Form_Activate();   // the window gained the focus
     void Form_Deactivate(); // it lost it
 
+    // Events of the frame's controls.
+    void FaceImage_MouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void FaceImage_MouseMove(int index, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
+    void FaceImage_DblClick(int index);
+    void Image9_MouseMove(int index, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint pos);
+    void Image9_MouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void Picture4_MouseMove();
+    void WindowButton_MouseMove(ImageButton *button);
+
     WindowLayout &layout() { return *m_layout; }
     MiniMode &mini() { return *m_mini; }
     PanelMouse &mouse() { return *m_mouse; }
 
 private:
+    void makeFrame();
+    // The full re-layout and the frame tiles stretched to the window's new size.
+    void relayout();
+    void tileFrame();
+    // The work area as the normal rectangle is placed on: that of the screen holding the
+    // stored rectangle's centre, else the window's.
+    QScreen *screenOf(QPoint centre) const;
+    void applyWorkArea();
+    // Sets the window's size; the size-change handler runs before it returns, also while
+    // the window is hidden (when Qt only notes the change until the window shows).
+    void resizeWindow(int width, int height);
+    void applyNormalRectangle();
+    // One step of a window drag by the background or a title tile.
+    void dragStep(Qt::MouseButtons buttons, QPoint pos);
+    bool backupEngine() const;
+    int px(double twips) const;
+
     Form1 &m_main;
+    int m_resizeRuns = 0; // runs of the size-change handler
     std::unique_ptr<WindowLayout> m_layout;
     std::unique_ptr<MiniMode> m_mini;
     std::unique_ptr<PanelMouse> m_mouse;

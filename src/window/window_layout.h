@@ -2,6 +2,8 @@
 #pragma once
 
 class Form1;
+class QLabel;
+class StudyPanels;
 
 class WindowLayout
 {
@@ -11,11 +13,38 @@ public:
     WindowLayout(const WindowLayout &) = delete;
     WindowLayout &operator=(const WindowLayout &) = delete;
 
-    // Lays every panel out again for the window's current size.
+    // Lays every panel out again for the window's current size. It never resizes the
+    // window; its callers set the size first.
     void WinMax();
-    // Places the word-browse panel's tag row and the rows below it.
+    // Places the word-browse panel's tag row and the rows below it (spelling row, the
+    // sentence's words, its Chinese, the divider and the dictionary box), and shows the
+    // exam-grade tags when the word has a grade.
     void SetCnTop();
 
+    // 5 when the last re-layout ran in video mode; the video switch puts it back to 0.
+    int LastLayoutMode = 0;
+
+    // A one-line label wrapped at `wrapWidth` pixels: it keeps its one-line size unless
+    // that is wider, then it takes the wrap width and ((width + slack) / wrapWidth) + 1
+    // lines of `lineHeight`. `slack` is 45 twips in pixels.
+    static void wrapLine(QLabel &label, int wrapWidth, int lineHeight, int slack);
+
+    // The off-screen gauges whose heights are one line of English (Label1(57)) and of
+    // Chinese (Label1(53)) sentence text.
+    QLabel &englishGauge();
+    QLabel &chineseGauge();
+
 private:
-    [[maybe_unused]] Form1 &main;
+    // The sections of the re-layout, in the order they run.
+    void frameAndLists();        // window strips, book tree, the two list panels, the frames
+    void sentenceAndDictation(); // sentence, note, dictation and video panels
+    void wordPanels();           // fill-in, free spelling, ordering and write-answer rows
+    void closingCalls();         // scroll, focus, video window, command rows
+
+    void ensureTagRow();
+    int px(double twips) const;
+    StudyPanels &panels() const;
+
+    Form1 &main;
+    bool m_tagRowReady = false;
 };

@@ -1,7 +1,9 @@
 // Words: the word-study, word-list and dictionary options of the study views.
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <QWidget>
 
 class Form1;
 
@@ -54,6 +56,18 @@ public:
     QString bmf;                     // new-word mark of the token LoadWordToken read
     bool WordCardShown = false;      // the word card WordPictureForm is visible
     QString WordChineseText;         // the card's meaning (WordChineseTextLabel)
+    QString WordPronText;            // the card's phonetic (WordPictureForm.WordPronTextLabel)
+    // The look of the word-level tip window Form26 until the window exists: whether its
+    // frame Shape1 shows, its background (also that of Picture7(66) and Picture7(58)) and
+    // the text colour of Label2 (also that of Label1(274), (169), (168) and (163)).
+    struct TipLook
+    {
+        bool Shape1Visible = false;
+        QColor BackColor;
+        QColor TextColor;
+    };
+    TipLook Form26Look;
+    QWidget *Form26 = nullptr;       // the word-level tip window once it exists; drags place it
     bool Command1Enabled = false;    // next-word button of the word panels
     bool Command6Enabled = false;    // their end button
     // Asks for the current word to be spoken: arms Timer25(6), unless a word is held for a
@@ -71,6 +85,31 @@ public:
     void WordView() {}        // fills word browse for the current word and reads it
     void WordNextSen() {}     // advance step of word browse after the sentence plays
     void Command6_Click() {}  // end button of the word panels
+    void ShowWordPicture() {} // shows the word card
+    void SetWordButtons() {}  // enables the word-navigation buttons of the card
+    void skl() {}             // hides the card, pauses and explains the five star levels
+    QString Label7_0;         // Label7(0): frequency level name of the current word, or empty
+
+    // Word panels, word list and exam grade as the link labels use them; the procedures do
+    // nothing until word study and the word list exist.
+    QString CurrentWordLevel;          // exam grade msl explains, such as "(初中)"
+    QString MeaningMask;               // one "■" per character of the current word's meaning
+    int WordListHoverRow = 0;          // word-list row under the pointer, 0 none
+    bool ModeShape29Visible = false;   // the word list's hover frame ModeShape(29)
+    bool RichTextBox5Visible = false;  // word browse's built-in dictionary box RichTextBox5
+    void WordFrist() {}  // back to the first word of the lesson in the word panels
+    void msl() {}        // explains the exam grade CurrentWordLevel in a message box
+    void ListMode() {}   // applies the word list's study sub-mode to every row again
+    void showForm18() {} // shows the new-word selector Form18, owned by the main window
+
+    // Word panels as the main window's keys use them; the procedures do nothing until word
+    // study exists.
+    bool Command5Enabled = false; // previous-word button of the word panels
+    int SpellHintCount = 0;       // word browse: letters filled by the letter hint
+    QString Text1_3;              // word browse: the spelling box Text1(3)
+    void Command5_Click() {}      // previous word of the word panels
+    void Command8_Click() {}      // plays the current word's sentence once
+    void showForm21() {}          // shows the word progress window Form21, owned by the main window
 
 private:
     Form1 &m_main;

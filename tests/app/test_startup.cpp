@@ -408,7 +408,8 @@ TEST_F(StartupTest, LoadsItsHiddenWindowsOutOfSight)
     const bool yahei = m.WinOrder == 1;
     EXPECT_EQ(m.chrome().MiniLabelDrop, yahei ? 0 : 30 * m.DpiRatio);
     EXPECT_EQ(m.Label1(12).y(), yahei ? 0 : m.tw(15 * m.DpiRatio));
-    EXPECT_EQ(m.Label1(77).y(), m.Label1(12).y());
+    // The product name of the mini window's title strip, 105 twips down its strip.
+    EXPECT_EQ(m.Label1(77).y(), m.tw(105 * m.DpiRatio) + (yahei ? 0 : m.tw(15 * m.DpiRatio)));
 }
 
 // The panels and badges of the stored dictation mode; each row is one start.

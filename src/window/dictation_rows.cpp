@@ -1,0 +1,129 @@
+// DictationRows and PanelMouse::SetModeCommand: the dictation panels' command rows.
+#include "window/dictation_rows.h"
+
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "platform/image_button.h"
+#include "window/panel_mouse.h"
+
+namespace DictationRows {
+
+Places compute(const Input &in)
+{
+    Places out;
+    const double r = in.r;
+    for (int i : {0, 1, 2, 9})
+        out.writeWidth[i] = 1200 * r;
+    for (int i = 3; i <= 8; ++i)
+        out.writeWidth[i] = 1170 * r;
+
+    // Seven places, the first at 15 twips whatever the resolution.
+    const double place[8] = {0, 15, 1230 * r, 2445 * r, 3630 * r, 4815 * r, 6000 * r, 7185 * r};
+    out.writeLeft[1] = out.writeLeft[9] = place[1];
+    out.writeLeft[0] = out.writeLeft[2] = place[2];
+    out.writeLeft[3] = place[3];
+    out.writeLeft[6] = place[4];
+    out.writeLeft[4] = out.writeLeft[5] = place[5];
+    out.writeLeft[7] = place[6];
+    out.writeLeft[8] = place[7];
+    if (in.test) {
+        // The hint covers the previous-word button and the restart the go-on and fill-in
+        // buttons: the test row ends after five places.
+        out.writeLeft[8] = out.writeLeft[4];
+        out.writeLeft[7] = out.writeLeft[6];
+        out.write4Visible = true;
+    } else {
+        // Place 5 shows the fill-in button while it can be used, then the go-on button.
+        out.write4Visible = !in.write5Enabled;
+    }
+
+    const double p7 = in.back3Left + in.back3Width + 15 * r;
+    const double p4 = p7 + in.back7Width + 15 * r;
+    const double p5 = p4 + in.back4Width + 15 * r;
+    out.back7Left = p7;
+    if (in.test) {
+        // The next-step button covers the hint button; the row closes up by one place.
+        out.back4Left = p7;
+        out.back5Left = p4;
+    } else {
+        out.back4Left = p4;
+        out.back5Left = p5;
+    }
+    return out;
+}
+
+} // namespace DictationRows
+
+namespace {
+
+ImageButton *button(StudyPanels &panels, const char *row, int index)
+{
+    return panels.button(QStringLiteral("%1(%2)").arg(QLatin1String(row)).arg(index));
+}
+
+// Raises the buttons bottom first, so the first of the order ends on top.
+template <std::size_t N>
+void stack(StudyPanels &panels, const char *row, const std::array<int, N> &order)
+{
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (ImageButton *b = button(panels, row, *it))
+            b->raise();
+}
+
+} // namespace
+
+void PanelMouse::SetModeCommand()
+{
+    StudyPanels &panels = main.lesson().panels();
+    const auto twips = [](int pixels) { return double(pixels) * 15; };
+
+    DictationRows::Input in;
+    in.test = main.exercises().WriteTestMode == 1;
+    in.r = main.DpiRatio;
+    ImageButton *write5 = button(panels, "WriteCommand", 5);
+    in.write5Enabled = write5 && write5->isOwnEnabled();
+    ImageButton *back3 = button(panels, "BackModeCommand", 3);
+    ImageButton *back7 = button(panels, "BackModeCommand", 7);
+    ImageButton *back4 = button(panels, "BackModeCommand", 4);
+    ImageButton *back5 = button(panels, "BackModeCommand", 5);
+    if (back3) {
+        in.back3Left = twips(back3->x());
+        in.back3Width = twips(back3->width());
+    }
+    if (back7)
+        in.back7Width = twips(back7->width());
+    if (back4)
+        in.back4Width = twips(back4->width());
+    const DictationRows::Places places = DictationRows::compute(in);
+
+    for (int i = 0; i <= 9; ++i) {
+        ImageButton *b = button(panels, "WriteCommand", i);
+        if (!b)
+            continue;
+        b->resize(main.tw(places.writeWidth[i]), b->height());
+        b->move(main.tw(places.writeLeft[i]), b->y());
+    }
+    // A disabled previous-word button is enabled and disabled again: it ends disabled.
+    if (ImageButton *write6 = button(panels, "WriteCommand", 6); write6 && !write6->isOwnEnabled()) {
+        write6->setEnabled(true);
+        write6->setEnabled(false);
+    }
+    if (ImageButton *write4 = button(panels, "WriteCommand", 4); write4 && places.write4Visible) {
+        write4->setVisible(*places.write4Visible);
+        main.exercises().WriteCommand4Shown = *places.write4Visible;
+    }
+
+    // The spelling row's places follow its replay button; without it they are unknown.
+    if (back3) {
+        if (back7)
+            back7->move(main.tw(places.back7Left), back7->y());
+        if (back4)
+            back4->move(main.tw(places.back4Left), back4->y());
+        if (back5)
+            back5->move(main.tw(places.back5Left), back5->y());
+    }
+    stack(panels, "WriteCommand", DictationRows::WriteStacking);
+    stack(panels, "BackModeCommand", DictationRows::BackStacking);
+}

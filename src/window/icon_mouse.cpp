@@ -1,0 +1,225 @@
+// PanelMouse: the IconImage icons of the panels: small commands, the points and level
+// tips, and the header piece that drags the window.
+#include "window/panel_mouse.h"
+
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/link_labels.h"
+#include "platform/image_button.h"
+#include "platform/program_folder.h"
+#include "playback/playback.h"
+#include "playback/volume_dialog.h"
+#include "scores/scores.h"
+#include "video/video.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+namespace {
+
+// The icons that act on the mouse; the others are pictures only.
+constexpr int ActiveIcons[] = {2,  13, 17, 18, 20, 23, 25, 26, 28, 32, 33, 34, 35, 36, 39, 40, 41, 42, 43, 44,
+                               45, 46, 47, 48, 49, 50, 51, 52, 53, 55, 56, 60, 64, 66, 67};
+constexpr int HandIcons[] = {2, 13, 17, 18, 23, 25, 26, 28, 32, 33, 35, 56, 64, 66, 67};
+
+} // namespace
+
+void PanelMouse::wireIcons()
+{
+    LessonOpener &opener = main.lesson().opener();
+    for (int index : ActiveIcons) {
+        QLabel &icon = opener.IconImage(index);
+        icon.setAttribute(Qt::WA_NoMousePropagation);
+        IconImageEvents.watch(&icon, index);
+    }
+    for (int index : HandIcons)
+        opener.IconImage(index).setCursor(Qt::PointingHandCursor);
+    QObject::connect(&IconImageEvents, &MouseRelay::DblClick, &IconImageEvents, [this](int i) { IconImage_DblClick(i); });
+    QObject::connect(&IconImageEvents, &MouseRelay::MouseDown, &IconImageEvents,
+                     [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) { IconImage_MouseDown(i, b, s, p); });
+    QObject::connect(&IconImageEvents, &MouseRelay::MouseMove, &IconImageEvents,
+                     [this](int i, Qt::MouseButtons b, Qt::KeyboardModifiers s, QPoint p) { IconImage_MouseMove(i, b, s, p); });
+    QObject::connect(&IconImageEvents, &MouseRelay::MouseUp, &IconImageEvents,
+                     [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) { IconImage_MouseUp(i, b, s, p); });
+}
+
+QString PanelMouse::pointsThreshold(int index)
+{
+    if (index < 39 || index > 53)
+        return QString();
+    static const char *const Daily[] = {">=1000分", ">=2000分", ">=3000分", ">=5000分", ">=10000分"};
+    static const char *const Total[] = {">=10000分", ">=50000分", ">=100000分", ">=500000分", ">=1000000分"};
+    const int star = (index - 39) % 5;
+    return QString::fromUtf8(index >= 49 ? Total[star] : Daily[star]);
+}
+
+void PanelMouse::IconImage_DblClick(int Index)
+{
+    if (Index != 20)
+        return;
+    WindowChrome &chrome = main.chrome();
+    if (chrome.MaxCommand && !chrome.MaxCommand->isHidden())
+        chrome.MaxCommand_Click();
+    else
+        chrome.NormalCommand_Click();
+}
+
+void PanelMouse::IconImage_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
+{
+    Form1 &m = main;
+    QLabel &icon = m.lesson().opener().IconImage(Index);
+    switch (Index) {
+    case 17:
+        popup(m.form2().MiniSet);
+        break;
+    case 18:
+        Form17::open(m, m.video().VideoForm ? m.video().VideoForm : &m);
+        break;
+    case 20:
+        dragStart(pos);
+        break;
+    case 25:
+        m.scores().showForm23();
+        break;
+    case 33:
+        icon.setPixmap(QPixmap(ProgramFolder::path(u"\\Bitmap\\Read_1.gif")));
+        break;
+    case 35:
+        m.scores().ShowResults();
+        icon.move(icon.x() + 1, icon.y() + 1);
+        break;
+    case 34:
+    case 36:
+        icon.move(icon.x() + 1, icon.y() + 1);
+        break;
+    case 55:
+    case 56:
+        message(QStringLiteral("该句已拼写完成"));
+        break;
+    case 64:
+    case 66:
+    case 67:
+        m.words().skl();
+        break;
+    default:
+        break;
+    }
+}
+
+void PanelMouse::IconImage_MouseMove(int Index, Qt::MouseButtons Button, Qt::KeyboardModifiers, QPoint pos)
+{
+    if (Index >= 39 && Index <= 53)
+        pointsTip(Index);
+    if (Index == 64 || Index == 66 || Index == 60)
+        levelTip(Index);
+    if (Index == 20) {
+        if (Button == Qt::LeftButton)
+            iconWindowDrag(Button, pos);
+        main.setCursor(Qt::ArrowCursor);
+    }
+}
+
+void PanelMouse::IconImage_MouseUp(int Index, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
+    Form1 &m = main;
+    Exercises &ex = m.exercises();
+    QLabel &icon = m.lesson().opener().IconImage(Index);
+    switch (Index) {
+    case 2:
+        m.playback().VoicePause();
+        m.form2().links().WordHelp();
+        break;
+    case 13:
+        ex.BackText.clear();
+        ex.BackFillCount = 0;
+        m.Picture7(24).hide();
+        ex.SetBackNo();
+        hideCard();
+        break;
+    case 23:
+        if (QLineEdit *box = m.lesson().panels().WriteWordText)
+            box->clear();
+        ex.WriteFillCount = 0;
+        ex.WriteMatchCount = 0;
+        m.Picture7(37).hide();
+        break;
+    case 26:
+        m.scores().ShowResults();
+        break;
+    case 28:
+        message(QStringLiteral("当前句为重点句"));
+        break;
+    case 32:
+        m.words().Text1_3.clear();
+        m.words().SpellHintCount = 0;
+        break;
+    case 33:
+        icon.setPixmap(QPixmap(ProgramFolder::path(u"\\Bitmap\\Read_0.gif")));
+        m.playback().VoicePause();
+        m.words().ReadWord();
+        break;
+    case 34:
+    case 35:
+    case 36:
+        icon.move(icon.x() - 1, icon.y() - 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void PanelMouse::pointsTip(int index)
+{
+    Form1 &m = main;
+    const QLabel &star = m.lesson().opener().IconImage(index);
+    QWidget &tip = m.Picture7(21);
+    QLabel &label = m.Label1(225);
+    // The stars sit in the frame Frame1(2), which lies at the panel's origin here.
+    tip.move(star.x() + m.tw(150 * m.DpiRatio), star.y() + star.height() + m.tw(30 * m.DpiRatio));
+    tip.show();
+    label.setText(pointsThreshold(index));
+    label.adjustSize();
+    tip.resize(label.width() + m.tw(138 * m.DpiRatio), tip.height());
+}
+
+void PanelMouse::levelTip(int icon)
+{
+    Form1 &m = main;
+    const QLabel &strip = m.lesson().opener().IconImage(icon);
+    const QString level = m.words().Label7_0;
+    if (icon == 64) {
+        QWidget &tip = m.Picture7(60);
+        tip.show();
+        tip.move(strip.x(), strip.y() + strip.height() + m.tw(30 * m.DpiRatio));
+        m.Label1(265).setText(level);
+        m.Picture7(68).hide();
+    } else if (icon == 66) {
+        QWidget &tip = m.Picture7(69);
+        tip.move(strip.x(), strip.y() + m.tw(220 * m.DpiRatio));
+        tip.show();
+        m.Label1(278).setText(level);
+    }
+    // The tip of 60 stands on the word card, which comes with the word card.
+}
+
+void PanelMouse::iconWindowDrag(Qt::MouseButtons, QPoint pos)
+{
+    Form1 &m = main;
+    WindowChrome &chrome = m.chrome();
+    if (chrome.WindowsMode == QLatin1String("0")) {
+        m.move(m.x() + pos.x() - int(chrome.DragX), m.y() + pos.y() - int(chrome.DragY));
+        m.fulltext().SetNumForm();
+        if (int(m.ModeIndex) == 11)
+            m.exercises().SetBackXY();
+        m.Slots.setTM(19, QString::number(m.x() * 15));
+        m.Slots.setTM(20, QString::number(m.y() * 15));
+    }
+}

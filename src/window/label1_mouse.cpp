@@ -1,0 +1,188 @@
+// PanelMouse: the Label1 labels that act on the mouse: the edge strips that resize the
+// window, the word-list tip's handle, the grade tips, the word card's word and the timing
+// panel's start and end points.
+#include "window/panel_mouse.h"
+
+#include "app/form1.h"
+#include "data/record_fields.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "platform/number_text.h"
+#include "playback/playback.h"
+#include "reference/reference.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The design width of the window that an edge drag never goes below, twips (not scaled).
+constexpr double EdgeMinimum = 500;
+
+} // namespace
+
+void PanelMouse::Label1_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
+{
+    Form1 &m = main;
+    if (Index == 142) {
+        m.Timer25(26).setEnabled(false);
+        WordCardHold = false;
+        Words &words = m.words();
+        words.CurrentWord = words.TokenHeadword;
+        words.FindCurrentWord();
+        words.ReadWord();
+        words.WordPictureSet();
+        words.ShowWordPicture();
+        words.SetWordButtons();
+    }
+    if (Index == 227)
+        dragStart(pos);
+    if (Index == 124)
+        TakeTimingPoint(false);
+    if (Index == 123)
+        TakeTimingPoint(true);
+}
+
+void PanelMouse::Label1_MouseMove(int Index, Qt::MouseButtons Button, Qt::KeyboardModifiers, QPoint pos)
+{
+    Form1 &m = main;
+    if (Index == 273 || Index == 272)
+        gradeTip(Index);
+    if (Index == 127 || Index == 128)
+        m.Timer25(7).setEnabled(false);
+    if (Index == 56 && !m.Picture7(36).isHidden())
+        m.Picture7(36).hide();
+    if (Index == 227)
+        dragStep(m.Picture7(49), Button, pos);
+    if (Index == 237 || Index == 238)
+        edgeResize(Index, Button, pos);
+    if (Index == 129)
+        m.Picture7(16).hide();
+    if (Index == 270)
+        for (int tip : {61, 67, 71})
+            m.Picture7(tip).hide();
+    if (Index == 134) {
+        m.Picture7(49).hide();
+        m.form2().modeSwitch().KeyReturn();
+    }
+}
+
+void PanelMouse::Label1_MouseUp(int Index, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
+    if (Index == 237 || Index == 238)
+        edgeResizeEnd();
+}
+
+void PanelMouse::gradeTip(int tag)
+{
+    Form1 &m = main;
+    const bool browse = tag == 272;
+    const QWidget &box = m.Picture7(browse ? 64 : 65);
+    QWidget &tip = m.Picture7(browse ? 68 : 70);
+    QLabel &label = m.Label1(browse ? 276 : 277);
+    tip.move(box.x(), tip.y());
+    tip.show();
+    tip.move(tip.x(), box.y() + box.height() + m.tw(30 * m.DpiRatio));
+    m.Picture7(browse ? 60 : 69).hide();
+    // The fill-in's tag is a copy of the word-browse one: both name the grade from it.
+    label.setText(m.Label1(272).text() + QStringLiteral("词汇"));
+    label.adjustSize();
+    tip.resize(label.width() + m.tw(120 * m.DpiRatio), tip.height());
+    m.Picture7(browse ? 74 : 73).hide();
+}
+
+void PanelMouse::edgeResize(int Index, Qt::MouseButtons Button, QPoint pos)
+{
+    Form1 &m = main;
+    QLabel &strip = m.Label1(Index);
+    if (m.chrome().WindowsMode == QLatin1String("1"))
+        strip.setCursor(Qt::ArrowCursor);
+    else
+        strip.setCursor(Index == 237 ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+    if (Button == Qt::NoButton)
+        return;
+    // The border tiles stay hidden while the edge moves; the release lays them out again.
+    WindowChrome &chrome = m.chrome();
+    const auto hide = [](int, QLabel &tile) { tile.hide(); };
+    if (Index == 237) {
+        chrome.Image14.forEach(hide);
+        chrome.Image5.forEach(hide);
+    } else {
+        chrome.Image5.forEach(hide);
+        chrome.Image14.forEach(hide);
+    }
+    const double w = m.width() * 15.0;
+    const double h = m.height() * 15.0;
+    if (Index == 237) {
+        const float wide = float(w + pos.x() * 15.0);
+        if (wide > EdgeMinimum)
+            m.resize(m.tw(wide), m.height());
+    } else {
+        const float tall = float(h + pos.y() * 15.0);
+        if (tall > EdgeMinimum)
+            m.resize(m.width(), m.tw(tall));
+    }
+}
+
+void PanelMouse::edgeResizeEnd()
+{
+    Form1 &m = main;
+    m.chrome().tnk();
+    const auto show = [](int, QLabel &tile) { tile.show(); };
+    m.chrome().Image14.forEach(show);
+    m.chrome().Image5.forEach(show);
+    m.Slots.setTM(21, NumberText::str(double(m.width()) * 15));
+    m.Slots.setTM(22, NumberText::str(double(m.height()) * 15));
+    m.reference().SetPictureSize();
+}
+
+QLineEdit &PanelMouse::Text1(int index)
+{
+    const int n = index == 1 ? 1 : 0;
+    if (!m_text1[n]) {
+        // The timing panel's boxes, made in the panel on first use.
+        auto *box = new QLineEdit(&main.Picture7(20));
+        box->setObjectName(QStringLiteral("Text1(%1)").arg(n));
+        box->setAccessibleName(n == 0 ? QStringLiteral("开始点") : QStringLiteral("结束点"));
+        m_text1[n] = box;
+    }
+    return *m_text1[n];
+}
+
+void PanelMouse::TakeTimingPoint(bool end)
+{
+    Form1 &m = main;
+    Playback &play = m.playback();
+    play.VoiceGetPosition();
+    const double seconds = play.backupEngine() ? play.GetCurrentPosition / 1000 : play.GetCurrentPosition;
+    Text1(end ? 1 : 0).setText(NumberText::str(seconds));
+
+    // Fields 3 and 4 of the record of the sentence shown, by position: no other field
+    // changes, whatever text it holds.
+    SentenceShow &shown = m.lesson().show();
+    const int f = shown.AdjustIndex;
+    if (f >= 1 && f <= m.BasicLabel.count()) {
+        QString record = m.BasicLabel.record(f);
+        // A box not filled yet stands for the record's own time, which stays.
+        if (Text1(0).text().isEmpty())
+            Text1(0).setText(RecordFields::field(record, 3));
+        if (Text1(1).text().isEmpty())
+            Text1(1).setText(RecordFields::field(record, 4));
+        record = RecordFields::withField(record, 3, Text1(0).text());
+        record = RecordFields::withField(record, 4, Text1(1).text());
+        m.BasicLabel.setRecord(f, record);
+        // The record's times are now the boxes': a second press compares with these.
+        shown.AdjustStart = Text1(0).text();
+        shown.AdjustEnd = Text1(1).text();
+        if (f == m.f) {
+            m.S1 = play.backupEngine() ? NumberText::str(NumberText::val(shown.AdjustStart) * 1000) : shown.AdjustStart;
+            m.S2 = play.backupEngine() ? NumberText::str(NumberText::val(shown.AdjustEnd) * 1000) : shown.AdjustEnd;
+        }
+        m.SaveData();
+    }
+    setFoc();
+}

@@ -1,0 +1,95 @@
+// WindowLayout: the window's strips, the book tree, the two list panels and the frames of
+// the sentence-type panels, anchored to the window's right and bottom edges.
+#include "window/window_layout.h"
+
+#include "app/form1.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "library/book_tree_view.h"
+#include "modes/command_bar.h"
+#include "modes/form2.h"
+#include "platform/image_button.h"
+#include "video/video.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+// A panel keeps its Left and Top and reaches `right` short of the window's right edge
+// and `bottom` short of its bottom edge.
+void anchor(QWidget &panel, int windowWidth, int windowHeight, int right, int bottom)
+{
+    panel.resize(std::max(0, windowWidth - right - panel.x()), std::max(0, windowHeight - bottom - panel.y()));
+}
+
+} // namespace
+
+void WindowLayout::frameAndLists()
+{
+    StudyPanels &p = panels();
+    const int W = main.width();
+    const int H = main.height();
+
+    // The video area of the left pane and the panels' Left edges for the size step.
+    main.video().VideoSizeZoom();
+
+    // The book tree ends where the panels end.
+    if (main.TreeView1)
+        main.TreeView1->resize(main.TreeView1->width(), std::max(0, H - px(400) - main.TreeView1->y()));
+
+    // The text panel and its list; the full-text list takes the same size.
+    QWidget &text = *p.TextModePicture;
+    anchor(text, W, H, px(90), px(400));
+    QWidget &view = *p.TextPicture;
+    view.resize(std::max(0, text.width() - px(150)), std::max(0, text.height() - px(560) - view.y()));
+    // The full-text list ends as high above its panel's foot, from its own top.
+    p.AllWordTextPicture->resize(view.width(), std::max(0, text.height() - px(560) - p.AllWordTextPicture->y()));
+    p.MainPicture->resize(std::max(0, view.width() - px(300)), p.MainPicture->height());
+    p.MainPicture->move(p.MainPicture->x(), 0);
+    p.AllWordMainPicture->resize(p.MainPicture->width(), p.AllWordMainPicture->height());
+    // Both thumbs back at the top of their tracks, under the up button.
+    p.MoveImage->move(p.MoveImage->x(), px(255));
+    p.AllWordMoveImage->move(p.AllWordMoveImage->x(), px(255));
+
+    // The full text's Chinese lines and the text panel's rows wrap inside the new width.
+    LessonOpener &opener = main.lesson().opener();
+    const int rowLeft = opener.rows().EnglishTextLabel(0).x();
+    opener.SentenceRowWrapWidth = p.MainPicture->width() - rowLeft - px(60);
+    FullText &full = main.fulltext();
+    full.ChineseLineWidth = std::max(0, p.MainPicture->width() - rowLeft - px(60)); // ChineseWrapWidth
+    p.AllWordModePicture->resize(text.size());
+    // The full text's previous- and next-lesson buttons at the foot of the panel, the
+    // next one 350 twips short of its right edge.
+    CommandBar &bar = main.form2().commandBar();
+    if (ImageButton *next = bar.button(25)) {
+        next->move(text.width() - next->width() - px(350), text.height() - px(465));
+        if (ImageButton *previous = bar.button(24))
+            previous->move(next->x() - previous->width() - px(45), next->y());
+    }
+    // The word list below the full text, the content heights and the scroll bars.
+    full.layoutLesson();
+
+    // The sentence panel is the model of the other sentence-type panels.
+    QWidget &sen = *p.SenModePicture;
+    anchor(sen, W, H, px(90), px(400));
+    for (QWidget *panel : {p.ClickWordModePicture, p.OrderModePicture, p.VoiceModePicture})
+        panel->resize(sen.size());
+    if (QWidget *choices = p.control(QStringLiteral("SoundChineseModePicture")))
+        choices->resize(std::max(0, p.ClickWordModePicture->width() - px(165)),
+                        std::max(0, p.ClickWordModePicture->height() - choices->y() - px(550)));
+
+    // The mode tabs above the panels and the command strip under them span the panels.
+    p.ModeTabStrip->resize(sen.width(), p.ModeTabStrip->height());
+    p.CommandStrip->setGeometry(sen.x(), sen.y() + sen.height(), sen.width(), p.CommandStrip->height());
+
+    // The position counters stand at the right end of their panels' top line.
+    QLabel &counter = main.Label1(9);
+    counter.move(sen.width() - counter.width() - px(330), counter.y());
+    for (int n : {83, 43})
+        main.Label1(n).move(counter.x(), main.Label1(n).y());
+}

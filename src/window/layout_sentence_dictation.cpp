@@ -1,0 +1,132 @@
+// WindowLayout: the sentence, note, dictation and video panels: the sentence's English and
+// Chinese wrapped to the text width, and every row that hangs below the Chinese line.
+#include "window/window_layout.h"
+
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/command_bar.h"
+#include "modes/form2.h"
+#include "platform/image_button.h"
+#include "platform/rich_text_box.h"
+#include "video/video.h"
+#include "window/window_chrome.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+
+void WindowLayout::sentenceAndDictation()
+{
+    StudyPanels &p = panels();
+    SentenceShow &show = main.lesson().show();
+    const int W = main.width();
+    QWidget &sen = *p.SenModePicture;
+    QLabel &chinese = *p.SenChineseLabel;
+    const bool yaHei = main.SenYaHei;
+
+    // Write what you hear takes the sentence panel's size; its counter the same Left.
+    p.WriteModePicture->resize(sen.size());
+    main.Label1(10).move(main.Label1(9).x(), main.Label1(10).y());
+    // The note box: its width now (300 twips short of the panel's right edge; the box
+    // starts right of its caption), a provisional height until the Chinese line is placed.
+    p.SenNoteText->resize(std::max(0, sen.width() - p.SenNoteText->x() - px(300)),
+                          std::max(0, sen.height() - px(2800)));
+
+    main.video().SetVideoTreeView();
+    main.video().SetNoteTreeView();
+    main.chrome().SetModeIconPos();
+
+    // The video panel reaches 90 twips short of the window's right edge.
+    QWidget &video = *p.VideoModePicture;
+    video.resize(std::max(0, W - px(90) - video.x()), sen.height());
+    p.Picture8->resize(std::max(0, video.width() - px(120)), p.Picture8->height());
+
+    // The word rows of every panel, then the English line wrapped at the text width (the
+    // video picture's while the video plays full screen).
+    show.ReflowSentenceWords();
+    const bool fullScreen = main.form2().AllScreen && main.form2().AllScreen->text() != QStringLiteral("全屏播放");
+    show.SenTextMaxWidth = (fullScreen ? p.Picture8->width() : p.TextPicture->width()) - px(800); // SenWrapWidth
+    const int slack = px(45);
+    // A line is the gauge's height, or the label's own when its font is taller.
+    const auto lineOf = [](QLabel &gauge, const QLabel &label) {
+        return std::max(gauge.height(), QFontMetrics(label.font()).lineSpacing());
+    };
+    wrapLine(*p.SenEnglishTextLabel, show.SenTextMaxWidth, lineOf(englishGauge(), *p.SenEnglishTextLabel), slack);
+    p.VoiceEnglishTextLabel->resize(p.SenEnglishTextLabel->size());
+    show.WriteSenMaxWidth = p.TextPicture->width() - px(760); // WriteWrapWidth
+    main.exercises().SetWriteSenLayout();
+
+    // The Chinese line under the last row of words, the four choices from it down.
+    const QLabel &last = p.SenWordLabel(std::max(0, show.SenWordCount));
+    chinese.move(chinese.x(), last.y() + last.height() + px(yaHei ? 75 : 135));
+    if (QWidget *choices = p.control(QStringLiteral("SoundChineseModePicture"))) {
+        choices->move(choices->x(), chinese.y());
+        choices->resize(choices->width(), std::max(0, p.ClickWordModePicture->height() - choices->y() - px(550)));
+    }
+    wrapLine(chinese, show.SenTextMaxWidth, lineOf(chineseGauge(), chinese), slack);
+    p.VoiceChineseTextLabel->resize(chinese.size());
+
+    // The note row under the Chinese line.
+    const int noteTop = chinese.y() + chinese.height() + px(yaHei ? 90 : 155);
+    p.SenNoteText->move(p.SenNoteText->x(), noteTop);
+    p.NoneNotePicture->move(p.NoneNotePicture->x(), noteTop);
+    main.Label1(2).move(main.Label1(2).x(), noteTop);
+
+    SetCnTop();
+    p.VoiceChineseTextLabel->resize(show.SenTextMaxWidth, p.VoiceChineseTextLabel->height());
+
+    // Write what you hear: the Chinese under the English, the answer display over it.
+    QLabel &writeEnglish = *p.WriteSenEnglishLabel;
+    p.WriteSenChineseLabel->move(p.WriteSenChineseLabel->x(),
+                                 writeEnglish.y() + writeEnglish.height() + px(yaHei ? 60 : 125));
+    p.RichTextBox2->move(writeEnglish.pos());
+    p.SenNoteText->resize(p.SenNoteText->width(), std::max(0, sen.height() - p.SenNoteText->y() - px(690)));
+
+    // The other panels' Chinese lines copy the sentence panel's.
+    p.WriteWordChineseLabel->setText(chinese.text());
+    p.WriteWordChineseLabel->resize(chinese.size());
+    p.WriteWordChineseLabel->move(p.WriteWordChineseLabel->x(), chinese.y() + px(30));
+    p.ClickWordChineseLabel->setText(chinese.text());
+    p.ClickWordChineseLabel->resize(chinese.size());
+    p.ClickWordChineseLabel->move(p.ClickWordChineseLabel->x(), chinese.y());
+    p.WriteSenChineseLabel->resize(chinese.size());
+
+    // Write what you hear: the rows under its Chinese line.
+    QLabel &writeChinese = *p.WriteSenChineseLabel;
+    main.Label1(4).move(main.Label1(4).x(), writeChinese.y());
+    p.WriteText->move(p.WriteText->x(), writeChinese.y() + writeChinese.height() + px(110));
+    QLabel &answerMark = main.Label1(6);
+    answerMark.move(answerMark.x(),
+                    p.WriteText->y() + englishGauge().height() / 2 - answerMark.height() / 2 - px(15));
+
+    // The word-order dictation panel and its results strip under the Chinese line, lower
+    // while the completion banner is up.
+    p.WriteWordModePicture->resize(sen.size());
+    const bool dictation = int(main.ModeIndex) == 4;
+    const int gap = dictation ? (main.Picture7(5).isHidden() ? 210 : 590) : (main.Picture7(2).isHidden() ? 645 : 1025);
+    QWidget &strip = main.Picture7(27);
+    strip.move(strip.x(), chinese.y() + chinese.height() + px(gap));
+
+    // The video picture above the command bar, the bar 45 twips above the panel's bottom.
+    p.Picture8->resize(p.Picture8->width(), std::max(0, video.height() - p.Picture4->height() - px(520)));
+    p.Picture4->move(p.Picture4->x(), video.height() - p.Picture4->height() - px(45));
+
+    // The settings icons 625 twips short of the sentence panel's right edge (the video
+    // panel's 138 twips further right).
+    CommandBar &bar = main.form2().commandBar();
+    if (ImageButton *model = bar.settingsIcon(2)) {
+        model->move(sen.width() - px(625), model->y());
+        for (int n : {3, 5, 1, 0, 9, 6, 7, 4})
+            if (ImageButton *icon = bar.settingsIcon(n))
+                icon->move(model->x(), icon->y());
+        if (ImageButton *icon = bar.settingsIcon(8))
+            icon->move(model->x() + px(138), icon->y());
+    }
+}

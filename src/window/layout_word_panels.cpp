@@ -1,0 +1,101 @@
+// WindowLayout: the fill-in, free-spelling, ordering and write-answer panels, the button
+// rows at the panels' feet, and the closing calls of the re-layout.
+#include "window/window_layout.h"
+
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
+#include "lesson/panel_design.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "video/video.h"
+#include "window/window_chrome.h"
+
+#include <QLabel>
+#include <QTextEdit>
+
+#include <algorithm>
+
+void WindowLayout::wordPanels()
+{
+    StudyPanels &p = panels();
+    SentenceShow &show = main.lesson().show();
+    QWidget &sen = *p.SenModePicture;
+    const QLabel &chinese = *p.SenChineseLabel;
+
+    // The fill-in and free-spelling panels take the sentence panel's size; the typing
+    // area of the free spelling reaches 120 twips short of the panel's right edge.
+    p.CurrentWordModePicture->resize(sen.size());
+    p.BackModePicture->resize(sen.size());
+    QWidget &typing = main.Picture7(3);
+    typing.resize(std::max(0, sen.width() - px(90) - typing.x() - px(30)), typing.height());
+    main.Label1(20).move(main.Label1(9).x(), main.Label1(20).y());
+    main.Label1(71).move(main.Label1(9).x(), main.Label1(71).y());
+
+    // Write what you hear: the typing box as wide as the answer row, down to the foot.
+    p.WriteText->resize(std::max(0, show.WriteSenMaxWidth - px(60)),
+                        std::max(0, p.WriteModePicture->height() - p.WriteText->y() - px(780)));
+
+    // The hint overlays lie over the Chinese line of their panel; the ordering hint under
+    // the last word chip; the free spelling's typing area under its overlay.
+    const QRect line = chinese.geometry();
+    for (int n : {114, 116, 117, 118, 119, 122})
+        main.Label1(n).setGeometry(line);
+    main.Label1(115).setGeometry(line.x(), p.WriteWordChineseLabel->y(), line.width(), line.height());
+    const QLabel &lastChip = p.ShowClickLabel(std::max(0, show.WordTokenCount));
+    const int orderTop = lastChip.y() + lastChip.height() + px(main.SenYaHei ? 90 : 150);
+    for (int n : {120, 121})
+        main.Label1(n).setGeometry(line.x(), orderTop, line.width(), line.height());
+    typing.move(typing.x(), main.Label1(116).y() + main.Label1(116).height() + px(45));
+    main.Label1(151).setGeometry(p.VoiceChineseTextLabel->geometry());
+
+    // The word-order dictation's completion banner under the Chinese line.
+    QWidget &banner = main.Picture7(5);
+    banner.move(banner.x(), chinese.y() + chinese.height() + px(180));
+
+    // The video bar centred in its panel, each width halved to a whole pixel.
+    p.Picture4->move(p.VideoModePicture->width() / 2 - p.Picture4->width() / 2, p.Picture4->y());
+
+    // The button rows hang on their panels' feet as far as they stood at design.
+    for (int mode = 1; mode <= 13; ++mode) {
+        QWidget *panel = p.modePanel(mode);
+        if (mode == 12 || !panel)
+            continue;
+        for (const PanelDesign::Item &item : PanelDesign::items(mode)) {
+            if (item.kind != PanelDesign::Kind::Button)
+                continue;
+            if (QWidget *button = p.control(mode, QString::fromLatin1(item.name)))
+                button->move(button->x(),
+                             panel->height() - px(PanelDesign::PanelArea.height() - item.twips.y()));
+        }
+    }
+
+    // The picture book's panel follows the text panel.
+    if (main.CurrentBook.contains(QStringLiteral("小学英语")))
+        p.ImageModePicture->resize(p.TextModePicture->width() + px(15),
+                                   std::max(0, p.TextModePicture->height() - px(15)));
+
+    if (int(main.ModeIndex) == 5)
+        LastLayoutMode = 5;
+}
+
+void WindowLayout::closingCalls()
+{
+    // The lists at the current sentence again, the focus back, the video window, the
+    // dictation command rows and the word-level tip.
+    FullText &full = main.fulltext();
+    full.SetVScroll();
+    full.TextScrollSen();
+    full.AllSen();
+    main.form2().SetFoc();
+    main.SetFocusTimer.setEnabled(true);
+    main.video().PlaceVideoWindow();
+    main.chrome().SetModeCommand();
+    main.chrome().SetOptionPicture();
+    main.exercises().SetBackXY();
+    main.video().SetMovieSize();
+    if (main.CurrentBook == QStringLiteral("我的笔记本"))
+        main.video().SetNoteTreeView();
+}

@@ -1,0 +1,126 @@
+// WindowLayout: the word-browse panel's tag row (star level, exam grade, study badge,
+// return hint) and the stack below it: spelling row, the sentence's words, its Chinese,
+// the divider strip and the dictionary box.
+#include "window/window_layout.h"
+
+#include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "playback/playback.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+int right(const QWidget &w)
+{
+    return w.x() + w.width();
+}
+
+int bottom(const QWidget &w)
+{
+    return w.y() + w.height();
+}
+
+void putInside(QWidget &child, QWidget &container)
+{
+    if (child.parentWidget() != &container) {
+        child.setParent(&container);
+        child.show();
+    }
+}
+
+} // namespace
+
+void WindowLayout::ensureTagRow()
+{
+    // The labels of the three tag pictures sit inside them.
+    if (m_tagRowReady)
+        return;
+    m_tagRowReady = true;
+    StudyPanels &p = panels();
+    putInside(main.Label1(272), main.Picture7(64));
+    putInside(main.Label1(273), main.Picture7(65));
+    QWidget &badge = main.Picture7(48);
+    for (int n : {160, 162, 161})
+        putInside(main.Label1(n), badge);
+    if (main.Label1(160).text().isEmpty())
+        main.Label1(160).setText(QStringLiteral("*"));
+    if (main.Label1(161).text().isEmpty())
+        main.Label1(161).setText(QStringLiteral("√"));
+    for (int n : {160, 161, 162}) {
+        main.Label1(n).adjustSize();
+        main.Label1(n).move(main.Label1(n).x(), 0);
+    }
+    QWidget &strip = main.Picture7(62);
+    strip.setAutoFillBackground(true);
+    strip.setStyleSheet(QStringLiteral("background: #d8dee8;"));
+    if (QWidget *icon = p.control(6, QStringLiteral("IconImage(70)"))) {
+        putInside(*icon, strip);
+        icon->setAutoFillBackground(true);
+        icon->setStyleSheet(QStringLiteral("background: #8fa3c0;"));
+    }
+}
+
+void WindowLayout::SetCnTop()
+{
+    ensureTagRow();
+    StudyPanels &p = panels();
+    QWidget &panel = *p.VoiceModePicture;
+    QWidget *star = p.control(6, QStringLiteral("IconImage(64)"));
+    QWidget *dictionary = p.control(6, QStringLiteral("RichTextBox5"));
+    QWidget *divider = p.control(6, QStringLiteral("IconImage(70)"));
+    if (!star || !dictionary)
+        return;
+    QWidget &grade = main.Picture7(64);
+    QWidget &badge = main.Picture7(48);
+    QWidget &hint = main.Picture7(63);
+    QWidget &spelling = main.Picture7(11);
+    QWidget &strip = main.Picture7(62);
+    QLabel &gradeLabel = main.Label1(272);
+
+    // The grade tags show only for a word that has a grade, in every place they stand.
+    const bool graded = !gradeLabel.text().isEmpty();
+    gradeLabel.setVisible(graded);
+    grade.setVisible(graded);
+    main.playback().deferred().WordPictureForm.Picture7_64.visible = graded;
+    main.Picture7(65).setVisible(graded);
+
+    // The row: star, grade (tucked under a hidden star), badge, then the hint.
+    grade.move(star->isHidden() ? right(*star) - px(60) : right(*star) + px(75), star->y() - px(15));
+    badge.move(right(grade), grade.y() - px(15));
+    const bool altFont = main.WinOrder != 0;
+    QLabel &mark = main.Label1(160);
+    QLabel &count = main.Label1(162);
+    QLabel &done = main.Label1(161);
+    mark.move(px(altFont ? 60 : 90), mark.y());
+    count.move(px(altFont ? 210 : 255), count.y());
+    done.move(right(count) + px(30), done.y());
+    badge.resize(right(done) + px(90), badge.height());
+    int hintLeft = (grade.isHidden() ? right(*star) : right(grade)) + px(90);
+    if (!badge.isHidden())
+        hintLeft += badge.width();
+    hint.move(hintLeft, hint.y());
+
+    // The stack under the meaning line.
+    spelling.move(spelling.x(), bottom(main.Label1(144)) + px(75));
+    ControlArray<QLabel> &words = p.RecordWordLabel;
+    words(0).move(words(0).x(), bottom(spelling) + px(60));
+    const int wordCount = main.lesson().show().SenWordCount;
+    const int margin = panel.width() - px(500);
+    for (int i = 1; i <= wordCount; ++i)
+        SentenceShow::flowWord(words, i, margin, 0);
+    if (int(main.ModeIndex) == 6)
+        dictionary->resize(dictionary->width(), std::max(0, panel.height() - dictionary->y() - px(590)));
+    dictionary->resize(std::max(0, panel.width() - dictionary->x() - px(120)), dictionary->height());
+    QLabel &sentenceChinese = *p.VoiceChineseTextLabel;
+    sentenceChinese.move(sentenceChinese.x(), bottom(words(wordCount)) + px(90));
+    strip.move(strip.x(), bottom(sentenceChinese) + px(240));
+    strip.resize(std::max(0, dictionary->width() - px(15)), strip.height());
+    dictionary->move(dictionary->x(), bottom(strip) - px(30));
+    if (divider)
+        divider->setGeometry(strip.width() / 2, divider->y(), strip.width() / 2, divider->height());
+}

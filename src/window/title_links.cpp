@@ -1,0 +1,146 @@
+// PanelMouse: the title bar's link label ("更多" menu or the voice-engine panel) and the
+// mail link on the window's bottom line.
+#include "window/panel_mouse.h"
+
+#include "app/form1.h"
+#include "window/mini_mode.h"
+#include "window/window_chrome.h"
+
+#include <QCursor>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+constexpr int RegLabelIndex = 0;
+constexpr int MailLabelIndex = 1;
+constexpr int MiniLabelIndex = 2;
+
+} // namespace
+
+void PanelMouse::wireTitleLinks()
+{
+    QObject::connect(&LinkEvents, &MouseRelay::MouseDown, &LinkEvents,
+                     [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) {
+                         if (i == RegLabelIndex)
+                             RegLabel_MouseDown(b);
+                         else if (i == MiniLabelIndex)
+                             pressLook(MiniLabel(), true);
+                     });
+    QObject::connect(&LinkEvents, &MouseRelay::MouseUp, &LinkEvents,
+                     [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) {
+                         if (i == RegLabelIndex) {
+                             RegLabel_MouseUp(b);
+                         } else if (i == MiniLabelIndex) {
+                             pressLook(MiniLabel(), false);
+                             main.chrome().mini().EnterMiniMode();
+                         }
+                     });
+    QObject::connect(&LinkEvents, &MouseRelay::Click, &LinkEvents, [this](int i) {
+        if (i == MailLabelIndex)
+            mailLabel_Click();
+    });
+    // The main window is still being built: the labels follow once it stands.
+    QTimer::singleShot(0, &main, [this] {
+        RegLabel();
+        MiniLabel();
+        mailLabel();
+    });
+}
+
+QLabel &PanelMouse::RegLabel()
+{
+    if (!m_regLabel) {
+        auto *label = new QLabel(QStringLiteral("语音"), &main.Picture7(7));
+        label->setObjectName(QStringLiteral("RegLabel"));
+        const double r = main.DpiRatio;
+        label->setGeometry(main.tw(720 * r), main.tw(90 * r), main.tw(360 * r), main.tw(180 * r));
+        label->setCursor(Qt::PointingHandCursor);
+        label->setAccessibleName(label->text());
+        label->setAttribute(Qt::WA_NoMousePropagation);
+        LinkEvents.watch(label, RegLabelIndex);
+        label->show(); // shown with its strip
+        m_regLabel = label;
+    }
+    return *m_regLabel;
+}
+
+QLabel &PanelMouse::MiniLabel()
+{
+    if (!m_miniLabel) {
+        auto *label = new QLabel(QStringLiteral("迷你"), &main.Picture7(7));
+        label->setObjectName(QStringLiteral("MiniLabel"));
+        const double r = main.DpiRatio;
+        label->setGeometry(main.tw(270 * r), main.tw(90 * r), main.tw(360 * r), main.tw(180 * r));
+        label->setCursor(Qt::PointingHandCursor);
+        label->setAccessibleName(label->text());
+        label->setAttribute(Qt::WA_NoMousePropagation);
+        LinkEvents.watch(label, MiniLabelIndex);
+        label->show();
+        m_miniLabel = label;
+    }
+    return *m_miniLabel;
+}
+
+QLabel &PanelMouse::mailLabel()
+{
+    if (!m_mailLabel) {
+        auto *label = new QLabel(&main);
+        label->setObjectName(QStringLiteral("mailLabel"));
+        const double r = main.DpiRatio;
+        label->setGeometry(main.tw(2550 * r), label->y(), main.tw(90 * r), main.tw(180 * r));
+        label->setCursor(Qt::PointingHandCursor);
+        label->setAccessibleName(QStringLiteral("mailto:") + SupportMailAddress);
+        label->setAttribute(Qt::WA_NoMousePropagation);
+        LinkEvents.watch(label, MailLabelIndex);
+        m_mailLabel = label;
+    }
+    return *m_mailLabel;
+}
+
+QMenu &PanelMouse::MoreSoftware()
+{
+    if (!m_moreSoftware) {
+        m_moreSoftware = new QMenu(QStringLiteral("更多"), &main);
+        m_moreSoftware->setObjectName(QStringLiteral("MoreSoftware"));
+        // The items' work belongs to the help page, the voice-pack text and the home
+        // page; they do nothing until those exist.
+        for (const char *caption : {"常见问题", "下载离线语音包", "访问主页"})
+            m_moreSoftware->addAction(QString::fromUtf8(caption));
+    }
+    return *m_moreSoftware;
+}
+
+void PanelMouse::RegLabel_MouseDown(Qt::MouseButton)
+{
+    pressLook(RegLabel(), true);
+}
+
+// A link label moves 15 twips right and down while pressed.
+void PanelMouse::pressLook(QLabel &label, bool pressed)
+{
+    const int step = main.tw(15 * main.DpiRatio) * (pressed ? 1 : -1);
+    label.move(label.x() + step, label.y() + step);
+}
+
+void PanelMouse::RegLabel_MouseUp(Qt::MouseButton)
+{
+    QLabel &label = RegLabel();
+    pressLook(label, false);
+    // The caption is the state: the lesson loader and the commands that change it write
+    // it to the chrome; until one has, the label keeps its design caption.
+    const QString caption = main.chrome().RegLabel.isEmpty() ? label.text() : main.chrome().RegLabel;
+    label.setText(caption);
+    if (caption == QStringLiteral("更多"))
+        MoreSoftware().popup(QCursor::pos());
+    else if (caption == QStringLiteral("语音"))
+        main.Picture7(12).show();
+}
+
+void PanelMouse::mailLabel_Click()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + SupportMailAddress));
+}

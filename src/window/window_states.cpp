@@ -1,0 +1,343 @@
+// WindowChrome: the window's states (normal with its stored rectangle, maximised to the
+// work area, minimised), the size-change handler, the re-layout entry and the study clock's
+// link to the window's focus.
+#include "window/window_chrome.h"
+
+#include "app/form1.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_media.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "platform/image_button.h"
+#include "platform/number_text.h"
+#include "playback/playback.h"
+#include "reference/reference.h"
+#include "video/video.h"
+#include "window/window_frame_design.h"
+#include "window/window_layout.h"
+
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MiniWindowMode = 12;
+constexpr int VideoMode = 5;
+
+// Twips of a length in pixels, as the slots hold them.
+double twips(int pixels)
+{
+    return double(pixels) * 15;
+}
+
+} // namespace
+
+// ---- work area and stored values -------------------------------------------------------
+
+QScreen *WindowChrome::screenOf(QPoint centre) const
+{
+    if (QScreen *at = QGuiApplication::screenAt(centre))
+        return at;
+    if (QScreen *own = m_main.screen())
+        return own;
+    return QGuiApplication::primaryScreen();
+}
+
+QRect WindowChrome::workArea() const
+{
+    // The work area of the screen the window stands on (by its centre).
+    const QScreen *screen = screenOf(m_main.geometry().center());
+    return screen ? screen->availableGeometry() : QRect(0, 0, m_main.width(), m_main.height());
+}
+
+int WindowChrome::GetTaskbarHeight() const
+{
+    const QScreen *screen = screenOf(m_main.geometry().center());
+    if (!screen)
+        return 0;
+    // Only the space below the work area counts.
+    return std::max(0, screen->geometry().bottom() - screen->availableGeometry().bottom());
+}
+
+QString WindowChrome::readWindowsMode(const QString &stored)
+{
+    return stored == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QRect WindowChrome::clampOnto(const QRect &window, const QRect &area)
+{
+    if (area.isEmpty())
+        return window;
+    const int width = std::min(window.width(), area.width());
+    const int height = std::min(window.height(), area.height());
+    const int left = std::clamp(window.x(), area.x(), area.x() + area.width() - width);
+    const int top = std::clamp(window.y(), area.y(), area.y() + area.height() - height);
+    return QRect(left, top, width, height);
+}
+
+bool WindowChrome::backupEngine() const
+{
+    const QRadioButton *backup = m_main.playback().Option3;
+    return backup && backup->isChecked();
+}
+
+// ---- states ----------------------------------------------------------------------------
+
+void WindowChrome::resizeWindow(int width, int height)
+{
+    const int before = m_resizeRuns;
+    m_main.resize(width, height);
+    if (m_resizeRuns == before)
+        Form_Resize();
+}
+
+void WindowChrome::applyWorkArea()
+{
+    // Left and Top first, then Width, then Height; each size change runs the handler.
+    const QRect area = workArea();
+    m_main.move(area.topLeft());
+    resizeWindow(area.width(), m_main.height());
+    resizeWindow(m_main.width(), area.height());
+}
+
+void WindowChrome::applyNormalRectangle()
+{
+    SettingSlots &slots = m_main.Slots;
+    const double r = m_main.DpiRatio;
+    const QString unset = QStringLiteral("0");
+    if (slots.TM(21) == unset)
+        slots.setTM(21, NumberText::str(FrameDesign::DefaultWidth * r));
+    if (slots.TM(22) == unset)
+        slots.setTM(22, NumberText::str(FrameDesign::DefaultHeight * r));
+
+    // The screen the stored rectangle lies on; a rectangle from a screen that is gone, or
+    // larger than this one, is brought onto it.
+    const bool placed = slots.TM(19) != unset && slots.TM(20) != unset;
+    int width = m_main.tw(NumberText::val(slots.TM(21)));
+    int height = m_main.tw(NumberText::val(slots.TM(22)));
+    const QPoint storedCentre(m_main.tw(NumberText::val(slots.TM(19))) + width / 2,
+                              m_main.tw(NumberText::val(slots.TM(20))) + height / 2);
+    QScreen *screen = placed ? screenOf(storedCentre) : screenOf(m_main.geometry().center());
+    const QRect area = screen ? screen->availableGeometry() : workArea();
+    if (!area.isEmpty()) {
+        width = std::min(width, area.width());
+        height = std::min(height, area.height());
+    }
+    resizeWindow(width, m_main.height()); // the handler raises it to the minimum
+    resizeWindow(m_main.width(), height);
+
+    if (slots.TM(19) == unset)
+        slots.setTM(19, NumberText::str(twips(area.x() + (area.width() - m_main.width()) / 2)));
+    if (slots.TM(20) == unset)
+        slots.setTM(20, NumberText::str(twips(area.y() + (area.height() - m_main.height()) / 2)));
+    const QRect wanted(m_main.tw(NumberText::val(slots.TM(19))), m_main.tw(NumberText::val(slots.TM(20))),
+                       m_main.width(), m_main.height());
+    const QRect onScreen = clampOnto(wanted, area);
+    if (onScreen.x() != wanted.x())
+        slots.setTM(19, NumberText::str(twips(onScreen.x())));
+    if (onScreen.y() != wanted.y())
+        slots.setTM(20, NumberText::str(twips(onScreen.y())));
+    m_main.move(onScreen.topLeft());
+}
+
+void WindowChrome::applyWindowsMode()
+{
+    WindowsMode = readWindowsMode(WindowsMode);
+    if (WindowsMode == QLatin1String("1")) {
+        applyWorkArea();
+        relayout();
+    } else {
+        WinSize();
+    }
+}
+
+void WindowChrome::WinSize()
+{
+    applyNormalRectangle();
+    relayout();
+}
+
+void WindowChrome::MaxCommand_Click()
+{
+    WindowsMode = QStringLiteral("1");
+    MaxCommand->hide();
+    NormalCommand->show();
+    applyWorkArea();
+    tnk();
+    m_main.reference().SetPictureSize();
+}
+
+void WindowChrome::NormalCommand_Click()
+{
+    WindowsMode = QStringLiteral("0");
+    m_main.form2().SetFoc();
+    NormalCommand->hide();
+    MaxCommand->show();
+    applyNormalRectangle();
+    tnk();
+    m_main.reference().SetPictureSize();
+}
+
+void WindowChrome::MiniCommand_Click()
+{
+    m_main.setWindowState(m_main.windowState() | Qt::WindowMinimized);
+    if (!backupEngine()) {
+        if (QWidget *video = m_main.video().VideoForm)
+            video->hide();
+    }
+}
+
+void WindowChrome::tnk()
+{
+    const int sentence = m_main.f;
+    relayout();
+    FullText &text = m_main.fulltext();
+    if (text.om > 1) {
+        // A sorted order: the rows are sorted again and the sentence shown and played anew.
+        text.LessonShowOrder();
+        m_main.f = sentence;
+        m_main.lesson().ShowCurrentSentence();
+        m_main.playback().SenPlaySound();
+        text.TextScrollSen();
+        text.AllSen();
+    }
+}
+
+// ---- the size-change handler -----------------------------------------------------------
+
+void WindowChrome::Form_Resize()
+{
+    ++m_resizeRuns;
+    const double r = m_main.DpiRatio;
+    const int mode = int(m_main.ModeIndex);
+    Video &video = m_main.video();
+
+    // 1. The minimum size, except for the mini window; each change runs this handler again.
+    if (mode != MiniWindowMode) {
+        if (px(FrameDesign::MinWidth) > m_main.width())
+            resizeWindow(px(FrameDesign::MinWidth), m_main.height());
+        if (px(FrameDesign::MinHeight) > m_main.height())
+            resizeWindow(m_main.width(), px(FrameDesign::MinHeight));
+    }
+
+    // 2. The video window shows only in video mode for a video book.
+    if (!backupEngine() && video.VideoForm) {
+        const bool videoBook = LessonMedia::isVideoLesson(m_main.CurrentBook, m_main.LessonIndex, video.MovieName);
+        video.VideoForm->setVisible(mode != MiniWindowMode && mode == VideoMode && videoBook);
+    }
+
+    // 3. The subtitle strip follows the window's state in video mode.
+    const Qt::WindowStates state = m_main.windowState();
+    const bool normal = !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (normal) {
+        Timer8.setEnabled(true);
+        if (mode == VideoMode && video.Form15)
+            video.Form15->show();
+    } else if (mode == VideoMode && video.Form15) {
+        video.Form15->hide();
+    }
+
+    // 4. The subtitle strip at the bottom of the video.
+    if (QWidget *strip = video.Form15) {
+        if (!backupEngine()) {
+            if (QWidget *player = video.VideoForm)
+                strip->move(strip->x(), player->y() + player->height() - strip->height());
+        } else {
+            StudyPanels &panels = m_main.lesson().panels();
+            const QWidget *picture = panels.Picture8;
+            strip->move(strip->x(), m_main.y() + panels.VideoModePicture->y() + picture->y() + picture->height()
+                                        - strip->height());
+        }
+    }
+
+    const int W = m_main.width();
+    const int H = m_main.height();
+    // 5. The window buttons and the edge pieces at the right edge.
+    if (normal) {
+        SetOptionPicture();
+        QLabel &version = m_main.Label1(52);
+        const double rise = m_main.WinOrder == 0 ? FrameDesign::VersionLabelRise : FrameDesign::VersionLabelRiseYaHei;
+        version.move(version.x(), H - m_main.tw(rise * r));
+        ExitCommand->move(W - ExitCommand->width(), ExitCommand->y());
+        MaxCommand->move(ExitCommand->x() - MaxCommand->width(), MaxCommand->y());
+        NormalCommand->move(MaxCommand->x(), NormalCommand->y());
+        MiniCommand->move(MaxCommand->x() - MiniCommand->width(), MiniCommand->y());
+        QLabel &right = Image14(0);
+        right.move(W - right.width(), right.y());
+        QLabel &edge = Image9(2);
+        edge.move(W - edge.width(), edge.y());
+    }
+
+    // 6. The restore button shows while the window covers the work area exactly.
+    const bool coversWorkArea = m_main.geometry() == workArea();
+    MaxCommand->setVisible(!coversWorkArea);
+    NormalCommand->setVisible(coversWorkArea);
+
+    // 7. The grips at the new edges.
+    QLabel &grip = Image9(1);
+    grip.move(W - grip.width(), H - grip.height());
+    grip.raise();
+    QLabel &rightStrip = m_main.Label1(237);
+    rightStrip.setGeometry(W - px(FrameDesign::RightStripWidth), rightStrip.y(), px(FrameDesign::RightStripWidth), H);
+    QLabel &bottomStrip = m_main.Label1(238);
+    bottomStrip.setGeometry(0, H - px(FrameDesign::BottomStripHeight), W, px(FrameDesign::BottomStripHeight));
+
+    // The mini strip covers the whole mini window: the frame pieces placed above stay under it.
+    if (mode == MiniWindowMode)
+        m_main.lesson().panels().MiniModePicture->raise();
+}
+
+// ---- placements ------------------------------------------------------------------------
+
+void WindowChrome::SetOptionPicture()
+{
+    QWidget &strip = m_main.Picture7(7);
+    strip.resize(px(FrameDesign::OptionStripWidth), px(FrameDesign::OptionStripHeight));
+    strip.move(m_main.width() - strip.width() - px(FrameDesign::OptionStripGap), 0);
+    // The links stand on the title band, in its white.
+    strip.setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+    strip.show();
+    strip.raise();
+    if (QLabel *mini = strip.findChild<QLabel *>(QStringLiteral("MiniLabel")))
+        mini->setText(QStringLiteral("迷你"));
+}
+
+void WindowChrome::SetPassCountPos()
+{
+    QLabel &progress = m_main.Label1(27);
+    QLabel &pass = m_main.Label1(296);
+    pass.move(progress.x() + progress.width() + px(105), pass.y());
+    QLabel &done = m_main.lesson().opener().IconImage(36);
+    done.move(pass.x() + pass.width() + px(30), done.y());
+    QWidget &strip = m_main.Picture7(27);
+    strip.move(m_main.lesson().panels().SenModePicture->x() + px(60), strip.y());
+}
+
+void WindowChrome::SetModeIconPos()
+{
+    // The settings icon of the full text at the right of the text panel's frame, once
+    // both exist.
+    QWidget *icon = m_main.findChild<QWidget *>(QStringLiteral("Image10(4)"));
+    const QWidget *frame = m_main.findChild<QWidget *>(QStringLiteral("ModeShape(9)"));
+    if (icon && frame)
+        icon->move(frame->x() + frame->width() - px(685), icon->y());
+}
+
+// ---- the study clock -------------------------------------------------------------------
+
+void WindowChrome::Form_Activate()
+{
+    m_main.Timer25(20).setEnabled(true);
+}
+
+void WindowChrome::Form_Deactivate()
+{
+    // The clock keeps counting while the mini window is up.
+    if (int(m_main.ModeIndex) != MiniWindowMode)
+        m_main.Timer25(20).setEnabled(false);
+}

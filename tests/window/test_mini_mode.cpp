@@ -1,0 +1,521 @@
+// The mini window over a copied demo program folder with its lesson sound, on the null
+// outputs: entering shrinks the main window to the strip and plays the lesson sentence by
+// sentence; leaving gives back the mode and the normal or maximised window; the strip's
+// word rows flow under the screen-width limit; the mini menu steps, pauses, hides the
+// Chinese, changes the fonts and stores its settings; an empty lesson does not break it.
+#include "app/form1.h"
+#include "data/settings_fields.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/command_bar.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "platform/image_button.h"
+#include "playback/playback.h"
+#include "window/mini_mode.h"
+#include "window/mini_window.h"
+#include "window/view_fonts.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include "playback/repeat_loop_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+namespace F = SettingsField;
+
+class MiniModeTest : public DemoFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoFolderTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        begin();
+    }
+
+    void begin()
+    {
+        Form1 &main = start();
+        m = &main;
+        main.show();
+        main.ModeIndex = 2;
+        main.lesson().panels().showMode(2);
+        main.Slots.setTM(14, QStringLiteral("0")); // no Chinese read-out between sentences
+        // One play per sentence and the shortest pause, chosen in the mini menu.
+        menus().MiniModeReadSet(1).trigger();
+        menus().MiniReadTimeSet(0).trigger();
+        ASSERT_EQ(main.playback().MiniReadCount, 1);
+    }
+
+    Form1 &main() { return *m; }
+    MiniMode &mini() { return m->chrome().mini(); }
+    MiniWindow &strip() { return mini().window(); }
+    Form2 &menus() { return m->form2(); }
+    int px(double twips) const { return m->tw(twips * m->DpiRatio); }
+    int screenWidth() const { return m->screen()->geometry().width(); }
+
+    // The word labels shown in the strip, in order.
+    std::vector<QLabel *> words()
+    {
+        std::vector<QLabel *> shown;
+        strip().MiniEnglishTextLabel.forEach([&](int i, QLabel &label) {
+            if (i > 0 && !label.isHidden())
+                shown.push_back(&label);
+        });
+        return shown;
+    }
+    QStringList captions()
+    {
+        QStringList list;
+        for (QLabel *label : words())
+            list << label->text();
+        return list;
+    }
+    // The sentence panel's tokens of the sentence shown.
+    QStringList sentenceTokens()
+    {
+        QStringList list;
+        StudyPanels &p = m->lesson().panels();
+        for (int i = 1; i <= m->lesson().show().SenWordCount; ++i)
+            list << p.SenWordLabel(i).text();
+        return list;
+    }
+
+    void setEnglishSize(double points)
+    {
+        m->fonts().MiniEnglishTextLabel0 = {QStringLiteral("Times New Roman"), points};
+    }
+
+    // Runs the font dialog that opens next: picks `font` and accepts, or cancels.
+    void answerFontDialog(const QFont &font, bool accept)
+    {
+        auto *poll = new QTimer(m);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, font, accept] {
+            auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            dialog->setCurrentFont(font);
+            accept ? dialog->accept() : dialog->reject();
+        });
+        poll->start(20);
+    }
+
+    static void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+                          QPoint at)
+    {
+        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    Form1 *m = nullptr;
+};
+
+// --- Entering, playing, leaving ---------------------------------------------------------------
+
+TEST_F(MiniModeTest, EntersPlaysTwoSentencesAndLeavesForTheFormerModeAndWindow)
+{
+    const struct
+    {
+        const char *what;
+        const char *windowsMode;
+    } rows[] = {{"normal window", "0"}, {"maximised window", "1"}};
+    // The least size the normal window keeps.
+    main().resize(1, 1);
+    const QSize least = main().size();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        main().chrome().WindowsMode = QString::fromLatin1(row.windowsMode);
+        // The normal rectangle in twips: 40, 30, 1100 × 750 pixels.
+        main().Slots.setTM(19, QStringLiteral("600"));
+        main().Slots.setTM(20, QStringLiteral("450"));
+        main().Slots.setTM(21, QStringLiteral("16500"));
+        main().Slots.setTM(22, QStringLiteral("11250"));
+        main().f = 1;
+        main().lesson().ShowCurrentSentence();
+
+        mini().EnterMiniMode();
+        EXPECT_EQ(main().ModeIndex, 12);
+        EXPECT_EQ(mini().MiniLastMode, 2);
+        EXPECT_EQ(menus().modeSwitch().TabModeIndex, 12);
+        EXPECT_TRUE(main().windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(main().isVisible());
+        QWidget *surface = strip().MiniModePicture();
+        EXPECT_TRUE(surface->isVisible());
+        EXPECT_EQ(surface->pos(), QPoint(0, 0));
+        EXPECT_EQ(main().size(), surface->size());
+        EXPECT_EQ(captions(), sentenceTokens());
+        EXPECT_TRUE(main().playback().ReadTimer.enabled()) << "the sentence plays at once";
+
+        // Dragging the strip by its title moves the window, not the stored rectangle.
+        const QPoint before = main().pos();
+        sendMouse(strip().Image15, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {10, 5});
+        sendMouse(strip().Image15, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {40, 25});
+        sendMouse(strip().Image15, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {40, 25});
+        EXPECT_EQ(main().pos(), before + QPoint(30, 20));
+        EXPECT_FALSE(menus().MiniSet->isVisible()) << "a left press on the title opens no menu";
+
+        // The lesson plays on by itself: the first sentence, then the second.
+        ASSERT_TRUE(waitFor([&] { return main().f == 2; }, 15000));
+        EXPECT_EQ(captions(), sentenceTokens()) << "the strip shows the second sentence";
+        EXPECT_EQ(main().lesson().panels().MiniChineseTextLabel->text(),
+                  main().lesson().panels().SenChineseLabel->text());
+        ASSERT_TRUE(waitFor([&] { return main().f == 3; }, 15000));
+
+        mini().MiniClose();
+        EXPECT_EQ(main().ModeIndex, 2);
+        EXPECT_FALSE(surface->isVisible());
+        EXPECT_FALSE(main().windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_FALSE(main().playback().ReadTimer.enabled());
+        EXPECT_FALSE(main().playback().loop().Timer12.enabled());
+        EXPECT_TRUE(main().isVisible());
+        if (row.windowsMode[0] == '1') {
+            const QScreen *screen = main().screen();
+            EXPECT_EQ(main().geometry().topLeft(), QPoint(0, 0));
+            // The screen's width and its height above the taskbar, or the least size.
+            EXPECT_EQ(main().width(), std::max(least.width(), screen->geometry().width()));
+            EXPECT_EQ(main().height(), std::max(least.height(), screen->availableGeometry().bottom() + 1));
+        } else {
+            EXPECT_EQ(main().geometry(), QRect(40, 30, 1100, 750));
+        }
+    }
+}
+
+TEST_F(MiniModeTest, MinimisingStopsTheSoundAndKeepsMiniMode)
+{
+    mini().EnterMiniMode();
+    ImageButton *minimize = menus().commandBar().button(3);
+    ASSERT_NE(minimize, nullptr);
+    QTest::mouseClick(minimize, Qt::LeftButton, {}, minimize->rect().center());
+    EXPECT_EQ(main().ModeIndex, 12);
+    EXPECT_TRUE(main().windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(main().playback().ReadTimer.enabled());
+    EXPECT_FALSE(main().playback().loop().Timer12.enabled());
+    mini().MiniClose();
+}
+
+// The strip's close button is reachable at its place in the strip and leaves mini mode.
+TEST_F(MiniModeTest, TheCloseButtonLeavesMiniMode)
+{
+    const double before = main().ModeIndex;
+    mini().EnterMiniMode();
+    ImageButton *close = menus().commandBar().button(2);
+    ASSERT_NE(close, nullptr);
+    const QPoint centre = close->mapTo(&main(), close->rect().center());
+    EXPECT_EQ(main().childAt(centre), close) << "covered by " << qPrintable(main().childAt(centre)->objectName());
+    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    EXPECT_EQ(main().ModeIndex, before);
+}
+
+// --- Layout ---------------------------------------------------------------------------------
+
+TEST_F(MiniModeTest, WordRowsFlowUnderTheScreenLimitAndTheChineseFollows)
+{
+    const struct
+    {
+        const char *what;
+        double points;
+        bool wraps;
+    } rows[] = {{"short sentence on one line", 9, false}, {"large font that wraps", 60, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (int(main().ModeIndex) == 12)
+            mini().MiniClose();
+        setEnglishSize(row.points);
+        main().f = 1;
+        main().lesson().ShowCurrentSentence();
+        mini().EnterMiniMode();
+        main().playback().ReadTimer.setEnabled(false);
+        main().playback().VoicePause();
+
+        const std::vector<QLabel *> labels = words();
+        ASSERT_FALSE(labels.empty());
+        const int limit = screenWidth() - px(150);
+        EXPECT_EQ(mini().LineLimit, limit);
+        EXPECT_EQ(labels.front()->x(), px(137));
+        int lines = 1;
+        for (size_t i = 1; i < labels.size(); ++i) {
+            const QLabel &label = *labels[i];
+            const QLabel &before = *labels[i - 1];
+            const QString text = label.text();
+            const bool word = text.back().toLower() >= u'a' && text.back().toLower() <= u'z';
+            if (label.x() == px(137) && label.y() > before.y()) {
+                ++lines;
+                EXPECT_TRUE(word) << "only a word starts a line: " << text.toStdString();
+                EXPECT_EQ(label.y(), before.y() + before.height());
+                EXPECT_GT(before.x() + before.width() + label.width(), limit) << "it did not fit";
+            } else {
+                EXPECT_EQ(label.x(), before.x() + before.width()) << text.toStdString();
+                EXPECT_EQ(label.y(), before.y());
+                if (word) {
+                    EXPECT_LE(label.x() + label.width(), limit) << text.toStdString();
+                }
+            }
+            EXPECT_EQ(label.cursor().shape(), word ? Qt::PointingHandCursor : Qt::ArrowCursor) << text.toStdString();
+        }
+        EXPECT_EQ(lines > 1, row.wraps);
+        const QLabel &last = *labels.back();
+        QWidget *surface = strip().MiniModePicture();
+        if (row.wraps) {
+            EXPECT_EQ(surface->width(), limit);
+            EXPECT_EQ(main().x(), px(60));
+        } else {
+            EXPECT_EQ(surface->width(), std::max(px(2990), last.x() + last.width() + px(180)));
+            EXPECT_EQ(main().x(), px(90));
+        }
+        EXPECT_EQ(main().width(), surface->width());
+        EXPECT_EQ(strip().Image15->width(), main().width());
+        EXPECT_LE(main().x() + main().width(), screenWidth() - px(60) + 1);
+
+        QLabel &chinese = *strip().MiniChineseTextLabel();
+        EXPECT_TRUE(chinese.isVisible());
+        EXPECT_EQ(chinese.x(), px(137) - px(15));
+        EXPECT_EQ(chinese.y(), last.y() + last.height() + px(50));
+        EXPECT_EQ(main().height(), chinese.y() + chinese.height() + px(90));
+
+        ImageButton *close = menus().commandBar().button(2);
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->x() + close->width(), surface->width() - px(15));
+
+        // Laying the same sentence out again gives the same strip.
+        const QSize size = main().size();
+        const QStringList before = captions();
+        mini().SetMiniMode();
+        EXPECT_EQ(main().size(), size);
+        EXPECT_EQ(captions(), before);
+    }
+}
+
+TEST_F(MiniModeTest, LayoutDoesNothingOutsideMiniMode)
+{
+    const QSize size = main().size();
+    main().lesson().ShowCurrentSentence();
+    mini().SetMiniMode();
+    EXPECT_EQ(main().size(), size);
+    EXPECT_FALSE(strip().MiniModePicture()->isVisible());
+    EXPECT_TRUE(words().empty());
+}
+
+// --- The mouse on the strip -------------------------------------------------------------------
+
+TEST_F(MiniModeTest, RightClickOnAWordLooksItUpAndOnPunctuationDoesNothing)
+{
+    main().f = 1;
+    main().lesson().ShowCurrentSentence();
+    mini().EnterMiniMode();
+    const std::vector<QLabel *> labels = words();
+    int word = 0, punctuation = 0;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const QChar c = labels[i]->text().back().toLower();
+        if (c >= u'a' && c <= u'z')
+            word = word ? word : int(i) + 1;
+        else if (labels[i]->text().trimmed().size() > 0)
+            punctuation = punctuation ? punctuation : int(i) + 1;
+    }
+    ASSERT_GT(word, 0);
+    ASSERT_GT(punctuation, 0);
+
+    const struct
+    {
+        const char *what;
+        int index;
+        bool card;
+    } rows[] = {{"punctuation", punctuation, false}, {"a word", word, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        main().words().WordCardShown = false;
+        main().Timer25(26).setEnabled(true);
+        QLabel &label = strip().MiniEnglishTextLabel(row.index);
+        QTest::mouseClick(&label, Qt::RightButton, {}, QPoint(2, 2));
+        EXPECT_EQ(main().playback().deferred().SenCurrentWord, row.index);
+        EXPECT_EQ(main().words().WordCardShown, row.card);
+        EXPECT_FALSE(main().Timer25(26).enabled()) << "the card is not hidden right after";
+        EXPECT_FALSE(menus().MiniSet->isVisible());
+    }
+
+    // Moving onto another word arms the card's hiding; a left release opens the menu.
+    main().Timer25(26).setEnabled(false);
+    mini().HoverWordIndex = 0;
+    QLabel &label = strip().MiniEnglishTextLabel(word);
+    QTest::mouseMove(&label, QPoint(3, 3));
+    EXPECT_TRUE(main().Timer25(26).enabled());
+    EXPECT_EQ(mini().HoverWordIndex, word);
+    QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(menus().MiniSet->isVisible());
+    menus().MiniSet->hide();
+    mini().MiniClose();
+}
+
+// --- The mini menu ----------------------------------------------------------------------------
+
+TEST_F(MiniModeTest, PauseAndContinue)
+{
+    mini().EnterMiniMode();
+    QAction &pause = *menus().MiniPause;
+    EXPECT_EQ(pause.text(), QStringLiteral("暂停"));
+    pause.trigger();
+    EXPECT_EQ(pause.text(), QStringLiteral("继续"));
+    EXPECT_FALSE(main().playback().ReadTimer.enabled());
+    EXPECT_FALSE(main().playback().loop().Timer12.enabled());
+    pause.trigger();
+    EXPECT_EQ(pause.text(), QStringLiteral("暂停"));
+    EXPECT_TRUE(main().playback().ReadTimer.enabled()) << "playback goes on from where it stopped";
+    mini().MiniClose();
+}
+
+TEST_F(MiniModeTest, NextAtTheLessonEndFollowsTheLoopScope)
+{
+    const struct
+    {
+        const char *what;
+        int scope;
+        const char *caption;
+        bool nextLesson;
+    } rows[] = {{"within the lesson", 0, "首句", false}, {"through the book", 1, "下一课", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (int(main().ModeIndex) == 12)
+            mini().MiniClose();
+        begin();
+        mini().EnterMiniMode();
+        menus().LessonReturnSet(row.scope).trigger();
+        EXPECT_EQ(main().chrome().MiniNextLesson, row.scope);
+        EXPECT_TRUE(menus().LessonReturnSet(row.scope).isChecked());
+        EXPECT_FALSE(menus().LessonReturnSet(1 - row.scope).isChecked());
+        const int lesson = main().LessonIndex;
+        main().f = main().SenCountLabel;
+        main().lesson().ShowCurrentSentence();
+        EXPECT_EQ(menus().MiniNext->text(), QString::fromUtf8(row.caption));
+        menus().MiniNext->trigger();
+        if (row.nextLesson) {
+            EXPECT_EQ(main().LessonIndex, lesson + 1);
+        } else {
+            EXPECT_EQ(main().LessonIndex, lesson);
+            EXPECT_EQ(main().f, 1);
+        }
+        EXPECT_EQ(main().ModeIndex, 12);
+        EXPECT_EQ(captions(), sentenceTokens());
+    }
+}
+
+TEST_F(MiniModeTest, HidingTheChineseKeepsTheWidthAndEndsBelowTheEnglish)
+{
+    mini().EnterMiniMode();
+    QAction &item = *menus().MiniChinese;
+    ASSERT_EQ(item.text(), QStringLiteral("隐藏中文"));
+    const int width = main().width();
+    const QLabel &last = *words().back();
+    item.trigger();
+    EXPECT_EQ(item.text(), QStringLiteral("显示中文"));
+    EXPECT_FALSE(strip().MiniChineseTextLabel()->isVisible());
+    EXPECT_EQ(main().width(), width);
+    EXPECT_EQ(main().height(), last.y() + last.height() + px(90));
+    // The next sentence is laid out with the line still hidden.
+    menus().MiniNext->trigger();
+    EXPECT_FALSE(strip().MiniChineseTextLabel()->isVisible());
+    EXPECT_EQ(main().height(), words().back()->y() + words().back()->height() + px(90));
+    item.trigger();
+    EXPECT_EQ(item.text(), QStringLiteral("隐藏中文"));
+    const QLabel &chinese = *strip().MiniChineseTextLabel();
+    EXPECT_TRUE(chinese.isVisible());
+    EXPECT_EQ(main().height(), chinese.y() + chinese.height() + px(90));
+    mini().MiniClose();
+}
+
+TEST_F(MiniModeTest, MenuSettingsAreStoredAndComeBackAtTheNextStart)
+{
+    const QStringList families = QFontDatabase::families();
+    ASSERT_FALSE(families.isEmpty());
+    const QString family = families.contains(QStringLiteral("DejaVu Serif")) ? QStringLiteral("DejaVu Serif")
+                                                                              : families.first();
+    mini().EnterMiniMode();
+    menus().LessonReturnSet(1).trigger();
+    menus().MiniChinese->trigger();
+    // A cancelled dialog keeps the font.
+    const StoredFont stored = main().fonts().MiniEnglishTextLabel0;
+    answerFontDialog(QFont(family, 20), false);
+    menus().MiniSize(0).trigger();
+    EXPECT_EQ(main().fonts().MiniEnglishTextLabel0.size, stored.size);
+    EXPECT_EQ(main().fonts().MiniEnglishTextLabel0.name, stored.name);
+    // The English font from the dialog; the strip is laid out with it at once.
+    answerFontDialog(QFont(family, 20), true);
+    menus().MiniSize(0).trigger();
+    EXPECT_EQ(main().fonts().MiniEnglishTextLabel0.name, family);
+    EXPECT_EQ(main().fonts().MiniEnglishTextLabel0.size, 20);
+    EXPECT_EQ(words().front()->font().family(), family);
+    EXPECT_EQ(main().Label1(75).font().family(), family);
+    EXPECT_EQ(main().ModeIndex, 12);
+    main().SetDat();
+
+    const SettingsText saved = savedSettings();
+    const struct
+    {
+        int field;
+        QString value;
+    } rows[] = {
+        {F::MiniNextLesson, QStringLiteral("1")},
+        {F::MiniShowChinese, QStringLiteral("1")},
+        {F::MiniEnglishTextLabelFontSize, QStringLiteral("20")},
+        {F::MiniEnglishTextLabelFontName, family},
+        {F::MiniReadCount, QStringLiteral("1")},
+        {F::Timer12Interval, QStringLiteral("10")},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(saved.field(int(row.field)), row.value) << int(row.field);
+
+    mini().MiniClose();
+    begin();
+    EXPECT_EQ(menus().MiniChinese->text(), QStringLiteral("显示中文"));
+    EXPECT_TRUE(menus().LessonReturnSet(1).isChecked());
+    EXPECT_FALSE(menus().LessonReturnSet(0).isChecked());
+    EXPECT_EQ(main().fonts().MiniEnglishTextLabel0.name, family);
+
+    // "恢复默认" brings the design fonts back; with "微软雅黑" absent the Chinese is "新宋体".
+    mini().EnterMiniMode();
+    menus().MiniSize(3).trigger();
+    EXPECT_EQ(main().fonts().MiniEnglishTextLabel0.name, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(main().fonts().MiniEnglishTextLabel0.size, 14.25);
+    EXPECT_EQ(main().fonts().MiniChineseTextLabel.size, 10.5);
+    EXPECT_EQ(main().fonts().MiniChineseTextLabel.name,
+              main().WinOrder == 0 ? QStringLiteral("新宋体") : QStringLiteral("微软雅黑"));
+    EXPECT_EQ(main().MiniYaHei, main().WinOrder != 0);
+    mini().MiniClose();
+}
+
+// --- An empty lesson ---------------------------------------------------------------------------
+
+TEST_F(MiniModeTest, AnEmptyLessonInMiniModeShowsAnEmptyStrip)
+{
+    const QString book = main().CurrentBook;
+    const int lesson = main().LessonIndex;
+    editLesson(book, lesson, [](QString &text) { text.clear(); });
+    begin();
+    ASSERT_EQ(main().BasicLabel.count(), 0);
+    mini().EnterMiniMode();
+    EXPECT_EQ(main().ModeIndex, 12);
+    EXPECT_TRUE(words().empty());
+    EXPECT_EQ(main().width(), px(2990));
+    for (QAction *item : {menus().MiniNext, menus().MiniBack, menus().MiniPlay, menus().MiniPause,
+                          menus().MiniChinese, menus().MiniChinese})
+        item->trigger();
+    menus().MiniSize(3).trigger();
+    EXPECT_TRUE(words().empty());
+    menus().MiniExit(1).trigger();
+    EXPECT_EQ(main().ModeIndex, 2);
+}
+
+} // namespace
