@@ -14,6 +14,9 @@ inline constexpr QRect TreeArea{105, 1665, 2925, 7065};    // the book tree
 inline constexpr QRect TabStrip{3125, 1245, 8985, 420};    // the mode tabs, above the panel
 inline constexpr QRect PanelArea{3125, 1665, 8985, 7065};  // every study panel
 inline constexpr QRect CommandStrip{3125, 8730, 8985, 385}; // the command buttons, below
+// The position counter "n / m" ends this far short of its panel's right edge, clear of the
+// settings icon in the corner.
+inline constexpr double CounterRightGap = 700;
 
 // Fonts of the sentence views (point sizes) and their families.
 inline constexpr double EnglishPoints = 17;

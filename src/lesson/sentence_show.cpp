@@ -8,6 +8,7 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
+#include "lesson/panel_design.h"
 #include "lesson/sentence_split.h"
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
@@ -320,9 +321,9 @@ void SentenceShow::sentenceTexts(const QString &record)
 
     navigationButtons();
 
-    // The counters stand 270 twips from the panel's right edge.
+    // The counters stand at the right end of the top line, left of the settings icon.
     QLabel &counter = main.Label1(9);
-    counter.move(p.SenModePicture->width() - counter.width() - p.px(270), counter.y());
+    counter.move(p.SenModePicture->width() - counter.width() - p.px(PanelDesign::CounterRightGap), counter.y());
     for (int n : {83, 43, 10})
         main.Label1(n).move(counter.x(), main.Label1(n).y());
 }

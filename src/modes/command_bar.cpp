@@ -159,7 +159,7 @@ struct IconPlace
 constexpr IconPlace Icons[] = {
     {0, 10}, {1, 8}, {2, 2}, {3, 4}, {4, 1}, {5, 7}, {6, 11}, {7, 9}, {8, 5}, {9, 6},
 };
-constexpr QRect IconRect{StudyRight - 420, 60, 300, 300};
+constexpr QRect IconRect{StudyRight - 625, 60, 300, 300}; // as the re-layout places it
 
 // The settings icon: a small cogwheel, grey, darker under the pointer.
 QPixmap gearPicture(bool hover)

@@ -6,6 +6,7 @@
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
+#include "lesson/panel_design.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "library/book_tree_view.h"
@@ -89,7 +90,7 @@ void WindowLayout::frameAndLists()
 
     // The position counters stand at the right end of their panels' top line.
     QLabel &counter = main.Label1(9);
-    counter.move(sen.width() - counter.width() - px(330), counter.y());
+    counter.move(sen.width() - counter.width() - px(PanelDesign::CounterRightGap), counter.y());
     for (int n : {83, 43})
         main.Label1(n).move(counter.x(), main.Label1(n).y());
 }

@@ -10,6 +10,8 @@
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "platform/image_button.h"
+#include "playback/playback.h"
 #include "video/video.h"
 #include "window/window_chrome.h"
 
@@ -71,6 +73,10 @@ void WindowLayout::wordPanels()
                              panel->height() - px(PanelDesign::PanelArea.height() - item.twips.y()));
         }
     }
+
+    // The sentence panel's A-B button stands in the free slot of that row.
+    if (ImageButton *ab = main.playback().ABReadCommand)
+        ab->move(ab->x(), p.SenModePicture->height() - px(PanelDesign::PanelArea.height() - PanelDesign::buttonSlot(3).y()));
 
     // The picture book's panel follows the text panel.
     if (main.CurrentBook.contains(QStringLiteral("小学英语")))
