@@ -3,9 +3,14 @@
 #include "modes/form2.h"
 #include "modes/command_bar.h"
 #include "playback/option_menus.h"
+#include "playback/playback.h"
+#include "playback/volume_dialog.h"
 #include "app/form1.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
+
+#include <QMessageBox>
+#include <QRadioButton>
 
 
 // RecordSet
@@ -131,7 +136,22 @@ void Form2::OpenWin_Click(int) {}
 void Form2::AllModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(1, Index); }
 void Form2::AllReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(1, Index); }
 void Form2::AllSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(AllSpeedSet, Index); }
-void Form2::bjk_Click(int) {}
+void Form2::bjk_Click(int Index)
+{
+    if (Index != 8)
+        return;
+    // "音量调节": the backup engine has no volume of its own.
+    const QRadioButton *backup = main.playback().Option3;
+    if (backup && backup->isChecked()) {
+        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"),
+                                    QStringLiteral("您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。"),
+                                    QMessageBox::Ok, &main);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
+    Form17::open(main, &main);
+}
 void Form2::ReadEnd_Click(int) {}
 void Form2::HelpTool_Click(int Index)
 {

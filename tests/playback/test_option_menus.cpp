@@ -181,6 +181,27 @@ class VolumeDialogTest : public DemoFolderTest
 {
 };
 
+// The full-text menu's "音量调节" opens the dialog, but not under the backup engine.
+TEST_F(VolumeDialogTest, TheMenuItemOpensTheDialogOnlyUnderTheDefaultEngine)
+{
+    Form1 &main = start();
+    main.form2().bjk(8).trigger();
+    Form17 *dialog = main.findChild<Form17 *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->ExitCommand_Click();
+
+    main.playback().Option3->setChecked(true);
+    main.form2().bjk(8).trigger();
+    QMessageBox *refusal = nullptr;
+    for (QMessageBox *box : main.findChildren<QMessageBox *>())
+        if (box->text().contains(QStringLiteral("不支持音量调节")))
+            refusal = box;
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->windowTitle(), QStringLiteral("提示"));
+    refusal->close();
+}
+
 TEST_F(VolumeDialogTest, AutomaticModeShowsThePlayersVolumes)
 {
     Form1 &main = start();
