@@ -179,6 +179,23 @@ void HintKeys::sentenceAdvance()
         loop.SenBegainCommand_Click();
 }
 
+// A hint row of free spelling for the current word: the box under the input row, charged,
+// kept inside the window and shown; the letters hint takes one letter more first.
+void HintKeys::freeSpellingHint(void (Exercises::*fillRow)(), bool oneLetterMore)
+{
+    Exercises &ex = main.exercises();
+    freeSpellingStart();
+    loadWord(hintSlot(11));
+    if (oneLetterMore)
+        nextLetter();
+    (ex.*fillRow)();
+    ex.CueFractionDown();
+    ex.SetCueWidth();
+    placeBelowInput();
+    keepInside();
+    ex.WordCueVisible = true;
+}
+
 void HintKeys::chargeWordHint()
 {
     StudyPanels &panels = main.lesson().panels();
@@ -212,14 +229,7 @@ void HintKeys::F1(int mode)
         break;
     }
     case 11:
-        freeSpellingStart();
-        loadWord(hintSlot(11));
-        ex.SetCueChineseLabel();
-        ex.CueFractionDown();
-        ex.SetCueWidth();
-        placeBelowInput();
-        keepInside();
-        ex.WordCueVisible = true;
+        freeSpellingHint(&Exercises::SetCueChineseLabel);
         break;
     case 4:
         loadWord(hintSlot(4));
@@ -270,15 +280,7 @@ void HintKeys::F2(int mode)
         break;
     }
     case 11:
-        freeSpellingStart();
-        loadWord(hintSlot(11));
-        nextLetter();
-        ex.SetCueFristLabel();
-        ex.CueFractionDown();
-        ex.SetCueWidth();
-        placeBelowInput();
-        keepInside();
-        ex.WordCueVisible = true;
+        freeSpellingHint(&Exercises::SetCueFristLabel, true);
         break;
     case 4:
         loadWord(hintSlot(4));
@@ -365,14 +367,7 @@ void HintKeys::F4(int mode)
         ex.FillHintUsed = true;
         break;
     case 11:
-        freeSpellingStart();
-        loadWord(hintSlot(11));
-        ex.SetCuePronLabel();
-        ex.CueFractionDown();
-        ex.SetCueWidth();
-        placeBelowInput();
-        keepInside();
-        ex.WordCueVisible = true;
+        freeSpellingHint(&Exercises::SetCuePronLabel);
         break;
     case 4:
         // Only PlaceCueBox shows the box: not while the sentence is complete.

@@ -1,6 +1,7 @@
 // HintKeys: the hint and tool keys F1 to F5 of the study modes.
 #pragma once
 
+class Exercises;
 class Form1;
 
 class HintKeys
@@ -33,6 +34,7 @@ private:
     void freeSpellingStart();    // the slot marker and the tip of free spelling
     void placeBelowInput();      // the hint box under the free-spelling input row
     void keepInside();           // the hint box kept inside the window's right edge
+    void freeSpellingHint(void (Exercises::*fillRow)(), bool oneLetterMore = false);
     void nextLetter();           // one letter more for the dictation and recall panels
     void sentenceAdvance();      // the next sentence, or the end-of-lesson step
     void chargeWordHint();       // the F5 charge to the sentence score
