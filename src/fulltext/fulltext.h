@@ -72,6 +72,9 @@ public:
     // view when the content is taller, clamped at both ends, and moves the thumb along.
     void TextScrollSen();
     void AllSen();
+    // Continuous play in the full text: when the current sentence's last underlined word
+    // reaches below the view, scrolls down by half a view (or to the end of the text).
+    void KeepSentenceInView();
     // Places the key-sentence marks as the display menu says; nothing until the marks exist.
     void SetKeyImage() {}
     // The filter "只显示重点句"; nothing until the key-sentence view exists.

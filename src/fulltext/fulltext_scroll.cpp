@@ -36,6 +36,19 @@ void showThumb(StudyPanels &panels, QWidget &view, QLabel &thumb, bool on)
     thumb.setVisible(on);
 }
 
+// Moves the thumb of `view` along its track in proportion to how far `content` is
+// scrolled (the content is taller than the view).
+void placeThumb(StudyPanels &panels, const QWidget &view, const QWidget &content, QLabel &thumb)
+{
+    const int hidden = content.height() - view.height();
+    if (hidden <= 0)
+        return;
+    const int upButton = panels.px(UpButtonHeight);
+    const int track = view.height() - thumb.height() - upButton;
+    const int percent = int(std::floor(-double(content.y()) / hidden * 100));
+    thumb.move(thumb.x(), view.y() + percent * track / 100 + upButton);
+}
+
 // Centres the point `top` of `content` in `view` while the content is taller, keeping
 // the content over the whole view, and moves the thumb in proportion. The up and down
 // buttons are the ends of the view.
@@ -47,10 +60,7 @@ void centre(StudyPanels &panels, QWidget &view, QWidget &content, QLabel &thumb,
         return;
     const int place = std::clamp(viewHeight / 2 - top, viewHeight - contentHeight, 0);
     content.move(content.x(), place);
-    const int upButton = panels.px(UpButtonHeight);
-    const int track = viewHeight - thumb.height() - upButton;
-    const int percent = int(std::floor(-double(place) / (contentHeight - viewHeight) * 100));
-    thumb.move(thumb.x(), view.y() + percent * track / 100 + upButton);
+    placeThumb(panels, view, content, thumb);
 }
 
 } // namespace
@@ -83,4 +93,30 @@ void FullText::AllSen()
     centre(panels, *panels.AllWordTextPicture, *panels.AllWordMainPicture, *panels.AllWordMoveImage, label->y());
     if (om == 1 && m_main.f == 1)
         panels.AllWordMainPicture->move(panels.AllWordMainPicture->x(), 0);
+}
+
+void FullText::KeepSentenceInView()
+{
+    StudyPanels &panels = m_main.lesson().panels();
+    LessonRows &rows = m_main.lesson().opener().rows();
+    // The last full-text label underlined as part of the current sentence, else the template.
+    int index = 0;
+    for (int i = m_main.lesson().opener().AllWordCount; i >= 1; --i) {
+        const RowLine *line = rows.AllWordLine.at(i);
+        if (line && !line->isHidden()) {
+            index = i;
+            break;
+        }
+    }
+    const RowLabel *label = rows.AllWordTextLabel.at(index);
+    QWidget &view = *panels.AllWordTextPicture;
+    QWidget &content = *panels.AllWordMainPicture;
+    if (!label || label->y() + content.y() + label->height() <= view.height())
+        return;
+    // Half a view further down while that much text is still below, else to the end.
+    const int half = view.height() / 2;
+    const int below = content.height() - view.height() + content.y();
+    const int top = below >= half ? content.y() - half : view.height() - content.height();
+    content.move(content.x(), std::min(0, top));
+    placeThumb(panels, view, content, *panels.AllWordMoveImage);
 }

@@ -40,6 +40,13 @@ void RepeatLoop::SenAutoRead()
 
 void RepeatLoop::AllNextSen()
 {
+    advanceFullText();
+    // Advanced or not, the full text keeps the current sentence in view.
+    main.fulltext().KeepSentenceInView();
+}
+
+void RepeatLoop::advanceFullText()
+{
     Playback &play = main.playback();
     FullText &text = main.fulltext();
     // Continuous play moves on only after a whole sentence was played its count.

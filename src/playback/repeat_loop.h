@@ -90,6 +90,8 @@ private:
     void chineseReadOut();
     // Plays the current sentence from its start again (a repeat).
     void replay();
+    // The advance of AllNextSen, without its keep-in-view step.
+    void advanceFullText();
 
     Form1 &main;
 };

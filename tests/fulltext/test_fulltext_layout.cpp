@@ -10,7 +10,11 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/program_folder.h"
+#include "modes/form2.h"
 #include "platform/text_codec.h"
+#include "playback/playback.h"
+#include "playback/repeat_loop.h"
+#include "words/words.h"
 
 #include "demo_folder.h"
 
@@ -337,6 +341,51 @@ TEST_F(FullTextLayoutTest, DirectCallsCentreTheSentenceInItsOwnMode)
     const auto [rowTop, rowBottom] = inView(rows().EnglishTextLabel(30), *p().TextPicture);
     EXPECT_GE(rowTop, 0);
     EXPECT_LE(rowBottom, p().TextPicture->height());
+}
+
+// Continuous play in the full text: each advance keeps the sentence's words in view,
+// stepping the text down by half a view (or to its end) and never past either end.
+TEST_F(FullTextLayoutTest, ContinuousPlayKeepsTheSentenceInView)
+{
+    open(longLesson(), 1);
+    QWidget &view = *p().AllWordTextPicture, &full = *p().AllWordMainPicture;
+    ASSERT_GT(full.height(), view.height());
+    m().Slots.setTM(24, QStringLiteral("1"));
+    m().form2().ReadEnd(0).setChecked(true); // "停止播放"
+    m().words().SeeMode = 1;
+    m().playback().AllReadCount = 0; // advance without playing
+    m().playback().CurrentReadCount = 0;
+    showSentence(1);
+    ASSERT_EQ(full.y(), 0);
+
+    int lastTop = full.y();
+    int lastThumb = p().AllWordMoveImage->y();
+    bool scrolled = false;
+    for (int n = 2; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        m().playback().loop().AllNextSen();
+        ASSERT_EQ(m().f, n);
+        const auto [top, bottom] = inView(*sentences().at(n - 1).last(), view);
+        EXPECT_GE(top, 0);
+        EXPECT_LE(bottom, view.height());
+        EXPECT_LE(full.y(), lastTop);
+        EXPECT_GE(full.y(), view.height() - full.height());
+        EXPECT_GE(p().AllWordMoveImage->y(), lastThumb);
+        if (full.y() < lastTop) {
+            scrolled = true;
+            // A step is half a view, except the last one that reaches the end of the text.
+            EXPECT_TRUE(lastTop - full.y() == view.height() / 2 || full.y() == view.height() - full.height());
+        }
+        lastTop = full.y();
+        lastThumb = p().AllWordMoveImage->y();
+    }
+    EXPECT_TRUE(scrolled);
+    EXPECT_EQ(full.y(), view.height() - full.height());
+
+    // Past the last sentence with "停止播放": the sentence stays and so does the view.
+    m().playback().loop().AllNextSen();
+    EXPECT_EQ(m().f, 40);
+    EXPECT_EQ(full.y(), lastTop);
 }
 
 } // namespace
