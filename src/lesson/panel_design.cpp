@@ -33,6 +33,10 @@ constexpr Item Sentence[] = {
     {"Label1(2)", Kind::Label, {390, 2600, 0, 0}, "注释：", true},
     {"SenNoteText", Kind::Note, {1250, 2600, 7335, 1800}, "", true},
     {"NoneNotePicture", Kind::Label, {1250, 2600, 0, 0}, "[点此添加注释]", false},
+    // The show-Chinese check box and its caption, on the button row right of the buttons;
+    // the re-layout keeps them 1200 twips from the panel's right edge.
+    {"SenChineseCheckImage", Kind::Label, {7785, 6532, 225, 225}, "", true},
+    {"SenShowChineseLabel", Kind::Label, {8095, 6500, 0, 0}, "中文", true},
     {"SenBackCommand", Kind::Button, button(0), "上一句", true},
     {"Command2", Kind::Button, button(0), "上一句", false},
     {"SenNextCommand", Kind::Button, button(1), "下一句", true},

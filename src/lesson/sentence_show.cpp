@@ -510,6 +510,23 @@ void SentenceShow::firstAndPreviousButtons()
     p.button(QStringLiteral("VoiceModeCommand(5)"))->setVisible(!back);
 }
 
+void SentenceShow::showSentenceChinese()
+{
+    StudyPanels &p = panels();
+    const bool sentence = shown(main.fulltext().SenChineseCheck);
+    main.form2().SenModeChinese->setText(sentence ? QStringLiteral("隐藏中文") : QStringLiteral("显示中文"));
+    p.SenChineseLabel->setVisible(sentence);
+    main.Label1(114).setVisible(!sentence);
+    p.NoneNotePicture->setVisible(sentence && p.SenNoteText->toPlainText().isEmpty());
+    p.SenNoteText->setVisible(sentence);
+    main.Label1(2).setVisible(sentence);
+    const QString picture = sentence ? QStringLiteral("\\Bitmap\\check_1.jpg") : QStringLiteral("\\Bitmap\\check_0.jpg");
+    if (p.SenChineseCheckImage->property("picture").toString() != picture) {
+        p.SenChineseCheckImage->setPixmap(QPixmap(ProgramFolder::path(picture)));
+        p.SenChineseCheckImage->setProperty("picture", picture);
+    }
+}
+
 void SentenceShow::chineseLines()
 {
     StudyPanels &p = panels();
@@ -548,13 +565,7 @@ void SentenceShow::chineseLines()
     p.WriteWordChineseLabel->setVisible(word);
     main.Label1(115).setVisible(!word);
 
-    const bool sentence = shown(main.fulltext().SenChineseCheck);
-    menus.SenModeChinese->setText(caption(sentence));
-    p.SenChineseLabel->setVisible(sentence);
-    main.Label1(114).setVisible(!sentence);
-    p.NoneNotePicture->setVisible(sentence && p.SenNoteText->toPlainText().isEmpty());
-    p.SenNoteText->setVisible(sentence);
-    main.Label1(2).setVisible(sentence);
+    showSentenceChinese();
 
     const bool write = shown(ex.WriteChineseCheck);
     p.WriteSenChineseLabel->setText(write ? chinese : mask);

@@ -25,6 +25,9 @@ public:
     void ShowCurrentSentence();
     // Puts a study count (record field 14) into every panel's badge.
     void setStudyCount(const QString &count);
+    // The sentence panel's Chinese line, note area, hint overlay, menu caption and check
+    // box as SenChineseCheck says.
+    void showSentenceChinese();
 
     // Cuts field 1 of record f into the word rows of every panel (one label per token),
     // colours new words and wraps the rows at the panel width. Leaves SenWordCount and

@@ -96,6 +96,8 @@ StudyPanels::StudyPanels(Form1 &main)
     SenChineseLabel = label(QStringLiteral("SenChineseLabel"));
     SenNoteText = qobject_cast<QTextEdit *>(control(QStringLiteral("SenNoteText")));
     NoneNotePicture = label(QStringLiteral("NoneNotePicture"));
+    SenChineseCheckImage = label(QStringLiteral("SenChineseCheckImage"));
+    SenShowChineseLabel = label(QStringLiteral("SenShowChineseLabel"));
     VoiceEnglishTextLabel = label(QStringLiteral("VoiceEnglishTextLabel"));
     VoiceChineseTextLabel = label(QStringLiteral("VoiceChineseTextLabel"));
     WriteWordChineseLabel = label(QStringLiteral("WriteWordChineseLabel"));

@@ -82,6 +82,8 @@ public:
     QLabel *SenChineseLabel = nullptr;
     QTextEdit *SenNoteText = nullptr;
     QLabel *NoneNotePicture = nullptr; // "[点此添加注释]"
+    QLabel *SenChineseCheckImage = nullptr; // check box of the sentence panel's Chinese line
+    QLabel *SenShowChineseLabel = nullptr;  // its caption "中文"
     QLabel *VoiceEnglishTextLabel = nullptr;
     QLabel *VoiceChineseTextLabel = nullptr;
     QLabel *WriteWordChineseLabel = nullptr;

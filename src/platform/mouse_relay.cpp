@@ -12,10 +12,11 @@ constexpr const char *IndexProperty = "quorlenRelayIndex";
 constexpr const char *SecondPressProperty = "quorlenRelaySecondPress";
 }
 
-void MouseRelay::watch(QWidget *widget, int index)
+void MouseRelay::watch(QWidget *widget, int index, bool track)
 {
     widget->setProperty(IndexProperty, index);
-    widget->setMouseTracking(true);
+    if (track)
+        widget->setMouseTracking(true);
     widget->installEventFilter(this);
 }
 

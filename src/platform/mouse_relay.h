@@ -18,8 +18,9 @@ class MouseRelay : public QObject
 public:
     explicit MouseRelay(QObject *parent = nullptr) : QObject(parent) {}
 
-    // Reports the events of `widget` as element `index`; turns its mouse tracking on.
-    void watch(QWidget *widget, int index);
+    // Reports the events of `widget` as element `index`; turns its mouse tracking on
+    // unless `track` is false (a container whose moves should not reach its parent).
+    void watch(QWidget *widget, int index, bool track = true);
 
 Q_SIGNALS:
     void MouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);

@@ -56,6 +56,7 @@ public:
     void SenFrist();                // first sentence, played 500 ms later
     void SenBegainCommand_Click();  // end of the lesson: the next lesson or the first sentence
     void SenChineseCheckImage_Click(); // shows or hides the sentence panel's Chinese line
+    void SenModePicture_Click();       // a click on the panel's background closes the word card
 
     // The navigation buttons of the study panels (set by whoever builds them; a button
     // that is not there is skipped). Back set and next set, in the order sentence panel,

@@ -4,11 +4,13 @@
 #include "app/form1.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
 #include "modes/form2.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
+#include "words/words.h"
 
 #include <QAction>
 #include <QLabel>
@@ -99,8 +101,14 @@ void RepeatLoop::SenBegainCommand_Click()
 
 void RepeatLoop::SenChineseCheckImage_Click()
 {
+    // Stored with the other settings at the next SetDat.
     FullText &text = main.fulltext();
-    const bool show = text.SenChineseCheck != 1;
-    text.SenChineseCheck = show ? 1 : 0;
-    main.lesson().SenChineseLabel()->setVisible(show);
+    text.SenChineseCheck = text.SenChineseCheck == 1 ? 0 : 1;
+    main.lesson().show().showSentenceChinese();
+}
+
+void RepeatLoop::SenModePicture_Click()
+{
+    main.words().WordCardShown = false;
+    main.playback().deferred().WordEditMode = false;
 }

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
+#include "lesson/panel_design.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/command_bar.h"
@@ -38,6 +39,17 @@ void WindowLayout::sentenceAndDictation()
     // starts right of its caption), a provisional height until the Chinese line is placed.
     p.SenNoteText->resize(std::max(0, sen.width() - p.SenNoteText->x() - px(300)),
                           std::max(0, sen.height() - px(2800)));
+    // The show-Chinese check box keeps 1200 twips from the right edge, its caption beside
+    // it; both hang on the panel's foot as far as they stood at design, like the buttons.
+    for (const PanelDesign::Item &item : PanelDesign::items(2)) {
+        const QString name = QString::fromLatin1(item.name);
+        QLabel *label = name == QLatin1String("SenChineseCheckImage") ? p.SenChineseCheckImage
+                      : name == QLatin1String("SenShowChineseLabel")  ? p.SenShowChineseLabel
+                                                                      : nullptr;
+        if (label)
+            label->move(sen.width() - px(label == p.SenChineseCheckImage ? 1200 : 1200 - 310),
+                        sen.height() - px(PanelDesign::PanelArea.height() - item.twips.y()));
+    }
 
     main.video().SetVideoTreeView();
     main.video().SetNoteTreeView();

@@ -5,15 +5,18 @@
 
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "library/book_library.h"
 #include "modes/form2.h"
 #include "playback/pause_rule.h"
 #include "playback/repeat_loop.h"
 #include "window/window_chrome.h"
+#include "words/words.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTextEdit>
 
 #include <vector>
 
@@ -218,6 +221,55 @@ TEST_F(RepeatLoopTest, NavigationInLessonOrderAndInASortedOrder)
         EXPECT_EQ(main.lesson().SenEnglishTextLabel()->text(), LessonView::englishText(main.BasicLabel.record(c.f)));
     }
     main.playback().VoicePause();
+}
+
+// The sentence panel's show-Chinese check box and its caption toggle the Chinese line and
+// the note area, the state survives the next sentence and is stored; a click on the
+// panel's own background closes the word card, a click on one of its labels does not.
+TEST_F(RepeatLoopTest, ChineseCheckBoxAndPanelBackgroundClicks)
+{
+    Form1 &main = start();
+    main.ModeIndex = 2;
+    StudyPanels &p = main.lesson().panels();
+    p.SenModePicture->show();
+    main.fulltext().SenChineseCheck = 1;
+    main.lesson().ShowCurrentSentence();
+    const QImage checked = p.SenChineseCheckImage->pixmap().toImage();
+    ASSERT_FALSE(checked.isNull());
+
+    QTest::mouseClick(p.SenChineseCheckImage, Qt::LeftButton);
+    EXPECT_EQ(main.fulltext().SenChineseCheck, 0);
+    EXPECT_TRUE(p.SenChineseLabel->isHidden());
+    EXPECT_FALSE(main.Label1(114).isHidden()); // the masked line
+    EXPECT_TRUE(p.SenNoteText->isHidden());
+    EXPECT_TRUE(p.NoneNotePicture->isHidden());
+    EXPECT_EQ(main.form2().SenModeChinese->text(), QStringLiteral("显示中文"));
+    EXPECT_NE(p.SenChineseCheckImage->pixmap().toImage(), checked);
+
+    main.playback().loop().SenNextCommand_Click();
+    main.playback().VoicePause();
+    EXPECT_TRUE(p.SenChineseLabel->isHidden());
+    main.SetDat();
+    EXPECT_EQ(savedSettings().field(20), QStringLiteral("0"));
+
+    QTest::mouseClick(p.SenShowChineseLabel, Qt::LeftButton);
+    EXPECT_EQ(main.fulltext().SenChineseCheck, 1);
+    EXPECT_FALSE(p.SenChineseLabel->isHidden());
+    EXPECT_TRUE(main.Label1(114).isHidden());
+    EXPECT_FALSE(p.SenNoteText->isHidden());
+    EXPECT_EQ(main.form2().SenModeChinese->text(), QStringLiteral("隐藏中文"));
+    EXPECT_EQ(p.SenChineseCheckImage->pixmap().toImage(), checked);
+
+    bool &cardShown = main.words().WordCardShown;
+    bool &cardHeld = main.playback().deferred().WordEditMode;
+    cardShown = cardHeld = true;
+    QTest::mouseClick(p.SenChineseLabel, Qt::LeftButton);
+    EXPECT_TRUE(cardShown && cardHeld);
+    const QPoint empty(p.SenModePicture->width() - 5, p.SenModePicture->height() / 2);
+    ASSERT_EQ(p.SenModePicture->childAt(empty), nullptr);
+    QTest::mouseClick(p.SenModePicture, Qt::LeftButton, {}, empty);
+    EXPECT_FALSE(cardShown);
+    EXPECT_FALSE(cardHeld);
 }
 
 // The last sentence of a lesson in sentence study: with "自动跳转下一课" the next lesson
