@@ -513,8 +513,8 @@ public:
     CommandBar &commandBar() { return *m_commandBar; }
     LinkLabels &links() { return *m_links; }
     KeyFocus &focus() { return *m_focus; }
-    void IntoWordMode() {} // fill-in on the current word of the sentence
-    void IntoRecord() {}   // word browse on the current word of the sentence
+    void IntoWordMode(); // Form1.IntoWordMode: forwards to modeSwitch().IntoWordMode()
+    void IntoRecord();   // Form1.IntoRecord: forwards to modeSwitch().IntoRecord()
 
 private:
     // The menus as designed, one group per file.

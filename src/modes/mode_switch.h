@@ -27,6 +27,13 @@ public:
     // entry steps run.
     void TabImage_Click(int Index);
 
+    // The entry of sentence fill-in: the sentence's current word is looked up and, with
+    // "提示读音" checked, read aloud.
+    void IntoWordMode();
+    // The entry of word browse: the spelling box emptied, the focus given, the current word
+    // looked up and read aloud, its dictionary entry shown by Timer25(38).
+    void IntoRecord();
+
     // Clears the five modifier flags (not NavKeyHeld).
     void KeyReturn();
 

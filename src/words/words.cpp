@@ -13,6 +13,14 @@ void Words::stb()
     HeadwordFontSize = m_main.fonts().AllWordTextLabel0.size;
 }
 
+void Words::lookUpToken(int k)
+{
+    LoadTokenIndex = k;
+    LoadWordToken();
+    CurrentWord = TokenHeadword;
+    FindCurrentWord();
+}
+
 void Words::ReadWord()
 {
     // A word held for a press-and-hold switch stays silent in word browse and fill-in.

@@ -73,6 +73,9 @@ public:
     // Asks for the current word to be spoken: arms Timer25(6), unless a word is held for a
     // switch in word browse or fill-in.
     void ReadWord();
+    // Token k of the current sentence becomes CurrentWord and is looked up (LoadWordToken,
+    // FindCurrentWord).
+    void lookUpToken(int k);
     void FindCurrentWord() {} // looks CurrentWord up and fills the word card
     void FindDic() {}         // dictionary entry of CurrentDic in the word-browse panel
     void WordPictureSet() {}  // fills and sizes the word card for CurrentWord

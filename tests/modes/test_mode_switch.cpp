@@ -11,15 +11,18 @@
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
+#include "platform/vb_timer.h"
 #include "platform/image_button.h"
 #include "platform/program_folder.h"
 #include "playback/playback.h"
 #include "video/video.h"
+#include "words/words.h"
 
 #include "demo_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -215,6 +218,41 @@ TEST_F(ModeSwitchTest, ChosenModeIsWrittenAndComesBackAtTheNextStart)
     start();
     EXPECT_EQ(m().ModeIndex, 3);
     EXPECT_EQ(shownPanel(), 3);
+}
+
+// The word tabs start sound of their own: word browse always reads the current word and
+// shows its dictionary entry, with its spelling box emptied; fill-in reads it only with
+// "提示读音" checked.
+TEST_F(ModeSwitchTest, WordTabsLookUpAndReadTheCurrentWord)
+{
+    const struct {
+        const char *what;
+        int tab;
+        bool readChecked;
+        bool reads;
+        bool dictionary;
+    } rows[] = {
+        {"word browse", 6, false, true, true},
+        {"fill-in, read-out on", 9, true, true, false},
+        {"fill-in, read-out off", 9, false, false, false},
+        {"sentence study", 2, true, false, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        click(1);
+        m().Timer25(6).setEnabled(false);
+        m().Timer25(38).setEnabled(false);
+        m().form2().CurrentWordRead->setChecked(row.readChecked);
+        m().words().SpellHintCount = 3;
+        m().words().Text1_3 = QStringLiteral("wor");
+        click(row.tab);
+        EXPECT_EQ(m().Timer25(6).enabled(), row.reads);
+        EXPECT_EQ(m().Timer25(38).enabled(), row.dictionary);
+        if (row.tab == 6) {
+            EXPECT_EQ(m().words().SpellHintCount, 0);
+            EXPECT_TRUE(m().words().Text1_3.isEmpty());
+        }
+    }
 }
 
 } // namespace
