@@ -2,6 +2,7 @@
 // menu builder; an empty one is an item whose action is not built yet.
 #include "modes/form2.h"
 #include "modes/command_bar.h"
+#include "library/book_library.h"
 #include "playback/option_menus.h"
 #include "playback/playback.h"
 #include "playback/volume_dialog.h"
@@ -9,6 +10,7 @@
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 
+#include <QAction>
 #include <QMessageBox>
 #include <QRadioButton>
 
@@ -107,7 +109,12 @@ void Form2::SenModeChinese_Click() {}
 void Form2::CopySen_Click() {}
 void Form2::SenReadSet_Click(int) {}
 void Form2::SenRecSet_Click(int) {}
-void Form2::AutoNextLesson_Click() {}
+void Form2::AutoNextLesson_Click()
+{
+    // The item has toggled its own mark; the video menu's copy follows, then the captions.
+    htm(1).setChecked(AutoNextLesson->isChecked());
+    main.bookLibrary().CommandCaption();
+}
 
 // AllModeSet
 void Form2::TextStyle_Click(int) {}
@@ -138,6 +145,17 @@ void Form2::AllReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Clic
 void Form2::AllSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(AllSpeedSet, Index); }
 void Form2::bjk_Click(int Index)
 {
+    if (Index == 5) {
+        // "句子连续播放": TM24 holds the state before the click (the item may already have
+        // toggled its own mark). Switching on plays the current sentence again.
+        const bool on = main.Slots.TM(24) == QLatin1String("0");
+        bjk(5).setChecked(on);
+        main.Slots.setTM(24, on ? QStringLiteral("1") : QStringLiteral("0"));
+        bjk(6).setEnabled(on);
+        if (on)
+            main.playback().AllReadCom();
+        return;
+    }
     if (Index != 8)
         return;
     // "音量调节": the backup engine has no volume of its own.
@@ -152,7 +170,12 @@ void Form2::bjk_Click(int Index)
     }
     Form17::open(main, &main);
 }
-void Form2::ReadEnd_Click(int) {}
+void Form2::ReadEnd_Click(int Index)
+{
+    for (int i = 0; i < 3; ++i)
+        ReadEnd(i).setChecked(i == Index);
+    main.Slots.setTM(10, QString::number(Index));
+}
 void Form2::HelpTool_Click(int Index)
 {
     if (Index == 2)

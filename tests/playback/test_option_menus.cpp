@@ -177,6 +177,55 @@ TEST_F(OptionMenusTest, WordRepeatItemsSetTheirValueAndReachTheSettingsFile)
     }
 }
 
+// "句子连续播放" switches continuous play of the full text (on replays the sentence, the
+// end-action submenu usable only while on); "连续播放完成后" keeps one end action; both
+// reach the settings file. "自动跳转下一课" gives its mark to the video menu's copy.
+TEST_F(OptionMenusTest, ContinuousPlayEndActionAndAutomaticNextLesson)
+{
+    Form1 &main = start();
+    Form2 &menus = main.form2();
+    Playback &play = main.playback();
+    main.Slots.setTM(24, QStringLiteral("0"));
+    menus.bjk(5).setChecked(false);
+    menus.bjk(6).setEnabled(false);
+
+    play.CurrentReadCount = 2;
+    menus.bjk(5).trigger();
+    EXPECT_TRUE(menus.bjk(5).isChecked());
+    EXPECT_TRUE(menus.bjk(6).isEnabled());
+    EXPECT_EQ(main.Slots.TM(24), QStringLiteral("1"));
+    EXPECT_TRUE(play.ReadTimer.enabled()); // the sentence plays again
+    EXPECT_EQ(play.CurrentReadCount, 0);
+    play.VoicePause();
+    play.ReadTimer.setEnabled(false);
+
+    for (int end : {2, 1, 0}) {
+        SCOPED_TRACE(end);
+        menus.ReadEnd(end).trigger();
+        EXPECT_EQ(checkedItems(menus.ReadEnd), QList<int>{end});
+        EXPECT_EQ(main.Slots.TM(10), QString::number(end));
+    }
+    menus.ReadEnd(1).trigger();
+    main.SetDat();
+    EXPECT_EQ(savedSettings().field(134), QStringLiteral("1"));
+    EXPECT_EQ(savedSettings().field(120), QStringLiteral("1"));
+
+    menus.bjk(5).trigger();
+    EXPECT_FALSE(menus.bjk(5).isChecked());
+    EXPECT_FALSE(menus.bjk(6).isEnabled());
+    EXPECT_EQ(main.Slots.TM(24), QStringLiteral("0"));
+    EXPECT_FALSE(play.ReadTimer.enabled()); // switching off plays nothing
+    EXPECT_EQ(checkedItems(menus.ReadEnd), QList<int>{1}); // the end action is kept
+
+    for (bool before : {true, false}) {
+        SCOPED_TRACE(before);
+        menus.AutoNextLesson->setChecked(before);
+        menus.AutoNextLesson->trigger();
+        EXPECT_EQ(menus.AutoNextLesson->isChecked(), !before);
+        EXPECT_EQ(menus.htm(1).isChecked(), !before);
+    }
+}
+
 class VolumeDialogTest : public DemoFolderTest
 {
 };
