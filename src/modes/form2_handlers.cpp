@@ -5,6 +5,7 @@
 #include "library/book_library.h"
 #include "playback/option_menus.h"
 #include "playback/playback.h"
+#include "playback/repeat_loop.h"
 #include "playback/volume_dialog.h"
 #include "app/form1.h"
 #include "window/mini_mode.h"
@@ -105,9 +106,19 @@ void Form2::CueReadInt_Click(int Index) { OptionMenus(main).CueReadInt_Click(Ind
 void Form2::SenModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(2, Index); }
 void Form2::SenReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(2, Index); }
 void Form2::SenSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(SenSpeedSet, Index); }
-void Form2::SenModeChinese_Click() {}
+void Form2::SenModeChinese_Click()
+{
+    // The same switch as the sentence panel's "中文" check box.
+    main.playback().loop().SenChineseCheckImage_Click();
+}
 void Form2::CopySen_Click() {}
-void Form2::SenReadSet_Click(int) {}
+void Form2::SenReadSet_Click(int Index)
+{
+    // Sentence study: 0 the learner moves on, 1 the next sentence follows the last play.
+    main.playback().PlayMode = Index == 1 ? 1 : 0;
+    SenReadSet(0).setChecked(Index != 1);
+    SenReadSet(1).setChecked(Index == 1);
+}
 void Form2::SenRecSet_Click(int) {}
 void Form2::AutoNextLesson_Click()
 {

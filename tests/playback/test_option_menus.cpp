@@ -3,6 +3,7 @@
 #include "repeat_loop_fixture.h"
 
 #include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
 #include "modes/form2.h"
 #include "playback/option_menus.h"
 #include "playback/repeat_loop.h"
@@ -224,6 +225,30 @@ TEST_F(OptionMenusTest, ContinuousPlayEndActionAndAutomaticNextLesson)
         EXPECT_EQ(menus.AutoNextLesson->isChecked(), !before);
         EXPECT_EQ(menus.htm(1).isChecked(), !before);
     }
+}
+
+// The sentence-study settings menu: "自动进入下一句" and "手动进入下一句" set the next-sentence
+// mode, "显示中文"/"隐藏中文" switches the panel's Chinese line; both reach the settings file.
+TEST_F(OptionMenusTest, SentenceStudyPlayModeAndChineseItems)
+{
+    Form1 &main = start();
+    Form2 &menus = main.form2();
+    for (int item : {1, 0, 1}) {
+        SCOPED_TRACE(item);
+        menus.SenReadSet(item).trigger();
+        EXPECT_EQ(main.playback().PlayMode, item);
+        EXPECT_EQ(checkedItems(menus.SenReadSet), QList<int>{item});
+    }
+    main.fulltext().SenChineseCheck = 1;
+    menus.SenModeChinese->trigger();
+    EXPECT_EQ(main.fulltext().SenChineseCheck, 0);
+    EXPECT_EQ(menus.SenModeChinese->text(), QStringLiteral("显示中文"));
+    main.SetDat();
+    EXPECT_EQ(savedSettings().field(25), QStringLiteral("1"));
+    EXPECT_EQ(savedSettings().field(20), QStringLiteral("0"));
+    menus.SenModeChinese->trigger();
+    EXPECT_EQ(main.fulltext().SenChineseCheck, 1);
+    EXPECT_EQ(menus.SenModeChinese->text(), QStringLiteral("隐藏中文"));
 }
 
 class VolumeDialogTest : public DemoFolderTest
