@@ -13,24 +13,12 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
-
-namespace {
-
-QFont simSun(bool bold = false)
-{
-    QFont font(QStringLiteral("新宋体"));
-    font.setPointSizeF(9);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
 
 Form30::Form30(Form1 &main)
     : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint)
     , main(main)
     , m_setup(*this, main.DPI, main.WinOrder)
+    , m_frame(*this)
 {
     setObjectName(QStringLiteral("Form30"));
     setWindowTitle(QStringLiteral("教材简介"));
@@ -39,25 +27,22 @@ Form30::Form30(Form1 &main)
     palette.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(palette);
     setAutoFillBackground(true);
-    m_setup.setWindowDesign(7950, 5490, simSun());
+    m_setup.setWindowDesign(7950, 5490, ToolWindowFrame::simSun());
 
     IconImage24 = new QLabel(this);
     IconImage24->setScaledContents(true);
     Label1 = new QLabel(QStringLiteral("教材简介"), this);
-    Label1->setFont(simSun(true));
+    Label1->setFont(ToolWindowFrame::simSun(true));
     QPalette white = Label1->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     Label1->setPalette(white);
-    ExitCommand = new ImageButton(QStringLiteral("×"), this);
-    ExitCommand->setHoverStyle(1);
-    ExitCommand->setToolTip(QStringLiteral("关闭"));
-    Shape1 = new QFrame(this);
-    Shape1->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(163, 186, 210); background: transparent; }"));
+    ExitCommand = m_frame.makeExitCommand();
+    Shape1 = m_frame.makeShape();
     RichTextBox1 = new RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setAccessibleName(QStringLiteral("教材简介"));
     RichTextBox1->setFrameShape(QFrame::NoFrame);
-    RichTextBox1->setFont(simSun());
+    RichTextBox1->setFont(ToolWindowFrame::simSun());
 
     using K = ToolControlKind;
     m_setup.addControl(IconImage24, K::Image, 90, 120, 240, 240);
@@ -78,11 +63,7 @@ void Form30::Form_Load()
 {
     m_setup.scalingPhase();
     // A one-pixel frame just outside the text.
-    const QRectF text = m_setup.twips(RichTextBox1);
-    const double r = m_setup.r();
-    m_setup.setTwips(Shape1, QRectF(text.left() - 15 * r, text.top() - 15 * r,
-                                    text.width() + 30 * r, text.height() + 30 * r));
-    Shape1->lower();
+    ToolWindowFrame::placeShape(m_setup, Shape1, RichTextBox1);
     m_setup.fontPhase();
 }
 
@@ -129,22 +110,6 @@ void Form30::closeEvent(QCloseEvent *event)
 {
     save();
     event->accept();
-}
-
-void Form30::mousePressEvent(QMouseEvent *event)
-{
-    // Only the window's own background drags it; a press on a control does not.
-    m_dragging = childAt(event->position().toPoint()) == nullptr;
-    if (m_dragging)
-        m_pressPoint = event->position().toPoint();
-    QWidget::mousePressEvent(event);
-}
-
-void Form30::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging && event->buttons() == Qt::LeftButton)
-        move(pos() + event->position().toPoint() - m_pressPoint);
-    QWidget::mouseMoveEvent(event);
 }
 
 void Reference::wsf()

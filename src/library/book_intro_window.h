@@ -2,9 +2,9 @@
 // edited in place.
 #pragma once
 
+#include "library/tool_window_frame.h"
 #include "library/tool_window_setup.h"
 
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -51,13 +51,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     Form1 &main;
     ToolWinSetup m_setup;
+    ToolWindowFrame m_frame;
     QString m_path;
-    QPoint m_pressPoint;
-    bool m_dragging = false;
 };

@@ -10,17 +10,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 
 namespace {
-
-QFont simSun(bool bold = false)
-{
-    QFont font(QStringLiteral("新宋体"));
-    font.setPointSizeF(9);
-    font.setBold(bold);
-    return font;
-}
 
 // An image control; its picture comes with the interface pictures.
 QLabel *image(QWidget *parent)
@@ -47,30 +38,28 @@ Form34::Form34(Form1 &main)
     : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint)
     , main(main)
     , m_setup(*this, main.DPI, main.WinOrder)
+    , m_frame(*this)
 {
     setObjectName(QStringLiteral("Form34"));
     setWindowTitle(QStringLiteral("课文收藏夹"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_setup.setWindowDesign(7950, 5490, simSun());
+    m_setup.setWindowDesign(7950, 5490, ToolWindowFrame::simSun());
 
     IconImage24 = image(this);
-    Label10 = label(QStringLiteral("课文收藏夹"), Qt::white, simSun(true), this);
-    ExitCommand = new ImageButton(QStringLiteral("×"), this);
-    ExitCommand->setHoverStyle(1);
-    ExitCommand->setToolTip(QStringLiteral("关闭"));
-    Shape1 = new QFrame(this);
-    Shape1->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(163, 186, 210); background: transparent; }"));
+    Label10 = label(QStringLiteral("课文收藏夹"), Qt::white, ToolWindowFrame::simSun(true), this);
+    ExitCommand = m_frame.makeExitCommand();
+    Shape1 = m_frame.makeShape();
     Picture1 = new QWidget(this);
     List2 = new QListWidget(Picture1);
-    List2->setFont(simSun());
+    List2->setFont(ToolWindowFrame::simSun());
     List2->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; }"));
     List2->setAccessibleName(QStringLiteral("课文收藏夹"));
     Image1 = image(this);
-    Label8 = label(QStringLiteral("双击列表中的课程即可进入学习"), Qt::black, simSun(), this);
+    Label8 = label(QStringLiteral("双击列表中的课程即可进入学习"), Qt::black, ToolWindowFrame::simSun(), this);
     Command2 = new ImageButton(QStringLiteral("进入"), this);
     Command3 = new ImageButton(QStringLiteral("删除"), this);
-    Command2->setFont(simSun());
-    Command3->setFont(simSun());
+    Command2->setFont(ToolWindowFrame::simSun());
+    Command3->setFont(ToolWindowFrame::simSun());
 
     using K = ToolControlKind;
     m_setup.addControl(IconImage24, K::Image, 105, 150, 240, 240);
@@ -100,11 +89,7 @@ void Form34::Form_Load()
     m_document = Favourites::read();
     readList(m_document);
     // A one-pixel frame just outside the list's picture.
-    const QRectF list = m_setup.twips(Picture1);
-    const double r = m_setup.r();
-    m_setup.setTwips(Shape1, QRectF(list.left() - 15 * r, list.top() - 15 * r,
-                                    list.width() + 30 * r, list.height() + 30 * r));
-    Shape1->lower();
+    ToolWindowFrame::placeShape(m_setup, Shape1, Picture1);
     m_setup.fontPhase();
 }
 
@@ -181,20 +166,4 @@ void Form34::Command3_Click()
 void Form34::ExitCommand_Click()
 {
     close();
-}
-
-void Form34::mousePressEvent(QMouseEvent *event)
-{
-    // Only the window's own background drags it; a press on a control does not.
-    m_dragging = childAt(event->position().toPoint()) == nullptr;
-    if (m_dragging)
-        m_pressPoint = event->position().toPoint();
-    QWidget::mousePressEvent(event);
-}
-
-void Form34::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging && event->buttons() == Qt::LeftButton)
-        move(pos() + event->position().toPoint() - m_pressPoint);
-    QWidget::mouseMoveEvent(event);
 }

@@ -1,9 +1,9 @@
 // Form34: the favourites window "课文收藏夹", the stored lessons listed to open or delete.
 #pragma once
 
+#include "library/tool_window_frame.h"
 #include "library/tool_window_setup.h"
 
-#include <QPoint>
 #include <QStringList>
 #include <QWidget>
 
@@ -52,17 +52,12 @@ public:
     ImageButton *Command2 = nullptr;
     ImageButton *Command3 = nullptr;
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
 private:
     // Fills List1 and List2 from a list text and selects the first entry.
     void readList(const QString &text);
 
     Form1 &main;
     ToolWinSetup m_setup;
+    ToolWindowFrame m_frame;
     QString m_document;
-    QPoint m_pressPoint;
-    bool m_dragging = false;
 };

@@ -23,6 +23,21 @@ QList<int> lessonNodes(const BookTreeModel &tree, int n)
     return book ? tree.node(book).children : QList<int>();
 }
 
+// The steps of next and previous lesson once the node is selected: the lesson's numbers
+// from the node, sentence 1, and the lesson loaded, in word fill-in under the cover that
+// hides the panel until its new word is shown. Returns the cover, still shown then.
+QWidget &loadSteppedLesson(Form1 &main)
+{
+    main.bookTree().TreeToNum();
+    main.SavedSen = 1;
+    main.StartSen = 1;
+    QWidget &cover = main.Picture7(14);
+    if (main.ModeIndex == 9)
+        cover.show();
+    main.LoadData();
+    return cover;
+}
+
 } // namespace
 
 void BookLibrary::IntoNextLesson()
@@ -37,23 +52,15 @@ void BookLibrary::IntoNextLesson()
 
 void BookLibrary::msr()
 {
-    BookTreeModel &tree = main.bookTree();
     // The book's own lesson nodes decide the wrap: past the last one the step goes back
     // to lesson 1 of the same book, whatever the book list holds beyond them.
-    const QList<int> lessons = lessonNodes(tree, main.NodeIndex);
+    const QList<int> lessons = lessonNodes(main.bookTree(), main.NodeIndex);
     if (main.LessonIndex >= 1 && main.LessonIndex <= lessons.size())
         main.NodeIndex = lessons.at(main.LessonIndex - 1);
     else if (!lessons.isEmpty())
         main.NodeIndex = lessons.first();
     selectNode(main.NodeIndex);
-    tree.TreeToNum();
-    main.SavedSen = 1;
-    main.StartSen = 1;
-
-    QWidget &cover = main.Picture7(14);
-    if (main.ModeIndex == 9)
-        cover.show();
-    main.LoadData();
+    QWidget &cover = loadSteppedLesson(main);
     main.SetFocusTimer.setEnabled(true);
     if (main.ModeIndex == 6 || main.ModeIndex == 9) {
         Words &words = main.words();
@@ -79,19 +86,11 @@ void BookLibrary::IntoBackLesson()
         showMessage(QStringLiteral("当前已经是第1课"), true, QStringLiteral("提示"));
         return;
     }
-    BookTreeModel &tree = main.bookTree();
-    const QList<int> lessons = lessonNodes(tree, main.NodeIndex);
+    const QList<int> lessons = lessonNodes(main.bookTree(), main.NodeIndex);
     main.NodeIndex = main.LessonIndex <= lessons.size() ? lessons.at(main.LessonIndex - 1)
                                                         : main.NodeIndex - 1;
     selectNode(main.NodeIndex);
-    tree.TreeToNum();
-    main.SavedSen = 1;
-    main.StartSen = 1;
-    QWidget &cover = main.Picture7(14);
-    if (main.ModeIndex == 9)
-        cover.show();
-    main.LoadData();
-    cover.hide();
+    loadSteppedLesson(main).hide();
     main.SetFocusTimer.setEnabled(true);
 }
 

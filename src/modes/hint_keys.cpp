@@ -196,6 +196,30 @@ void HintKeys::freeSpellingHint(void (Exercises::*fillRow)(), bool oneLetterMore
     ex.WordCueVisible = true;
 }
 
+// A hint row of listening recall for the current word: the box shown, the row filled,
+// sized and kept inside the window; the letters hint takes one letter more first.
+void HintKeys::recallHint(void (Exercises::*fillRow)(), bool oneLetterMore)
+{
+    Exercises &ex = main.exercises();
+    loadWord(hintSlot(8));
+    ex.WordCueVisible = true;
+    if (oneLetterMore)
+        nextLetter();
+    (ex.*fillRow)();
+    ex.SetCueWidth();
+    keepInside();
+}
+
+// A hint row of sentence fill-in: row `row` of the hint box takes `text`, the rows are
+// laid out again and the word counts as hinted.
+void HintKeys::fillInHintRow(int row, const QString &text)
+{
+    Exercises &ex = main.exercises();
+    ex.CurrentWordTextLabel[row] = text;
+    ex.SetCue();
+    ex.FillHintUsed = true;
+}
+
 void HintKeys::chargeWordHint()
 {
     StudyPanels &panels = main.lesson().panels();
@@ -215,9 +239,7 @@ void HintKeys::F1(int mode)
         break;
     case 9:
         loadWord(hintSlot(9));
-        ex.CurrentWordTextLabel[1] = words.WordChineseText + u"  "_s;
-        ex.SetCue();
-        ex.FillHintUsed = true;
+        fillInHintRow(1, words.WordChineseText + u"  "_s);
         break;
     case 6: {
         // The card already holds the current word.
@@ -274,9 +296,7 @@ void HintKeys::F2(int mode)
         ex.wnp += 1;
         if (ex.wnp > words.CardWord.size())
             ex.wnp = 1;
-        ex.CurrentWordTextLabel[3] = words.CardWord.left(ex.wnp) + u"   "_s;
-        ex.SetCue();
-        ex.FillHintUsed = true;
+        fillInHintRow(3, words.CardWord.left(ex.wnp) + u"   "_s);
         break;
     }
     case 11:
@@ -293,12 +313,7 @@ void HintKeys::F2(int mode)
         keepInside();
         break;
     case 8:
-        loadWord(hintSlot(8));
-        ex.WordCueVisible = true;
-        nextLetter();
-        ex.SetCueFristLabel();
-        ex.SetCueWidth();
-        keepInside();
+        recallHint(&Exercises::SetCueFristLabel, true);
         break;
     default:
         break;
@@ -362,9 +377,7 @@ void HintKeys::F4(int mode)
         break;
     case 9:
         loadWord(hintSlot(9));
-        ex.CurrentWordTextLabel[2] = words.WordPronText + u"   "_s;
-        ex.SetCue();
-        ex.FillHintUsed = true;
+        fillInHintRow(2, words.WordPronText + u"   "_s);
         break;
     case 11:
         freeSpellingHint(&Exercises::SetCuePronLabel);
@@ -379,11 +392,7 @@ void HintKeys::F4(int mode)
         keepInside();
         break;
     case 8:
-        loadWord(hintSlot(8));
-        ex.WordCueVisible = true;
-        ex.SetCuePronLabel();
-        ex.SetCueWidth();
-        keepInside();
+        recallHint(&Exercises::SetCuePronLabel);
         break;
     default:
         break;
@@ -402,9 +411,7 @@ void HintKeys::F5(int mode)
         main.NoteReadSen = false;
         if (ex.CurrentWordTextLabel[0].isEmpty()) {
             loadWord(ex.WordTextIndex - ex.SenBaseIndex);
-            ex.CurrentWordTextLabel[0] = words.CardWord + u"  "_s;
-            ex.SetCue();
-            ex.FillHintUsed = true;
+            fillInHintRow(0, words.CardWord + u"  "_s);
         } else if (main.Slots.TM(48) == u"0"_s) {
             ex.hmk();
         }
@@ -429,11 +436,7 @@ void HintKeys::F5(int mode)
             chargeWordHint();
             break;
         case 8:
-            loadWord(hintSlot(8));
-            ex.WordCueVisible = true;
-            ex.SetCueWordTextLabel();
-            ex.SetCueWidth();
-            keepInside();
+            recallHint(&Exercises::SetCueWordTextLabel);
             break;
         case 11:
             if (!main.Picture7(2).isHidden()) {

@@ -3,6 +3,7 @@
 
 class Exercises;
 class Form1;
+class QString;
 
 class HintKeys
 {
@@ -35,6 +36,8 @@ private:
     void placeBelowInput();      // the hint box under the free-spelling input row
     void keepInside();           // the hint box kept inside the window's right edge
     void freeSpellingHint(void (Exercises::*fillRow)(), bool oneLetterMore = false);
+    void recallHint(void (Exercises::*fillRow)(), bool oneLetterMore = false); // listening recall
+    void fillInHintRow(int row, const QString &text); // a row of the fill-in hint box
     void nextLetter();           // one letter more for the dictation and recall panels
     void sentenceAdvance();      // the next sentence, or the end-of-lesson step
     void chargeWordHint();       // the F5 charge to the sentence score

@@ -16,6 +16,27 @@ QString lines(std::initializer_list<const char *> text)
     return joined.join(QStringLiteral("\r\n"));
 }
 
+// The texts of a mode's practice and test differ by a few lines: each line says which of
+// the two it belongs to.
+enum Variant { Both, Practice, Test };
+
+struct HelpLine
+{
+    Variant variant;
+    const char *text;
+};
+
+// The practice or the test text (`test`) of a mode: the lines of both and of that one.
+QString lines(bool test, std::initializer_list<HelpLine> text)
+{
+    QStringList joined;
+    for (const HelpLine &line : text) {
+        if (line.variant == Both || (line.variant == Test) == test)
+            joined << QString::fromUtf8(line.text);
+    }
+    return joined.join(QStringLiteral("\r\n"));
+}
+
 QString pointReading()
 {
     return lines({
@@ -74,94 +95,71 @@ QString fullText()
     });
 }
 
-QString wordOrderPractice()
+QString wordOrder(bool test)
 {
-    return lines({
-        "鼠标点击光标处的单词：逐字母填写该单词，右键点击可提示",
-        "鼠标点击句中已拼写的单词：查词并朗读",
-        "鼠标按住“删除”按钮：快速删除单词/重置当前句子",
-        "鼠标按住“填写”按钮：快速填写单词/显示整条句子",
-        "鼠标按住“提示”按钮：提示整条句子",
-        "F6：单词词义、字母、读音等顺序提示（连续按下）",
-        "F7或左方向键：删除单词",
-        "F8或右方向键：填写并跳转下一词",
-        "F9： 朗读句子",
-        "F10：英文句子提示",
-        "F11：中文句子提示",
-        "F12：重做当前句子",
-        "PageUp或上方向键：上一句",
-        "PageDown或下方向键：下一句",
-        "Alt键：A-B复读（朗读时连续按下选择AB点并复读）",
-        "Ctrl+F9：常速朗读-慢速朗读切换",
-        "“\\”键：逐字母填写单词",
-        "“=”键：填写单词",
-        "Pause Break键：暂停朗读",
+    return lines(test, {
+        {Practice, "鼠标点击光标处的单词：逐字母填写该单词，右键点击可提示"},
+        {Test, "鼠标右键点击光标处的单词：弹出提示菜单，点击相应选项可提示；连续点击顺序提示。"},
+        {Both, "鼠标点击句中已拼写的单词：查词并朗读"},
+        {Practice, "鼠标按住“删除”按钮：快速删除单词/重置当前句子"},
+        {Practice, "鼠标按住“填写”按钮：快速填写单词/显示整条句子"},
+        {Both, "鼠标按住“提示”按钮：提示整条句子"},
+        {Both, "F6：单词词义、字母、读音等顺序提示（连续按下）"},
+        {Practice, "F7或左方向键：删除单词"},
+        {Practice, "F8或右方向键：填写并跳转下一词"},
+        {Both, "F9： 朗读句子"},
+        {Both, "F10：英文句子提示"},
+        {Both, "F11：中文句子提示"},
+        {Both, "F12：重做当前句子"},
+        {Both, "PageUp或上方向键：上一句"},
+        {Both, "PageDown或下方向键：下一句"},
+        {Practice, "Alt键：A-B复读（朗读时连续按下选择AB点并复读）"},
+        {Both, "Ctrl+F9：常速朗读-慢速朗读切换"},
+        {Test, "Alt键：A-B复读（朗读时连续按下选择AB点并复读）"},
+        {Practice, "“\\”键：逐字母填写单词"},
+        {Practice, "“=”键：填写单词"},
+        {Both, "Pause Break键：暂停朗读"},
     });
 }
 
-QString wordOrderTest()
+QString fillIn(bool test)
 {
-    return lines({
-        "鼠标右键点击光标处的单词：弹出提示菜单，点击相应选项可提示；连续点击顺序提示。",
-        "鼠标点击句中已拼写的单词：查词并朗读",
-        "鼠标按住“提示”按钮：提示整条句子",
-        "F6：单词词义、字母、读音等顺序提示（连续按下）",
-        "F9： 朗读句子",
-        "F10：英文句子提示",
-        "F11：中文句子提示",
-        "F12：重做当前句子",
-        "PageUp或上方向键：上一句",
-        "PageDown或下方向键：下一句",
-        "Ctrl+F9：常速朗读-慢速朗读切换",
-        "Alt键：A-B复读（朗读时连续按下选择AB点并复读）",
-        "Pause Break键：暂停朗读",
-    });
-}
-
-QString fillInPractice()
-{
-    return lines({
-        "鼠标点击填空词：逐字母填写当前单词，填写后继续点击进入下一词；右键点击弹出提示菜单，点击相应选项可以提示",
-        "鼠标点击句中其它单词：指定填空词",
-        "鼠标点击单词提示文本：查词并朗读",
-        "F7或左方向键：删除当前单词",
-        "F8或右方向键：填写当前单词",
-        "F9： 朗读句子",
-        "F11：中文句子提示",
-        "PageUp或上方向键：上一词",
-        "PageDown或下方向键：下一词",
-        "“\\”键：逐字母填写单词",
-    });
-}
-
-QString fillInTest()
-{
-    return lines({
-        "F9： 朗读句子",
-        "F11：中文句子提示",
-        "PageUp或上方向键：上一词",
-        "PageDown或下方向键：下一词",
+    return lines(test, {
+        {Practice, "鼠标点击填空词：逐字母填写当前单词，填写后继续点击进入下一词；右键点击弹出提示菜单，点击相应选项可以提示"},
+        {Practice, "鼠标点击句中其它单词：指定填空词"},
+        {Practice, "鼠标点击单词提示文本：查词并朗读"},
+        {Practice, "F7或左方向键：删除当前单词"},
+        {Practice, "F8或右方向键：填写当前单词"},
+        {Both, "F9： 朗读句子"},
+        {Both, "F11：中文句子提示"},
+        {Both, "PageUp或上方向键：上一词"},
+        {Both, "PageDown或下方向键：下一词"},
+        {Practice, "“\\”键：逐字母填写单词"},
     });
 }
 
 QString freeSpelling(bool test)
 {
-    QStringList text{
-        QStringLiteral("鼠标点击句中隐藏的单词：指定需要拼写的单词，连续点击顺序提示，点击空白处可以关闭提示窗口"),
-        QStringLiteral("鼠标点击句中显示的单词：查词并朗读，右键点击可以将单词重新设为隐藏状态"),
-    };
-    if (!test)
-        text << QStringLiteral("鼠标点击拼写框：逐字母填写当前单词，右键点击可提示");
-    text << QStringLiteral("鼠标按住“提示”按钮：提示整条句子") << QStringLiteral("F6：单词词义、字母、读音等顺序提示（连续按下）")
-         << QStringLiteral("F7或左方向键：前移需要拼写的单词") << QStringLiteral("F8或右方向键：后移需要拼写的单词")
-         << QStringLiteral("F9： 朗读句子") << QStringLiteral("F10：英文句子提示") << QStringLiteral("F11：中文句子提示")
-         << QStringLiteral("F12：重做当前句子") << QStringLiteral("PageUp或上方向键：上一句")
-         << QStringLiteral("PageDown或下方向键：下一句") << QStringLiteral("Ctrl+F9：常速朗读-慢速朗读切换")
-         << QStringLiteral("Alt键：A-B复读（朗读时连续按下选择AB点并复读）");
-    if (!test)
-        text << QStringLiteral("“\\”键：逐字母填写单词") << QStringLiteral("“=”键：填写单词");
-    text << QStringLiteral("Pause Break键：暂停朗读");
-    return text.join(QStringLiteral("\r\n"));
+    return lines(test, {
+        {Both, "鼠标点击句中隐藏的单词：指定需要拼写的单词，连续点击顺序提示，点击空白处可以关闭提示窗口"},
+        {Both, "鼠标点击句中显示的单词：查词并朗读，右键点击可以将单词重新设为隐藏状态"},
+        {Practice, "鼠标点击拼写框：逐字母填写当前单词，右键点击可提示"},
+        {Both, "鼠标按住“提示”按钮：提示整条句子"},
+        {Both, "F6：单词词义、字母、读音等顺序提示（连续按下）"},
+        {Both, "F7或左方向键：前移需要拼写的单词"},
+        {Both, "F8或右方向键：后移需要拼写的单词"},
+        {Both, "F9： 朗读句子"},
+        {Both, "F10：英文句子提示"},
+        {Both, "F11：中文句子提示"},
+        {Both, "F12：重做当前句子"},
+        {Both, "PageUp或上方向键：上一句"},
+        {Both, "PageDown或下方向键：下一句"},
+        {Both, "Ctrl+F9：常速朗读-慢速朗读切换"},
+        {Both, "Alt键：A-B复读（朗读时连续按下选择AB点并复读）"},
+        {Practice, "“\\”键：逐字母填写单词"},
+        {Practice, "“=”键：填写单词"},
+        {Both, "Pause Break键：暂停朗读"},
+    });
 }
 
 QString writeWhatYouHear()
@@ -191,9 +189,9 @@ QString LinkLabels::helpText(int index, bool test)
 {
     switch (index) {
     case 74:
-        return test ? wordOrderTest() : wordOrderPractice();
+        return wordOrder(test);
     case 85:
-        return test ? fillInTest() : fillInPractice();
+        return fillIn(test);
     case 109:
         return freeSpelling(test);
     case 155:

@@ -65,18 +65,7 @@ bool GstEngine::open(const QString &path)
         fail(m_setupError);
         return false;
     }
-    gst_element_set_state(m_playbin, GST_STATE_NULL);
-    m_pump->discard();
-    m_opening = false;
-    m_loaded = false;
-    m_from.reset();
-    m_seeking = false;
-    m_segmentStop = -1;
-    m_atEnd = false;
-    m_lastPos = 0;
-    m_duration = 0;
-    m_seekSeqnum = 0;
-    m_missing.clear();
+    forgetFile();
     if (!QFileInfo(path).isFile()) {
         fail(QStringLiteral("找不到媒体文件：%1").arg(path));
         return false;
@@ -100,9 +89,17 @@ bool GstEngine::open(const QString &path)
 
 void GstEngine::close()
 {
+    forgetFile();
+    setEndHintValue(-1);
+    setPath(QString());
+    setPlayState(PlayState::Undefined);
+}
+
+void GstEngine::forgetFile()
+{
     if (m_playbin) {
         gst_element_set_state(m_playbin, GST_STATE_NULL);
-        m_pump->discard();
+        m_pump->discard(); // what the old file left on the bus is no news
     }
     m_opening = false;
     m_loaded = false;
@@ -113,9 +110,8 @@ void GstEngine::close()
     m_atEnd = false;
     m_lastPos = 0;
     m_duration = 0;
-    setEndHintValue(-1);
-    setPath(QString());
-    setPlayState(PlayState::Undefined);
+    m_seekSeqnum = 0;
+    m_missing.clear();
 }
 
 void GstEngine::fail(const QString &message)

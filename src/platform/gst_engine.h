@@ -51,6 +51,8 @@ private:
     void startPlaying();
     void seekTo(qint64 start, qint64 stop);
     qint64 queryPosition();
+    // The playbin stopped and emptied, and every state of the file open until now cleared.
+    void forgetFile();
     void fail(const QString &message);
 
     GstElement *m_playbin = nullptr;

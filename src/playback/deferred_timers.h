@@ -160,7 +160,7 @@ private:
     // hold_switches.cpp
     void fullTextIntoFillIn();  // 34
     void fullTextIntoBrowse();  // 39
-    void fullTextHeldWord();    // steps shared by 34 and 39
+    bool fullTextHeldWord();    // steps shared by 34 and 39; false: no words to switch on
     void listIntoFillIn();      // 36
     void listIntoBrowse();      // 40
     void sentenceIntoFillIn();  // 37

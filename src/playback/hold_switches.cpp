@@ -51,16 +51,23 @@ void DeferredActions::browseSubMode()
         main.words().WordFindView();
 }
 
-// Steps 3 to 12 shared by the full-text switches: the held word, its sentence shown.
-void DeferredActions::fullTextHeldWord()
+// The steps shared by the full-text switches: full screen and the mini mode left, then the
+// held word and its sentence shown. False, and nothing more done, when the full text has
+// no words.
+bool DeferredActions::fullTextHeldWord()
 {
+    leaveFullScreen();
+    leaveMiniMode();
+    main.NoteReadSen = false;
     FullText &text = main.fulltext();
-    Words &words = main.words();
     const int count = text.AllWordCount();
+    if (count < 1)
+        return false;
+    Words &words = main.words();
     const auto caption = [&text](int i) { return text.AllWordTextCaptions.value(i); };
     const HeldWordPlace place = heldWordPlace(nzc, count, caption);
     if (place.nzc < 1)
-        return;
+        return true;
     nzc = place.nzc;
     AllCurrentWord = nzc;
     main.Picture7(41).hide();
@@ -78,16 +85,13 @@ void DeferredActions::fullTextHeldWord()
     words.CurrentWord = words.TokenHeadword;
     words.FindCurrentWord();
     main.playback().VoicePause();
+    return true;
 }
 
 void DeferredActions::fullTextIntoFillIn()
 {
-    leaveFullScreen();
-    leaveMiniMode();
-    main.NoteReadSen = false;
-    if (main.fulltext().AllWordCount() < 1)
+    if (!fullTextHeldWord())
         return;
-    fullTextHeldWord();
     if (main.form2().CurrentWordRead && main.form2().CurrentWordRead->isChecked())
         main.words().ReadWord();
     enterMode(9);
@@ -98,12 +102,8 @@ void DeferredActions::fullTextIntoFillIn()
 
 void DeferredActions::fullTextIntoBrowse()
 {
-    leaveFullScreen();
-    leaveMiniMode();
-    main.NoteReadSen = false;
-    if (main.fulltext().AllWordCount() < 1)
+    if (!fullTextHeldWord())
         return;
-    fullTextHeldWord();
     main.Timer25(38).setEnabled(true);
     main.words().ReadWord();
     enterMode(6);

@@ -520,4 +520,49 @@ TEST_F(NavigationTest, ToolWindowsKeepTheirPixelSizeAndSwitchFonts)
     }
 }
 
+TEST_F(NavigationTest, ToolWindowsMoveByALeftDragOnTheirBackgroundAndCloseByTheirCross)
+{
+    Form1 &m = start();
+    ASSERT_TRUE(Favourites::write(QStringLiteral("*")));
+    auto *favourites = new Form34(m);
+    auto *intro = new Form30(m);
+    struct Window
+    {
+        const char *name;
+        QPointer<QWidget> window;
+        QLabel *title;
+        ImageButton *exit;
+    };
+    const Window windows[] = {
+        {"favourites", favourites, favourites->Label10, favourites->ExitCommand},
+        {"introduction", intro, intro->Label1, intro->ExitCommand},
+    };
+    for (const Window &w : windows) {
+        SCOPED_TRACE(w.name);
+        QWidget &window = *w.window;
+        window.show();
+        const QPoint background(200, 10); // the title bar between the caption and the cross
+        ASSERT_EQ(window.childAt(background), nullptr);
+        const auto drag = [](QWidget *on, Qt::MouseButton button, QPoint from, QPoint by) {
+            QTest::mousePress(on, button, {}, from);
+            QTest::mouseMove(on, from + by);
+            QTest::mouseRelease(on, button, {}, from + by);
+        };
+
+        const QPoint start = window.pos();
+        drag(&window, Qt::LeftButton, background, QPoint(30, 20));
+        EXPECT_EQ(window.pos(), start + QPoint(30, 20)) << "the window follows the mouse";
+
+        // A press on the title caption reaches the window too, but a control is under it.
+        drag(w.title, Qt::LeftButton, w.title->rect().center(), QPoint(30, 20));
+        EXPECT_EQ(window.pos(), start + QPoint(30, 20)) << "a drag from a control";
+        drag(&window, Qt::RightButton, background, QPoint(30, 20));
+        EXPECT_EQ(window.pos(), start + QPoint(30, 20)) << "a drag with the right button";
+
+        QTest::mouseClick(w.exit, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.window.isNull()) << "the cross closes the window, which is deleted then";
+    }
+}
+
 } // namespace

@@ -1,0 +1,75 @@
+// ToolWindowFrame: the parts the borderless tool windows of the book library share.
+#include "library/tool_window_frame.h"
+
+#include "library/tool_window_setup.h"
+#include "platform/image_button.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QWidget>
+
+ToolWindowFrame::ToolWindowFrame(QWidget &window)
+    : m_window(window)
+{
+    m_window.installEventFilter(this);
+}
+
+QFont ToolWindowFrame::simSun(bool bold)
+{
+    QFont font(QStringLiteral("新宋体"));
+    font.setPointSizeF(9);
+    font.setBold(bold);
+    return font;
+}
+
+ImageButton *ToolWindowFrame::makeExitCommand()
+{
+    auto *button = new ImageButton(QStringLiteral("×"), &m_window);
+    button->setHoverStyle(1);
+    button->setToolTip(QStringLiteral("关闭"));
+    return button;
+}
+
+QFrame *ToolWindowFrame::makeShape()
+{
+    auto *shape = new QFrame(&m_window);
+    shape->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(163, 186, 210); background: transparent; }"));
+    return shape;
+}
+
+void ToolWindowFrame::placeShape(ToolWinSetup &setup, QFrame *shape, const QWidget *content)
+{
+    const QRectF inner = setup.twips(content);
+    const double r = setup.r();
+    setup.setTwips(shape, QRectF(inner.left() - 15 * r, inner.top() - 15 * r,
+                                 inner.width() + 30 * r, inner.height() + 30 * r));
+    shape->lower();
+}
+
+bool ToolWindowFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window sees a press on itself and one that a control passed on (a label): only
+    // its own background drags it. A double click comes to the window as a press too.
+    if (watched == &m_window) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            m_dragging = m_window.childAt(at) == nullptr;
+            if (m_dragging)
+                m_pressPoint = at;
+            break;
+        }
+        case QEvent::MouseMove: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (m_dragging && mouse->buttons() == Qt::LeftButton)
+                m_window.move(m_window.pos() + mouse->position().toPoint() - m_pressPoint);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

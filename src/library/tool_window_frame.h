@@ -1,0 +1,39 @@
+// ToolWindowFrame: what the borderless tool windows of the book library (the favourites
+// and the book introduction) share: their design font, the title's "×" button, the
+// one-pixel frame around their content and moving the window by a drag on its background.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class ImageButton;
+class QFont;
+class QFrame;
+class QWidget;
+class ToolWinSetup;
+
+class ToolWindowFrame : public QObject
+{
+public:
+    // Follows the mouse on `window` from now on: a drag with the left button that starts
+    // on the window's own background moves the window; one that starts on a control not.
+    explicit ToolWindowFrame(QWidget &window);
+
+    // "新宋体" at 9 points, the windows' design font.
+    static QFont simSun(bool bold = false);
+
+    // The title's close button "×" with its red hover; the window connects its click.
+    ImageButton *makeExitCommand();
+    // The frame control: a one-pixel line of the windows' frame colour, see-through inside.
+    QFrame *makeShape();
+    // Lays `shape` one pixel (15 twips, scaled) outside `content`, below it.
+    static void placeShape(ToolWinSetup &setup, QFrame *shape, const QWidget *content);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget &m_window;
+    QPoint m_pressPoint;
+    bool m_dragging = false;
+};
