@@ -107,15 +107,6 @@ void HintKeys::FunctionKey(int KeyCode)
 
 // --- Shared steps ---------------------------------------------------------------------
 
-void HintKeys::loadWord(int k)
-{
-    Words &words = main.words();
-    words.LoadTokenIndex = k;
-    words.LoadWordToken();
-    words.CurrentWord = words.TokenHeadword;
-    words.FindCurrentWord();
-}
-
 int HintKeys::hintSlot(int mode)
 {
     Exercises &ex = main.exercises();
@@ -185,7 +176,7 @@ void HintKeys::freeSpellingHint(void (Exercises::*fillRow)(), bool oneLetterMore
 {
     Exercises &ex = main.exercises();
     freeSpellingStart();
-    loadWord(hintSlot(11));
+    main.words().lookUpToken(hintSlot(11));
     if (oneLetterMore)
         nextLetter();
     (ex.*fillRow)();
@@ -201,7 +192,7 @@ void HintKeys::freeSpellingHint(void (Exercises::*fillRow)(), bool oneLetterMore
 void HintKeys::recallHint(void (Exercises::*fillRow)(), bool oneLetterMore)
 {
     Exercises &ex = main.exercises();
-    loadWord(hintSlot(8));
+    main.words().lookUpToken(hintSlot(8));
     ex.WordCueVisible = true;
     if (oneLetterMore)
         nextLetter();
@@ -238,7 +229,7 @@ void HintKeys::F1(int mode)
         words.showForm18();
         break;
     case 9:
-        loadWord(hintSlot(9));
+        main.words().lookUpToken(hintSlot(9));
         fillInHintRow(1, words.WordChineseText + u"  "_s);
         break;
     case 6: {
@@ -254,7 +245,7 @@ void HintKeys::F1(int mode)
         freeSpellingHint(&Exercises::SetCueChineseLabel);
         break;
     case 4:
-        loadWord(hintSlot(4));
+        main.words().lookUpToken(hintSlot(4));
         ex.PlaceCueBox();
         ex.SetCueChineseLabel();
         ex.WordCueVisible = true;
@@ -264,7 +255,7 @@ void HintKeys::F1(int mode)
         break;
     case 8:
         // The meaning row fills; the box stays as it was.
-        loadWord(hintSlot(8));
+        main.words().lookUpToken(hintSlot(8));
         ex.SetCueChineseLabel();
         ex.SetCueWidth();
         keepInside();
@@ -290,7 +281,7 @@ void HintKeys::F2(int mode)
         }
         break;
     case 9: {
-        loadWord(hintSlot(9));
+        main.words().lookUpToken(hintSlot(9));
         if (ex.wnp == 0 && main.form2().CurrentWordFrist && main.form2().CurrentWordFrist->isChecked())
             ex.wnp = 1;
         ex.wnp += 1;
@@ -303,7 +294,7 @@ void HintKeys::F2(int mode)
         freeSpellingHint(&Exercises::SetCueFristLabel, true);
         break;
     case 4:
-        loadWord(hintSlot(4));
+        main.words().lookUpToken(hintSlot(4));
         ex.PlaceCueBox();
         ex.WordCueVisible = true;
         nextLetter();
@@ -329,7 +320,7 @@ void HintKeys::F3(int mode)
         main.fulltext().SetAnnoShow();
         break;
     case 9:
-        loadWord(hintSlot(9));
+        main.words().lookUpToken(hintSlot(9));
         words.ReadWord();
         ex.CurrentWordTextLabel[4] = u"复读"_s;
         ex.FillHintUsed = true;
@@ -341,7 +332,7 @@ void HintKeys::F3(int mode)
     case 11:
         // Placed under the input row, neither resized nor kept inside.
         freeSpellingStart();
-        loadWord(hintSlot(11));
+        main.words().lookUpToken(hintSlot(11));
         ex.SetWordReadLabel();
         words.ReadWord();
         placeBelowInput();
@@ -349,7 +340,7 @@ void HintKeys::F3(int mode)
         ex.CueFractionDown();
         break;
     case 4:
-        loadWord(hintSlot(4));
+        main.words().lookUpToken(hintSlot(4));
         ex.PlaceCueBox();
         ex.SetWordReadLabel();
         words.ReadWord();
@@ -357,7 +348,7 @@ void HintKeys::F3(int mode)
         ex.CueFractionDown();
         break;
     case 8:
-        loadWord(hintSlot(8));
+        main.words().lookUpToken(hintSlot(8));
         ex.WordCueVisible = true;
         ex.SetWordReadLabel();
         words.ReadWord();
@@ -376,7 +367,7 @@ void HintKeys::F4(int mode)
         main.notes().wsv();
         break;
     case 9:
-        loadWord(hintSlot(9));
+        main.words().lookUpToken(hintSlot(9));
         fillInHintRow(2, words.WordPronText + u"   "_s);
         break;
     case 11:
@@ -384,7 +375,7 @@ void HintKeys::F4(int mode)
         break;
     case 4:
         // Only PlaceCueBox shows the box: not while the sentence is complete.
-        loadWord(hintSlot(4));
+        main.words().lookUpToken(hintSlot(4));
         ex.PlaceCueBox();
         ex.SetCuePronLabel();
         ex.CueFractionDown();
@@ -410,7 +401,7 @@ void HintKeys::F5(int mode)
     if (mode == 9) {
         main.NoteReadSen = false;
         if (ex.CurrentWordTextLabel[0].isEmpty()) {
-            loadWord(ex.WordTextIndex - ex.SenBaseIndex);
+            main.words().lookUpToken(ex.WordTextIndex - ex.SenBaseIndex);
             fillInHintRow(0, words.CardWord + u"  "_s);
         } else if (main.Slots.TM(48) == u"0"_s) {
             ex.hmk();
@@ -427,7 +418,7 @@ void HintKeys::F5(int mode)
     if (ex.CueWordTextLabel != words.CardWord) {
         switch (mode) {
         case 4:
-            loadWord(hintSlot(4));
+            main.words().lookUpToken(hintSlot(4));
             ex.PlaceCueBox();
             ex.SetCueWordTextLabel();
             ex.WordCueVisible = true;
@@ -448,7 +439,7 @@ void HintKeys::F5(int mode)
                 slot->setCursor(Qt::ArrowCursor);
             }
             freeSpellingStart();
-            loadWord(hintSlot(11));
+            main.words().lookUpToken(hintSlot(11));
             ex.SetCueWordTextLabel();
             ex.SetCueWidth();
             placeBelowInput();

@@ -30,7 +30,6 @@ private:
     void F4(int mode);
     void F5(int mode);
 
-    void loadWord(int k);        // the card takes the word of slot k
     int hintSlot(int mode);      // the slot the hint acts on in this mode
     void freeSpellingStart();    // the slot marker and the tip of free spelling
     void placeBelowInput();      // the hint box under the free-spelling input row
