@@ -14,8 +14,16 @@
 
 namespace DemoFolder {
 
-// How a copy treats the lesson sound: left out, or linked (it is only ever read).
-enum class Sound { Skip, Link };
+// The demo program folder the build made, or the one $QUORLEN_DEMO_DIR names.
+inline QString dir()
+{
+    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
+    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
+}
+
+// How a copy treats the lesson sound: left out, linked (when it is only ever read), or
+// copied (when the program may write beside it, as a download does).
+enum class Sound { Skip, Link, Copy };
 
 // Every file under `from` copied to `to` (replacing what is there), without the sound
 // cache of the demo build; the lesson sound as `sound` says.
@@ -25,7 +33,8 @@ inline void copyTree(const QString &from, const QString &to, Sound sound = Sound
     while (it.hasNext()) {
         const QString source = it.next();
         const QString relative = QDir(from).relativeFilePath(source);
-        if (relative.startsWith(QLatin1String("Sound/")) || relative.startsWith(QLatin1String(".sound-cache")))
+        if ((sound != Sound::Copy && relative.startsWith(QLatin1String("Sound/")))
+            || relative.startsWith(QLatin1String(".sound-cache")))
             continue;
         const QString target = to + u'/' + relative;
         QDir().mkpath(QFileInfo(target).path());
@@ -38,10 +47,11 @@ inline void copyTree(const QString &from, const QString &to, Sound sound = Sound
     }
 }
 
-// A test's own program folder at `home`: a copy of the demo folder at `demo` whose
-// stored settings are the demo's defaults, made the program folder.
-inline void makeHome(const QString &demo, const QString &home, Sound sound = Sound::Skip)
+// A test's own program folder at `home`: a copy of the demo folder whose stored settings
+// are the demo's defaults, made the program folder.
+inline void makeHome(const QString &home, Sound sound = Sound::Skip)
 {
+    const QString demo = dir();
     ASSERT_TRUE(QFileInfo::exists(demo + QStringLiteral("/SETTING/SetFileDefault.dat")))
         << "the demo program folder is built by the demo_build test";
     copyTree(demo, home, sound);

@@ -33,40 +33,28 @@
 #include "video/video.h"
 #include "words/words.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <csignal>
 #include <functional>
-#include <memory>
 
 namespace {
-
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
 
 QString fixture(const QString &name)
 {
     return QStringLiteral(QUORLEN_FIXTURES "/app/") + name;
 }
-
-// Copies a folder tree over another, leaving out the lesson sound (not needed here).
 
 QByteArray bytesOf(const QString &path)
 {
@@ -91,30 +79,11 @@ QString studyListPath(const QString &home, const QString &book)
 const QString DefaultBook = QStringLiteral("日常口语入门");
 
 // A program folder in a temporary directory, and the main window started over it.
-class StartupTest : public ::testing::Test
+class StartupTest : public DemoFormTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        home = m_dir.path();
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
-
     // The demo program folder, with its first-start settings as SetFile.dat.
-    void useDemo()
-    {
-        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
-            << "the demo program folder is built by the demo_build test";
-        DemoFolder::copyTree(demoDir(), home, DemoFolder::Sound::Link);
-        QFile::remove(setFilePath(home));
-        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), setFilePath(home)));
-    }
+    void useDemo() { DemoFormTest::useDemo(DemoFolder::Sound::Link); }
 
     // The first-start settings with some fields changed, written as the settings file.
     void writeSettings(const std::function<void(SettingsText &)> &change)
@@ -124,25 +93,11 @@ protected:
         ASSERT_TRUE(FileIo::writePlainText(setFilePath(home), text.toText()));
     }
 
-    // The main window built and started over the folder, as the program does.
-    Form1 &start()
-    {
-        form.reset();
-        ProgramFolder::setRoot(home);
-        form = std::make_unique<Form1>();
-        form->Form_Load();
-        return *form;
-    }
-
     // The settings file as the next start reads it.
     SettingsText savedSettings() const
     {
         return SettingsText::read(setFilePath(home));
     }
-
-    QTemporaryDir m_dir;
-    QString home;
-    std::unique_ptr<Form1> form;
 };
 
 // --- What the start-up restores ------------------------------------------------------

@@ -3,6 +3,8 @@
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 
+#include "demo_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -20,12 +22,6 @@
 #include <vector>
 
 namespace {
-
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
 
 QString assetsDir()
 {
@@ -80,7 +76,7 @@ QVector<SourceBook> sourceBooks(const QString &assets = assetsDir())
     return books;
 }
 
-QString programFile(const QString &relative, const QString &root = demoDir())
+QString programFile(const QString &relative, const QString &root = DemoFolder::dir())
 {
     return root + u'/' + relative;
 }
@@ -430,7 +426,7 @@ protected:
         assets = temp.filePath(QStringLiteral("assets"));
         out = temp.filePath(QStringLiteral("demo"));
         ASSERT_TRUE(copyTree(assetsDir(), assets));
-        ASSERT_TRUE(copyTree(demoDir(), out));
+        ASSERT_TRUE(copyTree(DemoFolder::dir(), out));
         books = sourceBooks(assets);
         ASSERT_FALSE(books.isEmpty());
     }

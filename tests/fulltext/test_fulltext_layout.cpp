@@ -9,24 +9,19 @@
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
-#include "platform/program_folder.h"
 #include "modes/form2.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "words/words.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
+#include "lesson_builders.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -36,28 +31,11 @@ QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
-
-
-// A sentence record of the given words (word tokens with blanks between, a full stop
-// at the end) and its Chinese, completed to the run of "#" a loaded record has.
+// A sentence record of the given words (a full stop at the end) and its Chinese, from n to
+// n + 1 seconds.
 QString record(const QStringList &words, const QString &chinese, int n = 1)
 {
-    QString field = QStringLiteral("^");
-    for (int i = 0; i < words.size(); ++i) {
-        if (i > 0)
-            field += QStringLiteral(" ^");
-        field += words.at(i) + u'$' + words.at(i).toLower() + QStringLiteral("$$$$$^");
-    }
-    field += QStringLiteral(".^");
-    QStringList fields = {field, chinese, QString::number(n), QString::number(n + 1)};
-    while (fields.size() < 17)
-        fields.append(QString());
-    return fields.join(u'#') + QStringLiteral("##############");
+    return LessonBuilders::record(LessonBuilders::english(words), chinese, QString::number(n), QString::number(n + 1));
 }
 
 // A sentence long enough to need several lines in either view.
@@ -88,43 +66,18 @@ QStringList longLesson()
 
 const QString Book = QStringLiteral("测试课本");
 
-class FullTextLayoutTest : public ::testing::Test
+class FullTextLayoutTest : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        home = m_dir.path();
-        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
-            << "the demo program folder is built by the demo_build test";
-        DemoFolder::copyTree(demoDir(), home);
-        QFile::remove(home + QStringLiteral("/SETTING/SetFile.dat"));
-        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"),
-                                home + QStringLiteral("/SETTING/SetFile.dat")));
-        ProgramFolder::setRoot(home);
-        form = std::make_unique<Form1>();
-        form->Form_Load();
+        ASSERT_NO_FATAL_FAILURE(useDemo());
+        start();
         writeFile(QStringLiteral("SETTING/BookList/%1.dat").arg(Book), TextCodec::encodeCp936(u8("^第1课^")));
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
-
-    Form1 &m() { return *form; }
     StudyPanels &p() { return m().lesson().panels(); }
     LessonRows &rows() { return m().lesson().opener().rows(); }
-
-    void writeFile(const QString &relative, const QByteArray &bytes)
-    {
-        const QString path = home + u'/' + relative;
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
 
     void open(const QStringList &records, int mode = 2)
     {
@@ -156,10 +109,6 @@ protected:
         result.removeLast();
         return result;
     }
-
-    QTemporaryDir m_dir;
-    QString home;
-    std::unique_ptr<Form1> form;
 };
 
 struct ChineseCase

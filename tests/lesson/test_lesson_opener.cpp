@@ -16,27 +16,26 @@
 #include "modes/form2.h"
 #include "notes/notes.h"
 #include "platform/file_io.h"
-#include "platform/program_folder.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
 #include "reference/reference.h"
 #include "selfbuilt/selfbuilt.h"
 #include "words/words.h"
 
+#include "demo_form.h"
+#include "lesson_builders.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTemporaryDir>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -45,79 +44,22 @@ inline QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = QDir(from).relativeFilePath(source);
-        if (relative.startsWith(QLatin1String(".sound-cache")))
-            continue;
-        const QString target = to + u'/' + relative;
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(target);
-        ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
-    }
-}
-
-// A sentence record as the sentence encoder writes it, with fields 5 onward as given
-// and the run of fourteen "#" a record has after its first load.
-QString record(const QString &english, const QString &chinese, const QString &start = QStringLiteral("0.5"),
-               const QString &end = QStringLiteral("2.5"), const QStringList &more = {})
-{
-    QStringList fields = {english, chinese, start, end};
-    fields += more;
-    while (fields.size() < 17)
-        fields.append(QString());
-    return fields.join(u'#') + QStringLiteral("##############");
-}
-
-// "^Good$good$$$$$^ ^morning$morning$$$$$^.^": word tokens with a blank between them.
-QString english(const QStringList &words, const QString &close = QStringLiteral("."))
-{
-    QString field = QStringLiteral("^");
-    for (int i = 0; i < words.size(); ++i) {
-        if (i > 0)
-            field += QStringLiteral(" ^");
-        field += words.at(i) + u'$' + words.at(i).toLower() + QStringLiteral("$$$$$^");
-    }
-    return field + close + u'^';
-}
+using LessonBuilders::english;
+using LessonBuilders::record;
 
 const QString Book = QStringLiteral("测试课本");
 
-class LessonOpenerTest : public ::testing::Test
+// The lesson sound comes as a copy: a missing one starts a download beside it.
+class LessonOpenerTest : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        home = m_dir.path();
-        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
-            << "the demo program folder is built by the demo_build test";
-        copyTree(demoDir(), home);
-        QFile::remove(home + QStringLiteral("/SETTING/SetFile.dat"));
-        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"),
-                                home + QStringLiteral("/SETTING/SetFile.dat")));
-        ProgramFolder::setRoot(home);
-        form = std::make_unique<Form1>();
-        form->Form_Load();
+        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Copy));
+        start();
         writeBookList(Book, 5);
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
-
-    Form1 &m() { return *form; }
     LessonOpener &opener() { return m().lesson().opener(); }
     LessonRows &rows() { return opener().rows(); }
 
@@ -127,15 +69,6 @@ protected:
         for (int i = 1; i <= lessons; ++i)
             list += QStringLiteral("第%1课^").arg(i);
         writeFile(QStringLiteral("SETTING/BookList/%1.dat").arg(book), TextCodec::encodeCp936(list));
-    }
-
-    void writeFile(const QString &relative, const QByteArray &bytes)
-    {
-        const QString path = home + u'/' + relative;
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
     }
 
     // A lesson file as plain code page 936 text, or as an RTF document.
@@ -163,10 +96,6 @@ protected:
     }
 
     static bool shown(const QWidget &w) { return !w.isHidden(); }
-
-    QTemporaryDir m_dir;
-    QString home;
-    std::unique_ptr<Form1> form;
 };
 
 // ---- records and rows

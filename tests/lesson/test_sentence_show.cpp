@@ -13,27 +13,22 @@
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
-#include "platform/program_folder.h"
 #include "platform/rich_text_box.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
 #include "window/window_chrome.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
+#include "lesson_builders.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <functional>
-#include <memory>
 #include <ostream>
 
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -48,76 +43,23 @@ inline QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
-
-
-// A record: English, Chinese, start, end, then fields 5 onward as given, completed to
-// the fourteen-"#" run a loaded record has.
-QString record(const QString &english, const QString &chinese, const QString &start = QStringLiteral("0.5"),
-               const QString &end = QStringLiteral("2.5"), const QStringList &more = {})
-{
-    QStringList fields = {english, chinese, start, end};
-    fields += more;
-    while (fields.size() < 17)
-        fields.append(QString());
-    return fields.join(u'#') + QStringLiteral("##############");
-}
-
-// Word tokens with a blank segment between them and a closing segment.
-QString english(const QStringList &words, const QString &close = QStringLiteral("."))
-{
-    QString field = QStringLiteral("^");
-    for (int i = 0; i < words.size(); ++i) {
-        if (i > 0)
-            field += QStringLiteral(" ^");
-        field += words.at(i) + u'$' + words.at(i).toLower() + QStringLiteral("$$$$$^");
-    }
-    return field + close + u'^';
-}
+using LessonBuilders::english;
+using LessonBuilders::record;
 
 const QString Book = QStringLiteral("测试课本");
 
-class SentenceShowTest : public ::testing::Test
+class SentenceShowTest : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        home = m_dir.path();
-        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
-            << "the demo program folder is built by the demo_build test";
-        DemoFolder::copyTree(demoDir(), home);
-        QFile::remove(home + QStringLiteral("/SETTING/SetFile.dat"));
-        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"),
-                                home + QStringLiteral("/SETTING/SetFile.dat")));
-        ProgramFolder::setRoot(home);
-        form = std::make_unique<Form1>();
-        form->Form_Load();
+        ASSERT_NO_FATAL_FAILURE(useDemo());
+        start();
         writeFile(QStringLiteral("SETTING/BookList/%1.dat").arg(Book), TextCodec::encodeCp936(u8("^第1课^第2课^第3课^")));
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
-
-    Form1 &m() { return *form; }
     StudyPanels &p() { return m().lesson().panels(); }
     SentenceShow &show() { return m().lesson().show(); }
-
-    void writeFile(const QString &relative, const QByteArray &bytes)
-    {
-        const QString path = home + u'/' + relative;
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
 
     // Writes a lesson of the test book and opens it as a click on its node does.
     void open(const QStringList &records, int lesson = 1, const QString &book = Book)
@@ -155,10 +97,6 @@ protected:
             record(english({"Goodbye"}, u8("!")), u8("再见！"), u8("4"), u8("5.5")),
         };
     }
-
-    QTemporaryDir m_dir;
-    QString home;
-    std::unique_ptr<Form1> form;
 };
 
 // ---- texts and visibility

@@ -8,6 +8,8 @@
 #include "platform/http_test_server.h"
 #include "platform/program_folder.h"
 
+#include "demo_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -34,37 +35,33 @@ const QString OtherBook = QStringLiteral("生活情景对话");  // id shqjdh
 const QString NoIdBook = QStringLiteral("没有编号的课本");
 const QString FailureText = QStringLiteral("下载语音文件失败，请检查网络状态，或关闭本软件重新运行后再试。");
 
-class DownloadFormTest : public ::testing::Test
+class DownloadFormTest : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        ProgramFolder::setRoot(m_dir.path());
-        main = std::make_unique<Form1>();
-        form = &main->bookLibrary().downLoadForm();
+        download = &make().bookLibrary().downLoadForm();
         // The size checks keep their order; a shorter wait keeps the test quick.
-        for (VbTimer *timer : {&form->Timer2, &form->Timer3, &form->Timer4})
+        for (VbTimer *timer : {&download->Timer2, &download->Timer3, &download->Timer4})
             timer->setInterval(100);
-        QObject::connect(form, &DownLoadForm::lessonSoundPlayed, [this](const QString &file) { played << file; });
+        QObject::connect(download, &DownLoadForm::lessonSoundPlayed, [this](const QString &file) { played << file; });
     }
 
     void TearDown() override
     {
         closeMessage();
-        main.reset();
-        ProgramFolder::setRoot(QString());
+        DemoFormTest::TearDown();
     }
 
-    QString root() const { return m_dir.path(); }
     QString soundFile(const QString &book, int number) const
     {
-        return QStringLiteral("%1/Sound/%2/%3.mp3").arg(root(), book).arg(number);
+        return QStringLiteral("%1/Sound/%2/%3.mp3").arg(home, book).arg(number);
     }
 
     void writeMirrors(const QByteArray &text)
     {
-        const QString path = root() + QStringLiteral("/SETTING/DownloadServer.dat");
+        const QString path = home + QStringLiteral("/SETTING/DownloadServer.dat");
         ASSERT_TRUE(ProgramPath(u"\\SETTING\\DownloadServer.dat").prepare().ok());
         ASSERT_TRUE(FileIo::writeAtomic(path, text));
     }
@@ -80,38 +77,38 @@ protected:
     // id is set and the window is shown with its start timer on.
     void openLesson(const QString &book, int lesson)
     {
-        main->CurrentBook = OtherBook;
-        main->LessonIndex = 1;
-        main->bookLibrary().DownLoadBook();
-        main->CurrentBook = book;
-        main->LessonIndex = lesson;
-        main->bookLibrary().DownLoadBook();
-        form->show();
-        form->Timer1.setEnabled(true);
+        m().CurrentBook = OtherBook;
+        m().LessonIndex = 1;
+        m().bookLibrary().DownLoadBook();
+        m().CurrentBook = book;
+        m().LessonIndex = lesson;
+        m().bookLibrary().DownLoadBook();
+        download->show();
+        download->Timer1.setEnabled(true);
     }
     // Another lesson opens while this one's download may run.
     void openOtherLesson(int lesson)
     {
-        main->LessonIndex = lesson;
-        main->bookLibrary().DownLoadBook();
+        m().LessonIndex = lesson;
+        m().bookLibrary().DownLoadBook();
     }
 
     // Waits until the download has come to an end: played, or a message shown.
     bool waitForEnd(int ms = 8000)
     {
-        return QTest::qWaitFor([this] { return !form->isDownloading() && !form->Timer1.enabled()
-                                               && (!played.isEmpty() || form->message()); },
+        return QTest::qWaitFor([this] { return !download->isDownloading() && !download->Timer1.enabled()
+                                               && (!played.isEmpty() || download->message()); },
                                ms);
     }
 
     QString messageText() const
     {
-        const QMessageBox *box = form->message();
+        const QMessageBox *box = download->message();
         return box ? box->text() + u'\n' + box->informativeText() : QString();
     }
     void closeMessage()
     {
-        if (QMessageBox *box = form ? form->message() : nullptr)
+        if (QMessageBox *box = download ? download->message() : nullptr)
             box->close();
     }
 
@@ -119,20 +116,20 @@ protected:
     QStringList soundEntries() const
     {
         QStringList files;
-        QDirIterator it(root() + QStringLiteral("/Sound"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(home + QStringLiteral("/Sound"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext())
-            files << QDir(root() + QStringLiteral("/Sound")).relativeFilePath(it.next());
+            files << QDir(home + QStringLiteral("/Sound")).relativeFilePath(it.next());
         files.sort();
         return files;
     }
 
     void expectIdle() const
     {
-        EXPECT_FALSE(form->isVisible());
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("空闲中"));
-        EXPECT_EQ(form->lblProgress->text(), QStringLiteral("下载进度"));
-        EXPECT_TRUE(form->cmdStart->isEnabled());
-        EXPECT_FALSE(form->cmdStop->isEnabled());
+        EXPECT_FALSE(download->isVisible());
+        EXPECT_EQ(download->windowTitle(), QStringLiteral("空闲中"));
+        EXPECT_EQ(download->lblProgress->text(), QStringLiteral("下载进度"));
+        EXPECT_TRUE(download->cmdStart->isEnabled());
+        EXPECT_FALSE(download->cmdStop->isEnabled());
     }
 
     // A body that takes about four seconds, so only a stop ends it early.
@@ -145,9 +142,7 @@ protected:
         return a;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Form1> main;
-    DownLoadForm *form = nullptr;
+    DownLoadForm *download = nullptr;
     std::unique_ptr<TestServer> m1 = std::make_unique<TestServer>();
     std::unique_ptr<TestServer> m2 = std::make_unique<TestServer>();
     QStringList played;
@@ -208,18 +203,18 @@ TEST_F(DownloadFormTest, FetchesFromTheFirstMirrorThenTheSecondAndKeepsOnlyGoodS
             m1->route(row.path, *row.a1);
         if (row.a2)
             m2->route(row.path, *row.a2);
-        QFile::remove(root() + QStringLiteral("/SETTING/DownloadServer.dat"));
+        QFile::remove(home + QStringLiteral("/SETTING/DownloadServer.dat"));
         if (row.mirrors == Mirrors::Both)
             useBothMirrors();
         else if (row.mirrors == Mirrors::Empty)
             writeMirrors("");
-        QDir(root() + QStringLiteral("/Sound")).removeRecursively();
+        QDir(home + QStringLiteral("/Sound")).removeRecursively();
         played.clear();
 
         openLesson(row.book, row.lesson);
         ASSERT_TRUE(waitForEnd());
         QTest::qWait(300); // the size check after a transfer goes by
-        EXPECT_FALSE(form->isDownloading());
+        EXPECT_FALSE(download->isDownloading());
 
         const QString file = soundFile(row.book, row.number);
         const QByteArray expected = row.result == Result::First ? row.a1->body
@@ -231,7 +226,7 @@ TEST_F(DownloadFormTest, FetchesFromTheFirstMirrorThenTheSecondAndKeepsOnlyGoodS
         if (*row.message) {
             EXPECT_TRUE(messageText().contains(QString::fromUtf8(row.message))) << messageText().toStdString();
         } else {
-            EXPECT_EQ(form->message(), nullptr) << messageText().toStdString();
+            EXPECT_EQ(download->message(), nullptr) << messageText().toStdString();
         }
         if (row.result == Result::None && row.requests1 + row.requests2 > 0) {
             EXPECT_TRUE(messageText().startsWith(FailureText)) << messageText().toStdString();
@@ -266,7 +261,7 @@ TEST_F(DownloadFormTest, ShowsProgressAndEndsWithItsLessonWhenStoppedOrLeft)
         m1->route("rckyrm/2.mp3", slowAnswer());
         m2->route("rckyrm/2.mp3", good);
         useBothMirrors();
-        QDir(root() + QStringLiteral("/Sound")).removeRecursively();
+        QDir(home + QStringLiteral("/Sound")).removeRecursively();
         // The lesson opened next has a short sound of its own that nothing may touch.
         const QByteArray own(500, 'x');
         ASSERT_TRUE(ProgramPath(u"\\Sound").add(Book).add(QStringLiteral("3.mp3")).prepare().ok());
@@ -274,39 +269,39 @@ TEST_F(DownloadFormTest, ShowsProgressAndEndsWithItsLessonWhenStoppedOrLeft)
         played.clear();
 
         expectIdle();
-        EXPECT_EQ(form->pb->minimum(), 0);
-        EXPECT_EQ(form->pb->maximum(), 100);
+        EXPECT_EQ(download->pb->minimum(), 0);
+        EXPECT_EQ(download->pb->maximum(), 100);
         // The transfer runs inside the start timer's tick; what the learner does meanwhile
         // comes from a timer of its own.
         bool acted = false;
         QTimer learner;
         learner.setInterval(10);
         QObject::connect(&learner, &QTimer::timeout, [&] {
-            if (acted || !form->isDownloading() || form->pb->value() == 0)
+            if (acted || !download->isDownloading() || download->pb->value() == 0)
                 return;
             acted = true;
-            EXPECT_TRUE(form->isVisible());
-            EXPECT_EQ(form->windowTitle(), QStringLiteral("下载中……"));
-            EXPECT_FALSE(form->cmdStart->isEnabled());
-            EXPECT_TRUE(form->cmdStop->isEnabled());
+            EXPECT_TRUE(download->isVisible());
+            EXPECT_EQ(download->windowTitle(), QStringLiteral("下载中……"));
+            EXPECT_FALSE(download->cmdStart->isEnabled());
+            EXPECT_TRUE(download->cmdStop->isEnabled());
             const QRegularExpressionMatch shown
-                = QRegularExpression(QStringLiteral("^已下载(\\d+)%$")).match(form->lblProgress->text());
-            EXPECT_TRUE(shown.hasMatch()) << form->lblProgress->text().toStdString();
-            EXPECT_EQ(shown.captured(1).toInt(), form->pb->value());
-            EXPECT_LT(form->pb->value(), 100);
+                = QRegularExpression(QStringLiteral("^已下载(\\d+)%$")).match(download->lblProgress->text());
+            EXPECT_TRUE(shown.hasMatch()) << download->lblProgress->text().toStdString();
+            EXPECT_EQ(shown.captured(1).toInt(), download->pb->value());
+            EXPECT_LT(download->pb->value(), 100);
             EXPECT_TRUE(QFile::exists(UrlDownloader::partPath(soundFile(Book, 2))));
             switch (row.way) {
             case Way::Stop:
-                QTest::mouseClick(form->cmdStop, Qt::LeftButton);
+                QTest::mouseClick(download->cmdStop, Qt::LeftButton);
                 break;
             case Way::OpenOtherLesson:
                 openOtherLesson(3);
                 break;
             case Way::LessonChanges:
-                main->LessonIndex = 3;
+                m().LessonIndex = 3;
                 break;
             case Way::Unload:
-                form->close();
+                download->close();
                 break;
             }
         });
@@ -317,7 +312,7 @@ TEST_F(DownloadFormTest, ShowsProgressAndEndsWithItsLessonWhenStoppedOrLeft)
         if (row.secondMirrorFile) {
             ASSERT_TRUE(waitForEnd());
         } else {
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !form->isDownloading(); }, 3000));
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !download->isDownloading(); }, 3000));
         }
         QTest::qWait(300); // the size check, had one been armed, goes by
 
@@ -325,7 +320,7 @@ TEST_F(DownloadFormTest, ShowsProgressAndEndsWithItsLessonWhenStoppedOrLeft)
         EXPECT_FALSE(QFile::exists(UrlDownloader::partPath(soundFile(Book, 2))));
         EXPECT_EQ(FileIo::readWhole(soundFile(Book, 3)), own);
         EXPECT_EQ(played, row.secondMirrorFile ? QStringList{soundFile(Book, 2)} : QStringList());
-        EXPECT_EQ(form->message(), nullptr) << messageText().toStdString();
+        EXPECT_EQ(download->message(), nullptr) << messageText().toStdString();
         EXPECT_EQ(m2->requests(), row.secondMirrorFile ? QList<QByteArray>{"/download/rckyrm/2.mp3"} : QList<QByteArray>{});
         expectIdle();
         closeMessage();
@@ -343,12 +338,12 @@ TEST_F(DownloadFormTest, SizeCheckActsOnItsOwnLessonOnly)
     m1->route("rckyrm/2.mp3", first);
     m2->route("rckyrm/2.mp3", second);
     useBothMirrors();
-    form->Timer2.setInterval(1000);
+    download->Timer2.setInterval(1000);
 
     // The fetched file vanishes before the check: the second mirror is asked.
     openLesson(Book, 2);
     ASSERT_TRUE(waitForEnd());
-    EXPECT_TRUE(form->Timer2.enabled());
+    EXPECT_TRUE(download->Timer2.enabled());
     ASSERT_TRUE(QFile::remove(soundFile(Book, 2)));
     ASSERT_TRUE(QTest::qWaitFor([this] { return played.size() == 2; }, 5000));
     EXPECT_EQ(FileIo::readWhole(soundFile(Book, 2)), second.body);
@@ -363,13 +358,13 @@ TEST_F(DownloadFormTest, SizeCheckActsOnItsOwnLessonOnly)
     ASSERT_TRUE(QFile::remove(soundFile(Book, 2)));
     openLesson(Book, 2);
     ASSERT_TRUE(waitForEnd());
-    ASSERT_TRUE(form->Timer2.enabled());
-    main->LessonIndex = 3;
+    ASSERT_TRUE(download->Timer2.enabled());
+    m().LessonIndex = 3;
     QTest::qWait(1300);
     EXPECT_EQ(FileIo::readWhole(soundFile(Book, 3)), own);
     EXPECT_EQ(FileIo::readWhole(soundFile(Book, 2)), first.body);
     EXPECT_EQ(m2->requests().size(), 1);
-    EXPECT_EQ(form->message(), nullptr);
+    EXPECT_EQ(download->message(), nullptr);
 }
 
 TEST_F(DownloadFormTest, LessonOpeningSetsTheIdAndWritesTheIndexFile)
@@ -392,12 +387,12 @@ TEST_F(DownloadFormTest, LessonOpeningSetsTheIdAndWritesTheIndexFile)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
-        main->library.NewBook3 = row.slot3;
-        main->CurrentBook = row.book;
-        main->LessonIndex = 1;
-        main->bookLibrary().DownLoadBook();
-        EXPECT_EQ(main->bookLibrary().DownLoadIndex, row.id);
-        const QString index = root() + QStringLiteral("/downloadindex.dat");
+        m().library.NewBook3 = row.slot3;
+        m().CurrentBook = row.book;
+        m().LessonIndex = 1;
+        m().bookLibrary().DownLoadBook();
+        EXPECT_EQ(m().bookLibrary().DownLoadIndex, row.id);
+        const QString index = home + QStringLiteral("/downloadindex.dat");
         EXPECT_TRUE(FileIo::readWhole(index).startsWith("{\\rtf"));
         bool read = false;
         EXPECT_EQ(FileIo::readText(index, &read), row.id);

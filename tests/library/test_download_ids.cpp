@@ -5,6 +5,8 @@
 #include "library/download_mirrors.h"
 #include "library/lesson_audio_file.h"
 
+#include "demo_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -12,18 +14,12 @@
 
 namespace {
 
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
-
 const QStringList Slots = {QStringLiteral("[自建]课本1"), QStringLiteral("[自建]课本2"), QStringLiteral("[自建]课本3"),
                            QStringLiteral("[自建]课本4"), QStringLiteral("[自建]课本5")};
 
 TEST(DownloadIds, EveryBuiltInBookOfTheDemoCatalogueHasItsOwnId)
 {
-    const QString path = demoDir() + QStringLiteral("/SETTING/BookCatalog.dat");
+    const QString path = DemoFolder::dir() + QStringLiteral("/SETTING/BookCatalog.dat");
     ASSERT_TRUE(QFileInfo::exists(path)) << "the demo program folder is built by the demo_build test";
     bool ok = false;
     const BookCatalogue catalogue = BookCatalogue::read(path, &ok);

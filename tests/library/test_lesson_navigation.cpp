@@ -13,28 +13,27 @@
 #include "modes/form2.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
-#include "platform/program_folder.h"
 #include "platform/rich_text_box.h"
 #include "platform/text_codec.h"
 #include "reference/reference.h"
 #include "scores/scores.h"
 
+#include "demo_form.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -43,61 +42,27 @@ QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
-
 const QString Starter = u8("日常口语入门"); // node 78, lessons at 79 to 81
 const QString Situations = u8("生活情景对话"); // node 82, lessons at 83 to 85
 
-class NavigationTest : public ::testing::Test
+class NavigationTest : public DemoFormTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        home = m_dir.path();
-        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
-            << "the demo program folder is built by the demo_build test";
-        // The lesson sound comes too: a missing one would start its download.
-        QDirIterator it(demoDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            const QString relative = QDir(demoDir()).relativeFilePath(source);
-            if (relative.startsWith(QLatin1String(".sound-cache")))
-                continue;
-            const QString target = home + u'/' + relative;
-            QDir().mkpath(QFileInfo(target).path());
-            ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
-        }
-        QFile::remove(settingsPath());
-        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), settingsPath()));
-    }
+    // The lesson sound comes too: a missing one would start its download.
+    void SetUp() override { useDemo(DemoFolder::Sound::Copy); }
 
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
-
-    QString settingsPath() const { return home + QStringLiteral("/SETTING/SetFile.dat"); }
     QString at(const QString &relative) const { return home + u'/' + relative; }
 
     void changeSettings(const std::function<void(SettingsText &)> &change)
     {
-        SettingsText text = SettingsText::read(settingsPath());
+        SettingsText text = SettingsText::read(setFile());
         change(text);
-        ASSERT_TRUE(FileIo::writePlainText(settingsPath(), text.toText()));
+        ASSERT_TRUE(FileIo::writePlainText(setFile(), text.toText()));
     }
 
     Form1 &start()
     {
-        ProgramFolder::setRoot(home);
-        form = std::make_unique<Form1>();
-        form->Form_Load();
-        form->show();
+        DemoFormTest::start({.show = true});
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         return *form;
     }
@@ -151,10 +116,6 @@ protected:
         EXPECT_EQ(m.f, 1) << what;
         EXPECT_EQ(form->TreeView1->selectedNode(), node) << what;
     }
-
-    QTemporaryDir m_dir;
-    QString home;
-    std::unique_ptr<Form1> form;
 };
 
 // --- The tree click -----------------------------------------------------------------------

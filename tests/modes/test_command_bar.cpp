@@ -15,11 +15,10 @@
 #include "modes/form2.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
-#include "platform/program_folder.h"
 #include "platform/text_codec.h"
 #include "platform/vb_timer.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +32,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,44 +41,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
-
-class CommandBarTest : public ::testing::Test
+class CommandBarTest : public DemoFormTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        home = m_dir.path();
-        ASSERT_TRUE(QFileInfo::exists(demoDir() + u"/SETTING/SetFileDefault.dat"_s))
-            << "the demo program folder is built by the demo_build test";
-        DemoFolder::copyTree(demoDir(), home);
-        QFile::remove(home + u"/SETTING/SetFile.dat"_s);
-        ASSERT_TRUE(QFile::copy(home + u"/SETTING/SetFileDefault.dat"_s, home + u"/SETTING/SetFile.dat"_s));
-        ProgramFolder::setRoot(home);
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
+    void SetUp() override { useDemo(); }
 
     void start()
     {
-        form = std::make_unique<Form1>();
-        form->Form_Load();
-        form->show();
+        DemoFormTest::start({.show = true});
         ASSERT_FALSE(m().CurrentBook.isEmpty()) << "the demo's lesson opens at start";
         ASSERT_GE(m().SenCountLabel, 3) << "the demo lessons have several sentences";
         takeMessages();
     }
 
-    Form1 &m() { return *form; }
     CommandBar &bar() { return m().form2().commandBar(); }
     QLineEdit &box(int n) { return *bar().Text1(n); }
 
@@ -126,10 +98,6 @@ protected:
         }
         return texts;
     }
-
-    QTemporaryDir m_dir;
-    QString home;
-    std::unique_ptr<Form1> form;
 };
 
 } // namespace

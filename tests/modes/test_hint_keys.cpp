@@ -10,11 +10,10 @@
 #include "modes/form2.h"
 #include "modes/hint_keys.h"
 #include "notes/notes.h"
-#include "platform/program_folder.h"
 #include "playback/playback.h"
 #include "words/words.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
 
 #include <gtest/gtest.h>
 
@@ -23,43 +22,23 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 namespace {
-
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
 
 constexpr int F1 = 112;
 constexpr int F5 = 116;
 
-class HintKeysTest : public ::testing::Test
+class HintKeysTest : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        const QString home = m_dir.path();
-        DemoFolder::makeHome(demoDir(), home);
-        form = std::make_unique<Form1>();
-        form->Form_Load();
-        form->show();
+        ASSERT_NO_FATAL_FAILURE(useDemo());
+        start({.show = true});
         m().playback().VoicePause();
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
-
-    Form1 &m() { return *form; }
     StudyPanels &p() { return m().lesson().panels(); }
     Exercises &ex() { return m().exercises(); }
     Words &w() { return m().words(); }
@@ -106,9 +85,6 @@ protected:
                 hints().FunctionKey(F1 + (*k - '1'));
         }
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<Form1> form;
 };
 
 TEST_F(HintKeysTest, HintsChargeTheSentenceScoreByItsSlotBand)

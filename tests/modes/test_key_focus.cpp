@@ -13,13 +13,12 @@
 #include "modes/form2.h"
 #include "modes/key_focus.h"
 #include "modes/mode_switch.h"
-#include "platform/program_folder.h"
 #include "playback/playback.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 #include "words/words.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
 
 #include <gtest/gtest.h>
 
@@ -29,20 +28,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
-
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
 
 // Counts the right-button releases a widget receives.
 class RightReleases : public QObject
@@ -58,17 +48,13 @@ public:
     }
 };
 
-class KeyFocusTest : public ::testing::Test
+class KeyFocusTest : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        const QString home = m_dir.path();
-        DemoFolder::makeHome(demoDir(), home);
-        form = std::make_unique<Form1>();
-        form->Form_Load();
-        form->show();
+        ASSERT_NO_FATAL_FAILURE(useDemo());
+        start({.show = true});
         QApplication::setActiveWindow(form.get());
         m().SetFocusTimer.setEnabled(false);
         // The typing boxes of the word-browse, fill-in and free-spelling panels, as those
@@ -76,12 +62,6 @@ protected:
         addBox(p().VoiceModePicture, "Text1(3)");
         addBox(p().CurrentWordModePicture, "CurrentWordWriteText");
         addBox(&m().Picture7(3), "BackText");
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
     }
 
     void addBox(QWidget *parent, const char *name)
@@ -94,7 +74,6 @@ protected:
         box->show();
     }
 
-    Form1 &m() { return *form; }
     StudyPanels &p() { return m().lesson().panels(); }
     KeyFocus &focus() { return m().form2().focus(); }
     ModeSwitch &sw() { return m().form2().modeSwitch(); }
@@ -115,9 +94,6 @@ protected:
             m().Picture7(3).show();
         m().ModeIndex = mode;
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<Form1> form;
 };
 
 TEST_F(KeyFocusTest, EachModeGivesTheFocusToItsControl)

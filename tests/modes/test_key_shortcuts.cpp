@@ -13,13 +13,12 @@
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
 #include "platform/image_button.h"
-#include "platform/program_folder.h"
 #include "playback/deferred_widgets.h"
 #include "playback/option_menus.h"
 #include "playback/playback.h"
 #include "words/words.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
 
 #include <gtest/gtest.h>
 
@@ -30,44 +29,26 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
-
-class KeyShortcutsTest : public ::testing::Test
+class KeyShortcutsTest : public DemoFormTest
 {
 public:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        const QString home = m_dir.path();
-        DemoFolder::makeHome(demoDir(), home);
-        form = std::make_unique<Form1>();
-        form->Form_Load();
-        form->show();
+        ASSERT_NO_FATAL_FAILURE(useDemo());
+        start({.show = true});
         ASSERT_FALSE(m().CurrentBook.isEmpty()) << "the demo's lesson opens at start";
         ASSERT_GE(m().SenCountLabel, 5);
         m().form2().AutoNextLesson->setChecked(false);
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
-
-    Form1 &m() { return *form; }
+    using DemoFormTest::m; // the case tables reach the window through it
     StudyPanels &p() { return m().lesson().panels(); }
     Exercises &ex() { return m().exercises(); }
     ModeSwitch &sw() { return m().form2().modeSwitch(); }
@@ -101,9 +82,6 @@ public:
         QKeyEvent event(type, key, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(to, &event);
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<Form1> form;
 };
 
 TEST_F(KeyShortcutsTest, NavigationKeysMoveThroughTheLessonByMode)

@@ -14,13 +14,12 @@
 #include "modes/link_labels.h"
 #include "modes/mode_switch.h"
 #include "notes/notes.h"
-#include "platform/program_folder.h"
 #include "playback/playback.h"
 #include "scores/scores.h"
 #include "speech/speech.h"
 #include "words/words.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +31,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 #include <ostream>
 
 // Failures show texts as text.
@@ -48,12 +45,6 @@ inline void PrintTo(const QString &text, std::ostream *os)
 }
 
 namespace {
-
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
 
 // What a modal message box showed before it was answered.
 struct ShownBox
@@ -99,27 +90,16 @@ QStringList linesOf(const QString &text)
     return text.split(QStringLiteral("\r\n"));
 }
 
-class LinkLabelsTest : public ::testing::Test
+class LinkLabelsTest : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        home = m_dir.path();
-        DemoFolder::makeHome(demoDir(), home);
-        form = std::make_unique<Form1>();
-        form->Form_Load();
-        form->show();
+        ASSERT_NO_FATAL_FAILURE(useDemo());
+        start({.show = true});
         ASSERT_FALSE(m().CurrentBook.isEmpty()) << "the demo's lesson opens at start";
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
-
-    Form1 &m() { return *form; }
     StudyPanels &p() { return m().lesson().panels(); }
     // A click of Label1(index) as the array reports it.
     void click(int index) { Q_EMIT m().Label1Events.Click(index); }
@@ -137,10 +117,6 @@ protected:
         QFile file(studyListPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    QTemporaryDir m_dir;
-    QString home;
-    std::unique_ptr<Form1> form;
 };
 
 // --- Help texts ---------------------------------------------------------------------------

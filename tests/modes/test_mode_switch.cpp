@@ -11,69 +11,39 @@
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
-#include "platform/vb_timer.h"
 #include "platform/image_button.h"
-#include "platform/program_folder.h"
+#include "platform/vb_timer.h"
 #include "playback/playback.h"
 #include "video/video.h"
 #include "words/words.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <vector>
 
 namespace {
 
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
-
-
-class ModeSwitchTest : public ::testing::Test
+class ModeSwitchTest : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        home = m_dir.path();
-        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
-            << "the demo program folder is built by the demo_build test";
-        DemoFolder::copyTree(demoDir(), home);
-        QFile::remove(setFile());
-        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), setFile()));
-        ProgramFolder::setRoot(home);
+        ASSERT_NO_FATAL_FAILURE(useDemo());
         start();
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
     }
 
     void start()
     {
-        form = std::make_unique<Form1>();
-        form->Form_Load();
-        form->show();
+        DemoFormTest::start({.show = true});
         ASSERT_FALSE(m().CurrentBook.isEmpty()) << "the demo's lesson opens at start";
     }
 
-    QString setFile() const { return home + QStringLiteral("/SETTING/SetFile.dat"); }
-    Form1 &m() { return *form; }
     StudyPanels &p() { return m().lesson().panels(); }
     ModeSwitch &sw() { return m().form2().modeSwitch(); }
     ImageButton &tab(int n)
@@ -117,10 +87,6 @@ protected:
         return {&loop.Timer3, &loop.Timer4, &loop.Timer5, &loop.Timer6,
                 &loop.Timer7, &loop.Timer9, &loop.Timer10, &loop.Timer12};
     }
-
-    QTemporaryDir m_dir;
-    QString home;
-    std::unique_ptr<Form1> form;
 };
 
 TEST_F(ModeSwitchTest, TabClickShowsTheModeAloneAndStopsPlayback)

@@ -5,59 +5,22 @@
 #include "app/form1.h"
 #include "data/settings_file.h"
 #include "platform/file_io.h"
-#include "platform/program_folder.h"
 #include "playback/playback.h"
+
+#include "demo_form.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
-class DemoFolderTest : public ::testing::Test
+class DemoFolderTest : public DemoFormTest
 {
 protected:
-    static QString demoDir()
-    {
-        const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-        return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        home = m_dir.path();
-        const QString demo = demoDir();
-        ASSERT_TRUE(QFileInfo::exists(demo + QStringLiteral("/SETTING/SetFileDefault.dat")))
-            << "the demo program folder is built by the demo_build test";
-        QDirIterator it(demo, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            const QString relative = QDir(demo).relativeFilePath(source);
-            if (relative.startsWith(QLatin1String(".sound-cache")))
-                continue;
-            const QString target = home + u'/' + relative;
-            QDir().mkpath(QFileInfo(target).path());
-            ASSERT_TRUE(QFile::copy(source, target)) << source.toStdString();
-        }
-        QFile::remove(setFile());
-        ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), setFile()));
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
-
-    QString setFile() const { return home + QStringLiteral("/SETTING/SetFile.dat"); }
+    void SetUp() override { useDemo(DemoFolder::Sound::Copy); }
 
     // Changes the text of a lesson file of the copy (plain text, code page 936).
     void editLesson(const QString &book, int lesson, const std::function<void(QString &)> &change)
@@ -72,17 +35,7 @@ protected:
 
     // The main window started over the folder; whatever the start-up began to play is
     // stopped, so each test starts its own play.
-    Form1 &start()
-    {
-        form.reset();
-        ProgramFolder::setRoot(home);
-        form = std::make_unique<Form1>();
-        form->Form_Load();
-        Playback &play = form->playback();
-        play.ReadTimer.setEnabled(false);
-        play.VoicePause();
-        return *form;
-    }
+    Form1 &start() { return DemoFormTest::start({.quiet = true}); }
 
     // The settings file as the next start reads it, after SetDat.
     SettingsText savedSettings() const { return SettingsText::read(setFile()); }
@@ -98,8 +51,4 @@ protected:
         }
         return true;
     }
-
-    QTemporaryDir m_dir;
-    QString home;
-    std::unique_ptr<Form1> form;
 };

@@ -7,7 +7,6 @@
 #include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "platform/file_io.h"
-#include "platform/program_folder.h"
 #include "platform/vb_timer.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
@@ -15,19 +14,14 @@
 #include "window/window_chrome.h"
 #include "words/words.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -72,32 +66,15 @@ constexpr ElementRow Elements[] = {
     {57, 500, K::Unused},    {58, 10, K::Unused},     {59, 500, K::Unused},
 };
 
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
-
-
 // The main window over an empty program folder in a temporary directory, not started.
-class DeferredTimersTest : public ::testing::Test
+class DeferredTimersTest : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        ProgramFolder::setRoot(m_dir.path());
-        form = std::make_unique<Form1>();
+        make();
     }
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
-    QString home() const { return m_dir.path(); }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<Form1> form;
 };
 
 // The main window started over a copy of the demo program folder.
@@ -106,16 +83,8 @@ class DeferredActionsDemoTest : public DeferredTimersTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(QFileInfo::exists(demoDir() + QStringLiteral("/SETTING/SetFileDefault.dat")))
-            << "the demo program folder is built by the demo_build test";
-        DemoFolder::copyTree(demoDir(), m_dir.path());
-        const QString setFile = m_dir.path() + QStringLiteral("/SETTING/SetFile.dat");
-        QFile::remove(setFile);
-        ASSERT_TRUE(QFile::copy(m_dir.path() + QStringLiteral("/SETTING/SetFileDefault.dat"), setFile));
-        ProgramFolder::setRoot(m_dir.path());
-        form = std::make_unique<Form1>();
-        form->Form_Load();
+        ASSERT_NO_FATAL_FAILURE(useDemo());
+        start();
         // Let the deferred work of the start-up run out.
         QTest::qWait(100);
     }

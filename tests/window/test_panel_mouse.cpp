@@ -13,41 +13,27 @@
 #include "modes/key_focus.h"
 #include "modes/mode_switch.h"
 #include "platform/image_button.h"
-#include "platform/program_folder.h"
 #include "platform/text_codec.h"
 #include "window/dictation_rows.h"
 #include "window/panel_mouse.h"
 #include "window/wheel_hook.h"
 #include "window/window_chrome.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
 
-#include <memory>
 #include <vector>
-
-namespace {
-
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
-
-} // namespace
 
 // --- Wheel steps ------------------------------------------------------------------------
 
@@ -144,28 +130,17 @@ TEST(DictationRows, SpellingRowFollowsItsReplayButton)
 
 // --- On the main window -----------------------------------------------------------------
 
-class PanelMouseTest : public ::testing::Test
+class PanelMouseTest : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        home = m_dir.path();
-        DemoFolder::makeHome(demoDir(), home);
-        form = std::make_unique<Form1>();
-        form->Form_Load();
-        form->show();
+        ASSERT_NO_FATAL_FAILURE(useDemo());
+        start({.show = true});
         QCoreApplication::processEvents();
         ASSERT_FALSE(m().CurrentBook.isEmpty()) << "the demo's lesson opens at start";
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
-
-    Form1 &m() { return *form; }
     PanelMouse &mouse() { return m().chrome().mouse(); }
 
     // An element put where the pointer can reach it, on top, in a panel that shows (a
@@ -186,10 +161,6 @@ protected:
         QMouseEvent move(QEvent::MouseMove, QPointF(pos), w.mapToGlobal(QPointF(pos)), Qt::NoButton, buttons, {});
         QApplication::sendEvent(&w, &move);
     }
-
-    QTemporaryDir m_dir;
-    QString home;
-    std::unique_ptr<Form1> form;
 };
 
 TEST_F(PanelMouseTest, FloatingPanelDragsOnlyWithTheLeftButton)

@@ -23,7 +23,7 @@
 #include "window/window_chrome.h"
 #include "window/window_layout.h"
 
-#include "demo_folder.h"
+#include "demo_form.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +31,9 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTextEdit>
 
-#include <memory>
-
 namespace {
-
-QString demoDir()
-{
-    const QString dir = qEnvironmentVariable("QUORLEN_DEMO_DIR");
-    return dir.isEmpty() ? QStringLiteral(QUORLEN_BINARY_DIR "/demo") : dir;
-}
 
 std::string rectText(const QRect &r)
 {
@@ -75,30 +66,13 @@ QString longEnglish(int words)
     return u'^' + tokens.join(u'^') + u'^';
 }
 
-class WindowLayoutTest : public ::testing::Test
+class WindowLayoutTest : public DemoFormTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        home = m_dir.path();
-        DemoFolder::makeHome(demoDir(), home);
-    }
+    void SetUp() override { useDemo(); }
 
-    void TearDown() override
-    {
-        form.reset();
-        ProgramFolder::setRoot(QString());
-    }
+    void start() { DemoFormTest::start({.show = true}); }
 
-    void start()
-    {
-        form = std::make_unique<Form1>();
-        form->Form_Load();
-        form->show();
-    }
-
-    Form1 &m() { return *form; }
     StudyPanels &p() { return m().lesson().panels(); }
     WindowLayout &layout() { return m().chrome().layout(); }
     SentenceShow &show() { return m().lesson().show(); }
@@ -134,10 +108,6 @@ protected:
         static QWidget none;
         return w ? *w : none;
     }
-
-    QTemporaryDir m_dir;
-    QString home;
-    std::unique_ptr<Form1> form;
 };
 
 struct Size

@@ -51,11 +51,6 @@ const QRect RightScreen(1280, 0, 1024, 768);
 // The minimum size 15090 x 10440 twips and the default 13890 x 8880, in pixels at 96 dpi.
 const QSize MinimumSize(1006, 696);
 
-QString demoDir()
-{
-    return qEnvironmentVariable("QUORLEN_DEMO_DIR");
-}
-
 // A stored normal rectangle in twips, as the settings file holds it.
 struct Stored
 {
@@ -73,8 +68,8 @@ protected:
         ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the offscreen platform did not take the two screens";
         ASSERT_TRUE(m_dir.isValid());
         home = m_dir.path();
-        ASSERT_TRUE(QFileInfo::exists(demoDir() + u"/SETTING/SetFileDefault.dat"_s));
-        DemoFolder::copyTree(demoDir(), home, DemoFolder::Sound::Link);
+        ASSERT_TRUE(QFileInfo::exists(DemoFolder::dir() + u"/SETTING/SetFileDefault.dat"_s));
+        DemoFolder::copyTree(DemoFolder::dir(), home, DemoFolder::Sound::Link);
         writeSettings([](SettingsText &) {});
     }
 
