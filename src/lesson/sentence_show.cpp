@@ -521,9 +521,9 @@ void SentenceShow::showSentenceChinese()
     p.SenNoteText->setVisible(sentence);
     main.Label1(2).setVisible(sentence);
     const QString picture = sentence ? QStringLiteral("\\Bitmap\\check_1.jpg") : QStringLiteral("\\Bitmap\\check_0.jpg");
-    if (p.SenChineseCheckImage->property("picture").toString() != picture) {
+    if (m_checkPicture != picture) {
         p.SenChineseCheckImage->setPixmap(QPixmap(ProgramFolder::path(picture)));
-        p.SenChineseCheckImage->setProperty("picture", picture);
+        m_checkPicture = picture;
     }
 }
 

@@ -95,4 +95,5 @@ private:
 
     Form1 &main;
     StudyPanels &panels() const;
+    QString m_checkPicture; // the picture the show-Chinese check box holds
 };

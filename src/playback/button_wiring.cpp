@@ -1,4 +1,5 @@
-// RepeatLoop: the navigation buttons of the study panels tied to their procedures.
+// RepeatLoop: the navigation buttons of the study panels, the sentence panel's show-Chinese
+// check box and its background tied to their procedures.
 #include "playback/repeat_loop.h"
 
 #include "app/form1.h"
