@@ -251,5 +251,6 @@ private:
     QStringList m_startupProblems;
     QPointer<QMessageBox> m_startupMessage;
     bool m_loaded = false;
+    bool m_pressOnWindow = false; // the last press fell on the window itself, not a control
     bool m_exited = false;
 };

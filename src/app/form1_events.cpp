@@ -25,23 +25,34 @@ void Form1::changeEvent(QEvent *event)
     }
 }
 
+// The window's own mouse events are those over its background: a control that passes a
+// press on (a panel, a label) starts no window drag, as a control's events are its own.
 void Form1::mousePressEvent(QMouseEvent *event)
 {
-    chrome().Form_MouseDown(event->button(), event->modifiers(), event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    m_pressOnWindow = childAt(pos) == nullptr;
+    if (m_pressOnWindow)
+        chrome().Form_MouseDown(event->button(), event->modifiers(), pos);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *event)
 {
-    chrome().Form_MouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    const bool own = event->buttons() == Qt::NoButton ? childAt(pos) == nullptr : m_pressOnWindow;
+    if (own)
+        chrome().Form_MouseMove(event->buttons(), event->modifiers(), pos);
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent *event)
 {
-    chrome().Form_MouseUp(event->button(), event->modifiers(), event->position().toPoint());
+    if (m_pressOnWindow)
+        chrome().Form_MouseUp(event->button(), event->modifiers(), event->position().toPoint());
+    if (event->buttons() == Qt::NoButton)
+        m_pressOnWindow = false;
 }
 
 void Form1::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr)
         chrome().Form_DblClick();
 }

@@ -4,6 +4,7 @@
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
+#include "modes/command_bar.h"
 #include "modes/form2.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +34,10 @@ void Form1::GetTime()
         scores().Option1_1 = true;
         scores().Option1_0 = false;
     }
+    // The exam centre's options show the restored scope.
+    for (int i : {0, 1})
+        if (QRadioButton *option = form2().commandBar().Option1(i); option && (i == 0 ? scores().Option1_0 : scores().Option1_1))
+            option->setChecked(true);
 
     // 2. A sorted sentence order returns to the stored sentence.
     if (fulltext().om > 1) {

@@ -662,8 +662,10 @@ void CommandBar::renameNotebook()
 
 void CommandBar::startExam()
 {
+    // The scope as the exam keeps it (restored at start, followed by the options).
     Form2 &menus = main.form2();
-    if (m_option1.value(1)->isChecked()) {
+    const Scores &scores = main.scores();
+    if (scores.Option1_1) {
         if (main.notes().ShowLessonMode == 0) {
             menus.ShowTextMode(1).setChecked(true);
             menus.ShowTextMode(0).setChecked(false);
@@ -673,7 +675,7 @@ void CommandBar::startExam()
                 menus.KeySenMode(i).setVisible(false);
         }
         main.scores().SetLessonTest();
-    } else if (m_option1.value(0)->isChecked()) {
+    } else if (scores.Option1_0) {
         main.scores().SetLessonTest();
     }
 }

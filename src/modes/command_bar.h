@@ -50,6 +50,9 @@ public:
     // The number a time box holds: blanks around an optional sign and a decimal number;
     // none for any other text.
     static std::optional<double> boxNumber(const QString &text);
+    // Writes the start and end boxes into fields 3 and 4 of the record they were filled
+    // from (times below 0 as 0); a box without a number is refused with a message.
+    bool storeTimes(bool mirror);
 
 private:
     void buildPanels();
@@ -59,7 +62,6 @@ private:
 
     void closeButton(int Index);
     void nudge(QLineEdit *box, double step);
-    bool storeTimes(bool mirror);
     void readAndPlay();
     void batchShift();
     void openNotebook();

@@ -35,15 +35,12 @@ void LinkLabels::SaveExamState()
         {StudyListRecord::ExamCompletion, 376},
         {StudyListRecord::ExamScore, 383},
     };
-    for (const auto &pass : passes) {
+    for (const auto &pass : passes)
         list.setField(record, pass.field, SeparatorText::forRecord(main.Label1(pass.label).text()));
-        QString error;
-        if (!list.saveForBook(main.StudyListBook, &error)) {
-            message(QMessageBox::Warning, QStringLiteral("提示"),
-                    QStringLiteral("无法保存“setting\\studylist\\%1.dat”：%2").arg(main.StudyListBook, error));
-            return;
-        }
-    }
+    QString error;
+    if (!list.saveForBook(main.StudyListBook, &error))
+        message(QMessageBox::Warning, QStringLiteral("提示"),
+                QStringLiteral("无法保存“setting\\studylist\\%1.dat”：%2").arg(main.StudyListBook, error));
 }
 
 void LinkLabels::LeaveExam()

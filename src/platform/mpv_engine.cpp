@@ -287,10 +287,8 @@ void MpvEngine::giveSeek(double seconds)
     // seek is given: mpv may carry the seek out before a later change of its end, reach
     // that old end at once and pause there.
     const double hint = endHint();
-    if (hint >= 0 && hint + HintMargin <= seconds) {
-        setEndHintValue(-1);
-        m_mpv->setString("end", "none");
-    }
+    if (hint >= 0 && hint + HintMargin <= seconds)
+        setEndHint(-1);
     m_seekGiven = seconds;
     m_seekStarted = false;
     m_seekInFlight = m_mpv->command({"seek", number(seconds), "absolute+exact"}) >= 0;

@@ -60,11 +60,7 @@ void DeferredActions::fillWrongOptions()
 
 void DeferredActions::refreshTipWord()
 {
-    Words &words = main.words();
-    words.LoadTokenIndex = CueWordIndex;
-    words.LoadWordToken();
-    words.CurrentWord = words.TokenHeadword;
-    words.FindCurrentWord();
+    main.words().lookUpToken(CueWordIndex);
 }
 
 void DeferredActions::wordOrderTip()

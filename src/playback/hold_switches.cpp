@@ -80,10 +80,7 @@ bool DeferredActions::fullTextHeldWord()
     words.ChosenWordIndex = words.LoadTokenIndex;
     words.GetWord();
     main.playback().ReadTimer.setEnabled(false);
-    words.LoadTokenIndex = nzc - place.b;
-    words.LoadWordToken();
-    words.CurrentWord = words.TokenHeadword;
-    words.FindCurrentWord();
+    words.lookUpToken(nzc - place.b);
     main.playback().VoicePause();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "data/record_fields.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
+#include "modes/command_bar.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "platform/number_text.h"
@@ -30,7 +31,7 @@ void PanelMouse::Label1_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifi
     Form1 &m = main;
     if (Index == 142) {
         m.Timer25(26).setEnabled(false);
-        WordCardHold = false;
+        WordCardHold() = false;
         Words &words = m.words();
         words.CurrentWord = words.TokenHeadword;
         words.FindCurrentWord();
@@ -142,15 +143,7 @@ void PanelMouse::edgeResizeEnd()
 
 QLineEdit &PanelMouse::Text1(int index)
 {
-    const int n = index == 1 ? 1 : 0;
-    if (!m_text1[n]) {
-        // The timing panel's boxes, made in the panel on first use.
-        auto *box = new QLineEdit(&main.Picture7(20));
-        box->setObjectName(QStringLiteral("Text1(%1)").arg(n));
-        box->setAccessibleName(n == 0 ? QStringLiteral("开始点") : QStringLiteral("结束点"));
-        m_text1[n] = box;
-    }
-    return *m_text1[n];
+    return *main.form2().commandBar().Text1(index == 1 ? 1 : 0);
 }
 
 void PanelMouse::TakeTimingPoint(bool end)
@@ -161,20 +154,19 @@ void PanelMouse::TakeTimingPoint(bool end)
     const double seconds = play.backupEngine() ? play.GetCurrentPosition / 1000 : play.GetCurrentPosition;
     Text1(end ? 1 : 0).setText(NumberText::str(seconds));
 
-    // Fields 3 and 4 of the record of the sentence shown, by position: no other field
-    // changes, whatever text it holds.
+    // Fields 3 and 4 of the record of the sentence shown, written by the timing panel's
+    // own store step.
     SentenceShow &shown = m.lesson().show();
     const int f = shown.AdjustIndex;
     if (f >= 1 && f <= m.BasicLabel.count()) {
-        QString record = m.BasicLabel.record(f);
+        const QString record = m.BasicLabel.record(f);
         // A box not filled yet stands for the record's own time, which stays.
         if (Text1(0).text().isEmpty())
             Text1(0).setText(RecordFields::field(record, 3));
         if (Text1(1).text().isEmpty())
             Text1(1).setText(RecordFields::field(record, 4));
-        record = RecordFields::withField(record, 3, Text1(0).text());
-        record = RecordFields::withField(record, 4, Text1(1).text());
-        m.BasicLabel.setRecord(f, record);
+        if (!m.form2().commandBar().storeTimes(true))
+            return;
         // The record's times are now the boxes': a second press compares with these.
         shown.AdjustStart = Text1(0).text();
         shown.AdjustEnd = Text1(1).text();

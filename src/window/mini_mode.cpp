@@ -110,19 +110,11 @@ void MiniMode::MiniClose()
     play.loop().Timer12.setEnabled(false);
     play.VoicePause();
 
-    main.move(0, 0);
-    if (main.chrome().WindowsMode == u"1") {
-        const QScreen *screen = main.screen();
-        const QRect whole = screen ? screen->geometry() : QRect(0, 0, main.width(), main.height());
-        main.resize(whole.width(), whole.height() - main.chrome().GetTaskbarHeight());
-    } else {
-        // The normal rectangle as stored, in twips, each side set in turn.
-        const auto slot = [this](int n) { return main.tw(NumberText::val(main.Slots.TM(n))); };
-        main.move(slot(19), main.y());
-        main.move(main.x(), slot(20));
-        main.resize(slot(21), main.height());
-        main.resize(main.width(), slot(22));
-    }
+    // Back to the state it was entered from, as the window states place it.
+    if (main.chrome().WindowsMode == u"1")
+        main.chrome().applyWorkArea();
+    else
+        main.chrome().applyNormalRectangle();
 
     Video &video = main.video();
     video.PlaceVideoWindow();

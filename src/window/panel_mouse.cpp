@@ -45,6 +45,16 @@ PanelMouse::PanelMouse(Form1 &main)
 
 PanelMouse::~PanelMouse() = default;
 
+bool &PanelMouse::WordCardHold() const
+{
+    return main.playback().deferred().WordEditMode;
+}
+
+bool &PanelMouse::WordReadMuted() const
+{
+    return main.playback().deferred().ski;
+}
+
 bool PanelMouse::cardShown() const
 {
     return main.words().WordCardShown;
@@ -82,7 +92,7 @@ void PanelMouse::tipRelease()
 
 void PanelMouse::cardHideArm()
 {
-    if (!WordCardHold)
+    if (!WordCardHold())
         main.Timer25(26).setEnabled(true);
 }
 

@@ -29,8 +29,10 @@ public:
     void SetModeCommand();
 
     // --- Shared state of the panels' mouse handling ---------------------------------------
-    bool WordCardHold = false;  // a completed dictation word keeps the word card up
-    bool WordReadMuted = false; // ReadWord stays silent in modes 6 and 9 while set
+    // WordCardHold is the playback's deferred().WordEditMode and WordReadMuted its
+    // deferred().ski: one flag each, shared with the word card's timers and ReadWord.
+    bool &WordCardHold() const;
+    bool &WordReadMuted() const;
     QString MouseWheel1; // direction of the last wheel step: "+" away from the user, "-" towards
     int OrderHoverIndex = 0;     // ordering chip ShowClickLabel(n) last lit by the pointer
     double OrderSenAccuracy = 0; // ordering accuracy of the current sentence, percent
@@ -48,7 +50,7 @@ public:
     void Label1_MouseDown(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
     void Label1_MouseMove(int Index, Qt::MouseButtons Button, Qt::KeyboardModifiers Shift, QPoint pos);
     void Label1_MouseUp(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
-    // The timing panel's start box Text1(0) and end box Text1(1), in Picture7(20).
+    // The timing panel's start box Text1(0) and end box Text1(1) (the command bar's).
     QLineEdit &Text1(int index);
     // The playback position in seconds into the start (end false) or end box, and both
     // boxes into fields 3 and 4 of the current sentence's record; the lesson is saved.
@@ -111,5 +113,4 @@ private:
     void pressLook(QLabel &label, bool pressed);
     QLabel *m_mailLabel = nullptr;
     QMenu *m_moreSoftware = nullptr;
-    QLineEdit *m_text1[2] = {nullptr, nullptr};
 };

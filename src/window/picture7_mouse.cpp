@@ -48,7 +48,7 @@ void PanelMouse::FillInReturn()
             setFoc();
         }
     }
-    WordCardHold = false;
+    WordCardHold() = false;
     focus.VideoWrite = false;
 }
 
@@ -63,10 +63,10 @@ void PanelMouse::Picture7_Click(int Index)
             sentenceAdvance();
         ex.WordCueVisible = false;
         hideCard();
-        WordCardHold = false;
+        WordCardHold() = false;
     }
     if (Index == 78) {
-        WordReadMuted = false;
+        WordReadMuted() = false;
         m.form2().focus().GoAll();
     }
     if (Index == 72)
@@ -94,7 +94,7 @@ void PanelMouse::Picture7_Click(int Index)
     if (Index == 49)
         hideCard();
     if (Index == 55) {
-        WordCardHold = false;
+        WordCardHold() = false;
         if (!cardShown() && !m.Picture7(1).isHidden()) {
             if (OrderSenAccuracy > ex.OrderRightRes)
                 sentenceAdvance();
@@ -112,7 +112,7 @@ void PanelMouse::Picture7_Click(int Index)
             if (!cardShown() && !m.Picture7(2).isHidden())
                 sentenceAdvance();
             hideCard();
-            WordCardHold = false;
+            WordCardHold() = false;
         } else if (int(m.ModeIndex) == 4) {
             if (!cardShown() && !m.Picture7(5).isHidden())
                 sentenceAdvance();
@@ -122,7 +122,7 @@ void PanelMouse::Picture7_Click(int Index)
             if (QLineEdit *box = m.lesson().panels().WriteWordText; box && !box->isHidden())
                 setFoc();
             hideCard();
-            WordCardHold = false;
+            WordCardHold() = false;
         }
     }
 }
@@ -152,7 +152,7 @@ void PanelMouse::Picture7_MouseDown(int Index, Qt::MouseButton Button, Qt::Keybo
         }
         hideCard();
         setFoc();
-        WordCardHold = false;
+        WordCardHold() = false;
     }
     if (Index == 3) {
         if (left)
@@ -203,10 +203,10 @@ void PanelMouse::Picture7_MouseMove(int Index, Qt::MouseButtons Button, Qt::Keyb
 {
     Form1 &m = main;
     if (Index == 78) {
-        WordReadMuted = false;
+        WordReadMuted() = false;
         tipRelease();
         m.Picture7(60).hide();
-        if (!WordCardHold) {
+        if (!WordCardHold()) {
             m.Timer25(26).setEnabled(true);
             setFoc();
         }
@@ -214,7 +214,7 @@ void PanelMouse::Picture7_MouseMove(int Index, Qt::MouseButtons Button, Qt::Keyb
         m.Picture7(74).hide();
     }
     if (Index == 72) {
-        WordReadMuted = false;
+        WordReadMuted() = false;
         tipRelease();
         cardHideArm();
         for (int tip : {69, 70, 73})
@@ -225,7 +225,7 @@ void PanelMouse::Picture7_MouseMove(int Index, Qt::MouseButtons Button, Qt::Keyb
             tipRelease();
             cardHideArm();
         } else if (int(m.ModeIndex) == 4) {
-            WordReadMuted = false;
+            WordReadMuted() = false;
             m.Picture7(32).hide();
             tipRelease();
             cardHideArm();
@@ -248,7 +248,7 @@ void PanelMouse::Picture7_MouseMove(int Index, Qt::MouseButtons Button, Qt::Keyb
         dragStep(m.Picture7(Index), Button, pos);
     if (Index == 17)
         m.Timer25(7).setEnabled(false);
-    if ((Index == 11 || Index == 63) && !WordCardHold)
+    if ((Index == 11 || Index == 63) && !WordCardHold())
         setFoc();
 }
 

@@ -116,6 +116,12 @@ public:
     MiniMode &mini() { return *m_mini; }
     PanelMouse &mouse() { return *m_mouse; }
 
+public:
+    // The window over the work area of its screen (the maximised state).
+    void applyWorkArea();
+    // The window at its stored normal rectangle, brought onto a screen.
+    void applyNormalRectangle();
+
 private:
     void makeFrame();
     // The full re-layout and the frame tiles stretched to the window's new size.
@@ -124,11 +130,9 @@ private:
     // The work area as the normal rectangle is placed on: that of the screen holding the
     // stored rectangle's centre, else the window's.
     QScreen *screenOf(QPoint centre) const;
-    void applyWorkArea();
     // Sets the window's size; the size-change handler runs before it returns, also while
     // the window is hidden (when Qt only notes the change until the window shows).
     void resizeWindow(int width, int height);
-    void applyNormalRectangle();
     // One step of a window drag by the background or a title tile.
     void dragStep(Qt::MouseButtons buttons, QPoint pos);
     bool backupEngine() const;

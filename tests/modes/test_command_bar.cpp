@@ -17,6 +17,7 @@
 #include "platform/image_button.h"
 #include "platform/text_codec.h"
 #include "platform/vb_timer.h"
+#include "scores/scores.h"
 
 #include "demo_form.h"
 
@@ -26,6 +27,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QRadioButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -237,6 +239,23 @@ TEST_F(CommandBarTest, KeySentenceViewWritesTheWholeLessonRecord)
     EXPECT_EQ(times(after.at(2)), u"7.25|8"_s);
     EXPECT_EQ(times(after.at(0)), times(before.at(0)));
     EXPECT_EQ(times(after.at(1)), times(before.at(1)));
+}
+
+// The exam centre's scope options show the scope the start-up restored (TM59), and the
+// options and the exam's own setting stay one.
+TEST_F(CommandBarTest, ExamScopeOptionsShowTheRestoredScope)
+{
+    start();
+    for (const char *stored : {"1", "0"}) {
+        SCOPED_TRACE(stored);
+        m().Slots.setTM(59, QString::fromLatin1(stored));
+        m().GetTime();
+        const bool keySentences = stored[0] == '1';
+        EXPECT_EQ(bar().Option1(1)->isChecked(), keySentences);
+        EXPECT_EQ(bar().Option1(0)->isChecked(), !keySentences);
+        EXPECT_EQ(m().scores().Option1_1, keySentences);
+        EXPECT_EQ(m().scores().Option1_0, !keySentences);
+    }
 }
 
 // Buttons of the real window: each closing button hides its panel (and the overview's

@@ -183,14 +183,21 @@ TEST_F(MiniModeTest, EntersPlaysTwoSentencesAndLeavesForTheFormerModeAndWindow)
         EXPECT_FALSE(main().playback().ReadTimer.enabled());
         EXPECT_FALSE(main().playback().loop().Timer12.enabled());
         EXPECT_TRUE(main().isVisible());
+        // Back as the window states place it: the work area, or the stored rectangle
+        // brought onto the screen (and never below the least size).
+        const QRect area = main().screen()->availableGeometry();
+        const QRect left = main().geometry();
         if (row.windowsMode[0] == '1') {
-            const QScreen *screen = main().screen();
-            EXPECT_EQ(main().geometry().topLeft(), QPoint(0, 0));
-            // The screen's width and its height above the taskbar, or the least size.
-            EXPECT_EQ(main().width(), std::max(least.width(), screen->geometry().width()));
-            EXPECT_EQ(main().height(), std::max(least.height(), screen->availableGeometry().bottom() + 1));
+            EXPECT_EQ(left.topLeft(), area.topLeft());
+            EXPECT_EQ(left.width(), std::max(least.width(), area.width()));
+            EXPECT_EQ(left.height(), std::max(least.height(), area.height()));
         } else {
-            EXPECT_EQ(main().geometry(), QRect(40, 30, 1100, 750));
+            EXPECT_TRUE(area.contains(left.topLeft()));
+            EXPECT_EQ(left.width(), std::max(least.width(), std::min(1100, area.width())));
+            EXPECT_EQ(left.height(), std::max(least.height(), std::min(750, area.height())));
+            if (area.width() >= 1140 && area.height() >= 780) {
+                EXPECT_EQ(left, QRect(40, 30, 1100, 750));
+            }
         }
     }
 }

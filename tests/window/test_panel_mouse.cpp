@@ -242,7 +242,7 @@ TEST_F(PanelMouseTest, HoverOverResultsBoxesReleasesTipsAndArmsTheCardHide)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         m().ModeIndex = row.mode;
-        mouse().WordCardHold = row.hold;
+        mouse().WordCardHold() = row.hold;
         m().Timer25(26).setEnabled(false);
         m().Timer25(7).setEnabled(row.tipTimer);
         m().Picture7(17).show();
@@ -277,11 +277,11 @@ TEST_F(PanelMouseTest, FillInReturnGoesBackToTheChosenMode)
         m().form2().modeSwitch().TabModeIndex = 2;
         m().Picture7(59).setVisible(row.bubble);
         m().form2().focus().VideoWrite = row.videoWrite;
-        mouse().WordCardHold = true;
+        mouse().WordCardHold() = true;
         QWidget &box = place(m().Picture7(72), QRect(400, 300, 100, 40));
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(10, 10));
         EXPECT_EQ(m().ModeIndex, row.modeAfter);
-        EXPECT_FALSE(mouse().WordCardHold);
+        EXPECT_FALSE(mouse().WordCardHold());
         EXPECT_FALSE(m().form2().focus().VideoWrite);
         box.hide();
     }

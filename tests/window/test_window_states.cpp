@@ -359,30 +359,41 @@ TEST_F(WindowStatesTest, GripNeverShrinksASideToNothing)
 
 TEST_F(WindowStatesTest, DragMovesByThePointersMovement)
 {
+    enum { Title, Background, Panel };
     const struct
     {
         const char *what;
         const char *state;
         Qt::MouseButton button;
-        bool byTitle;
+        int on; // Title, Background or Panel
         QPoint moved;
     } rows[] = {
-        {"title, left button", "0", Qt::LeftButton, true, QPoint(60, 30)},
-        {"background, left button", "0", Qt::LeftButton, false, QPoint(60, 30)},
-        {"title, right button", "0", Qt::RightButton, true, QPoint(0, 0)},
-        {"title, maximised", "1", Qt::LeftButton, true, QPoint(0, 0)},
+        {"title, left button", "0", Qt::LeftButton, Title, QPoint(60, 30)},
+        {"background, left button", "0", Qt::LeftButton, Background, QPoint(60, 30)},
+        {"title, right button", "0", Qt::RightButton, Title, QPoint(0, 0)},
+        {"title, maximised", "1", Qt::LeftButton, Title, QPoint(0, 0)},
+        // A press that a study panel passes on is the panel's, not the window's.
+        {"study panel, left button", "0", Qt::LeftButton, Panel, QPoint(0, 0)},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         writeState(row.state, {"1500", "1200", "16500", "11250"});
         Form1 &main = start();
         const QPoint before = main.pos();
-        // A point of the title band, or of the window's own background, nothing above it.
-        QWidget *handle = row.byTitle ? static_cast<QWidget *>(&chrome().FaceImage(0)) : &main;
+        // A point of the title band, of the window's own background with nothing above it,
+        // or of the shown study panel's background.
+        QWidget *panel = main.lesson().panels().modePanel(int(main.ModeIndex));
+        ASSERT_NE(panel, nullptr);
+        QWidget *handle = row.on == Title ? static_cast<QWidget *>(&chrome().FaceImage(0))
+                        : row.on == Panel ? panel
+                                              : &main;
         QPoint press(300, 20);
-        if (!row.byTitle) {
+        if (row.on == Background) {
             press = QPoint(2, 300);
             ASSERT_EQ(main.childAt(press), nullptr);
+        } else if (row.on == Panel) {
+            press = QPoint(panel->width() - 3, panel->height() / 2);
+            ASSERT_EQ(panel->childAt(press), nullptr);
         }
         QTest::mousePress(handle, row.button, {}, press);
         QTest::mouseMove(handle, press + QPoint(60, 30));
