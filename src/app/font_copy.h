@@ -1,5 +1,5 @@
 // The font and colour copies of the start-up: a size or a name taken from a stored font
-// or another font, as the original's separate FontSize and FontName assignments.
+// or another font, as separate FontSize and FontName assignments do.
 #pragma once
 
 #include "window/view_fonts.h"

@@ -47,7 +47,7 @@ const QString SelfBuiltTag = QStringLiteral("自建");
 const QString PictureBookTag = QStringLiteral("小学英语");
 const QChar NewWordMark = u'◆';
 
-// A colour stored as the original's colour number (red + green × 256 + blue × 65536).
+// A colour stored as a colour number (red + green × 256 + blue × 65536).
 QColor colourOf(double value)
 {
     const auto c = static_cast<quint32>(static_cast<qint64>(value) & 0xFFFFFF);

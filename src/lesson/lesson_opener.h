@@ -32,7 +32,7 @@ public:
     // the study panels' containers).
     LessonRows &rows();
 
-    // --- Counters of the open lesson (hidden labels of the original) -----------------------
+    // --- Counters of the open lesson (kept as hidden-label captions) -----------------------
     int WordCountLabel = 0;   // new-word marks "◆" in LessonData
     int WriteCountLabel = 0;  // sentences with a dictation score
     qint64 WriteTotal = 0;    // sum of those scores

@@ -14,7 +14,7 @@
 
 class StudyPanels;
 
-// A label with the original's look switches: automatic sizing to the caption, an opaque
+// A label with the classic look switches: automatic sizing to the caption, an opaque
 // or transparent back with its own back colour, and a fore colour. A transparent label
 // keeps its back colour, so labels copied from it carry that colour.
 class RowLabel : public QLabel
@@ -88,7 +88,7 @@ public:
     ControlArray<RowLabel> PictureClickLabel;
     ControlArray<RowLine> PictureClickLine;
 
-    // Number of elements in use, template included (the original's UBound + 1).
+    // Number of elements in use, template included (the upper bound + 1).
     static int elements(const ControlArray<RowLabel> &array) { return array.UBound() + 1; }
 
 private:

@@ -135,7 +135,7 @@ std::optional<int> pauseInterval(double code, double readInterval)
     if (item >= FirstLengthItem) {
         if (readInterval < 0)
             return std::nullopt;
-        // Half to even, as the original rounded.
+        // Half to even, as stored times are rounded.
         interval = std::nearbyint(fifteenDigits(readInterval * LengthFactors[item - FirstLengthItem]));
     }
     return std::max(int(interval), ShortestPause);

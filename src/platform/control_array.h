@@ -44,7 +44,7 @@ public:
     }
     bool exists(int index) const { return at(index) != nullptr; }
 
-    // Highest index in use, -1 when empty (the original's UBound).
+    // Highest index in use, -1 when empty (the array's upper bound).
     int UBound() const
     {
         for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
@@ -68,7 +68,7 @@ public:
         return n;
     }
 
-    // Removes one element (the original's Unload of a control-array item).
+    // Removes one element (unloading a control-array item).
     void unload(int index)
     {
         auto it = m_items.find(index);

@@ -41,7 +41,7 @@ class MediaEngine : public QObject
     Q_OBJECT
 
 public:
-    // Play states, numbered as the original players numbered them; the program compares
+    // Play states, numbered as the player control numbers them; the program compares
     // against Stopped (1: also the state that follows the end of a file) and Playing (3).
     enum class PlayState {
         Undefined = 0,     // nothing open, or the file failed

@@ -55,7 +55,7 @@ bool MouseRelay::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonDblClick: {
-        // As the original: press, release, click, double click, release; the second press
+        // Double-click order: press, release, click, double click, release; the second press
         // raises no press of its own.
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {

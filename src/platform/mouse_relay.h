@@ -6,8 +6,8 @@
 
 class QWidget;
 
-// Watches widgets given with their index and reports their mouse events as the original
-// control arrays raised them: press, move (also without a button held), release, then the
+// Watches widgets given with their index and reports their mouse events in the order the
+// control-array handlers expect: press, move (also without a button held), release, then the
 // click when the release is inside the widget; the second press of a double click raises
 // DblClick instead of a press, and its release no click.
 // Positions are in the widget's own pixels.

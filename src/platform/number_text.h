@@ -1,4 +1,4 @@
-// Numbers read from and written to text the way the original program's files hold them.
+// Numbers read from and written to text the way the program's files hold them.
 #pragma once
 
 #include <QString>
@@ -6,7 +6,7 @@
 
 namespace NumberText {
 
-// The numeric value of a text as the original read it: blanks, tabs and line breaks are
+// The numeric value of a text, read leniently: blanks, tabs and line breaks are
 // skipped anywhere, then an optional sign, digits with at most one ".", an optional
 // exponent (E or D); reading stops at the first other character. "&H" and "&O" prefixes
 // read hexadecimal and octal. Empty or non-numeric text reads 0.

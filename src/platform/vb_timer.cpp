@@ -1,4 +1,4 @@
-// VbTimer: QTimer under the enable rules of the original timers.
+// VbTimer: QTimer under the enable rules the study loop relies on.
 #include "platform/vb_timer.h"
 
 VbTimer::VbTimer(QObject *parent)

@@ -21,7 +21,7 @@ enum Code : int {
 // VK_NUMPAD codes. 0 for a key without a code.
 int fromQtKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// The original's Shift, Ctrl and Alt bit mask (1, 2, 4) of Qt modifiers.
+// The Shift, Ctrl and Alt bit mask (1, 2, 4) of Qt modifiers.
 int shiftMask(Qt::KeyboardModifiers modifiers);
 
 } // namespace VirtualKeys

@@ -59,7 +59,7 @@ void RepeatLoop::ArmPauseTimers()
 {
     Playback &play = main.playback();
     Form2 &menus = main.form2();
-    // In the order the original re-armed them; every mode's timer, whatever the mode.
+    // In a fixed order; every mode's timer, whatever the mode.
     const struct {
         int mode;
         double code;
