@@ -1,5 +1,5 @@
 // The font and colour copies of the start-up: a size or a name taken from a stored font
-// or another font, as separate FontSize and FontName assignments do.
+// or another font, each a separate assignment of its own.
 #pragma once
 
 #include "window/view_fonts.h"
@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QWidget>
 
 #include <initializer_list>
 
@@ -40,16 +41,20 @@ inline StoredFont stored(const QFont &font)
 // What a copy takes from its source: the size (times a factor), the name, or both.
 enum class Take { Size, Name, Both };
 
-// A template font of a panel not built yet, or a label of the main window.
+// A control on screen, or the kept font of a control whose panel is not built yet. A
+// control that is missing (nullptr) takes nothing: its copy is passed over.
 class Target
 {
 public:
     Target(QFont &font) : m_font(&font) {}
-    Target(QLabel &label) : m_label(&label) {}
+    Target(QWidget &widget) : m_widget(&widget) {}
+    Target(QWidget *widget) : m_widget(widget), m_missing(!widget) {}
 
     void take(Take what, const StoredFont &from, double factor) const
     {
-        QFont font = m_font ? *m_font : m_label->font();
+        if (m_missing)
+            return;
+        QFont font = m_font ? *m_font : m_widget->font();
         if (what != Take::Name)
             size(font, from.size * factor);
         if (what != Take::Size)
@@ -57,19 +62,20 @@ public:
         if (m_font)
             *m_font = font;
         else
-            m_label->setFont(font);
+            m_widget->setFont(font);
     }
 
 private:
     QFont *m_font = nullptr;
-    QLabel *m_label = nullptr;
+    QWidget *m_widget = nullptr;
+    bool m_missing = false;
 };
 
 struct Copy
 {
     Target to;
     Take what;
-    const StoredFont &from;
+    StoredFont from; // a copy: a source may be the font of another control
     double factor = 1;
 };
 
@@ -78,6 +84,15 @@ inline void copy(std::initializer_list<Copy> copies)
 {
     for (const Copy &c : copies)
         c.to.take(c.what, c.from, c.factor);
+}
+
+// A stored font on a control: its size, then its name.
+inline void apply(QWidget &to, const StoredFont &from)
+{
+    QFont font = to.font();
+    size(font, from);
+    name(font, from);
+    to.setFont(font);
 }
 
 inline void textColour(QLabel &to, qint64 colour)
@@ -90,6 +105,23 @@ inline void textColour(QLabel &to, qint64 colour)
 inline qint64 textColour(const QLabel &label)
 {
     const QColor c = label.palette().color(QPalette::WindowText);
+    return c.red() + 256 * c.green() + 65536 * qint64(c.blue());
+}
+
+// The back colour of a label; `opaque` also fills the label with it (a transparent one
+// only holds the colour, for the controls that copy or compare it).
+inline void backColour(QLabel &to, qint64 colour, bool opaque)
+{
+    QPalette palette = to.palette();
+    palette.setColor(QPalette::Window, ViewFonts::colour(colour));
+    to.setPalette(palette);
+    if (opaque)
+        to.setAutoFillBackground(true);
+}
+
+inline qint64 backColour(const QLabel &label)
+{
+    const QColor c = label.palette().color(QPalette::Window);
     return c.red() + 256 * c.green() + 65536 * qint64(c.blue());
 }
 

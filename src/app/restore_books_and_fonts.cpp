@@ -1,11 +1,15 @@
 // Stored options restored first: the self-built books, the end of continuous play, the
 // Chinese read-out, the key-sentence and new-word display, the ordering standard, the
 // recall variant, the view fonts, the mask colours, the dictionary and the grammar topic.
+#include "app/font_copy.h"
 #include "app/form1.h"
 #include "app/settings_reads.h"
 #include "app/startup_steps.h"
 #include "exercises/exercises.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "platform/number_text.h"
 #include "reference/reference.h"
@@ -63,9 +67,13 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     Form2 &menus = main.form2();
     ViewFonts &fonts = main.fonts();
 
-    // The sentence word font and the right edge of the first word label.
+    StudyPanels &panels = main.lesson().panels();
+
+    // The sentence word font on the template of the sentence rows, and the right edge of
+    // the first word label.
     fonts.SenWordLabel0.name = field(main, SenWordLabelFontName);
     readSize(main, SenWordLabelFontSize, fonts.SenWordLabel0.size);
+    FontCopy::apply(panels.SenWordLabel(0), fonts.SenWordLabel0);
     main.lesson().fwl = 390;
 
     // The self-built books and the lesson that receives added sentences.
@@ -140,6 +148,7 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
         fonts.SenChineseLabel.name = field(main, SenChineseLabelFontName);
         readSize(main, SenChineseLabelFontSize, fonts.SenChineseLabel.size);
     }
+    FontCopy::apply(*panels.SenChineseLabel, fonts.SenChineseLabel);
 
     // The subtitle strip and the mini window.
     readSize(main, Form15Label1FontSize, fonts.Form15Label1_0.size);
@@ -160,10 +169,15 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     copyMeasureFonts(main);
     copyChineseLineFonts(main);
 
-    // Mask colours, the online dictionary, the grammar topic.
-    readColour(main, Label1_220BackColor, fonts.Label1_220BackColor);
-    fonts.EnglishTextLabel0BackColor = fonts.Label1_220BackColor;
-    readColour(main, Label1_221BackColor, fonts.Label1_221BackColor);
+    // Mask colours on their two holders (never shown; the rows and masks take them from
+    // there), the online dictionary, the grammar topic.
+    qint64 english = FontCopy::backColour(main.Label1(220));
+    readColour(main, Label1_220BackColor, english);
+    FontCopy::backColour(main.Label1(220), english, false);
+    main.lesson().opener().rows().EnglishTextLabel(0).setBackColor(main.Label1(220).palette().color(QPalette::Window));
+    qint64 chinese = FontCopy::backColour(main.Label1(221));
+    readColour(main, Label1_221BackColor, chinese);
+    FontCopy::backColour(main.Label1(221), chinese, false);
     main.words().DicIndex = field(main, DicIndex);
     if (SettingsRead::isNumber(main.words().DicIndex)) {
         const qint64 dic = std::llround(NumberText::val(main.words().DicIndex));
@@ -177,22 +191,20 @@ void Form1::setfonts()
 {
     // The click-hint lines over the Chinese lines take the Chinese sentence font: all
     // sizes first, then all names.
-    const StoredFont &source = fonts().SenChineseLabel;
+    const StoredFont source = FontCopy::stored(lesson().panels().SenChineseLabel->font());
     static const int lines[] = {114, 115, 116, 117, 118, 119, 120, 121, 151, 122};
     for (const int i : lines) {
         QFont font = Label1(i).font();
-        if (source.size > 0)
-            font.setPointSizeF(source.size);
+        FontCopy::size(font, source);
         Label1(i).setFont(font);
     }
     for (const int i : lines) {
         QFont font = Label1(i).font();
-        font.setFamily(source.name);
+        FontCopy::name(font, source);
         Label1(i).setFont(font);
     }
     QFont word = Label1(144).font();
-    word.setFamily(source.name);
-    if (source.size > 0)
-        word.setPointSizeF(source.size);
+    FontCopy::name(word, source);
+    FontCopy::size(word, source);
     Label1(144).setFont(word);
 }

@@ -5,6 +5,7 @@
 #include "app/startup_steps.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "window/view_fonts.h"
 
 using FontCopy::Take;
@@ -16,12 +17,23 @@ void Startup::placeFirstWordLabels(Form1 &main)
     main.exercises().FirstWordRight = main.lesson().fwl * main.DpiRatio;
 }
 
+namespace {
+
+// The font the sentence panel's Chinese line shows.
+StoredFont sentenceChinese(Form1 &main)
+{
+    return FontCopy::stored(main.lesson().panels().SenChineseLabel->font());
+}
+
+} // namespace
+
 void Startup::copyFillInLabelFonts(Form1 &main)
 {
     ViewFonts &fonts = main.fonts();
-    FontCopy::copy({{fonts.CurrentWordTextLabel1, Take::Name, fonts.SenChineseLabel},
-                    {fonts.CurrentWordTextLabel3, Take::Name, fonts.SenChineseLabel},
-                    {fonts.CurrentWordTextLabel0, Take::Name, fonts.SenChineseLabel}});
+    const StoredFont chinese = sentenceChinese(main);
+    FontCopy::copy({{fonts.CurrentWordTextLabel1, Take::Name, chinese},
+                    {fonts.CurrentWordTextLabel3, Take::Name, chinese},
+                    {fonts.CurrentWordTextLabel0, Take::Name, chinese}});
 }
 
 void Startup::copyMiniMeasureFont(Form1 &main)
@@ -33,22 +45,25 @@ void Startup::copyMeasureFonts(Form1 &main)
 {
     // Each measuring label takes the font of the text it measures.
     ViewFonts &fonts = main.fonts();
+    const StoredFont chinese = sentenceChinese(main);
+    const StoredFont word = FontCopy::stored(main.lesson().panels().SenWordLabel(0).font());
     FontCopy::copy({{main.Label1(55), Take::Both, fonts.Form15Label2},
-                    {main.Label1(53), Take::Both, fonts.SenChineseLabel},
-                    {main.Label1(57), Take::Both, fonts.SenWordLabel0},
-                    {fonts.Label4_0, Take::Both, fonts.SenWordLabel0},
-                    {main.Label1(59), Take::Both, fonts.SenChineseLabel},
-                    {main.Label1(60), Take::Both, fonts.SenChineseLabel},
+                    {main.Label1(53), Take::Both, chinese},
+                    {main.Label1(57), Take::Both, word},
+                    {fonts.Label4_0, Take::Both, word},
+                    {main.Label1(59), Take::Both, chinese},
+                    {main.Label1(60), Take::Both, chinese},
                     {main.Label1(76), Take::Both, fonts.MiniChineseTextLabel}});
 }
 
 void Startup::copyChineseLineFonts(Form1 &main)
 {
-    ViewFonts &fonts = main.fonts();
-    const StoredFont &chinese = fonts.SenChineseLabel;
-    FontCopy::copy({{fonts.WriteSenChineseLabel, Take::Both, chinese},
-                    {fonts.ClickWordChineseLabel, Take::Both, chinese}});
+    StudyPanels &panels = main.lesson().panels();
+    const StoredFont chinese = sentenceChinese(main);
+    FontCopy::copy({{panels.WriteSenChineseLabel, Take::Both, chinese},
+                    {panels.ClickWordChineseLabel, Take::Both, chinese},
+                    {panels.WriteWordChineseLabel, Take::Name, chinese}});
     main.setfonts();
-    FontCopy::copy({{fonts.VoiceChineseTextLabel, Take::Both, chinese},
-                    {fonts.WriteWordChineseLabel, Take::Both, chinese}});
+    FontCopy::copy({{panels.VoiceChineseTextLabel, Take::Both, chinese},
+                    {panels.WriteWordChineseLabel, Take::Both, chinese}});
 }

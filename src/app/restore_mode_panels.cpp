@@ -6,8 +6,12 @@
 #include "app/startup_steps.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "platform/rich_text_box.h"
 #include "notes/notes.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
@@ -33,13 +37,13 @@ void Startup::restoreBeforeTree(Form1 &main)
 
     main.SetFocusTimer.setEnabled(true);
 
-    // Key-sentence highlight colour (the full text's template label takes it when the
-    // view is built).
+    // Key-sentence highlight colour, held by the full text's transparent template label
+    // for the labels made from it.
     main.notes().SenColor = number(SenColor);
     const QString keySen = main.Slots.TM(25);
-    main.fonts().AllWordTextLabel0BackColor = keySen == QLatin1String("0") || keySen == QLatin1String("2")
-                                                  ? main.fonts().AllWordTextPictureBackColor
-                                                  : qint64(std::llround(main.notes().SenColor));
+    main.lesson().opener().rows().AllWordTextLabel(0).setBackColor(ViewFonts::colour(
+        keySen == QLatin1String("0") || keySen == QLatin1String("2") ? main.fonts().AllWordTextPictureBackColor
+                                                                     : qint64(std::llround(main.notes().SenColor))));
 
     // Study sub-mode of the lesson word list, in both menus that offer it.
     Words &words = main.words();
@@ -105,8 +109,10 @@ void Startup::restoreAfterLesson(Form1 &main)
     } else {
         ex.EnglishCheckImage = QStringLiteral("\\Bitmap\\check_1.jpg");
         ex.WriteSenEnglishText = main.lesson().SenEnglishTextLabel()->text();
-        fonts.WriteSenEnglishLabel.setFamily(QStringLiteral("Arial"));
-        fonts.RichTextBox2.setFamily(QStringLiteral("Arial"));
+        StudyPanels &panels = main.lesson().panels();
+        const StoredFont arial{QStringLiteral("Arial")};
+        FontCopy::copy({{panels.WriteSenEnglishLabel, FontCopy::Take::Name, arial},
+                        {panels.RichTextBox2, FontCopy::Take::Name, arial}});
     }
     if (ex.WriteChineseCheck == 0) {
         ex.ChineseCheckImage = QStringLiteral("\\Bitmap\\check_0.jpg");

@@ -4,21 +4,34 @@
 #include "app/form1.h"
 #include "app/startup_steps.h"
 #include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "platform/rich_text_box.h"
 #include "window/view_fonts.h"
+
+#include <QLineEdit>
+#include <QTextEdit>
 
 using FontCopy::Take;
 
 void Startup::copyViewFontsAndColours(Form1 &main)
 {
     ViewFonts &fonts = main.fonts();
+    StudyPanels &panels = main.lesson().panels();
+    LessonRows &rows = main.lesson().opener().rows();
     const double r = main.DpiRatio;
 
     // The Chinese mask colour: the recall masks' background, the usage lines' text.
-    const qint64 mask = fonts.Label1_221BackColor;
-    fonts.ChinesePointLabel0BackColor = mask;
-    fonts.ChineseTextLabel0BackColor = mask;
-    for (const int line : {114, 151, 115, 117, 119, 121, 122})
-        FontCopy::textColour(main.Label1(line), mask);
+    const QColor mask = main.Label1(221).palette().color(QPalette::Window);
+    rows.ChinesePointLabel(0).setBackColor(mask);
+    rows.ChineseTextLabel(0).setBackColor(mask);
+    for (const int line : {114, 151, 115, 117, 119, 121, 122}) {
+        QPalette palette = main.Label1(line).palette();
+        palette.setColor(QPalette::WindowText, mask);
+        main.Label1(line).setPalette(palette);
+    }
 
     // Fixed fonts: the word card's, the video tip's.
     const StoredFont pron{QStringLiteral("pron")};
@@ -31,49 +44,53 @@ void Startup::copyViewFontsAndColours(Form1 &main)
                     {main.Label1(56), Take::Name, times}});
 
     // The sentence word font over the word rows, typing boxes and measuring labels; the
-    // word-browse word and its lines at fixed ratios. The word-browse word row ends at
-    // the same right edge as the other rows (FirstWordRight).
-    const StoredFont &word = fonts.SenWordLabel0;
+    // word-browse word and its lines at fixed ratios. Rows made later copy their item 0.
+    const StoredFont word = FontCopy::stored(panels.SenWordLabel(0).font());
+    QWidget *wordBox = panels.WriteWordText;
     FontCopy::copy({{main.Label1(152), Take::Name, word},
-                    {fonts.RecordWordLabel0, Take::Name, word},
+                    {panels.RecordWordLabel(0), Take::Name, word},
                     {main.Label1(142), Take::Name, word},
                     {main.Label1(142), Take::Size, word, 1.458},
                     {main.Label1(143), Take::Size, word, 0.55},
                     {fonts.CueWordTextLabel, Take::Name, word},
                     {fonts.CurrentWordTextLabel0, Take::Name, word},
                     {fonts.CurrentWordTextLabel3, Take::Name, word},
-                    {fonts.ClickWordLabel0, Take::Name, word},
-                    {fonts.WriteWordLabel0, Take::Name, word},
-                    {fonts.WriteWordText, Take::Both, word},
-                    {fonts.RecordWordLabel0, Take::Size, word, 0.79},
-                    {fonts.CurrentWordSenLabel0, Take::Name, word},
+                    {panels.ClickWordLabel(0), Take::Name, word},
+                    {panels.WriteWordLabel(0), Take::Name, word},
+                    {wordBox, Take::Both, word},
+                    {panels.RecordWordLabel(0), Take::Size, word, 0.79},
+                    {panels.CurrentWordSenLabel(0), Take::Name, word},
                     {fonts.CurrentWordWriteText, Take::Both, word},
-                    {fonts.OrderLabel0, Take::Name, word},
-                    {fonts.ShowClickLabel0, Take::Name, word},
-                    {fonts.BackLabel0, Take::Name, word},
+                    {panels.OrderLabel(0), Take::Name, word},
+                    {panels.ShowClickLabel(0), Take::Name, word},
+                    {panels.BackLabel(0), Take::Name, word},
                     {fonts.BackText, Take::Name, word},
-                    {fonts.WriteSenEnglishLabel, Take::Name, word},
-                    {fonts.RichTextBox2, Take::Name, word},
-                    {fonts.WriteText, Take::Both, word},
+                    {panels.WriteSenEnglishLabel, Take::Name, word},
+                    {panels.RichTextBox2, Take::Name, word},
+                    {panels.WriteText, Take::Both, word},
                     {main.Label1(67), Take::Name, word},
                     {main.Label1(57), Take::Name, word}});
     // The other boxes of the word-order dictation, and the fill-in box's measuring
     // labels, follow its typing box.
-    const StoredFont box = FontCopy::stored(fonts.WriteWordText);
-    FontCopy::copy({{fonts.Text1_2, Take::Name, box},
-                    {fonts.Text1_3, Take::Name, box},
-                    {main.Label1(59), Take::Both, box},
-                    {main.Label1(60), Take::Both, box}});
+    if (wordBox) {
+        const StoredFont box = FontCopy::stored(wordBox->font());
+        FontCopy::copy({{panels.control(QStringLiteral("Text1(2)")), Take::Name, box},
+                        {fonts.Text1_3, Take::Name, box},
+                        {main.Label1(59), Take::Both, box},
+                        {main.Label1(60), Take::Both, box}});
+    }
 
     // The full-text sentence numbers follow the interface font.
+    QFont number = rows.SenNumLabel(0).font();
     if (main.WinOrder == 1) {
-        fonts.SenNumLabel0.setFamily(QStringLiteral("Arial"));
-        fonts.SenNumLabel0.setPointSizeF(11 * r);
+        number.setFamily(QStringLiteral("Arial"));
+        number.setPointSizeF(11 * r);
     } else {
-        fonts.SenNumLabel0.setFamily(QStringLiteral("新宋体"));
-        fonts.SenNumLabel0.setPointSizeF(10.5 * r);
+        number.setFamily(QStringLiteral("新宋体"));
+        number.setPointSizeF(10.5 * r);
         main.fulltext().SenNumLabel0Shift += 30 * r;
     }
+    rows.SenNumLabel(0).setFont(number);
 
     // The word-browse labels stacked under the word at their new sizes.
     QLabel &headword = main.Label1(142);

@@ -1,4 +1,5 @@
 // SetDat: every setting written to \SETTING\SetFile.dat.
+#include "app/font_copy.h"
 #include "app/form1.h"
 #include "app/settings_reads.h"
 #include "exercises/exercises.h"
@@ -191,8 +192,8 @@ void Form1::SetDat()
         {F::MiniChineseTextLabelFontName, fo.MiniChineseTextLabel.name},
         {F::ToolColor, fo.ToolColor},
         {F::CurrentVideoSize, str(vid.CurrentVideoSize)},
-        {F::Label1_220BackColor, str(fo.Label1_220BackColor)},
-        {F::Label1_221BackColor, str(fo.Label1_221BackColor)},
+        {F::Label1_220BackColor, str(FontCopy::backColour(Label1(220)))},
+        {F::Label1_221BackColor, str(FontCopy::backColour(Label1(221)))},
         {F::DicIndex, w.DicIndex},
         {F::GraLesson, reference().GraLesson},
     };

@@ -27,9 +27,8 @@ inline constexpr const char *ChineseFamily = "Noto Sans CJK SC";
 // The anchor of the word rows: token 1 starts at the right edge of element 0 (the
 // start-up puts it at fwl twips) on its top.
 inline constexpr int WordRowTop = 560;
-// Colours of the panels: the view background and the mask colour of hidden words.
+// The design background of the panels (the start-up gives them the stored one).
 inline const QColor ViewBackground{255, 255, 255};
-inline const QColor MaskColor{190, 200, 215};
 inline const QColor NoticeColor{90, 90, 90};
 
 enum class Kind {

@@ -249,18 +249,24 @@ void SentenceShow::sentenceTexts(const QString &record)
     p.VoiceChineseTextLabel->setText(chinese);
     main.Label1(69).setText(chinese);
 
-    // Write what you hear: the English or its letter mask.
+    // Write what you hear: the English or its letter mask, in the sentence word size the
+    // start-up gave the line; only the font name follows the mask.
+    const auto family = [&p](const QString &name) {
+        QFont font = p.WriteSenEnglishLabel->font();
+        font.setFamily(name);
+        p.WriteSenEnglishLabel->setFont(font);
+    };
     if (ex.WriteEnglishCheck == 0) {
         QString mask = english;
         for (QChar &c : mask)
             if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
                 c = u'_';
         p.WriteSenEnglishLabel->setText(mask);
-        p.WriteSenEnglishLabel->setFont(QFont(QStringLiteral("Times New Roman"), p.englishFont().pointSize()));
+        family(QStringLiteral("Times New Roman"));
         menus.SetEnglishText->setText(QStringLiteral("显示英文"));
     } else {
         p.WriteSenEnglishLabel->setText(english);
-        p.WriteSenEnglishLabel->setFont(QFont(QStringLiteral("Arial"), p.englishFont().pointSize()));
+        family(QStringLiteral("Arial"));
         menus.SetEnglishText->setText(QStringLiteral("隐藏英文"));
     }
     p.RichTextBox2->setFont(p.WriteSenEnglishLabel->font());

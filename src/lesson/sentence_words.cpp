@@ -5,7 +5,6 @@
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
 #include "lesson/lesson_view.h"
-#include "lesson/panel_design.h"
 #include "lesson/sentence_split.h"
 #include "lesson/study_panels.h"
 #include "words/words.h"
@@ -30,14 +29,25 @@ QColor settingColor(double value)
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-// Copies caption, place, size and font of the sentence row's label.
-void copyFrom(QLabel &to, const QLabel &from)
+// Copies caption, place and size of the sentence row's label; the label keeps the font
+// name of its own row's template and takes the size of the sentence label, and a label
+// that sizes itself to its caption then fits the caption in that font.
+void copyFrom(QLabel &to, const QLabel &from, const QLabel &templ, bool autoSize)
 {
     to.setText(from.text());
-    to.setFont(from.font());
     to.setGeometry(from.geometry());
     to.show();
     to.raise();
+    QFont font = templ.font();
+    font.setPointSizeF(from.font().pointSizeF());
+    to.setFont(font);
+    if (autoSize)
+        to.adjustSize();
+}
+
+QColor backColor(const QWidget &widget)
+{
+    return widget.palette().color(QPalette::Window);
 }
 
 void underline(QFrame &line, const QLabel &under, int thickness)
@@ -62,8 +72,11 @@ void SentenceShow::BuildSentenceWords()
 {
     StudyPanels &p = panels();
     const int mode = int(main.ModeIndex);
-    const QColor background = PanelDesign::ViewBackground;
-    const QColor mask = PanelDesign::MaskColor;
+    // The view background is that of the full text, which the panels share; the mask
+    // colour is the back colour of its holder Label1(220), by which the exercises find
+    // the words still hidden.
+    const QColor background = backColor(*p.AllWordTextPicture);
+    const QColor mask = backColor(main.Label1(220));
     const QLabel &templ = p.SenWordLabel(0);
     const QColor normal = templ.palette().color(QPalette::WindowText);
 
@@ -126,11 +139,17 @@ void SentenceShow::BuildSentenceWords()
         QLabel &write = p.WriteWordLabel(k);
         QLabel &order = p.OrderLabel(k);
         QLabel &back = p.BackLabel(k);
-        for (QLabel *copy : {&click, &fill, &write, &order, &back})
-            copyFrom(*copy, label);
+        copyFrom(click, label, p.ClickWordLabel(0), true);
+        copyFrom(fill, label, p.CurrentWordSenLabel(0), true);
+        copyFrom(write, label, p.WriteWordLabel(0), true);
+        copyFrom(order, label, p.OrderLabel(0), true);
+        copyFrom(back, label, p.BackLabel(0), false);
 
         // The word-browse row flows on its own, with a wider margin and no row gap.
+        // Its labels outlive the lesson, so each takes the template's font as a label
+        // newly made from it would.
         QLabel &browse = p.RecordWordLabel(k);
+        browse.setFont(p.RecordWordLabel(0).font());
         browse.setText(caption);
         setColors(browse, label.palette().color(QPalette::WindowText), background, false);
         flowWord(p.RecordWordLabel, k, browseMargin, 0);
@@ -147,7 +166,7 @@ void SentenceShow::BuildSentenceWords()
         for (QFrame *line : {&clickLine, &writeLine, &fillLine, &orderLine, &backLine})
             underline(*line, click, lineThickness);
         QPalette linePalette = clickLine.palette();
-        linePalette.setColor(QPalette::Window, mask.darker(140));
+        linePalette.setColor(QPalette::Window, mask);
         clickLine.setPalette(linePalette);
 
         // Words and the rest look as each exercise needs them.
@@ -163,7 +182,9 @@ void SentenceShow::BuildSentenceWords()
             ++pool;
             QLabel &chip = p.ShowClickLabel(pool);
             chip.setText(caption);
-            chip.setFont(label.font());
+            QFont chipFont = p.ShowClickLabel(0).font();
+            chipFont.setPointSizeF(label.font().pointSizeF());
+            chip.setFont(chipFont);
         } else {
             setColors(click, Qt::black, background, true);
             setColors(write, Qt::black, background, false);

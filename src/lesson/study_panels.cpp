@@ -143,24 +143,28 @@ StudyPanels::StudyPanels(Form1 &main)
     // The listening-translation status lies in its panel.
     main.Label1(344).setParent(control(QStringLiteral("SoundChineseModePicture")));
 
-    const auto rowOf = [](QWidget *panel, const char *name, const QFont &font) {
-        return [panel, name, font](int index) {
+    // Item 0 of a row is its template: it carries the design font, and every later item
+    // is made with the font the template has then (the start-up puts the stored fonts
+    // on the templates).
+    const QFont english = englishFont();
+    const auto rowOf = [english](ControlArray<QLabel> &row, QWidget *panel, const char *name) {
+        row.setFactory([&row, english, panel, name](int index) {
             auto *label = new QLabel(panel);
             label->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index));
-            label->setFont(font);
+            const QLabel *model = index == 0 ? nullptr : row.at(0);
+            label->setFont(model ? model->font() : english);
             label->hide();
             return label;
-        };
+        });
     };
-    const QFont english = englishFont();
-    SenWordLabel.setFactory(rowOf(SenModePicture, "SenWordLabel", english));
-    ClickWordLabel.setFactory(rowOf(ClickWordModePicture, "ClickWordLabel", english));
-    RecordWordLabel.setFactory(rowOf(VoiceModePicture, "RecordWordLabel", english));
-    OrderLabel.setFactory(rowOf(OrderModePicture, "OrderLabel", english));
-    ShowClickLabel.setFactory(rowOf(OrderModePicture, "ShowClickLabel", english));
-    BackLabel.setFactory(rowOf(BackModePicture, "BackLabel", english));
-    WriteWordLabel.setFactory(rowOf(WriteWordModePicture, "WriteWordLabel", english));
-    CurrentWordSenLabel.setFactory(rowOf(CurrentWordModePicture, "CurrentWordSenLabel", english));
+    rowOf(SenWordLabel, SenModePicture, "SenWordLabel");
+    rowOf(ClickWordLabel, ClickWordModePicture, "ClickWordLabel");
+    rowOf(RecordWordLabel, VoiceModePicture, "RecordWordLabel");
+    rowOf(OrderLabel, OrderModePicture, "OrderLabel");
+    rowOf(ShowClickLabel, OrderModePicture, "ShowClickLabel");
+    rowOf(BackLabel, BackModePicture, "BackLabel");
+    rowOf(WriteWordLabel, WriteWordModePicture, "WriteWordLabel");
+    rowOf(CurrentWordSenLabel, CurrentWordModePicture, "CurrentWordSenLabel");
     const auto lineOf = [](QWidget *panel, const char *name) {
         return [panel, name](int index) {
             auto *line = new QFrame(panel);

@@ -3,6 +3,14 @@
 
 #include "app/form1.h"
 #include "fulltext/form32.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "platform/rich_text_box.h"
+
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include <initializer_list>
 
 namespace {
 
@@ -18,12 +26,25 @@ void setBackground(QWidget &widget, const QColor &colour)
 
 void ViewFonts::dml()
 {
-    // The badge window, the panels and badges take the background of AllWordTextPicture;
-    // the typing boxes and the shapes take it from AllWordTextPictureBackColor when built.
-    const QColor colour = ViewFonts::colour(AllWordTextPictureBackColor);
+    // The badge window, the study panels (the fill of their frames) and the badges take
+    // the background of AllWordTextPicture, so a row coloured as the view background
+    // stands on it unseen; the typing boxes not built yet take it when they are.
+    StudyPanels &panels = m_main.lesson().panels();
+    const QColor colour = panels.AllWordTextPicture->palette().color(QPalette::Window);
     setBackground(m_main.form32(), colour);
-    static const int panels[] = {3, 6, 11, 24, 35, 37, 38, 42, 61, 62, 64, 65, 67, 78, 83};
-    for (const int i : panels)
+    for (int mode = 1; mode <= 13; ++mode)
+        if (QWidget *panel = panels.modePanel(mode))
+            setBackground(*panel, colour);
+    for (QWidget *box : std::initializer_list<QWidget *>{panels.SenNoteText, panels.WriteWordText, panels.WriteText,
+                                                         panels.RichTextBox2}) {
+        if (!box)
+            continue;
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, colour);
+        box->setPalette(palette);
+    }
+    static const int pictures[] = {3, 6, 11, 24, 35, 37, 38, 42, 61, 62, 64, 65, 67, 78, 83};
+    for (const int i : pictures)
         setBackground(m_main.Picture7(i), colour);
     // These take the fill colour of ModeShape(10), which is the same background.
     static const int filled[] = {27, 47, 48, 55, 71, 72};

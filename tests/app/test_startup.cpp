@@ -17,7 +17,11 @@
 #include "data/study_list_record.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "platform/rich_text_box.h"
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
@@ -41,9 +45,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <cmath>
 #include <csignal>
@@ -253,17 +259,19 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
         {"sentence word size 20 spreads with the word-browse ratios", SettingsField::SenWordLabelFontSize, "20",
          [](Form1 &m) {
              const ViewFonts &f = m.fonts();
-             return points(f.WriteWordText) == 20 && points(f.CurrentWordWriteText) == 20
-                    && points(f.WriteText) == 20 && near(points(m.Label1(142).font()), 29.16)
-                    && near(points(m.Label1(143).font()), 11) && near(points(f.RecordWordLabel0), 15.8)
+             StudyPanels &p = m.lesson().panels();
+             return points(p.WriteWordText->font()) == 20 && points(f.CurrentWordWriteText) == 20
+                    && points(p.WriteText->font()) == 20 && near(points(m.Label1(142).font()), 29.16)
+                    && near(points(m.Label1(143).font()), 11) && near(points(p.RecordWordLabel(0).font()), 15.8)
                     && points(m.Label1(57).font()) == 20 && points(m.Label1(59).font()) == 20
                     && points(f.Label4_0) == 20;
          }},
         {"sentence word name on the rows and boxes", SettingsField::SenWordLabelFontName, "Courier New",
          [](Form1 &m) {
              const ViewFonts &f = m.fonts();
-             return f.ClickWordLabel0.family() == "Courier New" && f.Text1_3.family() == "Courier New"
-                    && f.OrderLabel0.family() == "Courier New" && f.BackText.family() == "Courier New"
+             StudyPanels &p = m.lesson().panels();
+             return p.ClickWordLabel(0).font().family() == "Courier New" && f.Text1_3.family() == "Courier New"
+                    && p.OrderLabel(0).font().family() == "Courier New" && f.BackText.family() == "Courier New"
                     && m.Label1(152).font().family() == "Courier New" && m.Label1(67).font().family() == "Courier New";
          }},
         {"not the first start: the stored Chinese font", SettingsField::StartCount, "5",
@@ -271,34 +279,38 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
         {"sentence Chinese name on the other Chinese lines", SettingsField::SenChineseLabelFontName, "楷体",
          [](Form1 &m) {
              const ViewFonts &f = m.fonts();
-             return f.CurrentWordTextLabel1.family() == "楷体" && f.WriteSenChineseLabel.family() == "楷体"
-                    && f.WriteWordChineseLabel.family() == "楷体" && m.Label1(53).font().family() == "楷体"
+             StudyPanels &p = m.lesson().panels();
+             return f.CurrentWordTextLabel1.family() == "楷体" && p.WriteSenChineseLabel->font().family() == "楷体"
+                    && p.WriteWordChineseLabel->font().family() == "楷体" && m.Label1(53).font().family() == "楷体"
                     && m.Label1(144).font().family() == "楷体";
          }},
         {"sentence Chinese size on the other Chinese lines", SettingsField::SenChineseLabelFontSize, "14",
          [](Form1 &m) {
-             const ViewFonts &f = m.fonts();
-             return points(f.ClickWordChineseLabel) == 14 && points(f.VoiceChineseTextLabel) == 14
+             StudyPanels &p = m.lesson().panels();
+             return points(p.ClickWordChineseLabel->font()) == 14 && points(p.VoiceChineseTextLabel->font()) == 14
                     && points(m.Label1(53).font()) == 14;
          }},
         {"mini word size on its measuring label", SettingsField::MiniEnglishTextLabelFontSize, "13",
          [](Form1 &m) { return points(m.Label1(75).font()) == 13; }},
         {"Chinese mask colour on the masks and the usage lines", SettingsField::Label1_221BackColor, "255",
          [](Form1 &m) {
-             return m.fonts().ChinesePointLabel0BackColor == 255 && m.fonts().ChineseTextLabel0BackColor == 255
+             LessonRows &r = m.lesson().opener().rows();
+             return r.ChinesePointLabel(0).backColor() == QColor(255, 0, 0)
+                    && r.ChineseTextLabel(0).backColor() == QColor(255, 0, 0)
                     && FontCopy::textColour(m.Label1(151)) == 255 && FontCopy::textColour(m.Label1(122)) == 255;
          }},
         {"English mask colour on the English masks", SettingsField::Label1_220BackColor, "65280",
-         [](Form1 &m) { return m.fonts().EnglishTextLabel0BackColor == 65280; }},
+         [](Form1 &m) { return m.lesson().opener().rows().EnglishTextLabel(0).backColor() == QColor(0, 255, 0); }},
         {"full-text size 10 gives the word list's ratios and the card's headword",
          SettingsField::AllWordTextLabelFontSize, "10",
          [](Form1 &m) {
              const ViewFonts &f = m.fonts();
              return near(points(f.WordPronLabel0), 6.84) && near(points(f.WordChineseLabel0), 7.4)
-                    && points(f.EnglishTextLabel0) == 10 && m.words().HeadwordFontSize == 10;
+                    && points(m.lesson().opener().rows().EnglishTextLabel(0).font()) == 10
+                    && m.words().HeadwordFontSize == 10;
          }},
         {"full-text Chinese size on the recall masks", SettingsField::AllChineseLabelFontSize, "15",
-         [](Form1 &m) { return points(m.fonts().ChineseTextLabel0) == 15; }},
+         [](Form1 &m) { return points(m.lesson().opener().rows().ChineseTextLabel(0).font()) == 15; }},
         {"background 护眼色（标准） on the panels and the badge window", SettingsField::AllWordTextPictureBackColor,
          "13430215",
          [](Form1 &m) {
@@ -310,7 +322,7 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
         {"highlighted key sentences: the full-text template keeps the highlight colour", slotField(25), "1",
          [](Form1 &m) { return checked(m.form2().KeySenMode(1)); }},
         {"highlight colour", SettingsField::SenColor, "32768",
-         [](Form1 &m) { return m.fonts().AllWordTextLabel0BackColor == 32768; }},
+         [](Form1 &m) { return m.lesson().opener().rows().AllWordTextLabel(0).backColor() == QColor(0, 128, 0); }},
         {"mode 3 puts the tab marker under its tab", SettingsField::ModeIndex, "3",
          [](Form1 &m) { return m.chrome().TabMarkerMode == 3; }},
         {"dictation Chinese hidden: the usage line's caption and colour", SettingsField::WriteChineseCheck, "0",
@@ -324,7 +336,8 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
              const Exercises &e = m.exercises();
              return e.EnglishCheckImage == "\\Bitmap\\check_1.jpg" && !e.WriteSenEnglishText.isEmpty()
                     && e.WriteSenEnglishText == m.lesson().SenEnglishTextLabel()->text()
-                    && m.fonts().WriteSenEnglishLabel.family() == "Arial" && m.fonts().RichTextBox2.family() == "Arial";
+                    && m.lesson().panels().WriteSenEnglishLabel->font().family() == "Arial"
+                    && m.lesson().panels().RichTextBox2->font().family() == "Arial";
          }},
         {"backup engine checked on the centred engine panel", SettingsField::PlayEngine, "1",
          [](Form1 &m) {
