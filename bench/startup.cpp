@@ -78,22 +78,7 @@ int measure(int argc, char **argv)
     return 0;
 }
 
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString relative = QDir(from).relativeFilePath(source);
-        if (relative.startsWith(QLatin1String(".")))
-            continue;
-        const QString target = to + u'/' + relative;
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
-
+using BenchFigures::copyFolder;
 using BenchFigures::median;
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "speech/speech.h"
 #include "video/video.h"
 #include "window/view_fonts.h"
+#include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 #include "words/form4.h"
 #include "words/words.h"
@@ -150,6 +151,7 @@ Form1::Form1(QWidget *parent)
     // Every deferred action to its element; the study and speaking clocks run from now.
     playback().deferred().wire();
     playback().loop().wireButtons();
+    chrome().mouse().wireDictationRows();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 
     TreeView1 = new BookTreeView(*m_bookTree, this);

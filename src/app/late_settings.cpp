@@ -10,6 +10,7 @@
 #include "playback/playback.h"
 #include "scores/scores.h"
 #include "video/video.h"
+#include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 #include "words/form4.h"
 #include "words/words.h"
@@ -154,7 +155,10 @@ void Form1::GetTime()
         menus.CurrentClickMode(2).setVisible(listen);
     }
 
-    // 27. The interface font "微软雅黑" where it is installed.
+    // 27. The interface font "微软雅黑" where it is installed. The title-bar links are
+    // made first, so that the font switch finds them.
+    chrome().mouse().RegLabel();
+    chrome().mouse().MiniLabel();
     if (WinOrder == 1)
         chrome().WinFont();
 
@@ -164,4 +168,5 @@ void Form1::GetTime()
         for (const int title : {12, 77})
             Label1(title).move(Label1(title).x(), Label1(title).y() + tw(15 * DpiRatio));
     }
+    chrome().mouse().placeTitleLinks();
 }

@@ -145,6 +145,7 @@ public:
     int CurrentWordFillCount = 0; // the same in sentence fill-in
     int WordDoneCount = 0;        // matches of the typed dictation word since the box was cleared
     bool WriteCommand6Enabled = false; // previous-word button of the word-order dictation
+    int SpellErrorCount = 0;           // wrong inputs of the word-order dictation this run
     QString BackText;             // typing box of free sentence spelling
     void WritWordBack() {}        // word-order dictation: clears the word, or one word back
     void WriteWordAdvance() {}    // word-order dictation: the box to the next hidden word
@@ -156,6 +157,7 @@ public:
     void OrderPointNext() {}      // free spelling: next word slot
     void SetBackLabel() {}        // free spelling: next ordered hint of slot CueWordIndex
     void BackToRest() {}          // free spelling: the sentence again
+    void AcceptBackWord() {}      // free spelling: accepts the word typed for the selected slot
     void WrongWordList() {}       // counts an error of the current word in the wrong-word file
     void TextCueOrder() {}        // fill-in: the next hint of the hint order
     void CueEnglishCommand_Click() {} // write what you hear: the whole English, charged

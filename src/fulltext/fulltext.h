@@ -66,6 +66,7 @@ public:
     // Every layout of the open lesson: the full text by AllChineseCheck, the sentence rows
     // and the scroll controls; run after each lesson opening and when the panels resize.
     void layoutLesson();
+    int LayoutRuns = 0; // layouts of the open lesson since the window was made (tests, bench)
     // Shows the scroll thumbs of the two views while their content is taller than the view.
     void SetVScroll();
     // Centres sentence f of the text panel (the full text's label AllWordIndex) in its

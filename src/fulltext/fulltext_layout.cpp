@@ -201,6 +201,7 @@ void FullText::placeSentenceRows()
 
 void FullText::layoutLesson()
 {
+    ++LayoutRuns;
     // Before the first lesson there is nothing to place.
     if (m_main.lesson().opener().AllWordCount == 0 && m_main.AllSenCount == 0) {
         SetVScroll();

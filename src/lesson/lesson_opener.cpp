@@ -679,8 +679,10 @@ void LessonOpener::handOff()
     GetLonggestSen();
     growWordRows(LongestSenCount);
 
-    // The full text and the sentence rows are placed before the sentence scrolls them.
-    main.fulltext().layoutLesson();
+    // The full text and the sentence rows are placed before the sentence scrolls them;
+    // when the window is laid out after the opening, that layout places and scrolls them.
+    if (!windowLaidOut())
+        main.fulltext().layoutLesson();
     main.lesson().ShowCurrentSentence();
     main.playback().SenPlaySound();
 
@@ -788,11 +790,16 @@ void LessonOpener::postLoad()
     WordTipIndex = 0;
 }
 
+bool LessonOpener::windowLaidOut() const
+{
+    // The window takes its stored state and is laid out again; the mini window keeps its
+    // own, except for the notebook.
+    return main.ModeIndex != 12 || main.CurrentBook == Notebook;
+}
+
 void LessonOpener::windowSetUp()
 {
-    // The window takes its stored state; the mini window keeps its own, except for the
-    // notebook.
-    if (main.ModeIndex != 12 || main.CurrentBook == Notebook)
+    if (windowLaidOut())
         main.chrome().applyWindowsMode();
     Video &video = main.video();
     const bool videoLesson = LessonMedia::isVideoLesson(main.CurrentBook, main.LessonIndex, video.MovieName);

@@ -96,6 +96,8 @@ private:
     void dictationStrip();
     void postLoad();
     void windowSetUp();
+    // Whether the opening ends with the window's full re-layout.
+    bool windowLaidOut() const;
     void picturePage();
     void dictationAverage();
     void choicePool();

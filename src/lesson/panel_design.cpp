@@ -13,6 +13,9 @@ constexpr QRect button(int slot, int width = ButtonWidth)
 {
     return QRect(390 + slot * 1310, ButtonTop, width, ButtonHeight);
 }
+// The free spelling's replay, next-word, hint and restart buttons are narrower, so the
+// row fits the panel with 15 twips between its buttons.
+constexpr int BackRowWidth = 1050;
 // The top line of a panel: the study count on the left, the position on the right (its
 // Left follows its caption).
 constexpr QRect StudyCountPlace{390, 150, 0, 300};
@@ -70,6 +73,11 @@ constexpr Item WordDictation[] = {
     {"WriteCommand(4)", Kind::Button, button(3), "进入下一句", false},
     {"WriteCommand(6)", Kind::Button, button(4), "上一词", true},
     {"WriteCommand(5)", Kind::Button, button(5), "下一词", true},
+    // The replay, hint and restart buttons; the dictation rows' layout gives every button
+    // of the row its Left and width.
+    {"WriteCommand(3)", Kind::Button, button(2), "复读", true},
+    {"WriteCommand(7)", Kind::Button, button(5), "提示", true},
+    {"WriteCommand(8)", Kind::Button, button(5), "重做", true},
 };
 
 constexpr Item Video[] = {
@@ -157,6 +165,12 @@ constexpr Item FreeSpelling[] = {
     {"BackModeCommand(6)", Kind::Button, button(0), "上一句", false},
     {"BackModeCommand(2)", Kind::Button, button(1), "下一句", true},
     {"BackModeCommand(0)", Kind::Button, button(2), "首句", false},
+    // The replay button keeps this place; the hint, restart and next-word buttons follow
+    // it, placed by the dictation rows' layout.
+    {"BackModeCommand(3)", Kind::Button, button(3, BackRowWidth), "复读", true},
+    {"BackModeCommand(7)", Kind::Button, button(4, BackRowWidth), "下一词", true},
+    {"BackModeCommand(4)", Kind::Button, button(4, BackRowWidth), "提示", true},
+    {"BackModeCommand(5)", Kind::Button, button(5, BackRowWidth), "重做", true},
 };
 
 constexpr Item Mini[] = {

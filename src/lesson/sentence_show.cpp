@@ -93,6 +93,7 @@ void SentenceShow::ShowCurrentSentence()
     lessonEndNotices();
     pauseTimers();
     mergeRecords();
+    SetUseNum();
 
     main.SavedSen = main.f;
     main.PendingStudyKey = StudyTally::sentenceKey(main.NodeIndex, main.SavedSen);
@@ -210,15 +211,10 @@ void SentenceShow::splitRecord(const QString &record)
     p.DoneBadge->move(p.ScoreLabel->x() + p.ScoreLabel->width() + p.px(60), 0);
 }
 
-void SentenceShow::wrap(QLabel &label, int maxWidth) const
+void SentenceShow::wrap(QLabel &label, int maxWidth, bool chinese) const
 {
-    // One line when the caption fits; else the widest line and as many lines as it needs.
-    label.setWordWrap(false);
-    label.adjustSize();
-    if (label.width() <= maxWidth)
-        return;
-    label.setWordWrap(true);
-    label.resize(maxWidth, label.heightForWidth(maxWidth));
+    // The re-layout's rule, so a line keeps its height through the next re-layout.
+    main.chrome().layout().wrapSentenceLine(label, maxWidth, chinese);
 }
 
 void SentenceShow::sentenceTexts(const QString &record)
@@ -341,7 +337,7 @@ void SentenceShow::layoutLabels()
     const bool fullScreen = main.form2().AllScreen && main.form2().AllScreen->text() != QStringLiteral("全屏播放");
     SenTextMaxWidth = (fullScreen ? p.Picture8->width() : p.TextPicture->width()) - p.px(800);
     const int sentenceWidth = std::max(p.px(2000), p.SenModePicture->width() - p.px(390 + 400));
-    wrap(*p.SenEnglishTextLabel, SenTextMaxWidth);
+    wrap(*p.SenEnglishTextLabel, SenTextMaxWidth, false);
     p.VoiceEnglishTextLabel->setFont(p.SenEnglishTextLabel->font());
     p.VoiceEnglishTextLabel->resize(p.SenEnglishTextLabel->size());
     WriteSenMaxWidth = p.TextPicture->width() - p.px(760);
@@ -350,7 +346,7 @@ void SentenceShow::layoutLabels()
     const QLabel &last = p.SenWordLabel(std::max(0, SenWordCount));
     const int chineseTop = last.y() + last.height() + p.px(yaHei ? 75 : 135);
     p.SenChineseLabel->move(p.px(390), chineseTop);
-    wrap(*p.SenChineseLabel, std::min(SenTextMaxWidth, sentenceWidth));
+    wrap(*p.SenChineseLabel, SenTextMaxWidth, true);
     QWidget *soundChinese = p.control(QStringLiteral("SoundChineseModePicture"));
     soundChinese->setGeometry(0, chineseTop, p.ClickWordModePicture->width(),
                               std::max(0, p.ClickWordModePicture->height() - chineseTop - p.px(550)));
@@ -363,25 +359,28 @@ void SentenceShow::layoutLabels()
 
     // Write what you hear: the English (or mask), the Chinese, then the typing box.
     QLabel &writeEnglish = *p.WriteSenEnglishLabel;
-    wrap(writeEnglish, WriteSenMaxWidth);
+    wrap(writeEnglish, WriteSenMaxWidth, false);
     p.RichTextBox2->setGeometry(writeEnglish.x(), writeEnglish.y(), WriteSenMaxWidth + p.px(60),
                                 std::max(writeEnglish.height(), p.px(420)));
     const int writeChineseTop = p.RichTextBox2->y() + p.RichTextBox2->height() + p.px(yaHei ? 60 : 125);
+    // Its Chinese takes the sentence panel's Chinese size, as the re-layout gives it.
     p.WriteSenChineseLabel->move(p.WriteSenChineseLabel->x(), writeChineseTop);
-    wrap(*p.WriteSenChineseLabel, WriteSenMaxWidth);
+    p.WriteSenChineseLabel->setWordWrap(true);
+    p.WriteSenChineseLabel->resize(p.SenChineseLabel->size());
     main.Label1(4).move(main.Label1(4).x(), writeChineseTop);
     p.WriteText->move(p.WriteText->x(), writeChineseTop + p.WriteSenChineseLabel->height() + p.px(110));
     main.Label1(6).move(main.Label1(6).x(), p.WriteText->y());
 
-    // Word browse: the Chinese under its own word row.
-    const QLabel &lastBrowse = p.RecordWordLabel(std::max(0, SenWordCount));
-    p.VoiceChineseTextLabel->move(p.px(390), lastBrowse.y() + lastBrowse.height() + p.px(yaHei ? 75 : 135));
-    wrap(*p.VoiceChineseTextLabel, std::min(SenTextMaxWidth, sentenceWidth));
+    // Word browse: the sentence panel's Chinese line at the wrap width; the tag row's
+    // layout puts it under its word row.
+    QLabel &browseChinese = *p.VoiceChineseTextLabel;
+    browseChinese.setWordWrap(p.SenChineseLabel->wordWrap());
+    browseChinese.resize(SenTextMaxWidth, p.SenChineseLabel->height());
 
     // The mini strip: the English, the Chinese under it.
-    wrap(*p.MiniEnglishTextLabel, sentenceWidth);
+    wrap(*p.MiniEnglishTextLabel, sentenceWidth, false);
     p.MiniChineseTextLabel->move(p.px(390), p.MiniEnglishTextLabel->y() + p.MiniEnglishTextLabel->height() + p.px(135));
-    wrap(*p.MiniChineseTextLabel, sentenceWidth);
+    wrap(*p.MiniChineseTextLabel, sentenceWidth, true);
 }
 
 void SentenceShow::fullTextUnderline()
@@ -545,16 +544,7 @@ void SentenceShow::chineseLines()
     for (int n : {114, 115, 117, 119, 121, 151, 122})
         main.Label1(n).setText(mask);
 
-    // The overlays lie over the Chinese line of their panel.
-    const QRect line = p.SenChineseLabel->geometry();
-    for (int n : {114, 116, 117, 118, 119, 122})
-        main.Label1(n).setGeometry(line);
-    main.Label1(115).setGeometry(line.x(), p.WriteWordChineseLabel->y(), line.width(), line.height());
-    const QLabel &lastChip = p.ShowClickLabel(std::max(0, WordTokenCount));
-    const int orderTop = lastChip.y() + lastChip.height() + p.px(main.SenYaHei ? 90 : 150);
-    main.Label1(120).setGeometry(line.x(), orderTop, line.width(), line.height());
-    main.Label1(121).setGeometry(line.x(), orderTop, line.width(), line.height());
-    main.Label1(151).setGeometry(p.VoiceChineseTextLabel->geometry());
+    SetChineseLabel();
     QWidget &spellingRow = main.Picture7(3);
     spellingRow.move(spellingRow.x(), main.Label1(116).y() + main.Label1(116).height() + p.px(45));
 
@@ -592,6 +582,39 @@ void SentenceShow::chineseLines()
     menus.BackSetChinese->setText(caption(back));
     main.Label1(116).setVisible(back);
     main.Label1(117).setVisible(!back);
+}
+
+void SentenceShow::SetChineseLabel()
+{
+    // Each overlay lies over the Chinese line of its panel; every panel stands where the
+    // sentence panel stands, so its Chinese line gives the place. The ordering pair goes
+    // under the last chip.
+    StudyPanels &p = panels();
+    const QRect line = p.SenChineseLabel->geometry();
+    main.Label1(114).setGeometry(line);
+    main.Label1(115).setGeometry(line.x(), p.WriteWordChineseLabel->y(), line.width(), line.height());
+    for (int n : {116, 117, 118, 119})
+        main.Label1(n).setGeometry(line);
+    const QLabel &lastChip = p.ShowClickLabel(std::max(0, WordTokenCount));
+    const int orderTop = lastChip.y() + lastChip.height() + p.px(main.SenYaHei ? 90 : 150);
+    main.Label1(120).setGeometry(line.x(), orderTop, line.width(), line.height());
+    main.Label1(121).setGeometry(line.x(), main.Label1(120).y(), line.width(), line.height());
+    main.Label1(151).setGeometry(p.VoiceChineseTextLabel->geometry());
+    main.Label1(122).setGeometry(line);
+}
+
+void SentenceShow::SetUseNum()
+{
+    // The spelling-error tip stands under the dictation's Chinese line while the learner is
+    // new (fewer than five starts, fewer than three errors this run); otherwise, and the
+    // other tip always, parked above the panel.
+    StudyPanels &p = panels();
+    const int parked = -p.px(880);
+    const bool newLearner = main.exercises().SpellErrorCount < 3 && main.StartCount < 5;
+    const QLabel &chinese = *p.WriteWordChineseLabel;
+    QWidget &errorTip = main.Picture7(34);
+    errorTip.move(errorTip.x(), newLearner ? chinese.y() + chinese.height() + p.px(90) : parked);
+    main.Picture7(33).move(main.Picture7(33).x(), parked);
 }
 
 void SentenceShow::lessonEndNotices()

@@ -36,6 +36,13 @@ public:
     // Flows the word rows of the current sentence again for the panels' current widths,
     // keeping their captions and colours (after a window size change).
     void ReflowSentenceWords();
+    // Places the new-word mark of word k under the middle of that word.
+    void placeNewWordMark(int k);
+    // Gives the Chinese overlays of the panels the place and size of their Chinese lines.
+    void SetChineseLabel();
+    // Places the dictation panel's two tip boxes: the spelling-error tip under the Chinese
+    // line while the learner is new, the other parked out of view.
+    void SetUseNum();
     // Puts label k of a word row after label k - 1; a caption ending in a letter whose
     // right edge passes `margin` starts a new row at the left of label 1, `gap` lower.
     static void flowWord(ControlArray<QLabel> &row, int k, int margin, int gap);
@@ -90,7 +97,7 @@ private:
     void lessonEndNotices();
     void pauseTimers();
     void mergeRecords();
-    void wrap(QLabel &label, int maxWidth) const;
+    void wrap(QLabel &label, int maxWidth, bool chinese) const;
     void placeChips();
 
     Form1 &main;

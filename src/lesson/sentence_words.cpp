@@ -104,7 +104,6 @@ void SentenceShow::BuildSentenceWords()
     const bool showMarks = main.words().ShowKeyMode == QLatin1String("1")
                            && (mode == 2 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11);
     const int senMargin = p.SenModePicture->width() - p.px(300);
-    const int browseMargin = p.VoiceModePicture->width() - p.px(500);
     const int lineThickness = std::max(1, p.px(20));
     int pool = 0;
 
@@ -119,19 +118,12 @@ void SentenceShow::BuildSentenceWords()
         label.setFont(templ.font());
         const bool newWord = SentenceSplit::isNewWord(token);
         setColors(label, newWord ? wordColor : normal, background, false);
-        QLabel &mark = p.KeyWordPicture(k);
-        mark.setVisible(newWord && showMarks);
+        p.KeyWordPicture(k).setVisible(newWord && showMarks);
         flowWord(p.SenWordLabel, k, senMargin, p.px(60));
         label.setCursor(word ? Qt::PointingHandCursor : Qt::ArrowCursor);
         label.show();
         label.raise();
-
-        // Its new-word mark, under the word in the window's coordinates.
-        const int markSize = std::max(6, p.px(90));
-        mark.setGeometry(p.SenModePicture->x() + label.x() + label.width() / 2 - markSize / 2,
-                         p.SenModePicture->y() + label.y() + label.height() + (mode == 11 ? 0 : p.px(15)),
-                         markSize, markSize);
-        mark.raise();
+        placeNewWordMark(k);
 
         // The exercise rows copy the sentence row.
         QLabel &click = p.ClickWordLabel(k);
@@ -145,14 +137,14 @@ void SentenceShow::BuildSentenceWords()
         copyFrom(order, label, p.OrderLabel(0), true);
         copyFrom(back, label, p.BackLabel(0), false);
 
-        // The word-browse row flows on its own, with a wider margin and no row gap.
-        // Its labels outlive the lesson, so each takes the template's font as a label
-        // newly made from it would.
+        // The word-browse row: its places come from the tag row's layout (SetCnTop), which
+        // the sentence show runs next. Its labels outlive the lesson, so each takes the
+        // template's font as a label newly made from it would.
         QLabel &browse = p.RecordWordLabel(k);
         browse.setFont(p.RecordWordLabel(0).font());
         browse.setText(caption);
         setColors(browse, label.palette().color(QPalette::WindowText), background, false);
-        flowWord(p.RecordWordLabel, k, browseMargin, 0);
+        browse.adjustSize();
         browse.setCursor(label.cursor());
         browse.show();
         browse.raise();
@@ -231,25 +223,35 @@ void SentenceShow::placeChips()
     }
 }
 
+void SentenceShow::placeNewWordMark(int k)
+{
+    // Under the middle of word k, in the window's coordinates; in free spelling right
+    // under the word, elsewhere 15 twips lower.
+    StudyPanels &p = panels();
+    const QLabel &label = p.SenWordLabel(k);
+    QLabel &mark = p.KeyWordPicture(k);
+    const int markSize = std::max(6, p.px(90));
+    mark.setGeometry(p.SenModePicture->x() + label.x() + label.width() / 2 - markSize / 2,
+                     p.SenModePicture->y() + label.y() + label.height() + (int(main.ModeIndex) == 11 ? 0 : p.px(15)),
+                     markSize, markSize);
+    mark.raise();
+}
+
 void SentenceShow::ReflowSentenceWords()
 {
-    // The captions and colours stay; only the places follow the panels' widths.
+    // The captions and colours stay; only the places follow the panels' widths. The
+    // sentence row's lines close up to 30 twips; the word-browse row is flowed by the tag
+    // row's layout, which the re-layout runs after this.
     StudyPanels &p = panels();
     const int senMargin = p.SenModePicture->width() - p.px(300);
-    const int browseMargin = p.VoiceModePicture->width() - p.px(500);
     const int lineThickness = std::max(1, p.px(20));
-    const int markSize = std::max(6, p.px(90));
-    const int mode = int(main.ModeIndex);
     for (int k = 1; k <= SenWordCount; ++k) {
         QLabel &label = p.SenWordLabel(k);
-        flowWord(p.SenWordLabel, k, senMargin, p.px(60));
-        p.KeyWordPicture(k).setGeometry(p.SenModePicture->x() + label.x() + label.width() / 2 - markSize / 2,
-                                        p.SenModePicture->y() + label.y() + label.height() + (mode == 11 ? 0 : p.px(15)),
-                                        markSize, markSize);
+        flowWord(p.SenWordLabel, k, senMargin, p.px(30));
+        placeNewWordMark(k);
         for (ControlArray<QLabel> *row : {&p.ClickWordLabel, &p.CurrentWordSenLabel, &p.WriteWordLabel,
                                           &p.OrderLabel, &p.BackLabel})
             (*row)(k).setGeometry(label.geometry());
-        flowWord(p.RecordWordLabel, k, browseMargin, 0);
         for (ControlArray<QFrame> *row : {&p.ClickWordLine, &p.WriteWordLine, &p.CurrentWordSenLine, &p.OrderLine,
                                           &p.BackLine})
             underline((*row)(k), p.ClickWordLabel(k), lineThickness);

@@ -41,6 +41,7 @@ public:
     void xxcc() {}               // enters or leaves full-screen video
     void SetVideoTreeView() {}   // shows or hides the video area for the engine and book
     void SetNoteTreeView() {}    // the same for a notebook sentence's source book
+    void SetNoteVideo() {}       // the video area for a notebook sentence's source lesson
     void VideoSizeZoom() {}      // sizes the video picture for the size step
     void SetMovieSize() {}       // sizes the video window and the subtitle strip
     void showVideoForm() {}      // shows the player window VideoForm again, modeless

@@ -6,6 +6,8 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/image_button.h"
+#include "playback/deferred_timers.h"
+#include "playback/playback.h"
 #include "window/panel_mouse.h"
 
 namespace DictationRows {
@@ -126,4 +128,48 @@ void PanelMouse::SetModeCommand()
     }
     stack(panels, "WriteCommand", DictationRows::WriteStacking);
     stack(panels, "BackModeCommand", DictationRows::BackStacking);
+}
+
+void PanelMouse::wireDictationRows()
+{
+    StudyPanels &panels = main.lesson().panels();
+    Exercises &ex = main.exercises();
+    const auto onClick = [&panels](const char *row, int index, auto handler) {
+        if (ImageButton *b = button(panels, row, index))
+            QObject::connect(b, &ImageButton::clicked, b, handler);
+    };
+    const auto replay = [this] { main.playback().SenPlaySound(); };
+    onClick("WriteCommand", 3, replay);
+    onClick("BackModeCommand", 3, replay);
+
+    // The hint buttons: at a finished sentence they go on to the next one, else the next
+    // hint of the current word, charged to the sentence's score.
+    onClick("WriteCommand", 7, [this, &ex] {
+        if (!main.Picture7(5).isHidden()) {
+            if (ex.WriteTestMode != 1)
+                sentenceAdvance();
+            return;
+        }
+        main.playback().deferred().CueWordIndex = ex.WriteWordIndex;
+        ex.NextCueStep();
+        ex.CueFractionDown();
+    });
+    onClick("BackModeCommand", 4, [this, &ex] {
+        if (!main.Picture7(2).isHidden()) {
+            sentenceAdvance();
+            return;
+        }
+        main.playback().deferred().CueWordIndex = ex.BackWordIndex;
+        ex.SetBackLabel();
+        ex.CueFractionDown();
+    });
+
+    onClick("WriteCommand", 8, [&ex] { ex.WriteToRest(); });
+    onClick("BackModeCommand", 5, [&ex] { ex.BackToRest(); });
+    onClick("BackModeCommand", 7, [this, &ex] {
+        if (ex.WriteTestMode == 1)
+            message(QStringLiteral("测试模式下请使用键盘进行输入"));
+        else
+            ex.AcceptBackWord();
+    });
 }

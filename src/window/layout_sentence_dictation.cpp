@@ -65,12 +65,7 @@ void WindowLayout::sentenceAndDictation()
     show.ReflowSentenceWords();
     const bool fullScreen = main.form2().AllScreen && main.form2().AllScreen->text() != QStringLiteral("全屏播放");
     show.SenTextMaxWidth = (fullScreen ? p.Picture8->width() : p.TextPicture->width()) - px(800); // SenWrapWidth
-    const int slack = px(45);
-    // A line is the gauge's height, or the label's own when its font is taller.
-    const auto lineOf = [](QLabel &gauge, const QLabel &label) {
-        return std::max(gauge.height(), QFontMetrics(label.font()).lineSpacing());
-    };
-    wrapLine(*p.SenEnglishTextLabel, show.SenTextMaxWidth, lineOf(englishGauge(), *p.SenEnglishTextLabel), slack);
+    wrapSentenceLine(*p.SenEnglishTextLabel, show.SenTextMaxWidth, false);
     p.VoiceEnglishTextLabel->resize(p.SenEnglishTextLabel->size());
     show.WriteSenMaxWidth = p.TextPicture->width() - px(760); // WriteWrapWidth
     main.exercises().SetWriteSenLayout();
@@ -82,7 +77,7 @@ void WindowLayout::sentenceAndDictation()
         choices->move(choices->x(), chinese.y());
         choices->resize(choices->width(), std::max(0, p.ClickWordModePicture->height() - choices->y() - px(550)));
     }
-    wrapLine(chinese, show.SenTextMaxWidth, lineOf(chineseGauge(), chinese), slack);
+    wrapSentenceLine(chinese, show.SenTextMaxWidth, true);
     p.VoiceChineseTextLabel->resize(chinese.size());
 
     // The note row under the Chinese line.

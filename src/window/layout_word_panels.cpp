@@ -40,18 +40,10 @@ void WindowLayout::wordPanels()
     p.WriteText->resize(std::max(0, show.WriteSenMaxWidth - px(60)),
                         std::max(0, p.WriteModePicture->height() - p.WriteText->y() - px(780)));
 
-    // The hint overlays lie over the Chinese line of their panel; the ordering hint under
-    // the last word chip; the free spelling's typing area under its overlay.
-    const QRect line = chinese.geometry();
-    for (int n : {114, 116, 117, 118, 119, 122})
-        main.Label1(n).setGeometry(line);
-    main.Label1(115).setGeometry(line.x(), p.WriteWordChineseLabel->y(), line.width(), line.height());
-    const QLabel &lastChip = p.ShowClickLabel(std::max(0, show.WordTokenCount));
-    const int orderTop = lastChip.y() + lastChip.height() + px(main.SenYaHei ? 90 : 150);
-    for (int n : {120, 121})
-        main.Label1(n).setGeometry(line.x(), orderTop, line.width(), line.height());
+    // The Chinese overlays over their panels' Chinese lines; the free spelling's typing
+    // area under its overlay.
+    show.SetChineseLabel();
     typing.move(typing.x(), main.Label1(116).y() + main.Label1(116).height() + px(45));
-    main.Label1(151).setGeometry(p.VoiceChineseTextLabel->geometry());
 
     // The word-order dictation's completion banner under the Chinese line.
     QWidget &banner = main.Picture7(5);
@@ -82,9 +74,6 @@ void WindowLayout::wordPanels()
     if (main.CurrentBook.contains(QStringLiteral("小学英语")))
         p.ImageModePicture->resize(p.TextModePicture->width() + px(15),
                                    std::max(0, p.TextModePicture->height() - px(15)));
-
-    if (int(main.ModeIndex) == 5)
-        LastLayoutMode = 5;
 }
 
 void WindowLayout::closingCalls()

@@ -27,6 +27,8 @@ public:
 
     // Lays out the dictation panels' command rows for practice or test mode.
     void SetModeCommand();
+    // Ties the dictation rows' replay, hint, restart and fill buttons to their procedures.
+    void wireDictationRows();
 
     // --- Shared state of the panels' mouse handling ---------------------------------------
     // WordCardHold is the playback's deferred().WordEditMode and WordReadMuted its
@@ -73,6 +75,9 @@ public:
     void RegLabel_MouseDown(Qt::MouseButton Button);
     void RegLabel_MouseUp(Qt::MouseButton Button);
     void mailLabel_Click();
+    // Puts the title-bar links that exist at their design places, moved down and sideways
+    // by the interface font's corrections (WindowChrome::MiniLabelDrop, MiniLabelShift).
+    void placeTitleLinks();
     MouseRelay LinkEvents; // 0 RegLabel, 1 mailLabel
 
     // --- Wheel ------------------------------------------------------------------------

@@ -92,14 +92,8 @@ void WindowLayout::SetCnTop()
     // The row: star, grade (tucked under a hidden star), badge, then the hint.
     grade.move(star->isHidden() ? right(*star) - px(60) : right(*star) + px(75), star->y() - px(15));
     badge.move(right(grade), grade.y() - px(15));
-    const bool altFont = main.WinOrder != 0;
-    QLabel &mark = main.Label1(160);
-    QLabel &count = main.Label1(162);
-    QLabel &done = main.Label1(161);
-    mark.move(px(altFont ? 60 : 90), mark.y());
-    count.move(px(altFont ? 210 : 255), count.y());
-    done.move(right(count) + px(30), done.y());
-    badge.resize(right(done) + px(90), badge.height());
+    placeStudyBadge();
+    badge.resize(right(main.Label1(161)) + px(90), badge.height());
     int hintLeft = (grade.isHidden() ? right(*star) : right(grade)) + px(90);
     if (!badge.isHidden())
         hintLeft += badge.width();
@@ -111,6 +105,7 @@ void WindowLayout::SetCnTop()
     words(0).move(words(0).x(), bottom(spelling) + px(60));
     const int wordCount = main.lesson().show().SenWordCount;
     const int margin = panel.width() - px(500);
+    ++BrowseRowFlows;
     for (int i = 1; i <= wordCount; ++i)
         SentenceShow::flowWord(words, i, margin, 0);
     if (int(main.ModeIndex) == 6)

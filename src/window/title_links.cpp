@@ -19,6 +19,10 @@ constexpr int RegLabelIndex = 0;
 constexpr int MailLabelIndex = 1;
 constexpr int MiniLabelIndex = 2;
 
+// Design places in the title-bar strip, twips: left, top, width, height.
+constexpr double RegLabelPlace[4] = {720, 90, 360, 180};
+constexpr double MiniLabelPlace[4] = {270, 90, 360, 180};
+
 } // namespace
 
 void PanelMouse::wireTitleLinks()
@@ -56,14 +60,13 @@ QLabel &PanelMouse::RegLabel()
     if (!m_regLabel) {
         auto *label = new QLabel(QStringLiteral("语音"), &main.Picture7(7));
         label->setObjectName(QStringLiteral("RegLabel"));
-        const double r = main.DpiRatio;
-        label->setGeometry(main.tw(720 * r), main.tw(90 * r), main.tw(360 * r), main.tw(180 * r));
         label->setCursor(Qt::PointingHandCursor);
         label->setAccessibleName(label->text());
         label->setAttribute(Qt::WA_NoMousePropagation);
         LinkEvents.watch(label, RegLabelIndex);
         label->show(); // shown with its strip
         m_regLabel = label;
+        placeTitleLinks();
     }
     return *m_regLabel;
 }
@@ -73,16 +76,30 @@ QLabel &PanelMouse::MiniLabel()
     if (!m_miniLabel) {
         auto *label = new QLabel(QStringLiteral("迷你"), &main.Picture7(7));
         label->setObjectName(QStringLiteral("MiniLabel"));
-        const double r = main.DpiRatio;
-        label->setGeometry(main.tw(270 * r), main.tw(90 * r), main.tw(360 * r), main.tw(180 * r));
         label->setCursor(Qt::PointingHandCursor);
         label->setAccessibleName(label->text());
         label->setAttribute(Qt::WA_NoMousePropagation);
         LinkEvents.watch(label, MiniLabelIndex);
         label->show();
         m_miniLabel = label;
+        placeTitleLinks();
     }
     return *m_miniLabel;
+}
+
+void PanelMouse::placeTitleLinks()
+{
+    // Their design places moved by the interface font's corrections.
+    const double r = main.DpiRatio;
+    const double drop = main.chrome().MiniLabelDrop;
+    const double shift = main.chrome().MiniLabelShift;
+    const auto place = [&](QLabel *label, const double (&at)[4]) {
+        if (label)
+            label->setGeometry(main.tw(at[0] * r + shift), main.tw(at[1] * r + drop), main.tw(at[2] * r),
+                               main.tw(at[3] * r));
+    };
+    place(m_regLabel, RegLabelPlace);
+    place(m_miniLabel, MiniLabelPlace);
 }
 
 QLabel &PanelMouse::mailLabel()

@@ -2,10 +2,17 @@
 #include "window/window_layout.h"
 
 #include "app/form1.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/sentence_show.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <algorithm>
 
 WindowLayout::WindowLayout(Form1 &main)
     : main(main)
@@ -26,11 +33,39 @@ StudyPanels &WindowLayout::panels() const
 
 void WindowLayout::WinMax()
 {
+    ++WinMaxRuns;
     // Each section reads what the earlier ones left, so the order matters.
     frameAndLists();
     sentenceAndDictation();
     wordPanels();
     closingCalls();
+    floatingAndBottomRows();
+    main.lesson().show().SetUseNum();
+}
+
+void WindowLayout::alignFirstTextRow()
+{
+    LessonRows &rows = main.lesson().opener().rows();
+    if (main.fulltext().om != 1 || !rows.AllWordTextLabel.exists(1) || !rows.AllVoiceImage.exists(1))
+        return;
+    const RowLabel &first = rows.AllWordTextLabel(1);
+    RowLabel &voice = rows.AllVoiceImage(1);
+    voice.move(voice.x(), first.y() + first.height() / 2 - voice.height() / 2 - px(15));
+    if (RowLabel *horn = rows.HornImage.at(1))
+        horn->move(horn->x(), voice.y() - px(30));
+    if (RowLabel *number = rows.SenNumLabel.at(1); number && rows.SenNumLabel.exists(0))
+        number->move(rows.SenNumLabel(0).x() - px(75), voice.y() - px(15));
+}
+
+void WindowLayout::placeStudyBadge()
+{
+    const bool altFont = main.WinOrder != 0;
+    QLabel &mark = main.Label1(160);
+    QLabel &count = main.Label1(162);
+    QLabel &done = main.Label1(161);
+    mark.move(px(altFont ? 60 : 90), mark.y());
+    count.move(px(altFont ? 210 : 255), count.y());
+    done.move(count.x() + count.width() + px(30), done.y());
 }
 
 void WindowLayout::wrapLine(QLabel &label, int wrapWidth, int lineHeight, int slack)
@@ -42,6 +77,13 @@ void WindowLayout::wrapLine(QLabel &label, int wrapWidth, int lineHeight, int sl
     const int lines = (label.width() + slack) / wrapWidth + 1;
     label.setWordWrap(true);
     label.resize(wrapWidth, lines * lineHeight);
+}
+
+void WindowLayout::wrapSentenceLine(QLabel &label, int wrapWidth, bool chinese)
+{
+    QLabel &gauge = chinese ? chineseGauge() : englishGauge();
+    const int line = std::max(gauge.height(), QFontMetrics(label.font()).lineSpacing());
+    wrapLine(label, wrapWidth, line, px(45));
 }
 
 namespace {

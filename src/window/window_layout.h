@@ -21,13 +21,29 @@ public:
     // exam-grade tags when the word has a grade.
     void SetCnTop();
 
+    // In lesson order: the speaker icon, horn and number of the full text's first row
+    // aligned with its first word label.
+    void alignFirstTextRow();
+    // The word-browse study badge's mark, count and tick for the interface font.
+    void placeStudyBadge();
+
     // 5 when the last re-layout ran in video mode; the video switch puts it back to 0.
     int LastLayoutMode = 0;
+
+    // Work done since the window was made: full re-layouts run and flows of the
+    // word-browse row. The tests and the bench read them to see what a step costs.
+    int WinMaxRuns = 0;
+    int BrowseRowFlows = 0;
 
     // A one-line label wrapped at `wrapWidth` pixels: it keeps its one-line size unless
     // that is wider, then it takes the wrap width and ((width + slack) / wrapWidth) + 1
     // lines of `lineHeight`. `slack` is 45 twips in pixels.
     static void wrapLine(QLabel &label, int wrapWidth, int lineHeight, int slack);
+
+    // A sentence line wrapped at `wrapWidth` by the rule above: one line is the gauge's
+    // height for its script (the label's own line when its font is taller), the slack 45
+    // twips. The sentence show and the re-layout wrap every sentence line by it.
+    void wrapSentenceLine(QLabel &label, int wrapWidth, bool chinese);
 
     // The off-screen gauges whose heights are one line of English (Label1(57)) and of
     // Chinese (Label1(53)) sentence text.
@@ -40,6 +56,7 @@ private:
     void sentenceAndDictation(); // sentence, note, dictation and video panels
     void wordPanels();           // fill-in, free spelling, ordering and write-answer rows
     void closingCalls();         // scroll, focus, video window, command rows
+    void floatingAndBottomRows(); // window-level tips, first full-text row, bottom rows
 
     void ensureTagRow();
     int px(double twips) const;

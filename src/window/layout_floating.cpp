@@ -1,0 +1,67 @@
+// WindowLayout: the window-level tips and strips anchored to the window's edges, the first
+// row of the full text, the final alignment of the panels' bottom rows and the ordering
+// panel's results strip.
+#include "window/window_layout.h"
+
+#include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "video/video.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+void WindowLayout::floatingAndBottomRows()
+{
+    StudyPanels &p = panels();
+    const int W = main.width();
+    const int H = main.height();
+    const QWidget &sen = *p.SenModePicture;
+
+    alignFirstTextRow();
+
+    // The tips at the window's foot and the first-sentence tips at the panels' Left.
+    if (QWidget *tip = main.Picture7.at(15))
+        tip->move(tip->x(), H - px(550));
+    if (QWidget *tip = main.Picture7.at(18))
+        tip->move(tip->x(), H - px(565));
+    for (int n : {17, 29})
+        if (QWidget *tip = main.Picture7.at(n))
+            tip->move(sen.x(), tip->y());
+    // The catalogue link in the bottom right corner.
+    if (QLabel *link = main.Label1.at(230)) {
+        link->move(W - link->width() - px(250), link->y());
+        link->move(link->x(), H - link->height() - px(90));
+    }
+    // The divider line between the left pane and the panels reaches the bottom border.
+    if (QLabel *divider = main.Label1.at(112))
+        divider->resize(divider->width(), std::max(0, H - divider->y() - px(405)));
+
+    // In video mode the subtitle strip shows.
+    if (int(main.ModeIndex) == 5) {
+        LastLayoutMode = 5;
+        if (QWidget *subtitles = main.video().Form15)
+            subtitles->show();
+    }
+
+    // Whatever tops the earlier steps gave them, the bottom rows' labels end on the
+    // sentence panel's hint row.
+    if (const QLabel *hint = main.Label1.at(38))
+        for (int n : {266, 267, 8, 11, 150})
+            if (QLabel *label = main.Label1.at(n))
+                label->move(label->x(), hint->y());
+
+    // The ordering panel's results strip under its tip while that shows, else under the
+    // Chinese pair.
+    if (QWidget *results = main.Picture7.at(55)) {
+        const QWidget *tip = main.Picture7.at(1);
+        const QLabel &chinese = main.Label1(120);
+        results->move(results->x(), tip && tip->isVisible() ? tip->y() + tip->height() + px(60)
+                                                            : chinese.y() + chinese.height() + px(135));
+    }
+
+    // The exam bar centred on the window.
+    if (QWidget *exam = main.Picture7.at(89))
+        exam->move(W / 2 - exam->width() / 2, exam->y());
+}

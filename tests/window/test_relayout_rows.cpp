@@ -1,0 +1,331 @@
+// What a window resize does to the rows of the current sentence, on a real main window
+// over a copied demo program folder: the sentence rows close up to 30 twips, the Chinese
+// overlays and tip boxes follow their lines, a line keeps the height the sentence show
+// gave it, the dictation rows are placed for practice and test, the title links take the
+// interface font's corrections, the start-up's deferred pass places what waits for the
+// window, and a lesson opening or a sentence show lays each part out once.
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/sentence_split.h"
+#include "lesson/study_panels.h"
+#include "platform/image_button.h"
+#include "window/panel_mouse.h"
+#include "window/window_chrome.h"
+#include "window/window_frame_design.h"
+#include "window/window_layout.h"
+
+#include "demo_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+int bottom(const QWidget &w)
+{
+    return w.y() + w.height();
+}
+
+int right(const QWidget &w)
+{
+    return w.x() + w.width();
+}
+
+std::string rectText(const QRect &r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// An English field of `words` tokens with blanks between, ending in a full stop.
+QString longEnglish(int words)
+{
+    static const char *const pool[] = {"alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "hotel"};
+    QStringList tokens;
+    for (int i = 0; i < words; ++i) {
+        const QString w = QString::fromLatin1(pool[i % 8]);
+        if (i > 0)
+            tokens << QStringLiteral(" ");
+        tokens << w + u'$' + w + QStringLiteral("$$$$$");
+    }
+    tokens << QStringLiteral(".");
+    return u'^' + tokens.join(u'^') + u'^';
+}
+
+struct Size
+{
+    double width, height; // twips
+    const char *what;
+};
+
+const Size sizes[] = {
+    {12255, 9115, "start size"},
+    {15090, 10440, "normal"},
+    {19200, 13500, "the whole 1280 x 900 screen"},
+};
+
+class RelayoutRowsTest : public DemoFormTest
+{
+protected:
+    void SetUp() override { useDemo(); }
+
+    void start() { DemoFormTest::start({.show = true, .quiet = true}); }
+
+    StudyPanels &p() { return m().lesson().panels(); }
+    WindowLayout &layout() { return m().chrome().layout(); }
+    SentenceShow &show() { return m().lesson().show(); }
+    int px(double twips) { return m().tw(twips * m().DpiRatio); }
+
+    // The window resized as its grip leaves it: the new size, then the full re-layout.
+    void resizeTo(const Size &size)
+    {
+        m().resize(px(size.width), px(size.height));
+        m().chrome().tnk();
+    }
+
+    void replaceSentence(const QString &english, const QString &chinese)
+    {
+        QStringList fields = m().BasicLabel.record(m().f).split(u'#');
+        ASSERT_GE(fields.size(), 4);
+        fields[0] = english;
+        fields[1] = chinese;
+        const QString record = fields.join(u'#');
+        m().BasicLabel.setRecord(m().f, record);
+        LessonRows &rows = m().lesson().opener().rows();
+        rows.EnglishTextLabel(m().f).setCaption(LessonView::englishText(record));
+        rows.ChineseTextLabel(m().f).setCaption(chinese);
+        show().ShowCurrentSentence();
+    }
+
+    ImageButton &button(const char *name)
+    {
+        ImageButton *b = p().button(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        static ImageButton none;
+        return b ? *b : none;
+    }
+
+    // The gaps between the sentence row's lines, top to bottom.
+    std::vector<int> rowGaps()
+    {
+        std::vector<int> gaps;
+        for (int k = 2; k <= show().SenWordCount; ++k) {
+            const QLabel &word = p().SenWordLabel(k);
+            const QLabel &before = p().SenWordLabel(k - 1);
+            if (word.y() > before.y())
+                gaps.push_back(word.y() - bottom(before));
+        }
+        return gaps;
+    }
+};
+
+// After a resize the sentence row's lines stand 30 twips apart (60 after the sentence
+// show), the Chinese overlays lie on their panels' lines and the dictation tips follow.
+TEST_F(RelayoutRowsTest, ResizeMovesRowsOverlaysAndTips)
+{
+    start();
+    ASSERT_GT(m().BasicLabel.count(), 0);
+    replaceSentence(longEnglish(40), QStringLiteral("这是一个很长的中文句子，").repeated(8));
+    for (const int gap : rowGaps())
+        EXPECT_EQ(gap, px(60)) << "the sentence show's rows";
+    for (const Size &size : sizes) {
+        SCOPED_TRACE(size.what);
+        resizeTo(size);
+        const std::vector<int> gaps = rowGaps();
+        ASSERT_FALSE(gaps.empty()) << "forty words need more than one row";
+        for (const int gap : gaps)
+            EXPECT_EQ(gap, px(30));
+
+        const QRect line = p().SenChineseLabel->geometry();
+        for (int n : {114, 116, 117, 118, 119, 122})
+            EXPECT_EQ(m().Label1(n).geometry(), line) << n << rectText(m().Label1(n).geometry());
+        EXPECT_EQ(m().Label1(115).geometry(),
+                  QRect(line.x(), p().WriteWordChineseLabel->y(), line.width(), line.height()));
+        EXPECT_EQ(m().Label1(151).geometry(), p().VoiceChineseTextLabel->geometry());
+        const QLabel &lastChip = p().ShowClickLabel(show().WordTokenCount);
+        const int orderTop = bottom(lastChip) + px(m().SenYaHei ? 90 : 150);
+        for (int n : {120, 121})
+            EXPECT_EQ(m().Label1(n).geometry(), QRect(line.x(), orderTop, line.width(), line.height())) << n;
+
+        // A new learner (the demo's first start) sees the spelling-error tip under the
+        // dictation's Chinese line; the other tip is parked above the panel.
+        ASSERT_LT(m().StartCount, 5);
+        EXPECT_EQ(m().Picture7(34).y(), bottom(*p().WriteWordChineseLabel) + px(90));
+        EXPECT_EQ(m().Picture7(33).y(), -px(880));
+    }
+    // Three wrong inputs in this run park the error tip at the next re-layout.
+    m().exercises().SpellErrorCount = 3;
+    resizeTo(sizes[1]);
+    EXPECT_EQ(m().Picture7(34).y(), -px(880));
+}
+
+// The sentence show and the re-layout wrap a line by one rule: at every width the English
+// and Chinese lines keep the size the show gave them through a re-layout.
+TEST_F(RelayoutRowsTest, ShowAndRelayoutGiveALineOneSize)
+{
+    start();
+    ASSERT_GT(m().BasicLabel.count(), 0);
+    const struct
+    {
+        int words;
+        int chineseRepeats;
+    } texts[] = {{4, 1}, {40, 8}, {70, 14}};
+    for (const auto &text : texts) {
+        replaceSentence(longEnglish(text.words), QStringLiteral("这是一个很长的中文句子，").repeated(text.chineseRepeats));
+        for (const Size &size : sizes) {
+            SCOPED_TRACE(QStringLiteral("%1 words, %2").arg(text.words).arg(QString::fromUtf8(size.what)).toStdString());
+            resizeTo(size);
+            show().ShowCurrentSentence();
+            const QSize english = p().SenEnglishTextLabel->size();
+            const QSize chinese = p().SenChineseLabel->size();
+            const QSize browse = p().VoiceChineseTextLabel->size();
+            const QSize written = p().WriteSenChineseLabel->size();
+            layout().WinMax();
+            EXPECT_EQ(p().WriteSenChineseLabel->size(), written);
+            EXPECT_EQ(p().SenEnglishTextLabel->size(), english);
+            EXPECT_EQ(p().SenChineseLabel->size(), chinese);
+            EXPECT_EQ(p().VoiceChineseTextLabel->size(), browse);
+            EXPECT_LE(p().SenChineseLabel->width(), show().SenTextMaxWidth);
+            EXPECT_LE(p().SenEnglishTextLabel->width(), show().SenTextMaxWidth);
+        }
+    }
+}
+
+// The dictation rows: the spelling row follows its replay button in practice and closes
+// up by one place in test mode; the dictation row's test places; every button stays in its
+// panel at each size and the new buttons reach their handlers.
+TEST_F(RelayoutRowsTest, DictationRowsArePlaced)
+{
+    start();
+    Exercises &ex = m().exercises();
+    for (const int test : {0, 1, 0}) {
+        SCOPED_TRACE(test);
+        ex.WriteTestMode = test;
+        m().chrome().SetModeCommand();
+        m().chrome().SetModeCommand(); // twice in a mode is the same as once
+        for (const Size &size : sizes) {
+            SCOPED_TRACE(size.what);
+            resizeTo(size);
+            const ImageButton &replay = button("BackModeCommand(3)");
+            const ImageButton &hint = button("BackModeCommand(7)");
+            const ImageButton &next = button("BackModeCommand(4)");
+            const ImageButton &again = button("BackModeCommand(5)");
+            const int gap = px(15);
+            EXPECT_NEAR(hint.x(), right(replay) + gap, 1);
+            if (test == 0) {
+                EXPECT_NEAR(next.x(), right(hint) + gap, 2);
+                EXPECT_NEAR(again.x(), right(next) + gap, 3);
+            } else {
+                EXPECT_EQ(next.x(), hint.x());
+                EXPECT_NEAR(again.x(), right(hint) + gap, 2);
+            }
+            EXPECT_EQ(replay.y(), button("BackModeCommand(1)").y());
+            for (const char *name : {"WriteCommand(3)", "WriteCommand(7)", "WriteCommand(8)", "BackModeCommand(3)",
+                                     "BackModeCommand(4)", "BackModeCommand(5)", "BackModeCommand(7)"}) {
+                const ImageButton &b = button(name);
+                EXPECT_TRUE(b.parentWidget()->rect().contains(b.geometry())) << name << rectText(b.geometry());
+                EXPECT_FALSE(b.accessibleName().isEmpty() && b.caption().isEmpty()) << name;
+            }
+            // The dictation row: in test mode the hint and restart cover the previous-word
+            // and go-on places.
+            EXPECT_EQ(button("WriteCommand(7)").x(), test ? button("WriteCommand(6)").x() : m().tw(6000 * m().DpiRatio));
+            EXPECT_EQ(button("WriteCommand(8)").x(), test ? button("WriteCommand(4)").x() : m().tw(7185 * m().DpiRatio));
+            EXPECT_EQ(button("WriteCommand(3)").x(), m().tw(2445 * m().DpiRatio));
+        }
+    }
+    // In test mode the next-word button of the free spelling refuses the mouse.
+    ex.WriteTestMode = 1;
+    m().ModeIndex = 11;
+    p().showMode(11);
+    m().chrome().SetModeCommand();
+    ImageButton &fill = button("BackModeCommand(7)");
+    fill.show();
+    fill.raise();
+    QTest::mouseClick(&fill, Qt::LeftButton, {}, fill.rect().center());
+    auto *box = m().findChild<QMessageBox *>(QStringLiteral("PanelMessage"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("测试模式下请使用键盘进行输入"));
+}
+
+// The title links take the interface font's corrections: without "微软雅黑" they stand
+// 30 twips lower, with it 30 higher and 15 further left.
+TEST_F(RelayoutRowsTest, TitleLinksTakeTheFontCorrections)
+{
+    start();
+    const double r = m().DpiRatio;
+    WindowChrome &chrome = m().chrome();
+    const double drop = m().WinOrder == 1 ? -30 * r : 30 * r;
+    const double shift = m().WinOrder == 1 ? -15 * r : 0;
+    EXPECT_EQ(chrome.MiniLabelDrop, drop);
+    EXPECT_EQ(chrome.MiniLabelShift, shift);
+    const QLabel &mini = chrome.mouse().MiniLabel();
+    const QLabel &reg = chrome.mouse().RegLabel();
+    EXPECT_EQ(mini.pos(), QPoint(m().tw(270 * r + shift), m().tw(90 * r + drop)));
+    EXPECT_EQ(reg.pos(), QPoint(m().tw(720 * r + shift), m().tw(90 * r + drop)));
+    // A re-layout keeps them there.
+    resizeTo(sizes[2]);
+    EXPECT_EQ(mini.pos(), QPoint(m().tw(270 * r + shift), m().tw(90 * r + drop)));
+}
+
+// The start-up's deferred pass, once the window is up: the voice-adjustment panel centred,
+// the dictionary box to the word-browse panel's foot, the version label and the new-word
+// marks under their words; the timer does not run it again.
+TEST_F(RelayoutRowsTest, DeferredPassPlacesWhatWaitsForTheWindow)
+{
+    start();
+    ASSERT_GT(m().BasicLabel.count(), 0);
+    QTest::qWait(50);
+    EXPECT_FALSE(m().WinTimer.enabled());
+    const int W = m().width();
+    const int H = m().height();
+    QWidget &adjust = m().Picture7(20);
+    EXPECT_EQ(adjust.pos(), QPoint(W / 2 - adjust.width() / 2 + px(400), H / 2 - adjust.height() / 2));
+    QWidget *dictionary = p().control(6, QStringLiteral("RichTextBox5"));
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(bottom(*dictionary), p().VoiceModePicture->height() - px(590));
+    const double rise = m().WinOrder == 0 ? FrameDesign::VersionLabelRise : FrameDesign::VersionLabelRiseYaHei;
+    EXPECT_EQ(m().Label1(52).y(), H - px(rise));
+    EXPECT_EQ(m().Label1(160).x(), px(m().WinOrder == 0 ? 90 : 60));
+    for (int i = 1; i <= show().SenWordCount; ++i) {
+        const QLabel &word = p().SenWordLabel(i);
+        const QLabel &mark = p().KeyWordPicture(i);
+        EXPECT_EQ(mark.x() + mark.width() / 2, p().SenModePicture->x() + word.x() + word.width() / 2) << i;
+        EXPECT_EQ(mark.y(), p().SenModePicture->y() + bottom(word) + (int(m().ModeIndex) == 11 ? 0 : px(15))) << i;
+    }
+    // The pass ran once: moving the panel stays.
+    adjust.move(0, 0);
+    QTest::qWait(50);
+    EXPECT_EQ(adjust.pos(), QPoint(0, 0));
+}
+
+// A lesson opening lays the window out once, and a sentence show flows the word-browse
+// row once.
+TEST_F(RelayoutRowsTest, EachStepLaysOutOnce)
+{
+    start();
+    ASSERT_GT(m().BasicLabel.count(), 1);
+    WindowLayout &work = layout();
+    int runs = work.WinMaxRuns;
+    m().lesson().msx();
+    EXPECT_EQ(work.WinMaxRuns - runs, 1) << "one lesson opening";
+    for (int sentence : {2, 1}) {
+        const int flows = work.BrowseRowFlows;
+        m().f = sentence;
+        show().ShowCurrentSentence();
+        EXPECT_EQ(work.BrowseRowFlows - flows, 1) << "one sentence show";
+    }
+    const int flows = work.BrowseRowFlows;
+    runs = work.WinMaxRuns;
+    resizeTo(sizes[1]);
+    EXPECT_EQ(work.WinMaxRuns - runs, 1) << "one resize";
+    EXPECT_EQ(work.BrowseRowFlows - flows, 1) << "one resize";
+}
+
+} // namespace
