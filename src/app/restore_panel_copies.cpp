@@ -23,12 +23,8 @@ void Startup::copyBackgroundToPanels(Form1 &main)
     ViewFonts &fonts = main.fonts();
     StudyPanels &panels = main.lesson().panels();
     const QColor background = ViewFonts::colour(fonts.AllWordTextPictureBackColor);
-    for (QWidget *area : {panels.AllWordTextPicture, panels.AllWordMainPicture, panels.TextPicture, panels.MainPicture}) {
-        QPalette palette = area->palette();
-        palette.setColor(QPalette::Window, background);
-        area->setPalette(palette);
-        area->setAutoFillBackground(true);
-    }
+    for (QWidget *area : {panels.AllWordTextPicture, panels.AllWordMainPicture, panels.TextPicture, panels.MainPicture})
+        ViewFonts::setBackground(*area, background);
     for (const int panel : {37, 35, 42, 61})
         fonts.setPanelBackground(panel, fonts.AllWordTextPictureBackColor);
     fonts.setPanelBackground(45, fonts.Label1_134BackColor);

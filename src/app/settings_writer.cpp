@@ -4,6 +4,10 @@
 #include "app/settings_reads.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
 #include "platform/number_text.h"
@@ -85,6 +89,12 @@ void Form1::SetDat()
     const ViewFonts &fo = fonts();
     const Video &vid = video();
     SettingsText settings = SetRichTextBox;
+    // The fonts the views show.
+    LessonRows &rows = lesson().opener().rows();
+    const QFont fullEnglish = rows.AllWordTextLabel(0).font();
+    const QFont fullChinese = rows.AllChineseLabel(0).font();
+    const QFont sentenceWord = lesson().panels().SenWordLabel(0).font();
+    const QFont sentenceChinese = lesson().panels().SenChineseLabel->font();
     const std::pair<int, QString> values[] = {
         {F::NodeIndex, str(this->NodeIndex)},
         {F::SavedSen, str(this->SavedSen)},
@@ -174,14 +184,14 @@ void Form1::SetDat()
         {F::TodaySpokenTime, str(sc.TodaySpokenTime)},
         {F::FristDay, sc.FristDay}, // normalised by setField: "-" for "/", no time
         {F::AllWordTextPictureBackColor, str(fo.AllWordTextPictureBackColor)},
-        {F::AllWordTextLabelFontSize, single(fo.AllWordTextLabel0.size)},
-        {F::AllWordTextLabelFontName, fo.AllWordTextLabel0.name},
-        {F::AllChineseLabelFontSize, single(fo.AllChineseLabel0.size)},
-        {F::AllChineseLabelFontName, fo.AllChineseLabel0.name},
-        {F::SenWordLabelFontName, fo.SenWordLabel0.name},
-        {F::SenWordLabelFontSize, single(fo.SenWordLabel0.size)},
-        {F::SenChineseLabelFontSize, single(fo.SenChineseLabel.size)},
-        {F::SenChineseLabelFontName, fo.SenChineseLabel.name},
+        {F::AllWordTextLabelFontSize, single(fullEnglish.pointSizeF())},
+        {F::AllWordTextLabelFontName, fullEnglish.family()},
+        {F::AllChineseLabelFontSize, single(fullChinese.pointSizeF())},
+        {F::AllChineseLabelFontName, fullChinese.family()},
+        {F::SenWordLabelFontName, sentenceWord.family()},
+        {F::SenWordLabelFontSize, single(sentenceWord.pointSizeF())},
+        {F::SenChineseLabelFontSize, single(sentenceChinese.pointSizeF())},
+        {F::SenChineseLabelFontName, sentenceChinese.family()},
         {F::Form15Label1FontSize, single(fo.Form15Label1_0.size)},
         {F::Form15Label1FontName, fo.Form15Label1_0.name},
         {F::Form15Label2FontSize, single(fo.Form15Label2.size)},

@@ -12,17 +12,13 @@
 
 #include <initializer_list>
 
-namespace {
-
-void setBackground(QWidget &widget, const QColor &colour)
+void ViewFonts::setBackground(QWidget &widget, const QColor &colour)
 {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, colour);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
-
-} // namespace
 
 void ViewFonts::dml()
 {

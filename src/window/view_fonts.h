@@ -6,6 +6,7 @@
 #include <QString>
 
 class Form1;
+class QWidget;
 
 // A font as the settings file holds it: name and size in points.
 struct StoredFont
@@ -67,6 +68,9 @@ public:
     // Copies the background of AllWordTextPicture to the study panels, badges and boxes
     // that share it.
     void dml();
+
+    // A widget filled with a background colour.
+    static void setBackground(QWidget &widget, const QColor &colour);
 
     // Background colour of the panel Picture7(index), as a colour number.
     void setPanelBackground(int index, qint64 value);
