@@ -3,16 +3,18 @@
 
 QUORLEN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Build tools, Qt 6, the media engines, the voices, a CJK font and the MP3 encoder.
+# Build tools and GoogleTest; Qt 6; the two media engines (libmpv, and GStreamer with the
+# plugins of its playbin: WAV in -good, MP3 in -libav); the CJK font of the Chinese text;
+# the demo builder's voice, MP3 encoder and decoder (espeak-ng, lame, ffmpeg), lame also
+# for the tests' own MP3s.
 QUORLEN_PACKAGES=(
   cmake ninja-build g++ pkg-config libgtest-dev
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev
   libmpv-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  libespeak-ng-dev espeak-ng
   fonts-noto-cjk
-  lame ffmpeg sox
+  espeak-ng lame ffmpeg
 )
 
 quorlen_install_packages() {

@@ -6,10 +6,12 @@
 #include "app/startup_steps.h"
 #include "data/book_list.h"
 #include "data/lesson_file.h"
+#include "lesson/lesson_counters.h"
 #include "lesson/lesson_view.h"
 #include "library/book_catalogue.h"
 #include "library/book_library.h"
 #include "library/book_tree_view.h"
+#include "modes/form2.h"
 #include "window/view_fonts.h"
 
 #include <QFileInfo>
@@ -45,12 +47,18 @@ bool lessonFileExists(const QString &book, int lesson)
 
 void Form1::bkw()
 {
-    // The categorised tree from the catalogue; the flat list is built the same way until
-    // the library offers it as a tree of its own.
+    // The categorised tree or the flat list, both from the catalogue. The self-built book
+    // menu and its separator go with the categorised tree, the only one that holds them.
+    const bool categorised = TreeStyle == 1;
     bool catalogueRead = false;
-    dmn(bookTree(), &catalogueRead);
+    if (categorised)
+        dmn(bookTree(), &catalogueRead);
+    else
+        dmh(bookTree(), &catalogueRead);
     if (!catalogueRead)
         addStartupProblem(FileProblems::catalogueMessage());
+    form2().SelfBook->setVisible(categorised);
+    form2().ytg(5).setVisible(categorised);
 }
 
 void Form1::TreeColor()
@@ -84,9 +92,8 @@ void Startup::reopenLesson(Form1 &main)
 
 void Startup::countBookLessons(Form1 &main)
 {
-    // Counted by the separators, so a list without its closing "^" still ends; a list
-    // that cannot be read counts as empty.
-    main.lesson().BookLessonCountLabel = BookList::titleCount(BookList::read(main.CurrentBook));
+    // The lesson opening's count; a list that cannot be read counts as empty.
+    main.lesson().BookLessonCountLabel = LessonCounters::bookLessonCount(BookList::read(main.CurrentBook));
 }
 
 void Form1::TreeView1_NodeClick(int n)

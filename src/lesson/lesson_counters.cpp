@@ -1,16 +1,22 @@
 // LessonCounters: the counts of an opened lesson.
 #include "lesson/lesson_counters.h"
 
+#include "data/book_list.h"
+
 #include <cmath>
 
 namespace LessonCounters {
 
 int bookLessonCount(QStringView bookList)
 {
-    // A list that does not end in "^" would be searched round without end; the count
-    // stops at the search that finds no more (which counts, as for an empty list).
+    // The first search of an empty text fails and still counts.
+    if (bookList.isEmpty())
+        return 1;
+    // A list that does not end in "^" would be searched round without end. It counts the
+    // titles that close with a "^", the lessons the book tree shows for it, so that the
+    // next lesson after the last of them goes back to the first.
     if (!bookList.endsWith(u'^'))
-        return int(bookList.mid(1).count(u'^')) + 1;
+        return BookList::titleCount(bookList);
     // Each search starts one character after the last find; a failed search starts again
     // from the beginning and still counts. It ends on the final "^".
     const qsizetype length = bookList.size();

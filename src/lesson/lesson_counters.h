@@ -8,9 +8,10 @@
 
 namespace LessonCounters {
 
-// Lessons of a book list ("^", then each title followed by "^"). An empty text counts 1
-// and a single "^" counts 2, as the list has always been counted; a text that does not end
-// in "^" counts one more than the "^" after its first character (its titles).
+// Lessons of a book list ("^", then each title followed by "^"), the one count of the
+// lesson opening and the start-up. An empty text (a missing list) counts 1 and a single
+// "^" counts 2, as the list has always been counted; a text that does not end in "^"
+// counts the titles before its last "^", the lesson nodes the book tree has for it.
 int bookLessonCount(QStringView bookList);
 
 // Occurrences of a mark in a text (0 for an empty mark).

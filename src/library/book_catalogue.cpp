@@ -247,20 +247,43 @@ const QStringList &expandedCaptions()
     return captions;
 }
 
+namespace {
+
+// One build of the tree: emptied, the slot counter at 0, the book test's titles given,
+// and the names of the books whose lists were missing or faulty gathered.
+class TreeBuild
+{
+public:
+    TreeBuild(BookTreeModel &tree, const BookCatalogue &catalogue)
+        : m_tree(tree)
+    {
+        tree.clear();
+        tree.state().NewBookIndex = 0;
+        tree.setBuiltInTitles(catalogue.bookTitles());
+    }
+
+    // A book node followed by its lessons.
+    void addBook(int parent, const QString &name, int image, BookNodeKind kind)
+    {
+        m_tree.state().BookName = name;
+        m_tree.addNode(parent, name, name, image, kind);
+        if (!m_tree.BookLessons())
+            m_faulty.append(name);
+    }
+
+    QStringList faulty() const { return m_faulty; }
+
+private:
+    BookTreeModel &m_tree;
+    QStringList m_faulty;
+};
+
+} // namespace
+
 QStringList dmn(BookTreeModel &tree, const BookCatalogue &catalogue)
 {
     LibraryState &s = tree.state();
-    tree.clear();
-    s.NewBookIndex = 0;
-    tree.setBuiltInTitles(catalogue.bookTitles());
-
-    QStringList faulty;
-    auto addBook = [&](int parent, const QString &name, int image, BookNodeKind kind) {
-        s.BookName = name;
-        tree.addNode(parent, name, name, image, kind);
-        if (!tree.BookLessons())
-            faulty.append(name);
-    };
+    TreeBuild build(tree, catalogue);
 
     // The node numbers of the categories and groups by key; the catalogue has defined
     // every parent before its children.
@@ -279,15 +302,15 @@ QStringList dmn(BookTreeModel &tree, const BookCatalogue &catalogue)
                                                      BookNodeKind::Group));
             break;
         case CatalogueLine::Kind::Book:
-            addBook(parent, line.caption, BookTreeModel::ImageBook, BookNodeKind::Book);
+            build.addBook(parent, line.caption, BookTreeModel::ImageBook, BookNodeKind::Book);
             break;
         case CatalogueLine::Kind::Notebook:
-            addBook(0, line.caption, BookTreeModel::ImageCategory, BookNodeKind::NotebookBook);
+            build.addBook(0, line.caption, BookTreeModel::ImageCategory, BookNodeKind::NotebookBook);
             break;
         case CatalogueLine::Kind::SelfBuilt:
             for (int k = 1; k <= 5; ++k)
-                addBook(parent, s.newBook(k), BookTreeModel::ImageBook,
-                        BookNodeKind::SelfBuiltBook);
+                build.addBook(parent, s.newBook(k), BookTreeModel::ImageBook,
+                              BookNodeKind::SelfBuiltBook);
             break;
         }
     }
@@ -297,10 +320,27 @@ QStringList dmn(BookTreeModel &tree, const BookCatalogue &catalogue)
         if (open.contains(tree.text(n)))
             tree.setExpanded(n, true);
     }
-    return faulty;
+    return build.faulty();
 }
 
 QStringList dmn(BookTreeModel &tree, bool *catalogueRead)
 {
     return dmn(tree, BookCatalogue::readProgramFolder(catalogueRead));
+}
+
+QStringList dmh(BookTreeModel &tree, const BookCatalogue &catalogue)
+{
+    TreeBuild build(tree, catalogue);
+    for (const CatalogueLine &line : catalogue.lines()) {
+        if (line.kind == CatalogueLine::Kind::Book)
+            build.addBook(0, line.caption, BookTreeModel::ImageBook, BookNodeKind::Book);
+        else if (line.kind == CatalogueLine::Kind::Notebook)
+            build.addBook(0, line.caption, BookTreeModel::ImageCategory, BookNodeKind::NotebookBook);
+    }
+    return build.faulty();
+}
+
+QStringList dmh(BookTreeModel &tree, bool *catalogueRead)
+{
+    return dmh(tree, BookCatalogue::readProgramFolder(catalogueRead));
 }

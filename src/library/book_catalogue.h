@@ -1,5 +1,5 @@
-// The built-in book catalogue (\SETTING\BookCatalog.dat) and dmn, the builder of the book
-// tree from it.
+// The built-in book catalogue (\SETTING\BookCatalog.dat) and the two builders of the book
+// tree from it: dmn, the categorised tree, and dmh, the flat book list.
 //
 // The file is UTF-8 with a byte-order mark, one node (or the self-built slots) a line,
 // fields separated by "|"; lines starting with "#" and blank lines are skipped:
@@ -91,3 +91,14 @@ QStringList dmn(BookTreeModel &tree, const BookCatalogue &catalogue);
 // dmn over the program folder's catalogue; *catalogueRead is false when the catalogue
 // file is missing or unreadable (the tree is then emptied and left so).
 QStringList dmn(BookTreeModel &tree, bool *catalogueRead = nullptr);
+
+// Builds the flat book list from the catalogue: empties the tree, sets NewBookIndex to 0,
+// adds every built-in book and the notebook book at the top level in catalogue order, each
+// followed by its lessons through BookLessons, and gives the model the book test's titles.
+// No categories, groups or self-built books (their editing menu goes with the categorised
+// tree), and nothing is expanded; node 1 is the first book and node 2 its first lesson.
+// Returns the names of the books whose lists were missing or faulty, in tree order.
+QStringList dmh(BookTreeModel &tree, const BookCatalogue &catalogue);
+
+// dmh over the program folder's catalogue; *catalogueRead as for dmn.
+QStringList dmh(BookTreeModel &tree, bool *catalogueRead = nullptr);

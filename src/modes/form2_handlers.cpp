@@ -140,6 +140,10 @@ void Form2::irk_Click(int Index)
 {
     if (Index == 0)
         commandBar().ShowRenamePanel();
+    else if (Index == 2)
+        main.bookLibrary().LessonSave();
+    else if (Index == 3)
+        main.bookLibrary().showFavourites();
 }
 void Form2::BackColorSet_Click(int) {}
 void Form2::ShowNumForm_Click() {}

@@ -24,7 +24,8 @@ TEST(LessonCounters, BookListCountsAsTheListWasAlwaysCounted)
         {"", 1},           // the first search fails and still counts
         {"^", 2},          // the next search starts over and finds the only "^"
         {"^第1课^", 1},
-        {"^第1课^第2课", 2}, // unclosed: the count stops at the last "^"
+        {"^第1课^第2课", 1},     // unclosed: the titles the tree shows
+        {"^第1课^第2课^\r\n", 2}, // a line break after the closing "^"
         {"^^", 1},
     };
     for (const Row &row : rows)

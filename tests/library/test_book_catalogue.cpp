@@ -320,3 +320,52 @@ TEST_F(BookTreeTest, RebuildKeepsNumbersBeforeSelfBuiltBooks)
     EXPECT_EQ(texts(37, 42), QStringList({"新课1", "新课2", "新课3", "新课4", "[自建]课本4", "[自建]课本5"}));
     EXPECT_TRUE(tree.IsBookTitle("[自建]新名字"));
 }
+
+// The flat list: the books and the notebook at the top level in catalogue order, each
+// followed by its lessons, after a categorised build as well as on an empty tree.
+TEST_F(BookTreeTest, FlatListHoldsTheBooksAloneInCatalogueOrder)
+{
+    useFixture("full");
+    writeBookList("视频样书01", titles("第一课", 3));
+    writeBookList("我的笔记本", titles("第", 2));
+    state.NewBookLesson2 = 1;
+    writeBookList("[自建]课本2", titles("自建课", 1));
+    const BookCatalogue catalogue = BookCatalogue::readProgramFolder();
+    for (bool afterCategorised : {false, true}) {
+        SCOPED_TRACE(afterCategorised);
+        if (afterCategorised)
+            build();
+        EXPECT_TRUE(dmh(tree, catalogue).contains("视频样书02")) << "a book without a list is named";
+        EXPECT_EQ(state.NewBookIndex, 0) << "no self-built book was added";
+
+        QStringList top;
+        for (int n : tree.topLevel())
+            top << tree.text(n);
+        EXPECT_EQ(top, catalogue.bookTitles());
+        EXPECT_EQ(tree.count(), 132 + 3 + 2);
+        EXPECT_EQ(texts(1, 5), QStringList({"视频样书01", "第一课1", "第一课2", "第一课3", "视频样书02"}));
+        EXPECT_EQ(tree.node(2).parent, 1);
+        EXPECT_EQ(tree.node(1).kind, BookNodeKind::Book);
+        EXPECT_EQ(tree.node(1).image, BookTreeModel::ImageBook);
+        for (int n = 1; n <= tree.count(); ++n) {
+            EXPECT_FALSE(tree.isExpanded(n)) << n;
+            EXPECT_NE(tree.node(n).kind, BookNodeKind::Category) << n;
+            EXPECT_NE(tree.node(n).kind, BookNodeKind::Group) << n;
+            EXPECT_NE(tree.node(n).kind, BookNodeKind::SelfBuiltBook) << n;
+        }
+
+        // The notebooks are the notebook book's lessons, found as in the categorised tree.
+        ASSERT_TRUE(tree.LoadNoteNode());
+        EXPECT_EQ(tree.text(state.NoteNode), "我的笔记本");
+        EXPECT_EQ(tree.node(state.NoteNode).image, BookTreeModel::ImageCategory);
+        state.NodeIndex = state.NoteNode + 2;
+        ASSERT_TRUE(tree.TreeToNum());
+        EXPECT_EQ(state.CurrentBook, "我的笔记本");
+        EXPECT_EQ(state.LessonIndex, 2);
+        // A lesson of a book: its book and number.
+        state.NodeIndex = 3;
+        ASSERT_TRUE(tree.TreeToNum());
+        EXPECT_EQ(state.CurrentBook, "视频样书01");
+        EXPECT_EQ(state.LessonIndex, 2);
+    }
+}

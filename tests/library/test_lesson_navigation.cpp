@@ -5,6 +5,7 @@
 #include "data/settings_file.h"
 #include "data/setting_slots.h"
 #include "lesson/lesson_view.h"
+#include "library/book_catalogue.h"
 #include "library/book_intro_window.h"
 #include "library/book_library.h"
 #include "library/book_tree_view.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -117,6 +119,62 @@ protected:
         EXPECT_EQ(form->TreeView1->selectedNode(), node) << what;
     }
 };
+
+// --- The two forms of the tree ----------------------------------------------------------
+
+// Settings field 46 chooses the tree the start-up builds: "1" the categorised tree with the
+// self-built books and their menu, anything else the flat list of the books alone.
+TEST_F(NavigationTest, TreeStyleChoosesTheCategorisedTreeOrTheFlatList)
+{
+    const BookCatalogue catalogue = BookCatalogue::read(home + QStringLiteral("/SETTING/BookCatalog.dat"));
+    ASSERT_GT(catalogue.bookTitles().size(), 2);
+    for (const char *style : {"1", "0"}) {
+        SCOPED_TRACE(style);
+        const bool categorised = QLatin1String(style) == QLatin1String("1");
+        changeSettings([style](SettingsText &text) { text.setField(46, QString::fromLatin1(style)); });
+        Form1 &m = start();
+        const BookTreeView &tree = *m.TreeView1;
+        QStringList top;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            top << tree.topLevelItem(i)->text(0);
+        EXPECT_EQ(m.form2().SelfBook->isVisible(), categorised) << "the self-built book menu";
+        EXPECT_EQ(m.form2().ytg(5).isVisible(), categorised);
+
+        if (categorised) {
+            EXPECT_EQ(top.first(), u8("视频教程"));
+            EXPECT_TRUE(top.contains(u8("自建课本")));
+            expectOpened(79, Starter, 1, "the stored lesson");
+            continue;
+        }
+
+        // Every book and the notebook at the top level in catalogue order, nothing else,
+        // each followed by its lessons and closed but for the book of the selected lesson;
+        // node 2 is the first book's first lesson when it has lessons.
+        EXPECT_EQ(top, catalogue.bookTitles());
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            EXPECT_EQ(tree.topLevelItem(i)->isExpanded(), top[i] == Starter) << top[i].toStdString();
+        const QTreeWidgetItem *starter = tree.topLevelItem(int(top.indexOf(Starter)));
+        const QTreeWidgetItem *situations = tree.topLevelItem(int(top.indexOf(Situations)));
+        ASSERT_TRUE(starter && situations);
+        const int starterNode = BookTreeView::nodeNumber(starter);
+        const int situationsNode = BookTreeView::nodeNumber(situations);
+        ASSERT_EQ(starter->childCount(), 3);
+        EXPECT_EQ(BookTreeView::nodeNumber(starter->child(0)), starterNode + 1);
+        EXPECT_EQ(situationsNode, starterNode + 4) << "the next book follows the last lesson";
+        EXPECT_EQ(BookTreeView::nodeNumber(tree.topLevelItem(1)),
+                  BookTreeView::nodeNumber(tree.topLevelItem(0)) + 1 + tree.topLevelItem(0)->childCount());
+
+        // The stored node 79 names no lesson of this list: the default book's first lesson
+        // opens, found in this list.
+        expectOpened(starterNode + 1, Starter, 1, "the default lesson in the flat list");
+
+        // A click on a lesson row opens it, next lesson wraps inside its book.
+        clickNode(situationsNode + 3);
+        expectOpened(situationsNode + 3, Situations, 3, "a clicked lesson of the flat list");
+        m.bookLibrary().IntoNextLesson();
+        expectOpened(situationsNode + 1, Situations, 1, "next lesson after the last");
+    }
+}
 
 // --- The tree click -----------------------------------------------------------------------
 
@@ -287,19 +345,81 @@ TEST_F(NavigationTest, LessonEndCaptionsFollowTheAutomaticNextLesson)
     EXPECT_EQ(m.Label1(131).text(), u8("继续点击将进入下一课，点击“■”返回首句"));
 }
 
+// --- The lesson count of a book ---------------------------------------------------------
+
+// The start-up and every lesson opening count the book's lessons by one rule: a missing
+// list counts 1; a list that does not end in its closing "^" counts the lessons the tree
+// shows for it, so that next lesson after the last of them goes back to the first.
+TEST_F(NavigationTest, StartupAndLessonOpeningCountADamagedBookListAlike)
+{
+    const QString listPath = at(QStringLiteral("SETTING/BookList/") + Starter + QStringLiteral(".dat"));
+    const QString intact = FileIo::readText(listPath);
+    ASSERT_TRUE(intact.endsWith(u'^'));
+    struct Row
+    {
+        const char *what;
+        QString list; // empty: the list is removed
+        int count;
+    } rows[] = {
+        {"a missing list", QString(), 1},
+        {"a line break after the closing \"^\"", intact + QStringLiteral("\r\n"), 3},
+        {"the closing \"^\" missing", intact.chopped(1), 2},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(listPath);
+        if (!row.list.isEmpty()) {
+            ASSERT_TRUE(FileIo::writePlainText(listPath, row.list));
+        }
+        Form1 &m = start();
+        const BookNode &book = m.bookTree().node(78);
+        ASSERT_EQ(book.text, Starter);
+        ASSERT_EQ(book.children.size(), row.count == 1 ? 0 : row.count) << "the lessons the tree shows";
+        EXPECT_EQ(m.CurrentBook, Starter);
+        EXPECT_EQ(m.lesson().BookLessonCountLabel, row.count) << "the start-up's count";
+
+        m.lesson().BookLessonCountLabel = -1;
+        if (book.children.isEmpty()) {
+            m.LoadData();
+            EXPECT_EQ(m.lesson().BookLessonCountLabel, row.count) << "the lesson opening's count";
+            continue;
+        }
+        const int last = 78 + row.count;
+        open(last);
+        EXPECT_EQ(m.lesson().BookLessonCountLabel, row.count) << "the lesson opening's count";
+        m.bookLibrary().IntoNextLesson();
+        expectOpened(79, Starter, 1, "next lesson after the last one the tree shows");
+    }
+}
+
 // --- Favourites ---------------------------------------------------------------------
+
+// The two favourites items of the full-text settings menu.
+QAction &saveLessonItem(Form1 &m)
+{
+    QAction &item = m.form2().irk(2);
+    EXPECT_EQ(item.text(), u8("将课文导入收藏夹"));
+    return item;
+}
+
+QAction &openFavouritesItem(Form1 &m)
+{
+    QAction &item = m.form2().irk(3);
+    EXPECT_EQ(item.text(), u8("打开收藏夹"));
+    return item;
+}
 
 TEST_F(NavigationTest, LessonSaveAddsTheOpenLessonOnce)
 {
     Form1 &m = start();
     open(80);
     const QString title = m.bookTree().text(80);
-    m.bookLibrary().LessonSave();
+    saveLessonItem(m).trigger();
     EXPECT_EQ(takeMessages(), QStringList{u8("已将当前课文导入到收藏夹")});
     EXPECT_EQ(FileIo::readText(at(QStringLiteral("SETTING/lf.dll"))), u8("*") + Starter + u'/' + title + u8("#80*"));
 
     const QByteArray before = FileIo::readWhole(at(QStringLiteral("SETTING/lf.dll")));
-    m.bookLibrary().LessonSave();
+    saveLessonItem(m).trigger();
     EXPECT_EQ(takeMessages(), QStringList{u8("当前课文在收藏夹中已存在")});
     EXPECT_EQ(FileIo::readWhole(at(QStringLiteral("SETTING/lf.dll"))), before);
 }
@@ -313,9 +433,11 @@ TEST_F(NavigationTest, FavouritesWindowDeletesOnlyTheChosenRecordAndOpensByTitle
     ASSERT_TRUE(Favourites::write(u8("*") + Starter + u'/' + lesson1 + u8("#7*") + Situations + u'/' + lesson3
                                   + u8("#9")));
 
-    m.bookLibrary().showFavourites();
+    openFavouritesItem(m).trigger();
+    ASSERT_TRUE(m.bookLibrary().form34Loaded());
     Form34 &window = m.bookLibrary().form34();
     ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.parentWidget(), &m) << "owned by the main window";
     ASSERT_EQ(window.List2->count(), 2);
     EXPECT_EQ(window.List2->item(0)->text(), Starter + u'/' + lesson1);
     EXPECT_EQ(window.List2->item(1)->text(), Situations + u'/' + lesson3);
@@ -323,7 +445,7 @@ TEST_F(NavigationTest, FavouritesWindowDeletesOnlyTheChosenRecordAndOpensByTitle
 
     // A lesson added from the main window while the window is open survives a delete.
     open(80);
-    m.bookLibrary().LessonSave();
+    saveLessonItem(m).trigger();
     takeMessages();
     window.List2->setCurrentRow(0);
     QTest::mouseClick(window.Command3, Qt::LeftButton);
@@ -342,7 +464,7 @@ TEST_F(NavigationTest, FavouritesWindowDeletesOnlyTheChosenRecordAndOpensByTitle
     EXPECT_FALSE(m.bookLibrary().form34Loaded());
 
     // Deleting the rest leaves the empty list with both buttons disabled.
-    m.bookLibrary().showFavourites();
+    openFavouritesItem(m).trigger();
     Form34 &again = m.bookLibrary().form34();
     QTest::mouseClick(again.Command3, Qt::LeftButton);
     QTest::mouseClick(again.Command3, Qt::LeftButton);

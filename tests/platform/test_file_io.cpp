@@ -8,6 +8,9 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 class FileIoTest : public ::testing::Test
@@ -43,6 +46,65 @@ TEST_F(FileIoTest, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
     ASSERT_TRUE(FileIo::writeAtomic(path, next));
     EXPECT_EQ(FileIo::readWhole(path), next);
     EXPECT_EQ(entries(), QStringList{"SetFile.dat"});
+}
+
+// The kernel refuses writes past a size for as long as this lives, as a full disk refuses
+// them: the write stops short and reports an error (EFBIG; the signal it also sends is
+// ignored meanwhile).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        m_set = getrlimit(RLIMIT_FSIZE, &m_old) == 0;
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = m_set && setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_set)
+            setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    bool m_set = false;
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST_F(FileIoTest, NoRoomLeftKeepsTheOldFileAndReportsTheFailure)
+{
+    const QString path = file("SetFile.dat");
+    const QByteArray old = "1/0/宋体/12/old settings/";
+    ASSERT_TRUE(FileIo::writeAtomic(path, old));
+
+    // 8 KiB stays in the file's buffer until the final flush; 256 KiB is written through.
+    for (const qsizetype size : {qsizetype(8 * 1024), qsizetype(256 * 1024)}) {
+        SCOPED_TRACE(size);
+        const QByteArray next(size, 'x');
+        QString error;
+        bool written = true;
+        {
+            FileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.set());
+            written = FileIo::writeAtomic(path, next, &error);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(error.isEmpty());
+        bool ok = false;
+        EXPECT_EQ(FileIo::readWhole(path, &ok), old);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(entries(), QStringList{"SetFile.dat"}) << "the temporary file is removed";
+    }
+
+    // With room again the same write goes through.
+    const QByteArray next(8 * 1024, 'x');
+    ASSERT_TRUE(FileIo::writeAtomic(path, next));
+    EXPECT_EQ(FileIo::readWhole(path), next);
 }
 
 TEST_F(FileIoTest, WriteIntoMissingFolderFailsWithAnError)
