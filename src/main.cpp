@@ -1,8 +1,11 @@
 // Quorlen: a trainer for spoken English.
 #include "app/exit.h"
 #include "app/form1.h"
+#include "platform/media_engine.h"
+#include "platform/sound_output.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char **argv)
 {
@@ -10,6 +13,8 @@ int main(int argc, char **argv)
     // top, which only X11 allows; under Wayland this runs through XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // The players' outputs are settled while no other thread reads the environment.
+    MediaOutputs::defaults();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlen"));
@@ -18,6 +23,14 @@ int main(int argc, char **argv)
     // SIGTERM and SIGINT end the program as its exit does: settings and tallies saved.
     TerminationSignals terminations(window);
     QObject::connect(&window, &Form1::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Without a sound output the lesson plays on silently; the user is told once, by a
+    // message that does not hold up the lesson.
+    QObject::connect(&SoundOutput::instance(), &SoundOutput::missing, &window, [&window](const QString &message) {
+        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"), message, QMessageBox::Ok, &window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    });
     window.Form_Load();
     window.show();
     return app.exec();

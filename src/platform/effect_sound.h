@@ -18,7 +18,7 @@ class EffectSound : public QObject
     Q_OBJECT
 
 public:
-    // sink: a GStreamer sink description ("autoaudiosink"; "fakesink sync=true" in tests).
+    // sink: a GStreamer sink description; empty: the desktop's ("fakesink sync=true" in tests).
     explicit EffectSound(const QString &sink = MediaOutputs::defaults().gstAudio, QObject *parent = nullptr);
     ~EffectSound() override;
 

@@ -1,6 +1,8 @@
 // What the GStreamer players share.
 #include "platform/gst_support.h"
 
+#include "platform/sound_output.h"
+
 #include <QMetaObject>
 #include <QPointer>
 
@@ -43,10 +45,47 @@ bool ensureStarted(QString *error)
     return failure.isEmpty();
 }
 
-GstElement *makeSink(const QString &description, QString *error)
+namespace {
+
+// The null output the desktop's falls back to: it keeps real time, as a sound device does.
+const char *const SilentSink = "fakesink sync=true";
+
+// Whether a sink of the factory can be made and opens its device (in READY a sound sink
+// has connected to its server or opened its device).
+bool sinkOpens(const char *factory)
+{
+    GstElement *sink = gst_element_factory_make(factory, nullptr);
+    if (!sink)
+        return false;
+    gst_object_ref_sink(sink);
+    const bool opens = gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_object_unref(sink);
+    return opens;
+}
+
+} // namespace
+
+QString desktopAudioSink()
+{
+    static const QString chosen = [] {
+        if (!ensureStarted(nullptr))
+            return QString::fromLatin1(SilentSink);
+        for (const char *factory : {"pipewiresink", "pulsesink", "alsasink"})
+            if (sinkOpens(factory))
+                return QString::fromLatin1(factory);
+        return QString::fromLatin1(SilentSink);
+    }();
+    return chosen;
+}
+
+GstElement *makeSink(const QString &requested, QString *error)
 {
     if (!ensureStarted(error))
         return nullptr;
+    const QString description = requested.isEmpty() ? desktopAudioSink() : requested;
+    if (requested.isEmpty() && description == QLatin1String(SilentSink))
+        SoundOutput::reportMissing();
     GError *err = nullptr;
     GstElement *sink = gst_parse_bin_from_description(description.toUtf8().constData(), TRUE, &err);
     if (err) {

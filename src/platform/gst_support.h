@@ -18,9 +18,15 @@ namespace GstSupport {
 // Starts GStreamer once for the process; false with a message when it cannot be used.
 bool ensureStarted(QString *error);
 
-// A sink from a description ("autoaudiosink", "fakesink sync=true"), or nullptr with a
-// message naming what is missing.
+// A sink from a description ("pulsesink", "fakesink sync=true"), or nullptr with a
+// message naming what is missing. An empty description is the desktop's sound output:
+// the first of pipewiresink, pulsesink and alsasink that opens, else a fakesink that keeps
+// real time (reported to SoundOutput).
 GstElement *makeSink(const QString &description, QString *error);
+
+// The description the desktop's sound output stands for in this run; probed on the first
+// call.
+QString desktopAudioSink();
 
 // An element of one of GStreamer's factories, or nullptr with a message naming it.
 GstElement *makeElement(const char *factory, QString *error);

@@ -1,12 +1,15 @@
 // MediaEngine: the shared part of both players, and the media outputs.
 #include "platform/media_engine.h"
 
+#include "platform/sound_output.h"
+
 namespace {
 
 MediaOutputs initialDefaults()
 {
     if (qEnvironmentVariable("QUORLEN_MEDIA_OUTPUT") == QLatin1String("null"))
         return MediaOutputs::nullOutputs();
+    SoundOutput::keepServersFromStarting();
     return MediaOutputs();
 }
 

@@ -19,19 +19,23 @@
 #include <QString>
 #include <QWindow> // WId
 
-// Where the engines send sound and picture.
+// Where the engines send sound and picture. The desktop's sound outputs are tried in
+// order, PipeWire, PulseAudio, ALSA (no output that starts a bus or a program); when none
+// opens the players go on in real time on a null output (see SoundOutput).
 struct MediaOutputs
 {
-    QString mpvAudio;                            // mpv's audio output list; empty: mpv chooses
+    QString mpvAudio = QStringLiteral("pipewire,pulse,alsa"); // mpv's audio output list
     QString mpvVideo = QStringLiteral("gpu,x11"); // gpu on a desktop, x11 without OpenGL
-    QString gstAudio = QStringLiteral("autoaudiosink"); // a GStreamer sink description
+    QString gstAudio;                             // a GStreamer sink description; empty: the desktop's
     QString gstVideo = QStringLiteral("autovideosink");
 
     // Outputs that keep real time and make no sound or window (tests, benchmarks).
     static MediaOutputs nullOutputs();
 
     // The outputs players are made with: the null outputs when the environment variable
-    // QUORLEN_MEDIA_OUTPUT is "null", else the desktop's; setDefaults replaces them.
+    // QUORLEN_MEDIA_OUTPUT is "null", else the desktop's; setDefaults replaces them. The
+    // first call, made before any player, also keeps the sound libraries from starting a
+    // server (SoundOutput::keepServersFromStarting).
     static MediaOutputs defaults();
     static void setDefaults(const MediaOutputs &outputs);
 };

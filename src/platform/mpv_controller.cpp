@@ -31,6 +31,11 @@ double asDouble(const mpv_event_property &p)
     return p.format == MPV_FORMAT_DOUBLE ? *static_cast<const double *>(p.data) : 0.0;
 }
 
+QString asString(const mpv_event_property &p)
+{
+    return p.format == MPV_FORMAT_STRING ? QString::fromUtf8(*static_cast<const char *const *>(p.data)) : QString();
+}
+
 const ObservedProperty observedProperties[] = {
     {"pause", MPV_FORMAT_FLAG,
      [](MpvController &c, const mpv_event_property &p) { Q_EMIT c.pauseChanged(asFlag(p)); }},
@@ -38,6 +43,8 @@ const ObservedProperty observedProperties[] = {
      [](MpvController &c, const mpv_event_property &p) { Q_EMIT c.eofReachedChanged(asFlag(p)); }},
     {"duration", MPV_FORMAT_DOUBLE,
      [](MpvController &c, const mpv_event_property &p) { Q_EMIT c.durationChanged(asDouble(p)); }},
+    {"current-ao", MPV_FORMAT_STRING,
+     [](MpvController &c, const mpv_event_property &p) { Q_EMIT c.audioOutputChanged(asString(p)); }},
 };
 
 } // namespace

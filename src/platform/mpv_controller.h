@@ -63,6 +63,8 @@ Q_SIGNALS:
     void pauseChanged(bool paused);
     void eofReachedChanged(bool eof);
     void durationChanged(double seconds);
+    // The audio output in use ("pipewire", "null"); empty while none is open.
+    void audioOutputChanged(const QString &name);
 
 private:
     static void onWakeup(void *context);

@@ -1,6 +1,8 @@
 // MpvEngine: the default media engine, over libmpv; positions in seconds.
 #include "platform/mpv_engine.h"
 
+#include "platform/sound_output.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -40,6 +42,9 @@ MpvController::Options engineOptions(const MediaOutputs &outputs, const MpvContr
         {"keep-open-pause", "yes"},
         {"hr-seek", "yes"},        // seeks land on the sample asked for
         {"audio-pitch-correction", "yes"}, // slow speed keeps the voice's pitch
+        // When no audio output opens, play on in real time without sound instead of ending
+        // the file with an error.
+        {"audio-fallback-to-null", "yes"},
         {"vo", outputs.mpvVideo.toUtf8()},
     };
     if (!outputs.mpvAudio.isEmpty())
@@ -68,6 +73,12 @@ MpvEngine::MpvEngine(const MediaOutputs &outputs, const MpvController::Options &
     connect(m_mpv, &MpvController::pauseChanged, this, &MpvEngine::checkEnd);
     connect(m_mpv, &MpvController::eofReachedChanged, this, &MpvEngine::onEofReached);
     connect(m_mpv, &MpvController::durationChanged, this, [this](double seconds) { m_duration = seconds; });
+    // Falling back to the null output when it was not asked for: no sound output opened.
+    const bool wantsSound = !outputs.mpvAudio.split(u',').contains(QLatin1String("null"));
+    connect(m_mpv, &MpvController::audioOutputChanged, this, [wantsSound](const QString &name) {
+        if (wantsSound && name == QLatin1String("null"))
+            SoundOutput::reportMissing();
+    });
 }
 
 MpvEngine::~MpvEngine() = default;

@@ -2,6 +2,7 @@
 #include "platform/gst_engine.h"
 #include "platform/media_engine.h"
 #include "platform/mpv_engine.h"
+#include "platform/sound_output.h"
 
 #include "sound_files.h"
 
@@ -351,6 +352,36 @@ TEST_F(EngineDifferences, MpvSeekReadsItsTargetAtOnceAndStopReturnsToTheStart)
     engine.stop();
     ASSERT_TRUE(waitUntil([&] { return landed.count() > 2; }, SoundFiles::LongWait));
     EXPECT_NEAR(engine.position(), 0.0, 0.005);
+}
+
+TEST_F(EngineDifferences, MpvWithoutAnOutputThatOpensPlaysOnSilentlyInRealTimeAndSaysSoOnce)
+{
+    // An output list none of whose outputs opens, as on a machine without a sound device.
+    MediaOutputs outputs = MediaOutputs::nullOutputs();
+    outputs.mpvAudio = QStringLiteral("alsa");
+    const MpvController::Options noDevice = {{"audio-device", "alsa/quorlen-no-such-device"}};
+    const bool toldBefore = SoundOutput::instance().reportedMissing();
+    QSignalSpy told(&SoundOutput::instance(), &SoundOutput::missing);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        MpvEngine engine(outputs, noDevice);
+        QSignalSpy ended(&engine, &MediaEngine::endOfFile);
+        QSignalSpy landed(&engine, &MediaEngine::positionLanded);
+        ASSERT_TRUE(engine.open(wav));
+        engine.setPosition(2.5);
+        ASSERT_TRUE(waitUntil([&] { return landed.count() > 0; }, SoundFiles::LongWait));
+        QElapsedTimer clock;
+        clock.start();
+        engine.play();
+        ASSERT_TRUE(waitUntil([&] { return ended.count() > 0; }, SoundFiles::LongWait));
+        // 1.5 s of sound left: played in real time, not skipped nor run through at once.
+        EXPECT_GT(clock.elapsed(), 1200);
+    }
+    QTest::qWait(50); // the notice is queued
+    EXPECT_TRUE(SoundOutput::instance().reportedMissing());
+    EXPECT_EQ(told.count(), toldBefore ? 0 : 1);
+    if (!told.isEmpty())
+        EXPECT_EQ(told.at(0).at(0).toString(), SoundOutput::missingMessage());
 }
 
 TEST_F(EngineDifferences, GstSetPositionIsTheStartOfTheNextPlay)
