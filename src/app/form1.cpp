@@ -11,6 +11,8 @@
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
+#include "platform/notice_box.h"
+#include "platform/twips.h"
 #include "playback/playback.h"
 #include "reference/reference.h"
 #include "scores/scores.h"
@@ -239,9 +241,17 @@ void Form1::computeDpiRatio()
 
 int Form1::tw(double twips) const
 {
-    // A twip is 1/1440 inch; the layout constants are twips already multiplied by
-    // DpiRatio, which makes them 1/15 of a pixel whatever the screen's resolution.
-    return int(std::lround(twips / 15.0));
+    return Twips::pixels(twips, DPI);
+}
+
+QRect Form1::tw(const QRectF &twips) const
+{
+    return Twips::pixels(twips, DPI);
+}
+
+double Form1::twips(double pixels) const
+{
+    return Twips::fromPixels(pixels, DPI);
 }
 
 QString Form1::defaultBook()
@@ -278,12 +288,8 @@ void Form1::showStartupMessage()
     // Shown after the start-up has returned and without a modal loop of its own, so the
     // start-up (and a test driving it) never waits on it.
     QTimer::singleShot(0, this, [this] {
-        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"),
-                                    QStringLiteral("以下文件无法读取，已按默认设置启动，这些文件保持原样未被改写：\n\n")
-                                        + m_startupProblems.join(u'\n'),
-                                    QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        m_startupMessage = box;
-        box->open();
+        m_startupMessage = NoticeBox::open(
+            this, QStringLiteral("以下文件无法读取，已按默认设置启动，这些文件保持原样未被改写：\n\n")
+                      + m_startupProblems.join(u'\n'));
     });
 }

@@ -14,6 +14,8 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -62,8 +64,13 @@ public:
     double DpiRatio = 1;
     int DPI = 96;
 
-    // Pixels of a design length in twips at the current scale.
+    // Pixels of a length in twips at the screen's resolution (1440 / DPI twips a pixel): the
+    // one rule from twips to pixels for every window. A layout constant k·DpiRatio so keeps
+    // its design size in pixels at any resolution; plain twips are real twips.
     int tw(double twips) const;
+    QRect tw(const QRectF &twips) const;
+    // Twips of a length in pixels at the screen's resolution (the stored window rectangle).
+    double twips(double pixels) const;
 
     // --- Current position -------------------------------------------------------------
     LibraryState library;       // the book library's share of the position and the self-built books

@@ -14,6 +14,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "platform/file_io.h"
+#include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "scores/scores.h"
 #include "words/words.h"
@@ -32,10 +33,7 @@ void reportSaveFailure(Form1 &main, const QString &what, const QString &error)
     if (reported.contains(what))
         return;
     reported.insert(what);
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("提示"),
-                                QStringLiteral("无法保存“%1”：%2").arg(what, error), QMessageBox::Ok, &main);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    NoticeBox::open(&main, QStringLiteral("无法保存“%1”：%2").arg(what, error), QMessageBox::Warning);
 }
 
 } // namespace

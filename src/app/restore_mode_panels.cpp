@@ -254,7 +254,7 @@ void Startup::placeEnginePanel(Form1 &main)
 {
     // Centred on the window, somewhat to the right; the sizes in whole twips.
     QWidget &panel = main.Picture7(12);
-    const auto twips = [](int pixels) { return qint64(pixels) * 15; };
+    const auto twips = [&main](int pixels) { return qint64(std::lround(main.twips(pixels))); };
     const qint64 left = twips(main.width()) / 2 - twips(panel.width()) / 2 + qint64(std::lround(760 * main.DpiRatio));
     const qint64 top = twips(main.height()) / 2 - twips(panel.height()) / 2;
     panel.move(main.tw(double(left)), main.tw(double(top)));

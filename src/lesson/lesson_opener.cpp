@@ -22,6 +22,7 @@
 #include "library/download_form.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
+#include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
 #include "reference/reference.h"
@@ -86,13 +87,10 @@ const ScoreBlock ScoreBlocks[] = {
     {u"（正确）", u"（错误）", true, 365, 353, 360, 366, 87, 88, 75, 356, 348, 60, 60},
 };
 
-// A notice of the opener: titled "提示", opened without blocking the opening.
+// A notice of the opener, opened without blocking the opening.
 QMessageBox *notice(Form1 &main, const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok, &main);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    return box;
+    return NoticeBox::open(&main, text);
 }
 
 } // namespace
@@ -219,14 +217,15 @@ void LessonOpener::readLesson()
 
     // Both text panels back to their first line.
     StudyPanels &panels = main.lesson().panels();
-    panels.MoveImage->move(panels.MoveImage->x(), main.tw(255));
+    const double r = main.DpiRatio;
+    panels.MoveImage->move(panels.MoveImage->x(), main.tw(255 * r));
     panels.MainPicture->move(0, 0);
-    panels.MainPicture->resize(std::max(0, panels.TextPicture->width() - main.tw(300)), panels.MainPicture->height());
+    panels.MainPicture->resize(std::max(0, panels.TextPicture->width() - main.tw(300 * r)), panels.MainPicture->height());
     panels.AllWordMainPicture->move(0, 0);
-    panels.AllWordMainPicture->resize(std::max(0, panels.AllWordTextPicture->width() - main.tw(300)),
+    panels.AllWordMainPicture->resize(std::max(0, panels.AllWordTextPicture->width() - main.tw(300 * r)),
                                       panels.AllWordMainPicture->height());
-    panels.AllWordMoveImage->move(panels.AllWordMoveImage->x(), main.tw(255));
-    SentenceRowWrapWidth = panels.MainPicture->width() - rows().EnglishTextLabel(0).x() - main.tw(60);
+    panels.AllWordMoveImage->move(panels.AllWordMoveImage->x(), main.tw(255 * r));
+    SentenceRowWrapWidth = panels.MainPicture->width() - rows().EnglishTextLabel(0).x() - main.tw(60 * r);
 
     LessonView &view = main.lesson();
     if (!view.CurrentKeyMode) {
@@ -346,9 +345,9 @@ void LessonOpener::countLesson()
         main.Label1(block.accuracyLabel).setText(score.accuracy());
 
         QLabel &pass = main.Label1(block.passLabel);
-        pass.move(progress.x() + progress.width() + main.tw(block.firstGap), pass.y());
+        pass.move(progress.x() + progress.width() + main.tw(block.firstGap * main.DpiRatio), pass.y());
         QLabel &icon = IconImage(block.icon);
-        icon.move(pass.x() + pass.width() + main.tw(block.secondGap), icon.y());
+        icon.move(pass.x() + pass.width() + main.tw(block.secondGap * main.DpiRatio), icon.y());
 
         QWidget &track = main.Picture7(block.track);
         QWidget &fill = main.Picture7(block.fill);
@@ -544,7 +543,7 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
     end.setAutoSize(false);
     const qsizetype hash = record.indexOf(u'#');
     end.setCaption(hash < 0 ? QStringLiteral("#") : record.mid(hash));
-    end.resize(main.tw(15), end.height());
+    end.resize(main.tw(15 * main.DpiRatio), end.height());
     AllWordCount = k;
 
     if (main.notes().ShowLessonMode != 0 || !SentenceRecord::isKeySentence(record))
@@ -586,10 +585,11 @@ void LessonOpener::pictureRegion(int k, const QString &segment)
     region.raise();
     line.setLine(1, 1, 1, 1);
 
-    // Regions are in twips at zoom 1; the zoom scales them, the screen scale does not
-    // (their pixels are those twips at 15 to the pixel).
+    // Regions are design twips of the page picture at zoom 1 (15 to its pixel); the zoom
+    // scales them.
     const double z = main.reference().PictureZoomIndex;
-    const auto px = [](double twips) { return int(std::lround(twips / 15.0)); };
+    const double scale = main.DpiRatio;
+    const auto px = [&](double twips) { return main.tw(twips * scale); };
     const QStringList fields = segment.split(u'$');
     const QString box = fields.value(5);
     const QStringList parts = box.split(u'/');
@@ -602,7 +602,7 @@ void LessonOpener::pictureRegion(int k, const QString &segment)
         if (top != 0)
             g.moveTop(px(z * top));
         if (width != 0)
-            g.setWidth(px(z * (width + 30 * main.DpiRatio)));
+            g.setWidth(px(z * (width + 30)));
         if (height != 0)
             g.setHeight(px(z * height));
         region.setGeometry(g);
@@ -611,7 +611,7 @@ void LessonOpener::pictureRegion(int k, const QString &segment)
     const QStringList ends = under.split(u'/');
     if (under.isEmpty() || under.startsWith(u'0') || under.startsWith(QStringLiteral("-15")) || ends.size() < 4) {
         const QRect g = region.geometry();
-        const int y = g.top() + g.height() - main.tw(15);
+        const int y = g.top() + g.height() - main.tw(15 * main.DpiRatio);
         line.setLine(g.left(), g.left() + g.width(), y, y);
     } else {
         line.setLine(px(z * NumberText::val(ends.at(0))), px(z * NumberText::val(ends.at(1))),
@@ -710,10 +710,11 @@ void LessonOpener::dictationStrip()
     IconImage(36).setVisible(complete);
     main.Label1(297).setVisible(complete);
     QWidget &strip = main.Picture7(27);
-    strip.move(main.lesson().panels().SenModePicture->x() + main.tw(60), strip.y());
+    const double r = main.DpiRatio;
+    strip.move(main.lesson().panels().SenModePicture->x() + main.tw(60 * r), strip.y());
     QLabel &pass = main.Label1(296);
-    pass.move(progress.x() + progress.width() + main.tw(105), pass.y());
-    IconImage(36).move(pass.x() + pass.width() + main.tw(30), IconImage(36).y());
+    pass.move(progress.x() + progress.width() + main.tw(105 * r), pass.y());
+    IconImage(36).move(pass.x() + pass.width() + main.tw(30 * r), IconImage(36).y());
 }
 
 // ---- after the sentence is shown ----------------------------------------------------------
@@ -777,9 +778,10 @@ void LessonOpener::postLoad()
     if (main.fulltext().om == 1 && r.AllWordTextLabel.exists(1)) {
         const RowLabel &first = r.AllWordTextLabel(1);
         RowLabel &voice = r.AllVoiceImage(1);
-        voice.move(voice.x(), first.y() + first.height() / 2 - voice.height() / 2 - main.tw(15));
-        r.HornImage(1).move(r.HornImage(1).x(), voice.y() - main.tw(30));
-        r.SenNumLabel(1).move(r.SenNumLabel(0).x() - main.tw(75), voice.y() - main.tw(15));
+        const double k = main.DpiRatio;
+        voice.move(voice.x(), first.y() + first.height() / 2 - voice.height() / 2 - main.tw(15 * k));
+        r.HornImage(1).move(r.HornImage(1).x(), voice.y() - main.tw(30 * k));
+        r.SenNumLabel(1).move(r.SenNumLabel(0).x() - main.tw(75 * k), voice.y() - main.tw(15 * k));
     }
 
     if (main.ModeIndex == 6) {

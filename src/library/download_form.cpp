@@ -5,6 +5,7 @@
 #include "library/book_library.h"
 #include "library/download_mirrors.h"
 #include "library/lesson_audio_file.h"
+#include "platform/notice_box.h"
 #include "playback/playback.h"
 
 #include <QCloseEvent>
@@ -167,12 +168,7 @@ QMessageBox *DownLoadForm::message() const
 
 void DownLoadForm::notice(const QString &text, const QString &detail)
 {
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok, &main);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    if (!detail.isEmpty())
-        box->setInformativeText(detail);
-    m_message = box;
-    box->open();
+    m_message = NoticeBox::open(&main, text, QMessageBox::Information, detail);
 }
 
 void DownLoadForm::cmdStart_Click()

@@ -2,6 +2,7 @@
 #include "library/tool_window_setup.h"
 
 #include "platform/image_button.h"
+#include "platform/twips.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -58,8 +59,7 @@ void ToolWinSetup::addControl(QWidget *control, ToolControlKind kind, double lef
 
 int ToolWinSetup::pixels(double twips) const
 {
-    const int dpi = m_dpi > 0 ? m_dpi : 96;
-    return int(std::lround(twips * dpi / 1440.0));
+    return Twips::pixels(twips, m_dpi);
 }
 
 QRectF ToolWinSetup::twips(const QWidget *control) const
@@ -93,7 +93,7 @@ void ToolWinSetup::place(const Control &control)
     QWidget *w = control.widget;
     const QRectF &t = control.twips;
     if (t.width() > 0 && t.height() > 0) {
-        w->setGeometry(pixels(t.left()), pixels(t.top()), pixels(t.width()), pixels(t.height()));
+        w->setGeometry(Twips::pixels(t, m_dpi));
     } else {
         // Sized to its text, as a label with AutoSize.
         w->adjustSize();
@@ -135,13 +135,11 @@ void ToolWinSetup::scalingPhase()
     if (m_dpi == 96 || m_r == 1)
         return;
 
-    m_windowTwips = QRectF(m_windowTwips.left() * m_r, m_windowTwips.top() * m_r,
-                           m_windowTwips.width() * m_r, m_windowTwips.height() * m_r);
+    m_windowTwips = Twips::times(m_windowTwips, m_r);
     scaleFont(&m_widget, m_r);
     placeWindow();
     for (Control &c : m_controls) {
-        c.twips = QRectF(c.twips.left() * m_r, c.twips.top() * m_r, c.twips.width() * m_r,
-                         c.twips.height() * m_r);
+        c.twips = Twips::times(c.twips, m_r);
         scaleFont(c.widget, m_r);
         place(c);
         switch (c.kind) {

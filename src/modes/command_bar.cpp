@@ -22,6 +22,7 @@
 #include "platform/image_button.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
+#include "platform/twips.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "scores/scores.h"
@@ -243,13 +244,9 @@ QWidget *CommandBar::host(int place) const
 
 void CommandBar::buildPanels()
 {
-    const auto px = [this](const QRect &twips) {
-        return QRect(main.tw(twips.x() * main.DpiRatio), main.tw(twips.y() * main.DpiRatio),
-                     main.tw(twips.width() * main.DpiRatio), main.tw(twips.height() * main.DpiRatio));
-    };
     for (const PanelPlace &place : Panels) {
         QWidget &panel = main.Picture7(place.picture7);
-        panel.setGeometry(px({PanelLeft, PanelTop, place.width, place.height}));
+        panel.setGeometry(main.tw(Twips::times(QRectF(PanelLeft, PanelTop, place.width, place.height), main.DpiRatio)));
         panel.setAutoFillBackground(true);
         QPalette palette = panel.palette();
         palette.setColor(QPalette::Window, QColor(245, 247, 250));
@@ -259,7 +256,7 @@ void CommandBar::buildPanels()
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
-        title->setGeometry(px({120, 60, place.width - 600, 300}));
+        title->setGeometry(main.tw(Twips::times(QRectF(120, 60, place.width - 600, 300), main.DpiRatio)));
     }
     for (const PanelPart &part : Parts) {
         QWidget &panel = main.Picture7(part.picture7);
@@ -290,7 +287,7 @@ void CommandBar::buildPanels()
             break;
         }
         }
-        made->setGeometry(px(part.twips));
+        made->setGeometry(main.tw(Twips::times(part.twips, main.DpiRatio)));
         // Frames lie under the controls placed in them.
         if (part.kind == Part::Frame)
             made->lower();
@@ -314,7 +311,7 @@ void CommandBar::buildPanels()
     link.setText(u"批量调节>>"_s);
     link.setAccessibleName(link.text());
     link.setCursor(Qt::PointingHandCursor);
-    link.setGeometry(px(BatchLinkPlace));
+    link.setGeometry(main.tw(Twips::times(BatchLinkPlace, main.DpiRatio)));
     link.show();
     static_assert(AdjustBatchHeight > 1875);
 }
@@ -327,9 +324,7 @@ void CommandBar::buildButtons()
                 continue;
             auto *button = new ImageButton(QString::fromUtf8(place.caption), host(place.host));
             button->setObjectName(u"Command12(%1)"_s.arg(index));
-            button->setGeometry(main.tw(place.twips.x() * main.DpiRatio), main.tw(place.twips.y() * main.DpiRatio),
-                                main.tw(place.twips.width() * main.DpiRatio),
-                                main.tw(place.twips.height() * main.DpiRatio));
+            button->setGeometry(main.tw(Twips::times(place.twips, main.DpiRatio)));
             if (button->caption().isEmpty()) {
                 button->setPictures(closePicture(false), closePicture(true), closePicture(true));
                 button->setToolTip(u"关闭"_s);
@@ -366,8 +361,7 @@ void CommandBar::buildIcons()
         icon->setToolTip(u"设置"_s);
         icon->setAccessibleName(u"设置"_s);
         icon->setFocusPolicy(Qt::NoFocus);
-        icon->setGeometry(main.tw(IconRect.x() * main.DpiRatio), main.tw(IconRect.y() * main.DpiRatio),
-                          main.tw(IconRect.width() * main.DpiRatio), main.tw(IconRect.height() * main.DpiRatio));
+        icon->setGeometry(main.tw(Twips::times(IconRect, main.DpiRatio)));
         QObject::connect(icon, &QAbstractButton::clicked, icon, [this, index] { Image10_Click(index); });
         icon->raise();
         return icon;

@@ -3,6 +3,7 @@
 #include "modes/form2.h"
 #include "modes/command_bar.h"
 #include "library/book_library.h"
+#include "platform/notice_box.h"
 #include "playback/option_menus.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
@@ -176,11 +177,7 @@ void Form2::bjk_Click(int Index)
     // "音量调节": the backup engine has no volume of its own.
     const QRadioButton *backup = main.playback().Option3;
     if (backup && backup->isChecked()) {
-        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"),
-                                    QStringLiteral("您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。"),
-                                    QMessageBox::Ok, &main);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        NoticeBox::open(&main, QStringLiteral("您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。"));
         return;
     }
     Form17::open(main, &main);

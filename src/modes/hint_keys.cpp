@@ -11,6 +11,7 @@
 #include "modes/form2.h"
 #include "notes/notes.h"
 #include "platform/effect_sound.h"
+#include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
 #include "playback/playback.h"
@@ -274,10 +275,7 @@ void HintKeys::F2(int mode)
         if (main.notes().ShowLessonMode == 0) {
             main.notes().showForm20();
         } else {
-            auto *box = new QMessageBox(QMessageBox::Information, u"提示"_s, u"请在显示全文模式下使用重点句管理器"_s,
-                                        QMessageBox::Ok, &main);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
+            NoticeBox::open(&main, u"请在显示全文模式下使用重点句管理器"_s);
         }
         break;
     case 9: {

@@ -11,6 +11,7 @@
 #include "modes/form2.h"
 #include "modes/menu_array.h"
 #include "platform/image_button.h"
+#include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "playback/deferred_widgets.h"
 #include "playback/option_menus.h"
@@ -123,10 +124,7 @@ void KeyShortcuts::freeSpellingWordReset()
 
 void KeyShortcuts::information(const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok, &main);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    m_message = box;
+    m_message = NoticeBox::open(&main, text);
 }
 
 // --- Steps of single keys ---------------------------------------------------------------

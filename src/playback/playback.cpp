@@ -10,6 +10,7 @@
 #include "platform/gst_engine.h"
 #include "platform/image_button.h"
 #include "platform/mpv_engine.h"
+#include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "selfbuilt/selfbuilt.h"
 #include "speech/speech.h"
@@ -262,8 +263,5 @@ int Playback::wordVolume() const
 void Playback::information(const QString &text)
 {
     // Non-modal, so the handler that shows it returns at once.
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok, &m_main);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    m_message = box;
-    box->open();
+    m_message = NoticeBox::open(&m_main, text);
 }

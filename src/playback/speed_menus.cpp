@@ -1,6 +1,7 @@
 // The playback-speed items of the thirteen speed menus.
 #include "app/form1.h"
 #include "modes/form2.h"
+#include "platform/notice_box.h"
 #include "playback/option_menus.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
@@ -44,12 +45,8 @@ void OptionMenus::SetRateMenu()
 {
     Playback &play = main.playback();
     if (play.backupEngine()) {
-        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"),
-                                    QStringLiteral("您当前使用的备用发音引擎不支持变速播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。"),
-                                    QMessageBox::Ok, &main);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-        play.loop().rateMessage = box;
+        play.loop().rateMessage = NoticeBox::open(
+            &main, QStringLiteral("您当前使用的备用发音引擎不支持变速播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。"));
         return;
     }
     const int rate = play.loop().RateIndex == 1 ? 1 : 0;

@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "platform/image_button.h"
+#include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
 #include "playback/playback.h"
@@ -164,10 +165,7 @@ void Form17::Form_Load()
     }
 
     if (main.Slots.TM(14) == u"1") {
-        auto *box = new QMessageBox(QMessageBox::Information, u"提示"_s, Label1(2).text(), QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-        m_tip = box;
+        m_tip = NoticeBox::open(this, Label1(2).text());
     }
 
     if (main.WinOrder == 1) {

@@ -79,7 +79,7 @@ void stack(StudyPanels &panels, const char *row, const std::array<int, N> &order
 void PanelMouse::SetModeCommand()
 {
     StudyPanels &panels = main.lesson().panels();
-    const auto twips = [](int pixels) { return double(pixels) * 15; };
+    const auto twips = [this](int pixels) { return main.twips(pixels); };
 
     DictationRows::Input in;
     in.test = main.exercises().WriteTestMode == 1;

@@ -219,7 +219,6 @@ void PanelMouse::iconWindowDrag(Qt::MouseButtons, QPoint pos)
         m.fulltext().SetNumForm();
         if (int(m.ModeIndex) == 11)
             m.exercises().SetBackXY();
-        m.Slots.setTM(19, QString::number(m.x() * 15));
-        m.Slots.setTM(20, QString::number(m.y() * 15));
+        chrome.storePlace();
     }
 }

@@ -19,13 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-// The design width of the window that an edge drag never goes below, twips (not scaled).
-constexpr double EdgeMinimum = 500;
-
-} // namespace
-
 void PanelMouse::Label1_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
 {
     Form1 &m = main;
@@ -98,47 +91,13 @@ void PanelMouse::gradeTip(int tag)
 
 void PanelMouse::edgeResize(int Index, Qt::MouseButtons Button, QPoint pos)
 {
-    Form1 &m = main;
-    QLabel &strip = m.Label1(Index);
-    if (m.chrome().WindowsMode == QLatin1String("1"))
-        strip.setCursor(Qt::ArrowCursor);
-    else
-        strip.setCursor(Index == 237 ? Qt::SizeHorCursor : Qt::SizeVerCursor);
-    if (Button == Qt::NoButton)
-        return;
-    // The border tiles stay hidden while the edge moves; the release lays them out again.
-    WindowChrome &chrome = m.chrome();
-    const auto hide = [](int, QLabel &tile) { tile.hide(); };
-    if (Index == 237) {
-        chrome.Image14.forEach(hide);
-        chrome.Image5.forEach(hide);
-    } else {
-        chrome.Image5.forEach(hide);
-        chrome.Image14.forEach(hide);
-    }
-    const double w = m.width() * 15.0;
-    const double h = m.height() * 15.0;
-    if (Index == 237) {
-        const float wide = float(w + pos.x() * 15.0);
-        if (wide > EdgeMinimum)
-            m.resize(m.tw(wide), m.height());
-    } else {
-        const float tall = float(h + pos.y() * 15.0);
-        if (tall > EdgeMinimum)
-            m.resize(m.width(), m.tw(tall));
-    }
+    using Edge = WindowChrome::ResizeEdge;
+    main.chrome().resizeHandleMove(main.Label1(Index), Index == 237 ? Edge::Right : Edge::Bottom, Button, pos);
 }
 
 void PanelMouse::edgeResizeEnd()
 {
-    Form1 &m = main;
-    m.chrome().tnk();
-    const auto show = [](int, QLabel &tile) { tile.show(); };
-    m.chrome().Image14.forEach(show);
-    m.chrome().Image5.forEach(show);
-    m.Slots.setTM(21, NumberText::str(double(m.width()) * 15));
-    m.Slots.setTM(22, NumberText::str(double(m.height()) * 15));
-    m.reference().SetPictureSize();
+    main.chrome().resizeHandleUp();
 }
 
 QLineEdit &PanelMouse::Text1(int index)

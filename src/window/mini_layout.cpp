@@ -12,6 +12,7 @@
 #include "platform/image_button.h"
 #include "window/mini_window.h"
 #include "window/view_fonts.h"
+#include "window/window_chrome.h"
 
 #include <QAction>
 #include <QScreen>
@@ -40,12 +41,20 @@ QFont storedFont(const StoredFont &stored, const QString &name, double size)
 
 void MiniMode::applyFonts()
 {
-    // The template and the Chinese line carry the stored mini fonts.
+    // The template and the Chinese line carry the stored mini fonts. A label is given its
+    // font only when it differs (a new font re-lays out the label and its parent).
+    WindowChrome::WorkCounts &work = main.chrome().work;
+    const auto take = [&work](QLabel &label, const QFont &font) {
+        const QFont now = label.font();
+        if (now.family() == font.family() && now.pointSizeF() == font.pointSizeF())
+            return;
+        label.setFont(font);
+        ++work.miniFontSets;
+    };
     const ViewFonts &fonts = main.fonts();
-    window().MiniEnglishTextLabel(0).setFont(
-        storedFont(fonts.MiniEnglishTextLabel0, QStringLiteral("Times New Roman"), 14.25));
+    take(window().MiniEnglishTextLabel(0), storedFont(fonts.MiniEnglishTextLabel0, QStringLiteral("Times New Roman"), 14.25));
     if (QLabel *chinese = window().MiniChineseTextLabel())
-        chinese->setFont(storedFont(fonts.MiniChineseTextLabel, QStringLiteral("新宋体"), 10.5));
+        take(*chinese, storedFont(fonts.MiniChineseTextLabel, QStringLiteral("新宋体"), 10.5));
 }
 
 void MiniMode::SetMiniMode()
@@ -73,11 +82,17 @@ void MiniMode::SetMiniMode()
     for (int i = E.UBound(); i > n; --i)
         E.unload(i);
 
+    // The window takes its place and size once, at the end: each size change runs the
+    // size-change handler.
+    int left = main.x();
     for (int i = 1; i <= n; ++i) {
         QLabel &e = E(i);
         const QLabel &before = E(i - 1);
-        e.setFont(first.font());
-        e.setStyleSheet(first.styleSheet());
+        // A label kept from the sentence before has the template's look already.
+        if (e.font() != first.font())
+            e.setFont(first.font());
+        if (e.styleSheet() != first.styleSheet())
+            e.setStyleSheet(first.styleSheet());
         const QLabel *token = p.SenWordLabel.at(i);
         e.setText(token ? token->text() : QString());
         e.setAccessibleName(e.text());
@@ -88,8 +103,7 @@ void MiniMode::SetMiniMode()
         e.setCursor(word ? Qt::PointingHandCursor : Qt::ArrowCursor);
         if (word && e.x() + e.width() > LineLimit) {
             e.move(E(1).x(), before.y() + before.height());
-            main.resize(strip.size());
-            main.move(px(60), main.y());
+            left = px(60);
         }
     }
 
@@ -103,10 +117,10 @@ void MiniMode::SetMiniMode()
     if (last.y() > first.y())
         width = LineLimit;
     strip.resize(width, strip.height());
-    main.resize(strip.width(), strip.height());
-    if (screenWidth - px(60) < main.x() + main.width())
-        main.move(screenWidth - main.width() - px(60), main.y());
-    w.Image15->resize(main.width(), w.Image15->height());
+    int windowWidth = strip.width();
+    if (screenWidth - px(60) < left + windowWidth)
+        left = screenWidth - windowWidth - px(60);
+    w.Image15->resize(windowWidth, w.Image15->height());
 
     chinese.move(chinese.x(), last.y() + last.height() + (main.MiniYaHei ? 0 : px(50)));
     // The Chinese line at its one-line size; wrapped at the limit when it is wider.
@@ -124,7 +138,7 @@ void MiniMode::SetMiniMode()
     }
     if (chinese.x() + chinese.width() > strip.width()) {
         strip.resize(chinese.x() + chinese.width(), strip.height());
-        main.resize(strip.width(), main.height());
+        windowWidth = strip.width();
     }
 
     const QAction *chineseItem = main.form2().MiniChinese;
@@ -132,7 +146,7 @@ void MiniMode::SetMiniMode()
     const int height = hidden ? last.y() + last.height() + px(90) : chinese.y() + chinese.height() + px(90);
     chinese.setVisible(!hidden);
     strip.resize(strip.width(), height);
-    main.resize(main.width(), height);
+    main.setGeometry(left, main.y(), windowWidth, height);
     strip.resize(strip.width(), main.height());
 
     // The title buttons Command12(2) and Command12(3) at the strip's right end.

@@ -8,6 +8,7 @@
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "fulltext/fulltext.h"
+#include "platform/twips.h"
 #include "window/window_chrome.h"
 #include "playback/playback.h"
 #include "window/mini_mode.h"
@@ -18,14 +19,11 @@
 
 namespace {
 
-// Design places of the strip's controls, twips at 96 dots per inch.
-struct Place
-{
-    int left, top, width, height;
-};
-constexpr Place Image15Place{0, 0, 2580, 360};
-constexpr Place IconPlace{30, 60, 240, 240};
-constexpr Place NamePlace{345, 105, 0, 0};
+// Design places of the strip's controls, twips at 96 dots per inch; no size: the control
+// sizes itself.
+constexpr QRectF Image15Place{0, 0, 2580, 360};
+constexpr QRectF IconPlace{30, 60, 240, 240};
+constexpr QRectF NamePlace{345, 105, 0, 0};
 constexpr int EnglishTop = 405;
 constexpr QSize TitleStripPixels{2000, 23};
 const QColor TitleColor{36, 92, 168};
@@ -38,10 +36,12 @@ MiniWindow::MiniWindow(Form1 &main, MiniMode &mini)
 {
     StudyPanels &p = main.lesson().panels();
     QWidget *strip = p.MiniModePicture;
-    const auto place = [&](QWidget &w, const Place &at) {
-        w.move(main.tw(at.left * main.DpiRatio), main.tw(at.top * main.DpiRatio));
-        if (at.width > 0)
-            w.resize(main.tw(at.width * main.DpiRatio), main.tw(at.height * main.DpiRatio));
+    const auto place = [&](QWidget &w, const QRectF &at) {
+        const QRect pixels = main.tw(Twips::times(at, main.DpiRatio));
+        if (at.width() > 0)
+            w.setGeometry(pixels);
+        else
+            w.move(pixels.topLeft());
     };
 
     // The single English label of the panel design gives way to the word labels.

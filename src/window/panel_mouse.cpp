@@ -8,6 +8,7 @@
 #include "modes/form2.h"
 #include "modes/key_focus.h"
 #include "platform/image_button.h"
+#include "platform/notice_box.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "window/wheel_hook.h"
@@ -125,10 +126,7 @@ void PanelMouse::setFoc()
 void PanelMouse::message(const QString &text)
 {
     // Window-modal without a loop of its own: the window's timers go on meanwhile.
-    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok, &main);
-    box->setObjectName(QStringLiteral("PanelMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    NoticeBox::open(&main, text)->setObjectName(QStringLiteral("PanelMessage"));
 }
 
 void PanelMouse::enterMiniFromReturn()

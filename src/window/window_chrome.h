@@ -112,6 +112,30 @@ public:
     void Picture4_MouseMove();
     void WindowButton_MouseMove(ImageButton *button);
 
+    // The edges a resize handle pulls: the right and bottom edge strips, the corner grip.
+    enum class ResizeEdge { Right = 1, Bottom = 2, Corner = 3 };
+    // A move over a resize handle: the handle's pointer, and with a button held each edge
+    // it pulls follows the pointer (`pos` in the handle) while that side stays above 500
+    // twips; the border tiles hide until the release.
+    void resizeHandleMove(QWidget &handle, ResizeEdge edge, Qt::MouseButtons buttons, QPoint pos);
+    // The release of a resize handle: the re-layout, the border tiles back, the size stored.
+    void resizeHandleUp();
+    // The window's Left and Top, or its Width and Height, into the normal rectangle's
+    // slots (TM19, TM20 or TM21, TM22), in twips.
+    void storePlace();
+    void storeSize();
+
+    // Work done on the hot paths, counted for the tests and benches: style sheets that
+    // SetOptionPicture sets, runs of the size-change handler, font applications of the mini
+    // layout.
+    struct WorkCounts
+    {
+        int optionStyleSheets = 0;
+        int resizeRuns = 0;
+        int miniFontSets = 0;
+    };
+    WorkCounts work;
+
     WindowLayout &layout() { return *m_layout; }
     MiniMode &mini() { return *m_mini; }
     PanelMouse &mouse() { return *m_mouse; }
@@ -139,7 +163,6 @@ private:
     int px(double twips) const;
 
     Form1 &m_main;
-    int m_resizeRuns = 0; // runs of the size-change handler
     std::unique_ptr<WindowLayout> m_layout;
     std::unique_ptr<MiniMode> m_mini;
     std::unique_ptr<PanelMouse> m_mouse;

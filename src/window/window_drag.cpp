@@ -55,8 +55,7 @@ void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
             }
             if (mode == FreeSpelling)
                 m_main.exercises().SetBackXY();
-            m_main.Slots.setTM(19, NumberText::str(double(m_main.x()) * 15));
-            m_main.Slots.setTM(20, NumberText::str(double(m_main.y()) * 15));
+            storePlace();
         }
 
         // The video windows follow in every state.
@@ -91,41 +90,62 @@ void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
 
 void WindowChrome::Image9_MouseMove(int index, Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint pos)
 {
-    if (index != 1)
-        return;
-    QLabel &grip = Image9(1);
-    grip.setCursor(WindowsMode == QLatin1String("1") ? Qt::ArrowCursor : Qt::SizeFDiagCursor);
-    if (buttons == Qt::NoButton)
-        return;
-    // Only the frame follows the pointer (the handler moves the grip, the buttons and the
-    // edge strips); the panels are laid out once, at the release.
-    const int limit = m_main.tw(FrameDesign::GripLimit);
-    if (m_main.width() + pos.x() > limit)
-        resizeWindow(m_main.width() + pos.x(), m_main.height());
-    if (m_main.height() + pos.y() > limit)
-        resizeWindow(m_main.width(), m_main.height() + pos.y());
-    for (int i = 0; i <= Image14.UBound(); ++i)
-        if (QLabel *tile = Image14.at(i))
-            tile->hide();
-    for (int i = 0; i <= Image5.UBound(); ++i)
-        if (QLabel *tile = Image5.at(i))
-            tile->hide();
+    if (index == 1)
+        resizeHandleMove(Image9(1), ResizeEdge::Corner, buttons, pos);
 }
 
 void WindowChrome::Image9_MouseUp(int index, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
-    if (index != 1)
+    if (index == 1)
+        resizeHandleUp();
+}
+
+void WindowChrome::resizeHandleMove(QWidget &handle, ResizeEdge edge, Qt::MouseButtons buttons, QPoint pos)
+{
+    const Qt::CursorShape pull = edge == ResizeEdge::Corner ? Qt::SizeFDiagCursor
+                                 : edge == ResizeEdge::Right ? Qt::SizeHorCursor
+                                                             : Qt::SizeVerCursor;
+    handle.setCursor(WindowsMode == QLatin1String("1") ? Qt::ArrowCursor : pull);
+    if (buttons == Qt::NoButton)
         return;
+    // Only the frame follows the pointer (the handler moves the grip, the buttons and the
+    // edge strips); the panels are laid out once, at the release.
+    const int pulled = int(edge);
+    if (pulled & int(ResizeEdge::Right)) {
+        const int width = m_main.width() + pos.x();
+        if (m_main.twips(width) > FrameDesign::GripLimit)
+            resizeWindow(width, m_main.height());
+    }
+    if (pulled & int(ResizeEdge::Bottom)) {
+        const int height = m_main.height() + pos.y();
+        if (m_main.twips(height) > FrameDesign::GripLimit)
+            resizeWindow(m_main.width(), height);
+    }
+    const auto hide = [](int, QLabel &tile) { tile.hide(); };
+    Image14.forEach(hide);
+    Image5.forEach(hide);
+}
+
+void WindowChrome::resizeHandleUp()
+{
     tnk();
-    for (int i = 0; i <= Image14.UBound(); ++i)
-        if (QLabel *tile = Image14.at(i))
-            tile->show();
-    for (int i = 0; i <= Image5.UBound(); ++i)
-        if (QLabel *tile = Image5.at(i))
-            tile->show();
-    m_main.Slots.setTM(21, NumberText::str(double(m_main.width()) * 15));
-    m_main.Slots.setTM(22, NumberText::str(double(m_main.height()) * 15));
+    const auto show = [](int, QLabel &tile) { tile.show(); };
+    Image14.forEach(show);
+    Image5.forEach(show);
+    storeSize();
     m_main.reference().SetPictureSize();
+}
+
+void WindowChrome::storePlace()
+{
+    m_main.Slots.setTM(19, NumberText::str(m_main.twips(m_main.x())));
+    m_main.Slots.setTM(20, NumberText::str(m_main.twips(m_main.y())));
+}
+
+void WindowChrome::storeSize()
+{
+    m_main.Slots.setTM(21, NumberText::str(m_main.twips(m_main.width())));
+    m_main.Slots.setTM(22, NumberText::str(m_main.twips(m_main.height())));
 }
 
 void WindowChrome::WindowButton_MouseMove(ImageButton *button)

@@ -29,12 +29,6 @@ namespace {
 constexpr int MiniWindowMode = 12;
 constexpr int VideoMode = 5;
 
-// Twips of a length in pixels, as the slots hold them.
-double twips(int pixels)
-{
-    return double(pixels) * 15;
-}
-
 } // namespace
 
 // ---- work area and stored values -------------------------------------------------------
@@ -90,9 +84,9 @@ bool WindowChrome::backupEngine() const
 
 void WindowChrome::resizeWindow(int width, int height)
 {
-    const int before = m_resizeRuns;
+    const int before = work.resizeRuns;
     m_main.resize(width, height);
-    if (m_resizeRuns == before)
+    if (work.resizeRuns == before)
         Form_Resize();
 }
 
@@ -110,10 +104,11 @@ void WindowChrome::applyNormalRectangle()
     SettingSlots &slots = m_main.Slots;
     const double r = m_main.DpiRatio;
     const QString unset = QStringLiteral("0");
+    // The defaults are single-precision numbers, as every stored length.
     if (slots.TM(21) == unset)
-        slots.setTM(21, NumberText::str(FrameDesign::DefaultWidth * r));
+        slots.setTM(21, NumberText::str(float(FrameDesign::DefaultWidth * r)));
     if (slots.TM(22) == unset)
-        slots.setTM(22, NumberText::str(FrameDesign::DefaultHeight * r));
+        slots.setTM(22, NumberText::str(float(FrameDesign::DefaultHeight * r)));
 
     // The screen the stored rectangle lies on; a rectangle from a screen that is gone, or
     // larger than this one, is brought onto it.
@@ -132,16 +127,16 @@ void WindowChrome::applyNormalRectangle()
     resizeWindow(m_main.width(), height);
 
     if (slots.TM(19) == unset)
-        slots.setTM(19, NumberText::str(twips(area.x() + (area.width() - m_main.width()) / 2)));
+        slots.setTM(19, NumberText::str(m_main.twips(area.x() + (area.width() - m_main.width()) / 2)));
     if (slots.TM(20) == unset)
-        slots.setTM(20, NumberText::str(twips(area.y() + (area.height() - m_main.height()) / 2)));
+        slots.setTM(20, NumberText::str(m_main.twips(area.y() + (area.height() - m_main.height()) / 2)));
     const QRect wanted(m_main.tw(NumberText::val(slots.TM(19))), m_main.tw(NumberText::val(slots.TM(20))),
                        m_main.width(), m_main.height());
     const QRect onScreen = clampOnto(wanted, area);
     if (onScreen.x() != wanted.x())
-        slots.setTM(19, NumberText::str(twips(onScreen.x())));
+        slots.setTM(19, NumberText::str(m_main.twips(onScreen.x())));
     if (onScreen.y() != wanted.y())
-        slots.setTM(20, NumberText::str(twips(onScreen.y())));
+        slots.setTM(20, NumberText::str(m_main.twips(onScreen.y())));
     m_main.move(onScreen.topLeft());
 }
 
@@ -212,7 +207,7 @@ void WindowChrome::tnk()
 
 void WindowChrome::Form_Resize()
 {
-    ++m_resizeRuns;
+    ++work.resizeRuns;
     const double r = m_main.DpiRatio;
     const int mode = int(m_main.ModeIndex);
     Video &video = m_main.video();
@@ -299,8 +294,13 @@ void WindowChrome::SetOptionPicture()
     QWidget &strip = m_main.Picture7(7);
     strip.resize(px(FrameDesign::OptionStripWidth), px(FrameDesign::OptionStripHeight));
     strip.move(m_main.width() - strip.width() - px(FrameDesign::OptionStripGap), 0);
-    // The links stand on the title band, in its white.
-    strip.setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+    // The links stand on the title band, in its white. The sheet is set once: setting it
+    // again would re-polish the strip's labels at every step of a grip drag.
+    const QString look = QStringLiteral("QLabel { color: white; }");
+    if (strip.styleSheet() != look) {
+        strip.setStyleSheet(look);
+        ++work.optionStyleSheets;
+    }
     strip.show();
     strip.raise();
     if (QLabel *mini = strip.findChild<QLabel *>(QStringLiteral("MiniLabel")))

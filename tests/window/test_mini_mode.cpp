@@ -31,6 +31,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <iostream>
+
 namespace {
 
 namespace F = SettingsField;
@@ -97,6 +99,17 @@ protected:
     void setEnglishSize(double points)
     {
         m->fonts().MiniEnglishTextLabel0 = {QStringLiteral("Times New Roman"), points};
+    }
+
+    // Mini mode entered at the first sentence with the English at `points`, the play stopped.
+    void enterQuietly(double points)
+    {
+        setEnglishSize(points);
+        m->f = 1;
+        m->lesson().ShowCurrentSentence();
+        mini().EnterMiniMode();
+        m->playback().ReadTimer.setEnabled(false);
+        m->playback().VoicePause();
     }
 
     // Runs the font dialog that opens next: picks `font` and accepts, or cancels.
@@ -242,12 +255,7 @@ TEST_F(MiniModeTest, WordRowsFlowUnderTheScreenLimitAndTheChineseFollows)
         SCOPED_TRACE(row.what);
         if (int(main().ModeIndex) == 12)
             mini().MiniClose();
-        setEnglishSize(row.points);
-        main().f = 1;
-        main().lesson().ShowCurrentSentence();
-        mini().EnterMiniMode();
-        main().playback().ReadTimer.setEnabled(false);
-        main().playback().VoicePause();
+        enterQuietly(row.points);
 
         const std::vector<QLabel *> labels = words();
         ASSERT_FALSE(labels.empty());
@@ -304,6 +312,53 @@ TEST_F(MiniModeTest, WordRowsFlowUnderTheScreenLimitAndTheChineseFollows)
         mini().SetMiniMode();
         EXPECT_EQ(main().size(), size);
         EXPECT_EQ(captions(), before);
+    }
+}
+
+// The work of one sentence in the mini window: the stored fonts are applied only when they
+// changed, and the window takes its new size in one step.
+TEST_F(MiniModeTest, EachSentenceResizesTheWindowOnceAndAppliesTheFontsOnlyWhenTheyChange)
+{
+    const struct
+    {
+        const char *what;
+        double points;
+    } rows[] = {{"one line", 9}, {"wrapping lines", 60}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        enterQuietly(row.points);
+        const QFont english = strip().MiniEnglishTextLabel(1).font();
+        EXPECT_EQ(english.pointSizeF(), row.points) << "entering applies the stored font";
+
+        const WindowChrome::WorkCounts before = main().chrome().work;
+        const int sentences = std::min(4, main().BasicLabel.count());
+        for (int f = 1; f <= sentences; ++f) {
+            main().f = f;
+            main().lesson().ShowCurrentSentence();
+        }
+        const WindowChrome::WorkCounts after = main().chrome().work;
+        const int fontSets = after.miniFontSets - before.miniFontSets;
+        const int resizes = after.resizeRuns - before.resizeRuns;
+        std::cout << "[ work     ] " << row.what << ": " << sentences << " sentences, " << fontSets
+                  << " mini font applications, " << resizes << " window resizes\n";
+        EXPECT_EQ(fontSets, 0);
+        EXPECT_LE(resizes, sentences);
+        EXPECT_EQ(strip().MiniEnglishTextLabel(1).font(), english);
+        EXPECT_EQ(main().size(), strip().MiniModePicture()->size());
+
+        // A changed stored font reaches the strip at the next sentence, which changes both
+        // the width and the height of the window, in one step.
+        setEnglishSize(row.points * 2);
+        main().lesson().ShowCurrentSentence();
+        EXPECT_EQ(strip().MiniEnglishTextLabel(1).font().pointSizeF(), row.points * 2);
+        const int changedResizes = main().chrome().work.resizeRuns - after.resizeRuns;
+        std::cout << "[ work     ] " << row.what << ", font doubled: "
+                  << main().chrome().work.miniFontSets - after.miniFontSets << " mini font applications, "
+                  << changedResizes << " window resizes\n";
+        EXPECT_EQ(main().chrome().work.miniFontSets - after.miniFontSets, 1);
+        EXPECT_EQ(changedResizes, 1);
+        EXPECT_EQ(main().size(), strip().MiniModePicture()->size());
+        mini().MiniClose();
     }
 }
 

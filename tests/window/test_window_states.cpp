@@ -34,6 +34,7 @@
 #include <QTest>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -339,6 +340,33 @@ TEST_F(WindowStatesTest, CornerGripResizesTheFrameAndLaysOutOnRelease)
     EXPECT_EQ(chrome().Image5(0).geometry().bottom(), 774);
     EXPECT_EQ(slots().mid(2), (QStringList{u"17175"_s, u"11625"_s}));
     EXPECT_EQ(main.pos(), QPoint(100, 80));
+}
+
+// A grip drag moves only the frame: the option strip keeps its look without a new style
+// sheet at each step.
+TEST_F(WindowStatesTest, GripDragStepsSetNoStyleSheet)
+{
+    writeState("0", {"1500", "1200", "16500", "11250"});
+    Form1 &main = start();
+    QLabel &grip = chrome().Image9(1);
+    QWidget &options = main.Picture7(7);
+    const QString look = options.styleSheet();
+    EXPECT_FALSE(look.isEmpty());
+    const WindowChrome::WorkCounts before = chrome().work;
+    QTest::mousePress(&grip, Qt::LeftButton, {}, QPoint(5, 5));
+    const int steps = 20;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(&grip, QPoint(5 + (i % 2 ? 3 : -2), 5 + (i % 2 ? 2 : -1)));
+    const WindowChrome::WorkCounts after = chrome().work;
+    QTest::mouseRelease(&grip, Qt::LeftButton, {}, QPoint(5, 5));
+    const int sheets = after.optionStyleSheets - before.optionStyleSheets;
+    const int resizes = after.resizeRuns - before.resizeRuns;
+    std::cout << "[ work     ] grip drag of " << steps << " steps: " << resizes << " size-change runs, " << sheets
+              << " style sheets set\n";
+    EXPECT_GE(resizes, steps);
+    EXPECT_EQ(sheets, 0);
+    EXPECT_EQ(options.styleSheet(), look);
+    EXPECT_EQ(options.geometry().right(), main.width() - main.tw(1830 * main.DpiRatio) - 1);
 }
 
 TEST_F(WindowStatesTest, GripNeverShrinksASideToNothing)

@@ -1,0 +1,202 @@
+// The main window on a desktop of 144 logical dots per inch that the toolkit does not scale
+// (one offscreen screen of 1440 x 900 pixels): the resolution scale is 1440 / 144 / 15, every
+// design length keeps the pixels it has at 96 dots per inch, the stored rectangle is in twips
+// of this resolution (10 to the pixel), and the window stays on the screen.
+#include "app/form1.h"
+#include "data/settings_fields.h"
+#include "data/settings_file.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "library/book_tree_view.h"
+#include "platform/file_io.h"
+#include "platform/image_button.h"
+#include "window/mini_mode.h"
+#include "window/mini_window.h"
+#include "window/window_chrome.h"
+
+#include "demo_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The screen, set before the application starts.
+const bool screenConfigured = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORLEN_SOURCE_DIR "/tests/window/one_screen_144dpi.json");
+    return true;
+}();
+
+const QRect Screen(0, 0, 1440, 900);
+
+// Pixels of a design length at 96 dots per inch, 15 twips to the pixel.
+int designPixels(double twips)
+{
+    return int(std::lround(twips / 15));
+}
+
+} // namespace
+
+class WindowDpiTest : public DemoFormTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(screenConfigured);
+        ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 144);
+        ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1);
+        DemoFormTest::SetUp();
+        useDemo(DemoFolder::Sound::Link);
+        writeState({"0", "0", "0", "0"});
+    }
+
+    // The normal state with the rectangle TM19..TM22 in twips, as the settings file.
+    void writeState(const std::array<const char *, 4> &rect)
+    {
+        SettingsText text = SettingsText::read(setFile());
+        text.setField(SettingsField::WindowsMode, u"0"_s);
+        for (int i = 0; i < 4; ++i)
+            text.setField(SettingsField::TM19 + i, QString::fromUtf8(rect[i]));
+        QFile::remove(setFile());
+        ASSERT_TRUE(FileIo::writePlainText(setFile(), text.toText()));
+    }
+
+    Form1 &start()
+    {
+        Form1 &main = DemoFormTest::start({.show = true});
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
+        return main;
+    }
+
+    WindowChrome &chrome() { return form->chrome(); }
+    QStringList slots() const
+    {
+        return {form->Slots.TM(19), form->Slots.TM(20), form->Slots.TM(21), form->Slots.TM(22)};
+    }
+};
+
+TEST_F(WindowDpiTest, TheScaleAndTheOneRuleFromTwipsToPixels)
+{
+    Form1 &main = start();
+    EXPECT_EQ(main.DPI, 144);
+    EXPECT_EQ(float(main.DpiRatio), float(1440.0 / 144 / 15));
+    // Plain twips are real twips, 10 to the pixel; k·DpiRatio is k / 15 pixels.
+    EXPECT_EQ(main.tw(500), 50);
+    EXPECT_EQ(main.twips(43), 430);
+    for (const double k : {15.0, 137.0, 645.0, 1830.0, 13890.0, 15090.0})
+        EXPECT_EQ(main.tw(k * main.DpiRatio), designPixels(k)) << k;
+    EXPECT_EQ(main.tw(QRectF(1500, 300, 3000, 465)), QRect(150, 30, 300, 47));
+}
+
+TEST_F(WindowDpiTest, FirstStartKeepsTheDesignPixelsCentredOnTheScreen)
+{
+    Form1 &main = start();
+    // The minimum 15090 x 10440 design twips, centred; the defaults stored in twips of 144
+    // dots per inch.
+    const QSize least(designPixels(15090), designPixels(10440));
+    EXPECT_EQ(main.geometry(), QRect(QPoint((1440 - least.width()) / 2, (900 - least.height()) / 2), least));
+    EXPECT_EQ(slots(), (QStringList{u"2170"_s, u"1020"_s, u"9260"_s, u"5920"_s}));
+    EXPECT_TRUE(Screen.contains(main.geometry()));
+
+    // The frame at its design pixels, at the window's right edge.
+    const struct
+    {
+        const char *what;
+        const QWidget *control;
+        QSize design;
+    } frame[] = {
+        {"exit button", chrome().ExitCommand, {645, 315}},
+        {"maximise button", chrome().MaxCommand, {465, 315}},
+        {"minimise button", chrome().MiniCommand, {465, 315}},
+        {"corner grip", &chrome().Image9(1), {375, 465}},
+        {"option strip", &main.Picture7(7), {1170, 360}},
+    };
+    for (const auto &row : frame) {
+        EXPECT_EQ(row.control->size(), QSize(designPixels(row.design.width()), designPixels(row.design.height())))
+            << row.what;
+    }
+    EXPECT_EQ(chrome().ExitCommand->geometry().right(), main.width() - 1);
+    EXPECT_EQ(main.Label1(237).width(), designPixels(90));
+    EXPECT_EQ(main.Label1(238).height(), designPixels(120));
+    EXPECT_EQ(chrome().Image9(1).geometry().bottomRight(), QPoint(main.width() - 1, main.height() - 1));
+    EXPECT_EQ(main.Picture7(7).geometry().right(), main.width() - designPixels(1830) - 1);
+
+    // The book tree and the study panel lie inside the window.
+    const QRect inside(QPoint(0, 0), main.size());
+    const QWidget *panel = main.lesson().panels().modePanel(int(main.ModeIndex));
+    ASSERT_NE(panel, nullptr);
+    for (const QWidget *part : {static_cast<const QWidget *>(main.TreeView1), panel}) {
+        const QRect at(part->mapTo(&main, QPoint(0, 0)), part->size());
+        EXPECT_TRUE(inside.contains(at)) << part->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowDpiTest, StoredRectangleIsRealTwipsAndStaysOnTheScreen)
+{
+    const struct
+    {
+        const char *what;
+        std::array<const char *, 4> stored;
+        QRect geometry;
+    } rows[] = {
+        {"stored at this resolution", {"1000", "800", "11000", "7500"}, QRect(100, 80, 1100, 750)},
+        // 16500 x 11250 twips are 1650 x 1125 pixels here: brought onto the screen.
+        {"larger than the screen", {"1500", "1200", "16500", "11250"}, Screen},
+        {"off the right edge", {"30000", "800", "11000", "7500"}, QRect(340, 80, 1100, 750)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        writeState(row.stored);
+        Form1 &main = start();
+        EXPECT_EQ(main.geometry(), row.geometry);
+        EXPECT_TRUE(Screen.contains(main.geometry()));
+    }
+}
+
+TEST_F(WindowDpiTest, GripAndDragStoreTwipsOfThisResolution)
+{
+    writeState({"1000", "800", "11000", "7500"});
+    Form1 &main = start();
+    QLabel &grip = chrome().Image9(1);
+    QTest::mousePress(&grip, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(&grip, QPoint(45, 25));
+    QTest::mouseRelease(&grip, Qt::LeftButton, {}, QPoint(45, 25));
+    EXPECT_EQ(main.size(), QSize(1145, 775)); // W + X, H + Y
+    EXPECT_EQ(slots().mid(2), (QStringList{u"11450"_s, u"7750"_s}));
+
+    QLabel &title = chrome().FaceImage(0);
+    QTest::mousePress(&title, Qt::LeftButton, {}, QPoint(200, 10));
+    QTest::mouseMove(&title, QPoint(230, 30));
+    EXPECT_EQ(main.pos(), QPoint(130, 100));
+    EXPECT_EQ(slots().mid(0, 2), (QStringList{u"1300"_s, u"1000"_s}));
+    QTest::mouseRelease(&title, Qt::LeftButton, {}, QPoint(230, 30));
+}
+
+TEST_F(WindowDpiTest, MiniStripKeepsItsDesignPixels)
+{
+    Form1 &main = start();
+    main.ModeIndex = 2;
+    main.f = 1;
+    main.lesson().ShowCurrentSentence();
+    MiniMode &mini = chrome().mini();
+    mini.EnterMiniMode();
+    MiniWindow &strip = mini.window();
+    EXPECT_EQ(main.y(), designPixels(90)) << "the layout never moves the top";
+    EXPECT_EQ(strip.IconImage17->geometry(), QRect(designPixels(30), designPixels(60), designPixels(240), designPixels(240)));
+    EXPECT_EQ(mini.LineLimit, Screen.width() - designPixels(150));
+    ASSERT_TRUE(strip.MiniEnglishTextLabel.exists(1));
+    EXPECT_EQ(strip.MiniEnglishTextLabel(1).x(), designPixels(137));
+    EXPECT_GE(main.width(), designPixels(2990));
+    EXPECT_TRUE(Screen.contains(main.geometry()));
+    mini.MiniClose();
+}
