@@ -150,6 +150,7 @@ Form1::Form1(QWidget *parent)
     // Every deferred action to its element; the study and speaking clocks run from now.
     playback().deferred().wire();
     playback().loop().wireButtons();
+    playback().wireSpeakerIcons();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 
     TreeView1 = new BookTreeView(*m_bookTree, this);
@@ -217,6 +218,7 @@ void Form1::makeEnginePanel()
     panel.adjustSize();
     playback().Option4 = option4;
     playback().Option3 = option3;
+    playback().wireEngineOptions();
 }
 
 Form4 &Form1::form4()

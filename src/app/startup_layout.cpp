@@ -1,6 +1,8 @@
 // WinTimer: the layout pass that runs once the window is up.
 #include "app/form1.h"
 #include "library/book_tree_view.h"
+#include "modes/form2.h"
+#include "playback/playback.h"
 
 void Form1::WinTimer_Timer()
 {
@@ -10,4 +12,11 @@ void Form1::WinTimer_Timer()
     if (NodeIndex > 1)
         TreeView1->selectNode(NodeIndex - 1);
     TreeView1->selectNode(NodeIndex);
+    // Word browse starts with the player paused at the sentence's start.
+    if (ModeIndex == 6) {
+        form2().SetFoc();
+        playback().CloseTimer();
+        playback().VoicePause();
+        playback().loop().Timer19.setEnabled(true);
+    }
 }
