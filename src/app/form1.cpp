@@ -154,6 +154,7 @@ Form1::Form1(QWidget *parent)
     playback().deferred().wire();
     playback().loop().wireButtons();
     chrome().mouse().wireDictationRows();
+    playback().wireSpeakerIcons();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 
     TreeView1 = new BookTreeView(*m_bookTree, this);
@@ -221,6 +222,7 @@ void Form1::makeEnginePanel()
     panel.adjustSize();
     playback().Option4 = option4;
     playback().Option3 = option3;
+    playback().wireEngineOptions();
 }
 
 Form4 &Form1::form4()

@@ -685,6 +685,8 @@ void LessonOpener::handOff()
         main.fulltext().layoutLesson();
     main.lesson().ShowCurrentSentence();
     main.playback().SenPlaySound();
+    if (main.ModeIndex == 4)
+        main.playback().loop().Timer18.setEnabled(true);
 
     // Picture books open in point reading when reached from another book in the full text.
     const double before = main.ModeIndex;
@@ -788,6 +790,7 @@ void LessonOpener::postLoad()
         playback.CloseTimer();
         main.NoteReadSen = false;
         playback.VoicePause();
+        playback.loop().Timer19.setEnabled(true);
     }
     WordTipIndex = 0;
 }
@@ -816,6 +819,9 @@ void LessonOpener::windowSetUp()
             size(1).setEnabled(true);
         }
     }
+    // The first run's extra study time, with the flat book list only.
+    if (main.TreeStyle == 0 && main.StartCount == 1)
+        main.Timer25(30).setEnabled(true);
     main.Timer25(23).setEnabled(true);
 }
 

@@ -97,6 +97,9 @@ void SentenceShow::ShowCurrentSentence()
 
     main.SavedSen = main.f;
     main.PendingStudyKey = StudyTally::sentenceKey(main.NodeIndex, main.SavedSen);
+    // Sentence fill-in and word browse wait with the player paused at the sentence's start.
+    if (main.ModeIndex == 9 || main.ModeIndex == 6)
+        main.playback().loop().Timer19.setEnabled(true);
     main.Timer25(46).setEnabled(true);
     main.StudySave();
     main.StudyWin();

@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "data/record_fields.h"
+#include "data/sentence_record.h"
 #include "data/separator_text.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
@@ -554,24 +555,23 @@ void CommandBar::batchShift()
         return;
     }
     const int count = main.SenCountLabel;
-    if (main.f < 1 || main.f > count)
+    if (main.f < 1 || main.f > count || count > main.BasicLabel.count())
         return;
-    QLineEdit *startBox = m_text1.value(0);
-    QLineEdit *endBox = m_text1.value(1);
-    do {
-        main.lesson().ShowCurrentSentence();
-        const std::optional<double> start = boxNumber(startBox->text());
-        const std::optional<double> end = boxNumber(endBox->text());
+    // Each record from the current sentence to the last is shifted where it stands; only
+    // the last sentence, which stays the current one, is shown (with its new times).
+    for (int n = main.f; n <= count; ++n) {
+        QString record = main.BasicLabel.record(n);
+        const std::optional<double> start = boxNumber(RecordFields::field(record, SentenceRecord::Start));
+        const std::optional<double> end = boxNumber(RecordFields::field(record, SentenceRecord::End));
         // A sentence without times keeps its record as it is.
-        if (start && end) {
-            startBox->setText(NumberText::str(std::max(0.0, *start + *shift)));
-            endBox->setText(NumberText::str(std::max(0.0, *end + *shift)));
-            storeTimes(false);
-        }
-        ++main.f;
-    } while (main.f <= count);
-    // The last sentence is the one shown, and stays the current one.
+        if (!start || !end)
+            continue;
+        record = RecordFields::withField(record, SentenceRecord::Start, NumberText::str(std::max(0.0, *start + *shift)));
+        record = RecordFields::withField(record, SentenceRecord::End, NumberText::str(std::max(0.0, *end + *shift)));
+        main.BasicLabel.setRecord(n, record);
+    }
     main.f = count;
+    main.lesson().ShowCurrentSentence();
     main.SaveData();
     main.form2().SetFoc();
     message(u"修改完成"_s, u"提示"_s);

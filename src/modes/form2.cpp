@@ -1,6 +1,7 @@
 // Form2: the popup-menu host; its set-up and the option-menu reset.
 #include "modes/form2.h"
 #include "modes/command_bar.h"
+#include "modes/form2_builder.h"
 #include "modes/hint_keys.h"
 #include "modes/key_focus.h"
 #include "modes/key_shortcuts.h"
@@ -11,7 +12,6 @@
 #include "platform/program_folder.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 
 #include <initializer_list>
@@ -132,20 +132,27 @@ void Form2::applyRadioLook()
 
 void Form2::SetMenuRadioStyle(const QString &group, QAction &item)
 {
-    QActionGroup *&radio = m_radioGroups[group];
-    if (!radio) {
-        radio = new QActionGroup(this);
-        radio->setObjectName(group);
-        radio->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    }
-    // Qt draws the check mark of an item of an exclusive group as a bullet. Joining the
+    QList<QAction *> &members = m_radioGroups[group];
+    if (members.contains(&item))
+        return;
+    members.append(&item);
+    // The menus draw a bullet for an item with this mark (form2_builder.cpp); joining the
     // group changes neither the caption nor the check mark.
-    radio->addAction(&item);
+    item.setProperty(RadioLookProperty, group);
 }
 
-QActionGroup *Form2::radioGroup(const QString &group) const
+QList<QAction *> Form2::radioGroup(const QString &group) const
 {
     return m_radioGroups.value(group);
+}
+
+void Form2::optionClicked(QAction &item)
+{
+    const QString group = item.property(RadioLookProperty).toString();
+    if (group.isEmpty())
+        return;
+    for (QAction *member : m_radioGroups.value(group))
+        member->setChecked(member == &item);
 }
 
 void Form2::clearOptionChecks()
@@ -180,8 +187,7 @@ void Form2::clearOptionChecks()
     CurrentWordPron->setChecked(false);
 
     // Every start plays at normal speed. The first two menus were designed with both items
-    // checked and only lose "慢速"; checking "常速" as well keeps that true here, where a
-    // group holds one checked item.
+    // checked and lose "慢速"; the others, designed with none, gain "常速".
     for (MenuArray *speeds : {&AllSpeedSet, &PlaySpeedSet}) {
         (*speeds)(1).setChecked(false);
         (*speeds)(0).setChecked(true);

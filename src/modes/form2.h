@@ -7,11 +7,11 @@
 // action's objectName is its control name ("AutoNextLesson", "WordLate(0)" for an element
 // of a control array), its text the caption, which is also its accessible name.
 //
-// Option groups are exclusive QActionGroups and draw their check mark as a bullet. A click
-// goes through Qt first: a check item has already flipped its mark, and a group item is
-// already the one checked item of its group, when the item's click handler runs. Code that
-// sets marks itself (start-up, handlers) uses setChecked as usual; unchecking the checked
-// item of a group leaves the group with none.
+// The items of an option group draw their check mark as a bullet. A click goes through the
+// menu first: a check item has already flipped its mark, and a group item is already the
+// one checked item of its group, when the item's click handler runs. The groups are not
+// exclusive otherwise: code that sets marks itself (start-up, handlers) checks and clears
+// each item with setChecked, and a group may so hold none, one or several marks.
 #pragma once
 
 #include "modes/menu_array.h"
@@ -31,7 +31,6 @@ class KeyShortcuts;
 class LinkLabels;
 class ModeSwitch;
 class QAction;
-class QActionGroup;
 class QMenu;
 
 class Form2 : public QWidget
@@ -48,13 +47,17 @@ public:
     // look. Run once, by the constructor.
     void Form_Load();
 
-    // Puts one option item into its group: it is drawn with a bullet and its group keeps at
-    // most one item checked. Its caption and check mark are left as they are; a second call
-    // for the same item changes nothing.
+    // Puts one option item into its group: it is drawn with a bullet, and a click on it
+    // leaves it the one checked item of its group. Its caption and check mark are left as
+    // they are; a second call for the same item changes nothing.
     void SetMenuRadioStyle(const QString &group, QAction &item);
 
-    // The option group of that name (the control array's name, "SenModeReadSet"), or nullptr.
-    QActionGroup *radioGroup(const QString &group) const;
+    // The items of the option group of that name (the control array's name,
+    // "SenModeReadSet"), in the order they joined; empty for no group.
+    QList<QAction *> radioGroup(const QString &group) const;
+    // A click on a menu item, before its handler: an option item becomes the one checked
+    // item of its group; other items are left as the click left them.
+    void optionClicked(QAction &item);
 
     // The option-menu reset of the start-up (the main window's mlt): clears the check marks
     // of the next-sentence, read-count, pause (items 0 to 8), spelling-mode and fill-in hint
@@ -532,5 +535,5 @@ private:
     void applyRadioLook();
 
     Form1 &main;
-    QHash<QString, QActionGroup *> m_radioGroups;
+    QHash<QString, QList<QAction *>> m_radioGroups;
 };

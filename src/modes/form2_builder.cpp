@@ -6,6 +6,20 @@
 
 using namespace Qt::StringLiterals;
 
+void OptionMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
+{
+    QMenu::initStyleOption(option, action);
+    if (action && action->isCheckable() && action->property(RadioLookProperty).isValid())
+        option->checkType = QStyleOptionMenuItem::Exclusive;
+}
+
+bool OptionMenu::drawsBullet(const QAction *action) const
+{
+    QStyleOptionMenuItem option;
+    initStyleOption(&option, action);
+    return option.checkType == QStyleOptionMenuItem::Exclusive;
+}
+
 const QStringList &readCountCaptions()
 {
     static const QStringList captions{u"不朗读"_s, u"1次"_s,  u"2次"_s,  u"3次"_s,
@@ -29,6 +43,7 @@ const QStringList &speedCaptions()
 }
 
 namespace {
+
 QString elementName(const MenuArray &array, int index)
 {
     return array.name() + u'(' + QString::number(index) + u')';
@@ -37,7 +52,7 @@ QString elementName(const MenuArray &array, int index)
 
 MenuBuilder MenuBuilder::topMenu(Form2 &form, QMenu *&member, const char *name, const QString &caption)
 {
-    member = new QMenu(caption, &form);
+    member = new OptionMenu(caption, &form);
     member->setObjectName(QString::fromLatin1(name));
     member->setAccessibleName(caption);
     member->menuAction()->setObjectName(QString::fromLatin1(name));
@@ -65,7 +80,7 @@ QAction *MenuBuilder::addSeparator(const QString &name)
 
 MenuBuilder MenuBuilder::addSubmenu(const QString &name, const QString &caption)
 {
-    auto *sub = new QMenu(caption, m_menu);
+    auto *sub = new OptionMenu(caption, m_menu);
     sub->setObjectName(name);
     QAction *entry = m_menu->addMenu(sub);
     entry->setObjectName(name);
@@ -103,7 +118,10 @@ QAction *MenuBuilder::item(MenuArray &array, int index, const QString &caption, 
     QAction *action = addItem(elementName(array, index), caption);
     array.add(index, action);
     Form2 *form = &m_form;
-    QObject::connect(action, &QAction::triggered, form, [form, handler, index] { (form->*handler)(index); });
+    QObject::connect(action, &QAction::triggered, form, [form, handler, index, action] {
+        form->optionClicked(*action);
+        (form->*handler)(index);
+    });
     return action;
 }
 

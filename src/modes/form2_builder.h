@@ -3,11 +3,31 @@
 
 #include "modes/form2.h"
 
+#include <QMenu>
 #include <QString>
 #include <QStringList>
+#include <QStyleOptionMenuItem>
 
 class QAction;
 class QMenu;
+
+// The property that marks an item of an option group (its value: the group's name); the
+// menus draw such an item's check mark as a bullet.
+inline constexpr const char *RadioLookProperty = "quorlenRadioGroup";
+
+// The menus of Form2: they draw the check mark of an option item as a bullet, whether or
+// not another item of its group is checked (the groups are not exclusive).
+class OptionMenu : public QMenu
+{
+public:
+    OptionMenu(const QString &caption, QWidget *parent) : QMenu(caption, parent) {}
+
+    // Whether this menu draws the item's check mark as a bullet.
+    bool drawsBullet(const QAction *action) const;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
+};
 
 // The recurring option sets: read counts (indexes 0 to 7), pauses (0 to 13), speeds (0, 1).
 const QStringList &readCountCaptions();

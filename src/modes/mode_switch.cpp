@@ -7,12 +7,14 @@
 #include "lesson/lesson_media.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "modes/command_bar.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
 #include "platform/rich_text_box.h"
 #include "playback/playback.h"
 #include "video/video.h"
 #include "window/window_chrome.h"
+#include "window/window_layout.h"
 #include "words/words.h"
 
 #include <QLabel>
@@ -88,6 +90,22 @@ void ModeSwitch::showPanelOf(int mode)
         if (m != 12)
             if (QWidget *panel = panels.modePanel(m))
                 panel->setVisible(m == mode);
+}
+
+void ModeSwitch::bottomRowOf(int mode)
+{
+    // The full text offers the lesson buttons, the text-recall list its reset button; the
+    // full text's show-Chinese check box stands in neither.
+    const bool fullText = mode == 1;
+    for (const QString &name : {u"AllChineseCheckImage"_s, u"AllChineseCheckLabel"_s})
+        if (QWidget *check = main.findChild<QWidget *>(name))
+            check->hide();
+    CommandBar &bar = main.form2().commandBar();
+    for (int index : {24, 25})
+        if (ImageButton *lessonButton = bar.button(index))
+            lessonButton->setVisible(fullText);
+    if (QWidget *reset = main.findChild<QWidget *>(u"ResetCommand"_s))
+        reset->setVisible(!fullText);
 }
 
 void ModeSwitch::ModeSelect()
@@ -184,12 +202,21 @@ void ModeSwitch::ModeSelect()
         showPanelOf(9);
         break;
     }
-    case 1: case 3: case 5: case 8: case 10: case 11: case 13:
+    case 1:
+    case 3:
+        showPanelOf(mode);
+        bottomRowOf(mode);
+        break;
+    case 5: case 8: case 10: case 11: case 13:
         showPanelOf(mode);
         break;
     default: // the mini window and numbers outside the table leave the panels alone
         break;
     }
+
+    // The word card and the hint box belonged to the previous mode.
+    words.WordCardShown = false;
+    ex.WordCueVisible = false;
 
     // The repeat timers of every mode stop; the previous mode's notices go.
     play.loop().CloseTimer();
@@ -197,6 +224,8 @@ void ModeSwitch::ModeSelect()
     ex.wnt = 0;
     for (int notice : {19, 29, 28})
         main.Picture7(notice).hide();
+    // The hint box back to its standard width, all its toggles reset.
+    ex.WordCueWidth = px(1935);
     ex.SetOrderWidth();
     ex.SetCueStart();
     main.Picture7(17).hide();
@@ -230,6 +259,8 @@ void ModeSwitch::ModeSelect()
         words.TokenHeadword = main.Label1(142).text();
         words.SetWordLevel();
     }
+    if (mode == 6)
+        main.chrome().layout().SetCnTop();
 
     KeyReturn();
 
@@ -241,8 +272,11 @@ void ModeSwitch::ModeSelect()
     ex.Form26Shown = false;
     if (mode == 4)
         main.Timer25(48).setEnabled(true);
-    if (mode == 11 && main.Picture7(24).isVisible())
+    if (mode == 11 && main.Picture7(24).isVisible()) {
         ex.SetBackXY();
+        ex.SetBackLevel();
+    }
+    main.fulltext().SetNumForm();
 
     // Callers that move the marker themselves do so after this returns.
     QTimer::singleShot(0, panels.ModeTabStrip, [this] { m_tabs->syncMarker(); });

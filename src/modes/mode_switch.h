@@ -51,6 +51,8 @@ public:
 
 private:
     void showPanelOf(int mode);
+    // The foot of the full-text and text-recall panels as mode 1 or 3 wants it.
+    void bottomRowOf(int mode);
     int px(double twips) const;
 
     Form1 &main;

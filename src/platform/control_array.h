@@ -24,6 +24,7 @@ public:
     ~ControlArray() { clear(); }
 
     void setFactory(Factory factory) { m_factory = std::move(factory); }
+    const Factory &factory() const { return m_factory; }
 
     // The element of the index, created on first use.
     T &operator()(int index)

@@ -8,6 +8,7 @@
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "platform/gst_engine.h"
+#include "platform/mouse_relay.h"
 #include "platform/mpv_engine.h"
 #include "platform/number_text.h"
 #include "video/video.h"
@@ -77,6 +78,27 @@ void Playback::setLessonSpan(bool milliseconds)
     LessonPlayLength = (lastSentenceEnd() - s1) * scale;
 }
 
+void Playback::wireEngineOptions()
+{
+    // The switch runs once the button has taken the release (and its own mark), so the
+    // mark a failed switch sets is the one that stays.
+    auto *relay = new MouseRelay(Option3);
+    relay->watch(Option3, 3, false);
+    relay->watch(Option4, 4, false);
+    QObject::connect(
+        relay, &MouseRelay::MouseUp, relay,
+        [this](int index, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+            QRadioButton *option = index == 3 ? Option3 : Option4;
+            if (!option || !option->rect().contains(pos))
+                return;
+            if (index == 3)
+                Option3_MouseUp(button);
+            else
+                Option4_MouseUp(button);
+        },
+        Qt::QueuedConnection);
+}
+
 void Playback::Option3_MouseUp(Qt::MouseButton)
 {
     ChangePlayMode();
@@ -108,6 +130,7 @@ void Playback::ChangePlayMode()
     m_loop.SenFrist();
     unloadVideoForm();
     m_main.Picture7(12).hide();
+    m_main.form2().SetFoc();
     m_main.SetDat();
     if (QAction *rate = m_main.form2().PlayRate)
         rate->setVisible(false);
@@ -148,6 +171,7 @@ void Playback::Option4_MouseUp(Qt::MouseButton)
 
 void Playback::switchCommonEnd(bool succeeded)
 {
+    m_main.form2().SetFoc();
     m_main.SetDat();
     // After a failed switch the backup engine stays, which has no speed.
     if (QAction *rate = m_main.form2().PlayRate)

@@ -28,6 +28,7 @@ Playback::Playback(Form1 &main)
 {
     QObject::connect(&ReadTimer, &VbTimer::Timer, &ReadTimer, [this] { ReadTimer_Timer(); });
     makeABButton();
+    makeSenPlayButton();
 }
 
 Playback::~Playback() = default;

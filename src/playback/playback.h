@@ -17,6 +17,7 @@
 
 class Form1;
 class ImageButton;
+class MouseRelay;
 class QLabel;
 class QRadioButton;
 class QWidget;
@@ -119,11 +120,15 @@ public:
     void AllReadCom();            // plays it from its start, A-B state untouched
     void CloseTimer();            // no repeat pending
     void ReadTimer_Timer();       // one tick of the watch
+    ImageButton *SenPlayCommand = nullptr; // the sentence panel's play button "朗读"
     // The play button's mouse-button event: the right button opens the speed menu.
     void SenPlayCommand_Event14(Qt::MouseButton button);
 
     // --- Engine switch ------------------------------------------------------------------
     void ChangePlayMode();                      // to the backup engine
+    // Ties the learner's release of the mouse over Option3 and Option4 to their handlers
+    // (run once, when the engine panel is made).
+    void wireEngineOptions();
     void Option3_MouseUp(Qt::MouseButton button);
     void Option4_MouseUp(Qt::MouseButton button); // to the default engine
     // Why the engine cannot play here, in Chinese; empty when it can.
@@ -150,6 +155,13 @@ public:
     int ABReadStep = 0;                   // presses since idle
     void HornImage_MouseDown(int index, QWidget *icon, Qt::MouseButton button);
     void HornImage_MouseUp(int index, QWidget *icon, Qt::MouseButton button);
+    void HornImage_DblClick(); // arms the study-count message, Timer25(47)
+    // Ties the speaker icons of the text-recall list to the handlers above (run once,
+    // when the main window is built; icons made later are tied as they are made).
+    void wireSpeakerIcons();
+    // The click sounds of the speaker icon, found in the program folder once.
+    const QString &clickSound(bool down);
+    int ClickSoundLookups = 0; // how often their paths were looked up
     void hms();                   // one press of the A-B button
     void ABReadCommand_Event15(); // the pointer entered it
     void resetAB();               // back to idle: "A-B", step 0, tip hidden
@@ -160,6 +172,7 @@ public:
 private:
     void information(const QString &text);
     void makeABButton();
+    void makeSenPlayButton();
     void showABTip(const QString &tip);
     bool electronicVoiceCase() const;
     void switchCommonEnd(bool succeeded);
@@ -171,6 +184,10 @@ private:
     void watchFileEnd(MediaEngine &player);
 
     Form1 &m_main;
+    MouseRelay *m_hornRelay = nullptr; // the speaker icons' mouse events
+    QPointer<QWidget> m_hornPressed;    // the icon shown pressed, until its release
+    QString m_clickSounds[2];       // MouUp.wav, MouDown.wav
+    QString m_clickSoundRoot;       // the program folder they were found in
     RepeatLoop m_loop;
     DeferredActions m_deferred{m_main};
     std::unique_ptr<MediaEngine> m_wmp1, m_wmp2, m_mci2, m_mci3;

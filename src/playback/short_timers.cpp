@@ -1,5 +1,6 @@
 // The short one-shot timers that defer a small playback step past the current handler.
 #include "app/form1.h"
+#include "modes/form2.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 
@@ -12,7 +13,7 @@ void RepeatLoop::Timer11_Timer()
 void RepeatLoop::Timer18_Timer()
 {
     Timer18.setEnabled(false);
-    // The focus goes to the current mode's input; the typing boxes come with the modes.
+    main.form2().SetFoc();
 }
 
 void RepeatLoop::Timer19_Timer()

@@ -15,6 +15,8 @@ Speech::Speech(Form1 &main)
 {
     QObject::connect(&Form7Timer3, &VbTimer::Timer, &Form7Timer3, [this] { Form7_Timer3_Timer(); });
     QObject::connect(&Form7Timer1, &VbTimer::Timer, &Form7Timer1, [this] { Form7_Timer1_Timer(); });
+    QObject::connect(&Form16Timer1, &VbTimer::Timer, &Form16Timer1, [this] { Form16_Timer1_Timer(); });
+    QObject::connect(&Form16Timer4, &VbTimer::Timer, &Form16Timer4, [this] { Form16_Timer4_Timer(); });
 }
 
 void Speech::loadForm7()
@@ -82,11 +84,4 @@ void Speech::Form7_Timer1_Timer()
     TsRead = 0;
     Form7Timer1.setEnabled(false);
     m_main.playback().wordSoundEnded(Playback::WordSoundSource::Voice);
-}
-
-void Speech::Form16_Command1_Click()
-{
-    Form16Timer1.setEnabled(true);
-    Form16Timer4.setEnabled(false);
-    Form16Readings = 0;
 }

@@ -32,18 +32,24 @@ public:
     void TsPause();                   // pauses the English voice
     void Form7_Command2_Click();      // reads the sentence, returns at once
     void Form7_Command1_Click();      // reads the word of the word card, returns at once
-    // The Chinese speech window Form16: its poll and one-second step; the reading and
-    // its hand-over come with the voices.
-    VbTimer Form16Timer1{100, false};
-    VbTimer Form16Timer4{1000, true};
+    // The Chinese speech window Form16, a stand-in in the same way (chinese_voice.cpp):
+    // each reading is done StandInReadingMs after it starts; the one-second step reads
+    // again up to TM13 times and then hands over to the mode's advance step.
+    VbTimer Form16Timer1{100, false}; // completion poll
+    VbTimer Form16Timer4{1000, true}; // the step after a reading
     int Form16Readings = 0;           // its reading counter
-    void Form16_Command1_Click();     // reads the sentence's Chinese
+    QString Form16Text;               // what the voice reads now
+    void Form16_Command1_Click();     // reads the sentence's Chinese, returns at once
 
 private:
     void Form7_Timer3_Timer();
     void Form7_Timer1_Timer();
     bool readingDone() const;
+    void Form16_Timer1_Timer();
+    void Form16_Timer4_Timer();
+    void Form16Speak();
 
     Form1 &m_main;
     QElapsedTimer m_reading;
+    QElapsedTimer m_chineseReading;
 };

@@ -208,6 +208,14 @@ TEST_F(CommandBarTest, BatchShiftFromTheCurrentSentence)
                     + moved(RecordFields::field(before.at(i), 4));
             }
             EXPECT_EQ(times(after.at(i)), expected) << "sentence " << i + 1;
+            // Only the last sentence is shown (and so marked studied), not each one shifted.
+            if (i + 1 > from && i + 1 < count)
+                EXPECT_EQ(RecordFields::field(after.at(i), 15), RecordFields::field(before.at(i), 15))
+                    << "sentence " << i + 1;
+        }
+        if (!c.refused) {
+            EXPECT_EQ(m().f, count);
+            EXPECT_EQ(box(0).text(), RecordFields::field(after.at(count - 1), 3));
         }
         EXPECT_GE(m().f, 1);
         EXPECT_LE(m().f, count);
@@ -394,10 +402,10 @@ TEST_F(CommandBarTest, NotebookRenameAndNamesAtStart)
         }
         start();
         Form2 &menus = m().form2();
-        QActionGroup *group = menus.radioGroup(u"CurrentNoteIndex"_s);
-        ASSERT_NE(group, nullptr);
+        const QList<QAction *> group = menus.radioGroup(u"CurrentNoteIndex"_s);
+        ASSERT_EQ(group.size(), 20);
         for (int k = 0; k < 20; ++k) {
-            EXPECT_EQ(group->actions().value(k), &menus.CurrentNoteIndex(k)) << k;
+            EXPECT_EQ(group.value(k), &menus.CurrentNoteIndex(k)) << k;
             const QString caption = k < c.first.size() ? c.first.at(k) : u"第%1笔记本"_s.arg(k + 1);
             EXPECT_EQ(menus.CurrentNoteIndex(k).text(), caption) << k;
         }

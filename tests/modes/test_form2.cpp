@@ -3,6 +3,7 @@
 // notebook names of the set-up, and the option-menu reset.
 #include "app/form1.h"
 #include "modes/form2.h"
+#include "modes/form2_builder.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
@@ -48,19 +49,14 @@ QString element(const QString &array, int index)
     return array + u'(' + QString::number(index) + u')';
 }
 
-// Whether the menu draws the item's check mark as a bullet.
-class MenuProbe : public QMenu
+// Whether the menu that holds the item draws its check mark as a bullet.
+bool drawsBullet(const QAction *action)
 {
-public:
-    bool drawsBullet(QAction *action)
-    {
-        addAction(action);
-        QStyleOptionMenuItem option;
-        initStyleOption(&option, action);
-        removeAction(action);
-        return option.checkType == QStyleOptionMenuItem::Exclusive;
-    }
-};
+    for (QObject *holder : action->associatedObjects())
+        if (const auto *menu = dynamic_cast<const OptionMenu *>(holder))
+            return menu->drawsBullet(action);
+    return false;
+}
 
 // The entries a menu shows, in order: hidden ones take no place.
 QList<QAction *> shownEntries(const QMenu *menu)
@@ -418,7 +414,6 @@ TEST_F(Form2Test, RadioGroupsStandWhereTheMenusPutThem)
 
     const QList<QMenu *> menus = form2().menus();
     ASSERT_EQ(menus.size(), 15);
-    MenuProbe probe;
     std::set<QAction *> radio;
     for (const Row &row : rows) {
         SCOPED_TRACE(row.array);
@@ -437,7 +432,7 @@ TEST_F(Form2Test, RadioGroupsStandWhereTheMenusPutThem)
             ASSERT_LT(row.positions[i], shown.size());
             QAction *entry = shown[row.positions[i]];
             EXPECT_EQ(entry->objectName(), element(QString::fromLatin1(row.array), row.indexes[i]));
-            EXPECT_TRUE(probe.drawsBullet(entry)) << entry->objectName().toStdString();
+            EXPECT_TRUE(drawsBullet(entry)) << entry->objectName().toStdString();
             radio.insert(entry);
         }
     }
@@ -445,7 +440,7 @@ TEST_F(Form2Test, RadioGroupsStandWhereTheMenusPutThem)
     // No other item of any menu draws a bullet.
     for (QAction *action : form2().findChildren<QAction *>()) {
         if (!radio.count(action)) {
-            EXPECT_FALSE(probe.drawsBullet(action)) << action->objectName().toStdString();
+            EXPECT_FALSE(drawsBullet(action)) << action->objectName().toStdString();
         }
     }
 }
@@ -481,21 +476,36 @@ TEST_F(Form2Test, EntriesAreAnnouncedByTheirCaptions)
 }
 
 // A click on a group item leaves it the only checked item of its group, a click on the
-// checked item keeps it checked; check items outside the groups keep their own marks.
-TEST_F(Form2Test, RadioGroupsAreExclusive)
+// checked item keeps it checked; marks the program sets itself are not exclusive; check
+// items outside the groups keep their own marks.
+TEST_F(Form2Test, RadioGroupsAreExclusiveOnlyForClicks)
 {
     Form2 &menus = form2();
-    QActionGroup *group = menus.radioGroup(u"SenModeReadSet"_s);
-    ASSERT_NE(group, nullptr);
-    EXPECT_TRUE(group->isExclusive());
+    const QList<QAction *> group = menus.radioGroup(u"SenModeReadSet"_s);
+    ASSERT_EQ(group.size(), 8);
+    const auto checked = [&group] {
+        QList<QAction *> on;
+        for (QAction *item : group)
+            if (item->isChecked())
+                on.append(item);
+        return on;
+    };
 
     menus.SenModeReadSet(3).trigger();
-    EXPECT_EQ(group->checkedAction(), &menus.SenModeReadSet(3));
+    EXPECT_EQ(checked(), QList<QAction *>{&menus.SenModeReadSet(3)});
     menus.SenModeReadSet(5).trigger();
-    EXPECT_EQ(group->checkedAction(), &menus.SenModeReadSet(5));
-    EXPECT_FALSE(menus.SenModeReadSet(3).isChecked());
+    EXPECT_EQ(checked(), QList<QAction *>{&menus.SenModeReadSet(5)});
     menus.SenModeReadSet(5).trigger();
+    EXPECT_EQ(checked(), QList<QAction *>{&menus.SenModeReadSet(5)});
+
+    // The program's own marks: checking one item clears no other, clearing leaves none.
+    menus.SenModeReadSet(1).setChecked(true);
     EXPECT_TRUE(menus.SenModeReadSet(5).isChecked());
+    EXPECT_TRUE(menus.SenModeReadSet(1).isChecked());
+    menus.SenModeReadSet(1).setChecked(false);
+    menus.SenModeReadSet(5).setChecked(false);
+    EXPECT_TRUE(checked().isEmpty());
+    menus.SenModeReadSet(5).trigger();
 
     // Groups are separate: the same choice in another mode's menu leaves this one alone.
     menus.WriteModeReadSet(1).trigger();
@@ -579,14 +589,14 @@ TEST_F(Form2Test, SetUpNamesTheNotebooks)
             }
         }
         EXPECT_EQ(notebookCaptions(), c.expected);
-        QActionGroup *group = form2().radioGroup(u"CurrentNoteIndex"_s);
-        ASSERT_NE(group, nullptr);
-        EXPECT_EQ(group->actions().size(), 20);
-        EXPECT_EQ(group->checkedAction(), nullptr) << "the set-up checks no notebook";
+        const QList<QAction *> group = form2().radioGroup(u"CurrentNoteIndex"_s);
+        ASSERT_EQ(group.size(), 20);
+        for (QAction *item : group)
+            EXPECT_FALSE(item->isChecked()) << "the set-up checks no notebook";
     }
 }
 
-// The reset clears exactly its list and leaves every speed menu on "常速": each checkable
+// The reset clears exactly its list and puts every speed menu on "常速": each checkable
 // item in turn is checked, the reset runs, and the item's mark is looked at.
 TEST_F(Form2Test, OptionResetClearsExactlyItsList)
 {
@@ -605,11 +615,13 @@ TEST_F(Form2Test, OptionResetClearsExactlyItsList)
     for (const char *name : {"WordMode1", "WordMode2", "CurrentWordChinese", "CurrentWordFrist", "CurrentWordEnglish",
                              "CurrentWordRead", "CurrentWordPron"})
         cleared.insert(QString::fromLatin1(name));
+    // Only the two menus designed with both speeds checked lose "慢速"; the others gain
+    // "常速" and keep the rest of their marks.
     std::set<QString> slow, normal;
-    for (const QString &menu : speedMenus) {
+    for (const QString &menu : speedMenus)
         normal.insert(element(menu, 0));
+    for (const QString &menu : {u"AllSpeedSet"_s, u"PlaySpeedSet"_s})
         slow.insert(element(menu, 1));
-    }
 
     Form2 &menus = form2();
     bool lookedAtAny = false;
@@ -627,7 +639,7 @@ TEST_F(Form2Test, OptionResetClearsExactlyItsList)
     EXPECT_TRUE(lookedAtAny) << "no checkable item";
     for (const QString &menu : speedMenus) {
         EXPECT_TRUE(item(element(menu, 0))->isChecked()) << menu.toStdString();
-        EXPECT_FALSE(item(element(menu, 1))->isChecked()) << menu.toStdString();
+        EXPECT_EQ(item(element(menu, 1))->isChecked(), !slow.count(element(menu, 1))) << menu.toStdString();
     }
     // The pause items beyond "60秒" are not the reset's: a proportional pause stays.
     menus.SenReadTimeSet(10).setChecked(true);
@@ -645,5 +657,5 @@ TEST_F(Form2Test, MissingArrayIndexChangesNothing)
     EXPECT_EQ(menus.WordDic.at(7), nullptr);
     EXPECT_TRUE(menus.WordDic(2).isChecked());
     EXPECT_EQ(menus.WordDic.count(), 4);
-    EXPECT_EQ(menus.radioGroup(u"WordDic"_s)->actions().size(), 4);
+    EXPECT_EQ(menus.radioGroup(u"WordDic"_s).size(), 4);
 }

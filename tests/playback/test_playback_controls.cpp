@@ -1,0 +1,289 @@
+// The playback controls a learner touches, on the real main window over a copy of the demo
+// folder: the engine panel's option buttons, the sentence panel's play button and its
+// speed menu, the speaker icons of the text-recall list, the Chinese read-out's hand-over
+// to the advance steps, and the short timers that lesson opening and sentence show arm.
+#include "repeat_loop_fixture.h"
+
+#include "fulltext/form32.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "library/book_tree_view.h"
+#include "modes/form2.h"
+#include "platform/image_button.h"
+#include "platform/program_folder.h"
+#include "playback/repeat_loop.h"
+#include "scores/scores.h"
+#include "speech/speech.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+
+namespace {
+
+const QString DefaultBook = QStringLiteral("日常口语入门");
+
+class PlaybackControlsTest : public DemoFolderTest
+{
+protected:
+    // The main window shown over the demo, its first sentence cut to 0.6 s.
+    Form1 &startShort()
+    {
+        editLesson(DefaultBook, 1, [](QString &text) {
+            text.replace(QStringLiteral("#0.300#3.195#"), QStringLiteral("#0.300#0.900#"));
+        });
+        Form1 &main = start();
+        EXPECT_TRUE(main.BasicLabel.record(1).contains(QStringLiteral("#0.300#0.900#")));
+        main.show();
+        main.fulltext().om = 1;
+        return main;
+    }
+
+    void enterMode(int mode)
+    {
+        m().ModeIndex = mode;
+        m().form2().ModeSelectProc();
+    }
+
+    Playback &play() { return m().playback(); }
+
+    QMenu *speedMenu() { return m().form2().RightMenu; }
+
+    // Closes the speed menu when it is up; whether it was.
+    bool speedMenuWasShown()
+    {
+        QMenu *menu = speedMenu();
+        const bool shown = menu && menu->isVisible();
+        if (shown)
+            menu->close();
+        return shown;
+    }
+};
+
+// A release over "备用引擎" switches to the backup engine, over "默认引擎" back; each choice
+// is the engine the lesson plays in and is what the settings file holds after exit.
+TEST_F(PlaybackControlsTest, EngineOptionButtonsSwitchTheEngineAndStoreTheChoice)
+{
+    Form1 &main = startShort();
+    QWidget &panel = main.Picture7(12);
+    panel.show();
+    ASSERT_NE(play().Option3, nullptr);
+    ASSERT_NE(play().Option4, nullptr);
+    EXPECT_EQ(play().Option3->accessibleName(), QStringLiteral("备用引擎"));
+    EXPECT_FALSE(play().backupEngine());
+
+    QTest::mouseClick(play().Option3, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return play().PlayEngine == QStringLiteral("1"); }, 10000));
+    EXPECT_TRUE(play().Option3->isChecked());
+    EXPECT_TRUE(play().backupEngine());
+    EXPECT_EQ(&play().lessonPlayer(), &play().MMControl2());
+    EXPECT_TRUE(panel.isHidden()) << "the switch closes the engine panel";
+    EXPECT_EQ(savedSettings().field(34), QStringLiteral("1"));
+
+    panel.show();
+    QTest::mouseClick(play().Option4, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return play().PlayEngine == QStringLiteral("2"); }, 10000));
+    EXPECT_TRUE(play().Option4->isChecked());
+    EXPECT_FALSE(play().Option3->isChecked());
+    EXPECT_EQ(&play().lessonPlayer(), &play().WindowsMediaPlayer1());
+    // The lesson starts again at its first sentence in the engine chosen.
+    ASSERT_TRUE(waitFor([&] { return play().ReadTimer.enabled(); }, 5000));
+    EXPECT_EQ(main.f, 1);
+
+    // Back to the backup engine, then exit: the file holds the last choice.
+    panel.show();
+    QTest::mouseClick(play().Option3, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return play().PlayEngine == QStringLiteral("1"); }, 10000));
+    main.ExitCommand_Click();
+    EXPECT_EQ(savedSettings().field(34), QStringLiteral("1"));
+}
+
+// The play button "朗读" replays the sentence and ends an A-B stretch; a right-button press
+// opens the speed menu under the default engine only.
+TEST_F(PlaybackControlsTest, SentencePlayButtonAndItsSpeedMenu)
+{
+    Form1 &main = startShort();
+    enterMode(2);
+    ImageButton *button = main.findChild<ImageButton *>(QStringLiteral("SenPlayCommand"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(play().SenPlayCommand, button);
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("朗读"));
+    EXPECT_TRUE(button->isVisible());
+
+    main.f = 2;
+    main.lesson().ShowCurrentSentence();
+    const QString start = main.S1;
+    const QString end = main.S2;
+    // An A-B stretch inside the sentence.
+    play().ABReadCommand->setCaption(QStringLiteral("A-B复读"));
+    play().ABReadStep = 2;
+    main.S1 = QStringLiteral("1.0");
+    main.S2 = QStringLiteral("1.2");
+    play().CurrentReadCount = 3;
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(main.S1, start);
+    EXPECT_EQ(main.S2, end);
+    EXPECT_EQ(play().ABReadCommand->caption(), QStringLiteral("A-B"));
+    EXPECT_EQ(play().ABReadStep, 0);
+    EXPECT_EQ(play().CurrentReadCount, 0);
+    EXPECT_TRUE(play().ReadTimer.enabled());
+    EXPECT_FALSE(speedMenuWasShown()) << "a left click opens no menu";
+
+    QTest::mousePress(button, Qt::RightButton);
+    QTest::mouseRelease(button, Qt::RightButton);
+    EXPECT_TRUE(speedMenuWasShown());
+
+    // Under the backup engine the right button does nothing.
+    play().Option3->setChecked(true);
+    QTest::mousePress(button, Qt::RightButton);
+    QTest::mouseRelease(button, Qt::RightButton);
+    EXPECT_FALSE(speedMenuWasShown());
+}
+
+// A speaker icon of the text-recall list plays its sentence with a pressed look that comes
+// back; the right button also opens the speed menu; a double click shows the study count.
+// The click sounds are looked up once, not at each press.
+TEST_F(PlaybackControlsTest, SpeakerIconsPlayTheirSentence)
+{
+    Form1 &main = startShort();
+    enterMode(3);
+    LessonRows &rows = main.lesson().opener().rows();
+    ASSERT_GE(rows.HornImage.UBound(), 3);
+    RowLabel &icon = rows.HornImage(2);
+    EXPECT_EQ(icon.accessibleName(), QStringLiteral("朗读"));
+    const QPoint rest = icon.pos();
+    const int lookups = play().ClickSoundLookups;
+
+    QTest::mousePress(&icon, Qt::LeftButton);
+    EXPECT_GT(icon.x(), rest.x());
+    EXPECT_GT(icon.y(), rest.y());
+    QTest::mouseRelease(&icon, Qt::LeftButton);
+    EXPECT_EQ(icon.pos(), rest);
+    EXPECT_EQ(main.f, 2);
+    EXPECT_EQ(main.words().SeeMode, 1);
+    EXPECT_TRUE(play().ReadTimer.enabled());
+    EXPECT_FALSE(speedMenuWasShown());
+
+    RowLabel &third = rows.HornImage(3);
+    QTest::mousePress(&third, Qt::RightButton);
+    QTest::mouseRelease(&third, Qt::RightButton);
+    EXPECT_EQ(main.f, 3);
+    EXPECT_TRUE(speedMenuWasShown());
+
+    // Press, release, double click, release: the icon ends where it started.
+    main.form32().Label2 = QStringLiteral("本句已学习3次");
+    QTest::mousePress(&icon, Qt::LeftButton);
+    QTest::mouseRelease(&icon, Qt::LeftButton);
+    QTest::mouseDClick(&icon, Qt::LeftButton);
+    QTest::mouseRelease(&icon, Qt::LeftButton);
+    EXPECT_EQ(icon.pos(), rest);
+    EXPECT_EQ(main.f, 2);
+    QMessageBox *box = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (box = main.findChild<QMessageBox *>(QStringLiteral("StudyCountMessage"))); },
+                        3000));
+    EXPECT_EQ(box->text(), QStringLiteral("本句已学习3次"));
+    box->close();
+
+    for (int i = 0; i < 5; ++i) {
+        QTest::mousePress(&third, Qt::LeftButton);
+        QTest::mouseRelease(&third, Qt::LeftButton);
+    }
+    EXPECT_LE(play().ClickSoundLookups, std::max(lookups, 1));
+}
+
+// With the Chinese read-out on (any value but "0" in the advancing modes) the read-out
+// follows the last play, is read TM13 times, and then the mode goes on to sentence 2.
+TEST_F(PlaybackControlsTest, ChineseReadOutHandsOverToTheAdvance)
+{
+    struct Case
+    {
+        int mode;
+        const char *readOut; // TM14
+    };
+    const Case cases[] = {{2, "1"}, {2, "2"}, {1, "1"}, {12, "1"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", TM14 " << c.readOut);
+        form.reset();
+        Form1 &main = startShort();
+        enterMode(c.mode);
+        Form2 &menus = main.form2();
+        main.Slots.setTM(14, QString::fromLatin1(c.readOut));
+        main.Slots.setTM(13, QStringLiteral("2"));
+        main.Slots.setTM(24, QStringLiteral("1")); // continuous play of the full text
+        main.words().SeeMode = 1;
+        play().PlayMode = 1;                       // automatic next sentence
+        menus.SenModeReadSet(1).trigger();         // "1次"
+        menus.SenReadTimeSet(0).trigger();         // "无间隔"
+        menus.AllModeReadSet(1).trigger();
+        menus.AllReadTimeSet(0).trigger();
+        menus.MiniModeReadSet(1).trigger();
+        menus.MiniReadTimeSet(0).trigger();
+        main.f = 1;
+        main.lesson().ShowCurrentSentence();
+
+        QElapsedTimer clock;
+        clock.start();
+        int readings = -1;
+        QObject::connect(&main.speech().Form16Timer4, &VbTimer::Timer, form.get(),
+                         [&] { readings = main.speech().Form16Readings; });
+        play().SenPlaySound();
+        ASSERT_TRUE(waitFor([&] { return main.f == 2; }, 20000))
+            << "count " << play().CurrentReadCount << ", readings " << main.speech().Form16Readings;
+        // A play of 0.6 s, then two readings, each followed by the one-second step.
+        EXPECT_GE(clock.elapsed(), 2500);
+        EXPECT_EQ(readings, 2);
+        EXPECT_FALSE(main.speech().Form16Timer1.enabled());
+    }
+}
+
+// Showing a sentence in word browse leaves the player paused at its start, no watch
+// running; opening a lesson in word-order dictation gives the focus to its input; the
+// first run with the flat book list starts the extra study time.
+TEST_F(PlaybackControlsTest, ShortTimersArmedByShowingAndOpening)
+{
+    Form1 &main = startShort();
+    enterMode(6);
+    main.f = 2;
+    main.lesson().ShowCurrentSentence();
+    EXPECT_TRUE(play().loop().Timer19.enabled());
+    ASSERT_TRUE(waitFor([&] { return !play().loop().Timer19.enabled(); }, 2000));
+    EXPECT_FALSE(play().ReadTimer.enabled());
+    const double start = main.S1.toDouble();
+    ASSERT_TRUE(waitFor([&] { return std::abs(play().lessonPlayer().position() - start) < 0.15; }, 3000))
+        << play().lessonPlayer().position();
+    QTest::qWait(300);
+    EXPECT_LT(std::abs(play().lessonPlayer().position() - start), 0.15) << "the player stays paused";
+
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    enterMode(4);
+    main.TreeView1->setFocus();
+    main.StartCount = 1;
+    main.TreeStyle = 0;
+    main.Timer25(30).setEnabled(false);
+    main.LoadData();
+    EXPECT_TRUE(play().loop().Timer18.enabled());
+    EXPECT_TRUE(main.Timer25(30).enabled());
+    QLineEdit *input = main.lesson().panels().WriteWordText;
+    ASSERT_NE(input, nullptr);
+    EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == input; }, 2000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+
+    // From the second start on the element stays off.
+    main.Timer25(30).setEnabled(false);
+    main.StartCount = 2;
+    main.LoadData();
+    EXPECT_FALSE(main.Timer25(30).enabled());
+}
+
+} // namespace
