@@ -3,6 +3,8 @@
 #include "app/settings_reads.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
 #include "platform/number_text.h"
@@ -75,6 +77,12 @@ void Form1::SetDat()
     Slots.setTM(53, sc.TestNum);
     Slots.setTM(55, sc.ExamBarVisible ? QStringLiteral("1") : QStringLiteral("0"));
     Slots.setTM(56, Label1(387).text());
+    // The sentence list's scroll position as it stands, in twips.
+    const StudyPanels &panels = lesson().panels();
+    if (panels.MainPicture && panels.MoveImage) {
+        fulltext().MainPictureTop = panels.MainPicture->y() * 15.0;
+        fulltext().MoveImageTop = panels.MoveImage->y() * 15.0;
+    }
 
     // Then the text is built field by field from the one read at start, so a field this
     // run knows nothing of comes back as it was.

@@ -90,6 +90,10 @@ private:
     void lessonEndNotices();
     void pauseTimers();
     void mergeRecords();
+    void newWordBadges();
+    void volumeGuard();
+    void writeCheckReset();
+    void closingSteps();
     void wrap(QLabel &label, int maxWidth) const;
     void placeChips();
 

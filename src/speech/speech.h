@@ -38,6 +38,8 @@ public:
     VbTimer Form16Timer4{1000, true};
     int Form16Readings = 0;           // its reading counter
     void Form16_Command1_Click();     // reads the sentence's Chinese
+    // Stops a recording of the user's voice; it does nothing until the recorder exists.
+    void RecordStopCommand_Click() {}
 
 private:
     void Form7_Timer3_Timer();
