@@ -4,6 +4,7 @@
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "modes/command_bar.h"
 #include "modes/form2.h"
 #include "platform/number_text.h"
@@ -42,8 +43,11 @@ void Form1::GetTime()
 
     // 2. A sorted sentence order returns to the stored sentence.
     if (fulltext().om > 1) {
-        f = std::clamp(StartSen, 1, std::max(1, SenCountLabel));
+        f = StartSen; // outside the lesson, the sentence show takes sentence 1
         lesson().ShowCurrentSentence();
+        playback().SenPlaySound();
+        fulltext().TextScrollSen();
+        fulltext().AllSen();
     }
 
     // 3. The word-level tag strip comes with the word levels.
@@ -153,6 +157,11 @@ void Form1::GetTime()
         menus.CueWordLevel->setVisible(!listen);
         menus.ClickSetChinese->setVisible(!listen);
         menus.CurrentClickMode(2).setVisible(listen);
+        StudyPanels &panels = lesson().panels();
+        if (QWidget *choices = panels.control(QStringLiteral("SoundChineseModePicture")))
+            choices->setVisible(listen);
+        if (QWidget *scores = panels.control(QStringLiteral("ClickWordModeCommand(4)")))
+            scores->setVisible(!listen);
     }
 
     // 27. The interface font "微软雅黑" where it is installed. The title-bar links are

@@ -97,9 +97,13 @@ void Startup::restoreAfterLesson(Form1 &main)
     Exercises &ex = main.exercises();
     const auto number = [&main](int n) { return SettingsRead::number(field(main, n)); };
 
-    // Scroll position of the sentence list and its thumb.
-    main.fulltext().MainPictureTop = number(MainPictureTop);
-    main.fulltext().MoveImageTop = number(MoveImageTop);
+    // Scroll position of the sentence list and its thumb (twips), put on the list.
+    FullText &text = main.fulltext();
+    text.MainPictureTop = number(MainPictureTop);
+    text.MoveImageTop = number(MoveImageTop);
+    StudyPanels &panels = main.lesson().panels();
+    panels.MainPicture->move(panels.MainPicture->x(), main.tw(text.MainPictureTop));
+    panels.MoveImage->move(panels.MoveImage->x(), main.tw(text.MoveImageTop));
 
     // The dictation lines of write what you hear, masked or shown.
     ViewFonts &fonts = main.fonts();
@@ -124,9 +128,13 @@ void Startup::restoreAfterLesson(Form1 &main)
         ex.WriteSenChineseColor = 0;
     }
 
-    // The layout timer finishes what needs the window up.
+    // The lists' scroll controls, the layout timer that finishes what needs the window up,
+    // then both lists centred on the sentence.
+    text.SetVScroll();
     main.WinTimer.setEnabled(true);
     fonts.WordEnglishTextLabel.setFamily(QStringLiteral("Times New Roman"));
+    text.TextScrollSen();
+    text.AllSen();
 
     ex.WriteMode = field(main, WriteMode);
     if (main.ModeIndex == 7) {

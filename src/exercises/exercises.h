@@ -165,6 +165,15 @@ public:
 
     // New pass of the listen-translate choice; it does nothing until the exercise exists.
     void ChineseReturn() {}
+    // Per-sentence set-up of the panels as the sentence show calls it; the procedures do
+    // nothing until the exercises exist.
+    bool WriteChecked = false;        // write what you hear: the answer has been checked
+    bool ModeShape31Visible = false;  // listening recall's hover frame ModeShape(31)
+    void OrderSenResult() {}  // ordering: the pointer to the first open slot
+    void OrderRes() {}        // ordering: the results table and the lesson average
+    void SetWritePicture() {} // word-order dictation: the completion prompt for the input method
+    void ChineseSelect() {}   // listen-translate choice: the four options of the sentence
+    void ClickText() {}       // listening recall: its help line
     // Ordering: the words shuffled again for a new try; it does nothing until the exercise exists.
     void RestOrder() {}
 

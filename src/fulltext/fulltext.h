@@ -87,6 +87,11 @@ public:
     // until the full-text view has them.
     void SetAnnoShow() {} // shows the note box Picture7(22) beside the current sentence
     void SetNumForm() {}  // lays out the study-count column of the full text
+    // The reveal panel's cover exercise: the Chinese, the English, or both covered; they
+    // do nothing until the exercise exists.
+    void PointChinese() {}
+    void PointEnglish() {}
+    void PointEnglishChinese() {}
     // Re-sorts the sentence rows by om (may change f); it does nothing until the sorted
     // orders exist.
     void LessonShowOrder() {}

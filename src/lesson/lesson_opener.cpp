@@ -7,6 +7,7 @@
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
+#include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
 #include "lesson/choice_pool.h"
 #include "lesson/lesson_counters.h"
@@ -25,6 +26,7 @@
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
+#include "playback/repeat_loop.h"
 #include "reference/reference.h"
 #include "selfbuilt/selfbuilt.h"
 #include "video/video.h"
@@ -37,6 +39,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -278,11 +281,11 @@ void LessonOpener::openMedia()
     case LessonMedia::Kind::VideoBook:
         playback.VoiceOpen();
         if (lesson > 1 && missing)
-            missingVideoNotice();
+            missingMediaNotice(main.CurrentBook);
         return;
     case LessonMedia::Kind::Mixed:
         if (lesson > 1 && missing)
-            missingVideoNotice();
+            missingMediaNotice(main.CurrentBook);
         playback.VoiceOpen();
         return;
     default:
@@ -293,10 +296,15 @@ void LessonOpener::openMedia()
         downloadHandOff();
 }
 
-void LessonOpener::missingVideoNotice()
+void LessonOpener::missingMediaNotice(const QString &book)
 {
-    m_notice = notice(main, QStringLiteral("当前课程“%1 %2”没有安装语音文件，请安装本课程的语音包后再学习。")
-                                .arg(main.CurrentBook, main.bookTree().text(main.NodeIndex)));
+    m_notice = notice(main, QStringLiteral("当前课程“%1 %2”没有安装语音文件，请下载并安装本课程的语音包后再学习。")
+                                .arg(book, main.bookTree().text(main.NodeIndex)));
+}
+
+void LessonOpener::missingBookMediaNotice()
+{
+    m_notice = notice(main, QStringLiteral("本课没有安装语音文件，请下载并安装本书的语音包后再学习。"));
 }
 
 void LessonOpener::downloadHandOff()
@@ -659,9 +667,9 @@ void LessonOpener::growWordRows(int count)
 
 void LessonOpener::handOff()
 {
-    // No step reads a record past the lesson's end: a stored sentence beyond a shorter
-    // lesson shows its last sentence, an empty lesson stands at 1 with no record.
-    main.f = std::clamp(main.SavedSen, 1, std::max(1, main.SenCountLabel));
+    // The stored sentence as it stands: the sentence show replaces one outside the lesson
+    // by sentence 1.
+    main.f = main.SavedSen;
 
     // Next buttons on; back buttons off at the first sentence, next off at the last.
     StudyPanels &panels = main.lesson().panels();
@@ -744,10 +752,25 @@ void LessonOpener::postLoad()
         playback.LessonPlayStart = 0;
     }
 
+    // The cover exercise of the reveal panel.
+    const QString cover = main.exercises().ClickMode;
+    if (cover == u"1")
+        main.fulltext().PointChinese();
+    else if (cover == u"2")
+        main.fulltext().PointEnglish();
+    else if (cover == u"3")
+        main.fulltext().PointEnglishChinese();
+    main.lesson().panels().WriteText->clear();
+
+    // Video mode plays on from the current sentence.
     if (main.ModeIndex == 5) {
         playback.ReadTimer.setEnabled(false);
         playback.VoiceSetPosition();
+        main.video().VideoReadCommand_Click();
     }
+    main.words().GetWord();
+    main.words().SetWordButtons();
+    main.chrome().SetModeIconPos();
 
     // Sentence numbers of the full text, or its speaker icons.
     Form2 &menus = main.form2();
@@ -759,6 +782,9 @@ void LessonOpener::postLoad()
             r.AllVoiceImage(i).setVisible(!numbers);
         }
     }
+
+    main.chrome().RegLabel = QStringLiteral("更多");
+    main.video().SetNoteVideo();
 
     const bool notebook = main.CurrentBook == Notebook;
     const QString noteCaption = notebook ? QStringLiteral("将当前句从笔记本中删除") : QStringLiteral("将当前句导入笔记本");
@@ -776,6 +802,8 @@ void LessonOpener::postLoad()
     main.LastWordCount = std::max(main.LastWordCount, AllWordCount);
     main.LastSenCount = std::max(main.LastSenCount, main.AllSenCount);
     main.Timer25(5).setEnabled(true);
+    if (main.ModeIndex == 4)
+        playback.loop().Timer18.setEnabled(true);
 
     if (main.fulltext().om == 1 && r.AllWordTextLabel.exists(1)) {
         const RowLabel &first = r.AllWordTextLabel(1);
@@ -786,7 +814,13 @@ void LessonOpener::postLoad()
         r.SenNumLabel(1).move(r.SenNumLabel(0).x() - main.tw(75 * k), voice.y() - main.tw(15 * k));
     }
 
+    main.words().ListMode();
+
+    // Word browse starts on the sentence's first word, the sentence played once.
     if (main.ModeIndex == 6) {
+        main.words().Text1_3.clear();
+        main.words().SpellLetterCount = 0;
+        menus.SetFoc();
         playback.CloseTimer();
         main.NoteReadSen = false;
         playback.VoicePause();
@@ -804,11 +838,14 @@ bool LessonOpener::windowLaidOut() const
 
 void LessonOpener::windowSetUp()
 {
-    if (windowLaidOut())
-        main.chrome().applyWindowsMode();
     Video &video = main.video();
+    WindowChrome &chrome = main.chrome();
     const bool videoLesson = LessonMedia::isVideoLesson(main.CurrentBook, main.LessonIndex, video.MovieName);
     video.VideoSizeIndex = videoLesson ? video.CurrentVideoSize : 1;
+    // The window takes its stored state and is laid out once; the mini window keeps its
+    // own, except for the notebook, which follows its note's source book.
+    if (windowLaidOut())
+        chrome.applyWindowsMode();
     if (main.form4Loaded()) {
         MenuArray &size = main.form4().VideoSize;
         if (video.VideoSizeIndex == 1) {
@@ -819,10 +856,30 @@ void LessonOpener::windowSetUp()
             size(1).setEnabled(true);
         }
     }
+    const bool notebook = main.CurrentBook == Notebook;
+    if (!notebook) {
+        video.SetVideoTreeView();
+    } else {
+        video.SetNoteTreeView();
+    }
+    chrome.SetOptionPicture();
+    video.SetMovieSize();
+    const QAction *fullScreen = main.form2().AllScreen;
+    if (main.ModeIndex == 5 && fullScreen && fullScreen->text() == u"退出全屏") {
+        video.AllScr();
+        video.xdp();
+    }
+    video.SetMovieSize();
+    if (notebook)
+        video.SetNoteTreeView();
     // The first run's extra study time, with the flat book list only.
     if (main.TreeStyle == 0 && main.StartCount == 1)
         main.Timer25(30).setEnabled(true);
     main.Timer25(23).setEnabled(true);
+    // The ordering panel's result box under its help line.
+    QLabel &help = main.Label1(120);
+    main.Picture7(55).move(main.Picture7(55).x(), help.y() + help.height() + main.tw(135));
+    main.exercises().ClickText();
 }
 
 void LessonOpener::picturePage()

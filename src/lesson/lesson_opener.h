@@ -61,6 +61,11 @@ public:
     // The completion icons of the exercise panels (IconImage(n)), made on first use.
     QLabel &IconImage(int index);
 
+    // The notices of a missing video file: of lesson "<book> <node text>" (a series or a
+    // video lesson), and of a lesson of a video book as the notebook names it.
+    void missingMediaNotice(const QString &book);
+    void missingBookMediaNotice();
+
     // The notice the opener showed last (a missing file, the download notice), while it
     // is open.
     QMessageBox *lastNotice() const { return m_notice.data(); }
@@ -87,7 +92,6 @@ private:
     void resetRows();
     void buildRows();
     bool isPictureBook() const;
-    void missingVideoNotice();
     void sentenceRow(int i, const QString &record, int &k);
     void fullTextLabels(int i, const QString &record, int &k);
     void pictureRegion(int k, const QString &segment);

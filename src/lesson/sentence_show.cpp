@@ -6,6 +6,7 @@
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
+#include "lesson/lesson_media.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/panel_design.h"
@@ -14,18 +15,30 @@
 #include "library/book_library.h"
 #include "modes/command_bar.h"
 #include "modes/form2.h"
+#include "modes/mode_switch.h"
 #include "platform/image_button.h"
+#include "platform/media_engine.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
 #include "platform/rich_text_box.h"
+#include "playback/deferred_timers.h"
 #include "playback/playback.h"
+#include "playback/repeat_loop.h"
+#include "selfbuilt/form6.h"
+#include "speech/speech.h"
+#include "video/video.h"
 #include "window/mini_mode.h"
+#include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 #include "window/window_layout.h"
+#include "words/words.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextCharFormat>
 
 #include <algorithm>
 
@@ -68,8 +81,15 @@ void SentenceShow::ShowCurrentSentence()
     CurrentWriteCount = 0;
     main.SenStudyNum = 0;
     LastCardWord.clear();
+    newWordBadges();
+    volumeGuard();
+    main.playback().PickReadSen = false; // SenPlayAsked
     if (main.CurrentBook == Notebook)
         notebookSource();
+    main.form2().modeSwitch().NavKeyHeld = false; // WordKeyHeld
+    main.words().ChosenWordIndex = 0;             // PickedWordIndex
+    Exercises &ex = main.exercises();
+    ex.Command7_2Enabled = !ex.CurrentWordWriteText.isEmpty();
     LastWord.clear();
     LastBack.clear();
 
@@ -87,11 +107,17 @@ void SentenceShow::ShowCurrentSentence()
     const QString record = main.BasicLabel.record(main.f);
     splitRecord(record);
     sentenceTexts(record);
+    // A recording of the user's voice that runs is stopped below, once the buttons are set.
+    const bool recording = !panels().button(QStringLiteral("RecordStopCommand"))->isHidden();
     panelResets();
     firstAndPreviousButtons();
     chineseLines();
     lessonEndNotices();
+    writeCheckReset();
     pauseTimers();
+    if (recording)
+        main.speech().RecordStopCommand_Click();
+    closingSteps();
     mergeRecords();
     SetUseNum();
 
@@ -103,6 +129,72 @@ void SentenceShow::ShowCurrentSentence()
     main.Timer25(46).setEnabled(true);
     main.StudySave();
     main.StudyWin();
+    main.fulltext().SetNumForm();
+    main.exercises().ChineseSelect();
+}
+
+void SentenceShow::newWordBadges()
+{
+    // The badges of a new word, in the sentence fill-in and word-browse panels.
+    const bool newWord = !main.words().bmf.isEmpty();
+    main.Picture7(47).setVisible(newWord);
+    main.Picture7(48).setVisible(newWord);
+    if (!newWord)
+        main.Picture7(58).hide();
+}
+
+void SentenceShow::volumeGuard()
+{
+    // A player left silent by the video window's own controls is heard again.
+    Playback &play = main.playback();
+    if (play.backupEngine())
+        return;
+    for (MediaEngine *player : {&play.WindowsMediaPlayer1(), &play.WindowsMediaPlayer2()})
+        if (player->supportsVolume() && player->volume() == 0)
+            player->setVolume(100);
+}
+
+void SentenceShow::writeCheckReset()
+{
+    // Write what you hear starts unchecked, its answer box in the plain font.
+    if (int(main.ModeIndex) != 7)
+        return;
+    Exercises &ex = main.exercises();
+    ex.WriteCheckPos = 1;
+    ex.WriteMatchCount = 0;
+    ex.WriteChecked = false;
+    QTextEdit &answer = *panels().RichTextBox2;
+    QTextCursor cursor(answer.document());
+    cursor.setPosition(0);
+    cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor,
+                        std::min(int(panels().SenEnglishTextLabel->text().size()), answer.document()->characterCount() - 1));
+    QTextCharFormat plain;
+    plain.setFontFamilies({ex.WriteEnglishCheck == 1 ? QStringLiteral("Arial") : QStringLiteral("Times New Roman")});
+    plain.setForeground(Qt::black);
+    plain.setFontUnderline(false);
+    cursor.mergeCharFormat(plain);
+    QTextCursor start(answer.document());
+    answer.setTextCursor(start);
+}
+
+void SentenceShow::closingSteps()
+{
+    StudyPanels &p = panels();
+    Exercises &ex = main.exercises();
+    main.Label1(147).setText(main.Label1(49).text());
+    Form6 &edit = main.form6();
+    edit.Text2 = p.SenEnglishTextLabel->text();
+    edit.Text3 = p.SenChineseLabel->text();
+    if (int(main.ModeIndex) == 5)
+        main.video().xdp();
+    ex.ModeShape31Visible = false;
+    ex.OrderRes();
+    main.chrome().mouse().OrderSenAccuracy = 0;
+    if (int(main.ModeIndex) == 8)
+        ex.ClickModeRest();
+    // No wrong word in this sentence yet, in either dictation.
+    main.Label1(89).setText(QStringLiteral("*"));
+    main.Label1(153).setText(QStringLiteral("*"));
 }
 
 void SentenceShow::emptyState()
@@ -160,16 +252,34 @@ void SentenceShow::notebookSource()
     NoteCurrentBook = source->book;
     main.bookLibrary().DownLoadNote();
     NoteLessonIndex = source->lesson;
-    if (NoteCurrentBook + NoteLessonIndex == opener.LastSen)
-        return;
-    play.NoteVoiceSet();
-    const ResolvedPath path = ProgramPath(u"\\Sound").add(NoteCurrentBook).add(NoteLessonIndex, u".mp3").find();
-    play.GetCurrentPath = path.ok() ? path.path : QString();
-    if (path.ok())
-        play.VoiceOpen();
-    else
-        play.VoiceClose();
-    opener.LastSen = NoteCurrentBook + NoteLessonIndex;
+    if (NoteCurrentBook + NoteLessonIndex != opener.LastSen) {
+        play.NoteVoiceSet();
+        // The source lesson's file by the lesson media rule of its book.
+        const int lesson = int(NumberText::valInt(NoteLessonIndex));
+        const LessonMedia::Media media = LessonMedia::mediaOf(NoteCurrentBook, lesson, main.video().MovieName);
+        const QString path =
+            media.fileName.isEmpty() ? QString() : LessonMedia::location(NoteCurrentBook, media.fileName).path();
+        play.GetCurrentPath = path;
+        if (path.isEmpty()) {
+            play.VoiceClose();
+        } else {
+            play.VoiceOpen();
+            // Only a missing video file is told of; a sound file of lesson 1 or of a sound
+            // book is not.
+            if (lesson > 1 && media.isVideo() && !QFileInfo(path).isFile()) {
+                if (media.kind == LessonMedia::Kind::VideoSeries)
+                    opener.missingMediaNotice(NoteCurrentBook);
+                else
+                    opener.missingBookMediaNotice();
+            }
+        }
+        opener.LastSen = NoteCurrentBook + NoteLessonIndex;
+    }
+    // The video window and the tree follow the source book while the text views are used.
+    if (main.lesson().ViewMode == 1) {
+        main.video().SetNoteVideo();
+        main.video().SetNoteTreeView();
+    }
 }
 
 void SentenceShow::setStudyCount(const QString &count)
@@ -461,14 +571,37 @@ void SentenceShow::navigationButtons()
 void SentenceShow::panelResets()
 {
     StudyPanels &p = panels();
+    Exercises &ex = main.exercises();
+    Playback &play = main.playback();
+    const int mode = int(main.ModeIndex);
+
+    // Stretch A: the video window over the video panel, the exercises back to their start.
+    if (!play.backupEngine() && main.form2().AllScreen && main.form2().AllScreen->text() == u"全屏播放" && mode == 5)
+        main.video().PlaceVideoWindow();
     OrderSlotIndex = 0;
+    ex.OrderSenResult();
     OrderMistakes = 0;
     BackWordIndex = 0;
-    BackLetterCount = 0;
+    ex.BackWordIndex = 0;
+    ex.FindNextBack();
+    main.Picture7(1).hide();
     for (int i = 1; i <= WordTokenCount; ++i)
         if (QLabel *chip = p.ShowClickLabel.at(i))
             chip->setFrameShape(QFrame::NoFrame);
+    main.chrome().mouse().OrderHoverIndex = 0; // OrderHoverChip
+    main.Picture7(2).hide();
+    main.Picture7(6).hide();
+    main.chrome().mouse().WordCardHold() = false; // WordCardPinned
+    ex.BackText.clear();
+    BackLetterCount = 0;
+    ex.SetWritePicture();
+    main.Picture7(2).resize(main.Label1(64).width() + p.px(180), main.Picture7(2).height());
     main.form2().MiniPause->setText(QStringLiteral("暂停"));
+    play.resetAB();
+    if (mode == 9 || mode == 6)
+        play.loop().Timer19.setEnabled(true);
+    if (mode == 4 && NumberText::val(ex.AutoCueMode) == 0)
+        main.Timer25(9).setEnabled(true);
 
     // Stretch B: the prompts of the sentence before go.
     for (int n : {19, 29, 28, 26, 43, 17, 15})

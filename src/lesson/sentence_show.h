@@ -97,6 +97,10 @@ private:
     void lessonEndNotices();
     void pauseTimers();
     void mergeRecords();
+    void newWordBadges();
+    void volumeGuard();
+    void writeCheckReset();
+    void closingSteps();
     void wrap(QLabel &label, int maxWidth, bool chinese) const;
     void placeChips();
 

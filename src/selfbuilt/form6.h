@@ -1,6 +1,7 @@
 // Form6: the sentence-edit window.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class Form1;
@@ -12,6 +13,10 @@ class Form6 : public QWidget
 
 public:
     explicit Form6(Form1 &main);
+
+    // The English and Chinese of the sentence shown, for its boxes Text2 and Text3.
+    QString Text2;
+    QString Text3;
 
 private:
     [[maybe_unused]] Form1 &m_main;

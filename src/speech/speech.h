@@ -40,6 +40,8 @@ public:
     int Form16Readings = 0;           // its reading counter
     QString Form16Text;               // what the voice reads now
     void Form16_Command1_Click();     // reads the sentence's Chinese, returns at once
+    // Stops a recording of the user's voice; it does nothing until the recorder exists.
+    void RecordStopCommand_Click() {}
 
 private:
     void Form7_Timer3_Timer();

@@ -110,6 +110,7 @@ public:
     bool Command5Enabled = false; // previous-word button of the word panels
     int SpellHintCount = 0;       // word browse: letters filled by the letter hint
     QString Text1_3;              // word browse: the spelling box Text1(3)
+    int SpellLetterCount = 0;     // word browse: letters of the spelled word so far
     void Command5_Click() {}      // previous word of the word panels
     void Command8_Click() {}      // plays the current word's sentence once
     void showForm21() {}          // shows the word progress window Form21, owned by the main window

@@ -620,7 +620,7 @@ TEST_F(StartupTest, MissingLessonFallsBackToTheDefaultLessonWithinItsSentences)
     EXPECT_EQ(m.LessonIndex, 1);
     EXPECT_EQ(m.TreeView1->selectedNode(), m.NodeIndex);
     ASSERT_GT(m.SenCountLabel, 0);
-    EXPECT_EQ(m.f, m.SenCountLabel);
+    EXPECT_EQ(m.f, 1); // the stored sentence lies beyond the lesson
     EXPECT_EQ(m.SavedSen, m.f);
 }
 

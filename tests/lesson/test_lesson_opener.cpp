@@ -280,7 +280,7 @@ TEST_F(LessonOpenerTest, EmptyLessonsAndSentencesOpenToAClearState)
     EXPECT_TRUE(rows().AllWordTextLabel(1).caption().startsWith(u'#'));
 }
 
-TEST_F(LessonOpenerTest, StoredSentenceIsClampedToTheLessonBeforeItIsShown)
+TEST_F(LessonOpenerTest, StoredSentenceBeyondTheLessonOpensAtTheFirst)
 {
     QStringList five;
     for (int i = 1; i <= 5; ++i)
@@ -292,8 +292,10 @@ TEST_F(LessonOpenerTest, StoredSentenceIsClampedToTheLessonBeforeItIsShown)
     open(Book, 1, 5);
     EXPECT_EQ(m().f, 5);
     open(Book, 2, 5);
-    EXPECT_EQ(m().f, 2);
-    EXPECT_EQ(m().S1, u8("2")); // the times shown are the shorter lesson's own
+    EXPECT_EQ(m().f, 1);
+    EXPECT_EQ(m().SavedSen, 1);
+    EXPECT_EQ(m().S1, u8("1")); // the times shown are the shorter lesson's own
+    EXPECT_EQ(m().lesson().panels().SenEnglishTextLabel->text(), u8("S1."));
     open(Book, 2, 0);
     EXPECT_EQ(m().f, 1);
 }

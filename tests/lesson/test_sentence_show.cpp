@@ -2,7 +2,7 @@
 // texts and visibility of every study panel, the Chinese lines shown or masked, the
 // position, the range guard and the empty lesson, the buttons at the ends of the lesson,
 // the pause timers, the merge records, times that are not numbers, notebook sources and
-// the word rows.
+// their media, the per-sentence resets of the exercises and the word rows.
 #include "app/form1.h"
 #include "data/lesson_file.h"
 #include "exercises/exercises.h"
@@ -12,11 +12,15 @@
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "modes/key_shortcuts.h"
+#include "modes/mode_switch.h"
 #include "platform/image_button.h"
 #include "platform/rich_text_box.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
+#include "window/panel_mouse.h"
 #include "window/window_chrome.h"
+#include "words/words.h"
 
 #include "demo_form.h"
 #include "lesson_builders.h"
@@ -26,6 +30,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
 #include <QTextEdit>
 
 #include <functional>
@@ -418,6 +424,125 @@ TEST_F(SentenceShowTest, NotebookSourceComesFromTheRecordsEnd)
     showSentence(3);
     EXPECT_EQ(show().NoteCurrentBook, u8("生活情景对话"));
     EXPECT_EQ(show().NoteLessonIndex, u8("12"));
+}
+
+TEST_F(SentenceShowTest, NotebookSentencesOpenTheirSourcesMediaAndTellOfAMissingVideo)
+{
+    const QString notebook = u8("我的笔记本");
+    const auto noted = [](const char *english, const char *source) {
+        return record(LessonBuilders::english({u8(english)}), u8("注"), u8("1"), u8("2")) + u8(source);
+    };
+    // The source files of lessons 5 of the audio series and 2 of the video book exist.
+    writeFile(u8("Sound/[美剧原声]同屋客/2.mp3"), "sound");
+    open({noted("Sound", "日常口语入门~4#"), noted("Eight", "同屋客第1季~8#"), noted("Again", "同屋客第1季~8#"),
+          noted("Nine", "同屋客第1季~9#"),
+          noted("Ten", "同屋客第1季~10#"), noted("Five", "[美剧原声]同屋客~5#"), noted("Film", "阳光英语第一册视频版~3#"),
+          noted("First", "阳光英语第一册视频版~1#"), noted("Odd", "实用口语一千句~297#"),
+          noted("Even", "实用口语一千句~296#")},
+         1, notebook);
+    ASSERT_EQ(m().BasicLabel.count(), 10);
+    LessonOpener &opener = m().lesson().opener();
+    const struct
+    {
+        int sentence;
+        const char *file; // under the Sound folder
+        const char *notice; // the start of the notice, or nothing
+    } rows[] = {
+        {1, "日常口语入门/4.mp3", nullptr},
+        {2, "同屋客第1季/3.wmv", "当前课程“同屋客第1季 "},
+        {3, "同屋客第1季/3.wmv", nullptr}, // the same source lesson: not opened again, no notice
+        {4, "同屋客第1季/3.wmv", "当前课程“同屋客第1季 "}, // lesson 9, in the same file
+        {5, "同屋客第1季/4.wmv", "当前课程“同屋客第1季 "},
+        {6, "[美剧原声]同屋客/2.mp3", nullptr},
+        {7, "阳光英语第一册视频版/3.wmv", "本课没有安装语音文件，"},
+        {8, "阳光英语第一册视频版/1.wmv", nullptr}, // lesson 1 is never told of
+        {9, "实用口语一千句/297.mp3", nullptr},      // a sound file is never told of
+        {10, "实用口语一千句/296.wmv", "本课没有安装语音文件，"},
+        {2, "同屋客第1季/3.wmv", "当前课程“同屋客第1季 "}, // another source came between
+    };
+    for (const auto &row : rows) {
+        if (QMessageBox *box = opener.lastNotice())
+            box->close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(opener.lastNotice(), nullptr);
+        showSentence(row.sentence);
+        EXPECT_TRUE(m().playback().GetCurrentPath.endsWith(u8("/Sound/") + u8(row.file)))
+            << row.sentence << " " << m().playback().GetCurrentPath.toStdString();
+        QMessageBox *box = opener.lastNotice();
+        if (row.notice) {
+            ASSERT_NE(box, nullptr) << row.sentence;
+            EXPECT_TRUE(box->text().startsWith(u8(row.notice))) << box->text().toStdString();
+            EXPECT_EQ(box->windowTitle(), u8("提示"));
+        } else {
+            EXPECT_EQ(box, nullptr) << row.sentence;
+        }
+    }
+}
+
+// ---- per-sentence resets
+
+TEST_F(SentenceShowTest, EverySentenceStartsTheExercisesClean)
+{
+    open(threeSentences());
+    Playback &play = m().playback();
+    ASSERT_NE(play.ABReadCommand, nullptr);
+    // What the sentence before left: an A-B stretch, a word picked, keys held, wrong words.
+    play.ABReadCommand->setEnabled(true);
+    play.hms();
+    play.hms();
+    ASSERT_EQ(play.ABReadCommand->caption(), u8("A-B复读"));
+    play.PickReadSen = true;
+    m().form2().modeSwitch().NavKeyHeld = true;
+    m().words().ChosenWordIndex = 3;
+    m().chrome().mouse().OrderHoverIndex = 2;
+    m().exercises().BackText = u8("wor");
+    m().Label1(89).setText(u8("*2*"));
+    m().Label1(153).setText(u8("*1*"));
+    for (int n : {1, 2, 6, 31, 39})
+        m().Picture7(n).show();
+
+    showSentence(2);
+    EXPECT_EQ(play.ABReadStep, 0);
+    EXPECT_EQ(play.ABReadCommand->caption(), u8("A-B"));
+    EXPECT_FALSE(play.PickReadSen);
+    EXPECT_FALSE(m().form2().modeSwitch().NavKeyHeld);
+    EXPECT_EQ(m().words().ChosenWordIndex, 0);
+    EXPECT_EQ(m().chrome().mouse().OrderHoverIndex, 0);
+    EXPECT_TRUE(m().exercises().BackText.isEmpty());
+    EXPECT_EQ(m().Label1(89).text(), u8("*"));
+    EXPECT_EQ(m().Label1(153).text(), u8("*"));
+    for (int n : {1, 2, 6, 31, 39})
+        EXPECT_TRUE(m().Picture7(n).isHidden()) << "Picture7(" << n << ")";
+    // The sentence's times come back from its record, not from the stretch.
+    EXPECT_EQ(m().S1, u8("2.5"));
+    EXPECT_EQ(m().S2, u8("4"));
+}
+
+TEST_F(SentenceShowTest, WKeyAfterASentenceChangeRedoesNoWordOfTheNewSentence)
+{
+    open(threeSentences());
+    m().show();
+    m().exercises().WriteMode = u8("2");
+    m().ModeIndex = 4;
+    m().form2().modeSwitch().ModeSelect();
+    ASSERT_EQ(m().ModeIndex, 4);
+    // Word 3 of sentence 1 was misspelled; then the learner goes on to sentence 2.
+    m().Label1(89).setText(u8("*3*"));
+    showSentence(2);
+    QColor hidden[9];
+    for (int k = 1; k <= 8; ++k)
+        hidden[k] = p().WriteWordLabel(k).palette().color(QPalette::WindowText);
+    // The sentence is written: its completion prompt is up, and W asks to redo its misspellings.
+    m().Picture7(5).show();
+    QWidget *panel = p().modePanel(4);
+    panel->setFocus();
+    QTest::keyClick(panel, Qt::Key_W);
+    QMessageBox *box = m().form2().keys().lastMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), u8("本次拼写没有错词"));
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(p().WriteWordLabel(k).palette().color(QPalette::WindowText), hidden[k]) << "token " << k;
+    box->close();
 }
 
 // ---- merge records
