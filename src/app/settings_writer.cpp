@@ -80,6 +80,12 @@ void Form1::SetDat()
     Slots.setTM(53, sc.TestNum);
     Slots.setTM(55, sc.ExamBarVisible ? QStringLiteral("1") : QStringLiteral("0"));
     Slots.setTM(56, Label1(387).text());
+    // The sentence list's scroll position as it stands, in twips.
+    const StudyPanels &panels = lesson().panels();
+    if (panels.MainPicture && panels.MoveImage) {
+        fulltext().MainPictureTop = twips(panels.MainPicture->y());
+        fulltext().MoveImageTop = twips(panels.MoveImage->y());
+    }
 
     // Then the text is built field by field from the one read at start, so a field this
     // run knows nothing of comes back as it was.

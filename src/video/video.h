@@ -45,6 +45,7 @@ public:
     void VideoSizeZoom() {}      // sizes the video picture for the size step
     void SetMovieSize() {}       // sizes the video window and the subtitle strip
     void showVideoForm() {}      // shows the player window VideoForm again, modeless
+    void VideoReadCommand_Click() {} // plays the lesson video on from S1 (continuous play)
     // The media-player window and the subtitle strip once they exist (null until then);
     // the main window's drags and size changes place and show them.
     QWidget *VideoForm = nullptr;
