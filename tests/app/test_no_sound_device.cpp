@@ -24,10 +24,12 @@
 
 namespace {
 
-// How long the program runs before it is ended: start-up (slow in a sanitized build on a
-// busy machine) and the first sentence's two plays and pauses, with room to spare. The
-// demo's sentences last about two seconds.
-constexpr int RunMs = 15000;
+// How long the program may take to start and open the lesson sound (a sanitized build on
+// a busy machine is slow), and how long it then runs before it is ended: the first
+// sentence's two plays and pauses, with room to spare. The demo's sentences last about
+// two seconds.
+constexpr int StartMs = 90000;
+constexpr int RunMs = 20000;
 
 // The processes whose environment holds `marker`, as "pid: command line".
 QStringList processesMarked(const QByteArray &marker)
@@ -138,8 +140,17 @@ TEST_P(NoSoundDevice, LessonPlaysOnSilentlyAndEndsCleanlyOnSigterm)
     program.start(QStringLiteral(QUORLEN_EXECUTABLE), {});
     ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
 
+    // The notice comes as the lesson player opens its sound output: the lesson plays.
+    QString earlyOutput;
+    QElapsedTimer clock;
+    clock.start();
+    while (!earlyOutput.contains(SoundOutput::missingMessage()) && program.state() == QProcess::Running
+           && clock.elapsed() < StartMs) {
+        program.waitForReadyRead(200);
+        earlyOutput += QString::fromLocal8Bit(program.readAllStandardError());
+    }
     const bool endedEarly = program.waitForFinished(RunMs);
-    const QString earlyOutput = QString::fromLocal8Bit(program.readAllStandardError());
+    earlyOutput += QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_FALSE(endedEarly) << "the program ended by itself:\n" << earlyOutput.toStdString();
     if (!endedEarly) {
         ::kill(pid_t(program.processId()), SIGTERM);
