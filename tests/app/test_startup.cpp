@@ -501,8 +501,21 @@ TEST_F(StartupTest, SetDatWritesTheLiveValues)
          "3000"},
         {"a counter caption", SettingsField::Label1_199Caption, [](Form1 &f) { f.Label1(199).setText("12"); }, "12"},
         {"a font name before its size", SettingsField::SenWordLabelFontName,
-         [](Form1 &f) { f.fonts().SenWordLabel0.name = "Verdana"; }, "Verdana"},
-        {"a font size", SettingsField::SenWordLabelFontSize, [](Form1 &f) { f.fonts().SenWordLabel0.size = 20; }, "20"},
+         [](Form1 &f) {
+             QLabel &words = f.lesson().panels().SenWordLabel(0);
+             QFont font = words.font();
+             font.setFamily(QStringLiteral("Verdana"));
+             words.setFont(font);
+         },
+         "Verdana"},
+        {"a font size", SettingsField::SenWordLabelFontSize,
+         [](Form1 &f) {
+             QLabel &words = f.lesson().panels().SenWordLabel(0);
+             QFont font = words.font();
+             font.setPointSizeF(20);
+             words.setFont(font);
+         },
+         "20"},
         {"a font name holding the separator", SettingsField::MiniChineseTextLabelFontName,
          [](Form1 &f) { f.fonts().MiniChineseTextLabel.name = "A/B"; }, "A／B"},
         {"the first day with a time", SettingsField::FristDay,
