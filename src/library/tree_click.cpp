@@ -7,6 +7,7 @@
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
+#include "platform/notice_box.h"
 #include "scores/scores.h"
 
 #include <QAction>
@@ -23,11 +24,8 @@ bool BookLibrary::examMode() const
 
 void BookLibrary::showMessage(const QString &text, bool informationIcon, const QString &title)
 {
-    // Window-modal and not waited for: the handler that shows it has finished its steps.
-    auto *box = new QMessageBox(informationIcon ? QMessageBox::Information : QMessageBox::NoIcon,
-                                title, text, QMessageBox::Ok, &main);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // Not waited for: the handler that shows it has finished its steps.
+    NoticeBox::titled(&main, title, text, informationIcon ? QMessageBox::Information : QMessageBox::NoIcon);
 }
 
 void BookLibrary::selectNode(int n)

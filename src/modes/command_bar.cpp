@@ -21,6 +21,7 @@
 #include "notes/notes.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
+#include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
 #include "platform/twips.h"
@@ -373,10 +374,8 @@ void CommandBar::buildIcons()
 
 void CommandBar::message(const QString &text, const QString &title)
 {
-    // Window-modal and not waited for: the button's steps are done when it shows.
-    auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, &main);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // Not waited for: the button's steps are done when it shows.
+    NoticeBox::titled(&main, title, text);
 }
 
 // --- Openers -------------------------------------------------------------------------------

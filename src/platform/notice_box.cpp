@@ -5,7 +5,13 @@ namespace NoticeBox {
 
 QMessageBox *open(QWidget *parent, const QString &text, QMessageBox::Icon icon, const QString &detail)
 {
-    auto *box = new QMessageBox(icon, QStringLiteral("提示"), text, QMessageBox::Ok, parent);
+    return titled(parent, QStringLiteral("提示"), text, icon, detail);
+}
+
+QMessageBox *titled(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon,
+                    const QString &detail)
+{
+    auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (!detail.isEmpty())
         box->setInformativeText(detail);

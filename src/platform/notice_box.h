@@ -1,4 +1,4 @@
-// NoticeBox: the program's non-modal "提示" message box.
+// NoticeBox: the program's non-modal message box, titled "提示" unless a caller names another.
 #pragma once
 
 #include <QMessageBox>
@@ -13,5 +13,8 @@ namespace NoticeBox {
 // on; the box deletes itself when closed. The box is returned for a caller that keeps it.
 QMessageBox *open(QWidget *parent, const QString &text, QMessageBox::Icon icon = QMessageBox::Information,
                   const QString &detail = QString());
+// The same box with a title of its own.
+QMessageBox *titled(QWidget *parent, const QString &title, const QString &text,
+                    QMessageBox::Icon icon = QMessageBox::Information, const QString &detail = QString());
 
 } // namespace NoticeBox

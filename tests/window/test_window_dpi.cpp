@@ -131,6 +131,9 @@ TEST_F(WindowDpiTest, FirstStartKeepsTheDesignPixelsCentredOnTheScreen)
     EXPECT_EQ(chrome().Image9(1).geometry().bottomRight(), QPoint(main.width() - 1, main.height() - 1));
     EXPECT_EQ(main.Picture7(7).geometry().right(), main.width() - designPixels(1830) - 1);
 
+    // The text panel's scroll thumb starts 255·DpiRatio down its track, as the lesson left it.
+    EXPECT_EQ(main.lesson().panels().MoveImage->y(), designPixels(255));
+
     // The book tree and the study panel lie inside the window.
     const QRect inside(QPoint(0, 0), main.size());
     const QWidget *panel = main.lesson().panels().modePanel(int(main.ModeIndex));
