@@ -1,11 +1,15 @@
 // Start-up time: from the process's start to the first sentence shown, on a copy of the
 // demo program folder, offscreen.
 //
-//     bench_startup [program folder]     (default: $QUORLEN_HOME)
+//     bench_startup [--rounds N] [program folder]     (default: $QUORLEN_HOME)
 //
 // Each round starts this program again as a child on a fresh copy of the folder, so every
-// start is a first start of the day on the same data; the child prints its own figures.
+// start is a first start of the day on the same data, then the baseline program
+// (bench_startup_baseline: the same stack with one label); each child prints its own
+// figures: the time to the first show and its resident memory then. Printed: medians and
+// worst cases of both, the ratio of the medians and the program's memory.
 #include "bench_figures.h"
+#include "process_clock.h"
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
@@ -27,30 +31,7 @@
 
 namespace {
 
-constexpr int Rounds = 7;
-
-// Milliseconds since this process started, from its start time in /proc (clock ticks
-// after boot) and the boot clock now; -1 when /proc cannot tell.
-double msSinceProcessStart()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The command name is in parentheses and may hold blanks: count fields after it.
-    const qsizetype close = line.lastIndexOf(')');
-    if (close < 0)
-        return -1;
-    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-    // Field 22 of the line is the start time; fields after the name start at field 3.
-    if (fields.size() < 20)
-        return -1;
-    const double startTicks = fields[19].toDouble();
-    timespec now = {};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
-    return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
+constexpr int DefaultRounds = 9;
 
 int measure(int argc, char **argv)
 {
@@ -72,14 +53,69 @@ int measure(int argc, char **argv)
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     const double main = sinceMain.nsecsElapsed() / 1e6;
-    const double process = msSinceProcessStart();
+    const double process = ProcessClock::msSinceProcessStart();
     const bool shown = !window.lesson().SenEnglishTextLabel()->text().isEmpty();
-    std::printf("%.1f %.1f %d\n", process, main, shown ? 1 : 0);
+    std::printf("%.1f %.1f %d %.1f %.1f\n", process, main, shown ? 1 : 0, ProcessClock::statusMegabytes("VmRSS"),
+                ProcessClock::statusMegabytes("VmHWM"));
     return 0;
 }
 
 using BenchFigures::copyFolder;
-using BenchFigures::median;
+// The figures one child printed: "<process ms> <main ms> <shown> <VmRSS MB> <VmHWM MB>".
+struct Run
+{
+    double process = 0;
+    double sinceMain = 0;
+    double rss = 0;
+    double hwm = 0;
+};
+
+// Runs `program` once with `env`; false (with the reason on stderr) when it failed or
+// showed nothing.
+bool runOnce(const QString &program, const QStringList &arguments, const QProcessEnvironment &env, Run *run)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "the measuring run of %s failed: %s\n", qPrintable(program),
+                     child.readAllStandardError().constData());
+        return false;
+    }
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    if (figures.size() != 5 || figures[2] != "1") {
+        std::fprintf(stderr, "%s showed no sentence: %s\n", qPrintable(program), child.readAllStandardError().constData());
+        return false;
+    }
+    *run = {figures[0].toDouble(), figures[1].toDouble(), figures[3].toDouble(), figures[4].toDouble()};
+    return true;
+}
+
+struct Series
+{
+    std::vector<double> process, sinceMain, rss, hwm;
+
+    void add(const Run &run)
+    {
+        process.push_back(run.process);
+        sinceMain.push_back(run.sinceMain);
+        rss.push_back(run.rss);
+        hwm.push_back(run.hwm);
+    }
+};
+
+void printSeries(const char *name, const Series &series)
+{
+    using BenchFigures::largest;
+    using BenchFigures::median;
+    std::printf("%s\n", name);
+    std::printf("  from process start: median %6.1f ms, worst %6.1f ms (10 ms clock)\n", median(series.process),
+                largest(series.process));
+    std::printf("  from main:          median %6.1f ms, worst %6.1f ms\n", median(series.sinceMain),
+                largest(series.sinceMain));
+    std::printf("  resident memory:    VmRSS median %5.1f MB, VmHWM median %5.1f MB, worst %5.1f MB\n",
+                median(series.rss), median(series.hwm), largest(series.hwm));
+}
 
 } // namespace
 
@@ -89,43 +125,55 @@ int main(int argc, char **argv)
         return measure(argc, argv);
 
     QCoreApplication app(argc, argv);
-    const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("QUORLEN_HOME");
+    QStringList args = app.arguments().mid(1);
+    int rounds = DefaultRounds;
+    const qsizetype roundsAt = args.indexOf(QStringLiteral("--rounds"));
+    if (roundsAt >= 0 && roundsAt + 1 < args.size()) {
+        rounds = std::max(1, args[roundsAt + 1].toInt());
+        args.remove(roundsAt, 2);
+    }
+    const QString given = !args.isEmpty() ? args.first() : qEnvironmentVariable("QUORLEN_HOME");
     const QString folder = given.isEmpty() ? QString() : QFileInfo(given).absoluteFilePath();
     if (folder.isEmpty() || !QFileInfo::exists(folder + QStringLiteral("/SETTING"))) {
-        std::fprintf(stderr, "usage: bench_startup <program folder> (or QUORLEN_HOME)\n");
+        std::fprintf(stderr, "usage: bench_startup [--rounds N] <program folder> (or QUORLEN_HOME)\n");
+        return 2;
+    }
+    const QString baseline = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_startup_baseline");
+    if (!QFileInfo(baseline).isExecutable()) {
+        std::fprintf(stderr, "the baseline program %s is missing\n", qPrintable(baseline));
         return 2;
     }
 
-    std::vector<double> process;
-    std::vector<double> sinceMain;
-    for (int round = 0; round < Rounds; ++round) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!env.contains(QStringLiteral("QUORLEN_MEDIA_OUTPUT")))
+        env.insert(QStringLiteral("QUORLEN_MEDIA_OUTPUT"), QStringLiteral("null"));
+
+    // The program and the baseline take turns, so a busy spell of the machine falls on both.
+    Series program;
+    Series least;
+    for (int round = 0; round < rounds; ++round) {
         QTemporaryDir copy;
         if (!copy.isValid() || !copyFolder(folder, copy.path())) {
             std::fprintf(stderr, "cannot copy %s\n", qPrintable(folder));
             return 1;
         }
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUORLEN_HOME"), copy.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure")});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "the measuring run failed: %s\n", child.readAllStandardError().constData());
+        QProcessEnvironment programEnv = env;
+        programEnv.insert(QStringLiteral("QUORLEN_HOME"), copy.path());
+        Run run;
+        if (!runOnce(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure")}, programEnv, &run))
             return 1;
-        }
-        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-        if (figures.size() != 3 || figures[2] != "1") {
-            std::fprintf(stderr, "no sentence was shown: %s\n", child.readAllStandardError().constData());
+        program.add(run);
+        if (!runOnce(baseline, {}, env, &run))
             return 1;
-        }
-        process.push_back(figures[0].toDouble());
-        sinceMain.push_back(figures[1].toDouble());
+        least.add(run);
     }
-    std::printf("start-up to the first sentence shown, %d runs on %s:\n", Rounds, qPrintable(folder));
-    std::printf("  from process start: median %.1f ms, worst %.1f ms (10 ms clock)\n", median(process),
-                *std::max_element(process.begin(), process.end()));
-    std::printf("  from main:          median %.1f ms, worst %.1f ms\n", median(sinceMain),
-                *std::max_element(sinceMain.begin(), sinceMain.end()));
+    std::printf("start-up to the first sentence shown, %d runs each on %s (media output %s):\n", rounds,
+                qPrintable(folder), qPrintable(env.value(QStringLiteral("QUORLEN_MEDIA_OUTPUT"))));
+    printSeries("the program, demo lesson open:", program);
+    printSeries("baseline (Qt Widgets, libmpv and GStreamer started, one label shown):", least);
+    const double baseMedian = BenchFigures::median(least.process);
+    std::printf("ratio of the medians from process start: %.2f\n",
+                baseMedian > 0 ? BenchFigures::median(program.process) / baseMedian : 0.0);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/file_io.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
+#include "platform/read_cache.h"
 #include "scores/scores.h"
 #include "words/words.h"
 
@@ -87,6 +88,8 @@ static bool listOfLoadedLesson(const Form1 &main)
 
 void Form1::LoadData()
 {
+    // One opening of a lesson: each of its files is read once.
+    const ReadCache::Opening opening;
     // 1. The key-sentence filter starts again.
     fulltext().KeySenFilterCount = 0;
 

@@ -1,6 +1,7 @@
 // Form_Load: the start-up of the main window, in the order of its steps.
 #include "app/form1.h"
 #include "app/startup_steps.h"
+#include "platform/read_cache.h"
 
 QString Startup::field(const Form1 &main, int n)
 {
@@ -11,6 +12,8 @@ void Form1::Form_Load()
 {
     if (m_loaded)
         return;
+    // The start-up is one opening: each file is read and each folder listed once.
+    const ReadCache::Opening opening;
     Startup::loadResources(*this);               // 1 to 4: icon, dates, scale, study tallies
     Startup::setStartValues(*this);              // 5 to 12: start values, mlt, start size
     Startup::loadSettings(*this);                // 13: the settings file and its slots

@@ -1,6 +1,7 @@
 // Whole-file read and atomic write over QSaveFile (temporary file, flush, rename).
 #include "platform/file_io.h"
 
+#include "platform/read_cache.h"
 #include "platform/rtf_writer.h"
 #include "platform/text_codec.h"
 
@@ -11,20 +12,33 @@ namespace FileIo {
 
 QByteArray readWhole(const QString &path, bool *ok)
 {
+    // Within an opening a file is read from disk once.
+    if (std::optional<QByteArray> kept = ReadCache::file(path)) {
+        if (ok)
+            *ok = true;
+        return *kept;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (ok)
             *ok = false;
         return {};
     }
+    ReadCache::countRead(path);
     QByteArray bytes = file.readAll();
+    const bool read = file.error() == QFileDevice::NoError;
     if (ok)
-        *ok = file.error() == QFileDevice::NoError;
+        *ok = read;
+    // Only a whole read is kept: a missing or unreadable file is tried again.
+    if (read)
+        ReadCache::keepFile(path, bytes);
     return bytes;
 }
 
 bool writeAtomic(const QString &path, const std::function<bool(QIODevice &)> &writer, QString *error)
 {
+    // Whether or not the write succeeds, what was read of the file and its folder is stale.
+    ReadCache::written(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -49,7 +63,11 @@ bool writeAtomic(const QString &path, const std::function<bool(QIODevice &)> &wr
 
 bool writeAtomic(const QString &path, const QByteArray &bytes, QString *error)
 {
-    return writeAtomic(path, [&bytes](QIODevice &dev) { return dev.write(bytes) == bytes.size(); }, error);
+    const bool written = writeAtomic(path, [&bytes](QIODevice &dev) { return dev.write(bytes) == bytes.size(); }, error);
+    // The file holds these bytes now: within an opening it need not be read back.
+    if (written)
+        ReadCache::keepFile(path, bytes);
+    return written;
 }
 
 QString readText(const QString &path, bool *ok)

@@ -1,6 +1,8 @@
 // The program folder and the paths inside it: case-insensitive lookup and safe components.
 #include "platform/program_folder.h"
 
+#include "platform/read_cache.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +20,18 @@ bool isSeparator(QChar c) { return c == u'\\' || c == u'/'; }
 QString folderMessage(const QString &path)
 {
     return QStringLiteral("无法创建文件夹“%1”。").arg(QDir::toNativeSeparators(path));
+}
+
+// The entries of a folder, kept by the current opening.
+QStringList listing(const QString &folder)
+{
+    if (std::optional<QStringList> kept = ReadCache::listing(folder))
+        return *kept;
+    ReadCache::countListing(folder);
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    ReadCache::keepListing(folder, entries);
+    return entries;
 }
 
 } // namespace
@@ -126,9 +140,9 @@ ResolvedPath ProgramPath::resolve(Create create) const
     for (const QString &component : m_components) {
         QString name = component;
         if (existing && !QFileInfo::exists(current + u'/' + component)) {
-            // One listing per component, only when the exact spelling is not there.
-            const QStringList entries = QDir(current).entryList(
-                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+            // One listing per component, only when the exact spelling is not there; within
+            // an opening one listing per folder.
+            const QStringList entries = listing(current);
             existing = false;
             for (const QString &entry : entries) {
                 if (QString::compare(entry, component, Qt::CaseInsensitive) == 0) {
@@ -148,7 +162,12 @@ ResolvedPath ProgramPath::resolve(Create create) const
         if (!QFileInfo(root).isDir())
             return {QString(), folderMessage(root)};
         const QString folder = create == Create::All ? current : parent;
-        if (!QDir().mkpath(folder))
+        if (QFileInfo(folder).isDir())
+            return {current, QString()};
+        const bool made = QDir().mkpath(folder);
+        // Folders made (or half made) here are in their parents' listings now.
+        ReadCache::madeFolders(folder);
+        if (!made)
             return {QString(), folderMessage(folder)};
     }
     return {current, QString()};

@@ -3,6 +3,7 @@
 #include "platform/url_downloader.h"
 
 #include "platform/program_folder.h"
+#include "platform/read_cache.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -289,6 +290,7 @@ DownloadResult UrlDownloader::download(const QUrl &url, const QString &target, c
     if (std::rename(QFile::encodeName(t.file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return finish(failure(DownloadStatus::CannotWrite, QStringLiteral("无法保存下载的文件“%1”。").arg(nativePath(target))));
     t.partRemoved = true; // it is the target now
+    ReadCache::written(target);
 
     DownloadResult result;
     result.status = DownloadStatus::Ok;

@@ -1,5 +1,7 @@
 // The program folder: case-insensitive lookup, creation as spelled, refused components.
 #include "platform/program_folder.h"
+#include "platform/file_io.h"
+#include "platform/read_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,53 @@ TEST_F(ProgramFolderTest, NeverCreatesTheProgramFolderItself)
     EXPECT_FALSE(QFileInfo::exists(m_outside + "/missing"));
     // Readers still get a path, which simply does not exist.
     EXPECT_EQ(ProgramPath(u"\\SETTING").add("x.dat").find().path, m_outside + "/missing/SETTING/x.dat");
+}
+
+// Within an opening a folder is listed and a file read once; what the program writes there
+// is seen by the next lookup and read; outside an opening every lookup lists again.
+TEST_F(ProgramFolderTest, OpeningListsAFolderOnceAndSeesWhatTheProgramWrites)
+{
+    for (const char *book : {"Alpha", "Beta", "Gamma"})
+        touch(m_root + "/SETTING/BookList/" + book + ".dat");
+    const QString folder = m_root + "/SETTING/BookList";
+    ReadCache::Tally tally;
+    {
+        const ReadCache::Opening opening;
+        // Spelled in another case: every lookup needs the listing, which is taken once.
+        for (const char *book : {"ALPHA", "beta", "gamma", "Delta", "alpha"})
+            ProgramPath(u"\\SETTING\\BookList").add(book, u".dat").find();
+        EXPECT_EQ(tally.listings(folder), 1);
+        EXPECT_EQ(ProgramPath(u"\\SETTING\\BookList").add("ALPHA", u".dat").path(), folder + "/Alpha.dat");
+
+        // A file the program writes there is found at once, in any case.
+        const ResolvedPath written = ProgramPath(u"\\SETTING\\BookList").add("Delta", u".dat").prepare();
+        ASSERT_TRUE(written.ok());
+        ASSERT_TRUE(FileIo::writeAtomic(written.path, QByteArray("^one^")));
+        EXPECT_EQ(ProgramPath(u"\\setting\\booklist").add("DELTA", u".dat").path(), folder + "/Delta.dat");
+        EXPECT_EQ(tally.listings(folder), 2);
+
+        // A file is read once; what the program writes over it is what the next read gets,
+        // without reading it back.
+        const QString delta = folder + "/Delta.dat";
+        EXPECT_EQ(FileIo::readWhole(delta), "^one^");
+        ASSERT_TRUE(FileIo::writeAtomic(delta, QByteArray("^two^")));
+        EXPECT_EQ(FileIo::readWhole(delta), "^two^");
+        ASSERT_TRUE(FileIo::writeAtomic(delta, [](QIODevice &dev) { return dev.write("^three^") == 7; }));
+        EXPECT_EQ(FileIo::readWhole(delta), "^three^");
+        EXPECT_EQ(FileIo::readWhole(delta), "^three^");
+        EXPECT_EQ(tally.reads(delta), 1);
+
+        // A folder the lookup makes is seen by the listing of the folder above it.
+        ASSERT_TRUE(ProgramPath(u"\\SETTING\\New").makeFolder().ok());
+        EXPECT_EQ(ProgramPath(u"\\setting\\NEW").path(), m_root + "/SETTING/New");
+    }
+    // After the opening nothing is kept.
+    const int before = tally.listings(folder);
+    ProgramPath(u"\\SETTING\\BookList").add("beta", u".dat").find();
+    ProgramPath(u"\\SETTING\\BookList").add("beta", u".dat").find();
+    EXPECT_EQ(tally.listings(folder), before + 2);
+    EXPECT_EQ(FileIo::readWhole(folder + "/Delta.dat"), "^three^");
+    EXPECT_EQ(tally.reads(folder + "/Delta.dat"), 2);
 }
 
 TEST(ProgramFolderRoot, OverrideThenEnvironmentThenExecutableFolder)
