@@ -30,6 +30,7 @@
 #include "reference/reference.h"
 #include "selfbuilt/selfbuilt.h"
 #include "video/video.h"
+#include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 #include "words/form4.h"
 #include "words/words.h"
@@ -784,6 +785,9 @@ void LessonOpener::postLoad()
     }
 
     main.chrome().RegLabel = QStringLiteral("更多");
+    QLabel &link = main.chrome().mouse().RegLabel();
+    link.setText(main.chrome().RegLabel);
+    link.setAccessibleName(link.text());
     main.video().SetNoteVideo();
 
     const bool notebook = main.CurrentBook == Notebook;

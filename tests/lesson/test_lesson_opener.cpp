@@ -18,8 +18,11 @@
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
+#include "playback/repeat_loop.h"
 #include "reference/reference.h"
 #include "selfbuilt/selfbuilt.h"
+#include "window/panel_mouse.h"
+#include "window/window_chrome.h"
 #include "words/words.h"
 
 #include "demo_form.h"
@@ -34,6 +37,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTextEdit>
 
 #include <functional>
 
@@ -298,6 +302,35 @@ TEST_F(LessonOpenerTest, StoredSentenceBeyondTheLessonOpensAtTheFirst)
     EXPECT_EQ(m().lesson().panels().SenEnglishTextLabel->text(), u8("S1."));
     open(Book, 2, 0);
     EXPECT_EQ(m().f, 1);
+}
+
+TEST_F(LessonOpenerTest, AfterTheSentenceTheModesTimersAreArmedAndTheInputsCleared)
+{
+    writeLesson(Book, 1, {record(english({"One"}), u8("一"), u8("1"), u8("2")),
+                          record(english({"Two"}), u8("二"), u8("2"), u8("3"))});
+    RepeatLoop &loop = m().playback().loop();
+    const struct
+    {
+        int mode;
+        bool focusTimer; // Timer18: focus to the dictation's input
+        bool playOnce;   // Timer19: the sentence played once, then paused
+    } rows[] = {{2, false, false}, {4, true, false}, {6, false, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.mode);
+        m().ModeIndex = row.mode;
+        loop.Timer18.setEnabled(false);
+        loop.Timer19.setEnabled(false);
+        m().lesson().panels().WriteText->setPlainText(u8("typed before"));
+        m().words().SpellLetterCount = 3;
+        open(Book, 1);
+        EXPECT_EQ(loop.Timer18.enabled(), row.focusTimer);
+        EXPECT_EQ(loop.Timer19.enabled(), row.playOnce);
+        EXPECT_TRUE(m().lesson().panels().WriteText->toPlainText().isEmpty());
+        EXPECT_EQ(m().words().SpellLetterCount, row.mode == 6 ? 0 : 3);
+        // The title-bar link offers the "更多" menu.
+        EXPECT_EQ(m().chrome().mouse().RegLabel().text(), u8("更多"));
+        EXPECT_TRUE(m().Timer25(23).enabled());
+    }
 }
 
 TEST_F(LessonOpenerTest, ContinuousPlayStretchNeedsNumericTimes)
