@@ -478,6 +478,9 @@ TEST_F(LeaveExamTest, FullTextFilterComesBackWithTheHighlightItemByKeySentenceDi
         m().Slots.setTM(25, QString::fromUtf8(c.tm25));
         m().scores().Option1_1 = c.keySentences;
         m().notes().ShowLessonMode = 1;
+        // The key-sentence view, marked as the program marks it: the radio marks are not
+        // exclusive, each one is set and cleared.
+        menus.ShowTextMode(0).setChecked(false);
         menus.ShowTextMode(1).setChecked(true);
         for (int i = 0; i <= 4; ++i)
             menus.KeySenMode(i).setVisible(false);

@@ -131,8 +131,10 @@ TEST_F(WindowDpiTest, FirstStartKeepsTheDesignPixelsCentredOnTheScreen)
     EXPECT_EQ(chrome().Image9(1).geometry().bottomRight(), QPoint(main.width() - 1, main.height() - 1));
     EXPECT_EQ(main.Picture7(7).geometry().right(), main.width() - designPixels(1830) - 1);
 
-    // The text panel's scroll thumb starts 255·DpiRatio down its track, as the lesson left it.
-    EXPECT_EQ(main.lesson().panels().MoveImage->y(), designPixels(255));
+    // The text panel's scroll thumb stands at the top of its track, under the up button
+    // of 255·DpiRatio, with the first sentence in view.
+    const StudyPanels &panels = main.lesson().panels();
+    EXPECT_EQ(panels.MoveImage->y(), panels.TextPicture->y() + designPixels(255));
 
     // The book tree and the study panel lie inside the window.
     const QRect inside(QPoint(0, 0), main.size());
