@@ -20,6 +20,7 @@
 #include "window/window_layout.h"
 
 #include "demo_form.h"
+#include "layout_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -29,35 +30,10 @@
 
 namespace {
 
-int bottom(const QWidget &w)
-{
-    return w.y() + w.height();
-}
-
-int right(const QWidget &w)
-{
-    return w.x() + w.width();
-}
-
-std::string rectText(const QRect &r)
-{
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
-// An English field of `words` tokens with blanks between, ending in a full stop.
-QString longEnglish(int words)
-{
-    static const char *const pool[] = {"alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "hotel"};
-    QStringList tokens;
-    for (int i = 0; i < words; ++i) {
-        const QString w = QString::fromLatin1(pool[i % 8]);
-        if (i > 0)
-            tokens << QStringLiteral(" ");
-        tokens << w + u'$' + w + QStringLiteral("$$$$$");
-    }
-    tokens << QStringLiteral(".");
-    return u'^' + tokens.join(u'^') + u'^';
-}
+using LayoutChecks::bottom;
+using LayoutChecks::longEnglish;
+using LayoutChecks::rectText;
+using LayoutChecks::right;
 
 struct Size
 {
