@@ -189,6 +189,12 @@ QRect buttonSlot(int slot)
     return button(slot);
 }
 
+QRect senPlayPlace()
+{
+    const QRect slot = button(2);
+    return slot.translated(0, -(slot.height() + 120));
+}
+
 std::span<const Item> items(int mode)
 {
     switch (mode) {

@@ -52,6 +52,9 @@ struct Item
 
 // The place of button slot `slot` on a panel's button row (slots 0 to 5).
 QRect buttonSlot(int slot);
+// The sentence panel's play button "朗读": above the row's free slot 2, which belongs to
+// the lesson-end button "首句".
+QRect senPlayPlace();
 
 // The items of a study mode's panel (1 to 13), empty for other numbers.
 std::span<const Item> items(int mode);

@@ -37,14 +37,12 @@ void Playback::makeABButton()
 
 void Playback::makeSenPlayButton()
 {
-    // The play button of the sentence panel, above the free slot of the button row (the
-    // slot itself belongs to the lesson-end button "首句").
+    // The play button of the sentence panel, above the free slot of the button row.
     const StudyPanels &panels = m_main.lesson().panels();
     SenPlayCommand = new ImageButton(QStringLiteral("朗读"), panels.SenModePicture);
     SenPlayCommand->setObjectName(QStringLiteral("SenPlayCommand"));
     SenPlayCommand->setCursor(Qt::PointingHandCursor);
-    const QRect slot = PanelDesign::buttonSlot(2);
-    const QRect place = slot.translated(0, -(slot.height() + 120));
+    const QRect place = PanelDesign::senPlayPlace();
     SenPlayCommand->setGeometry(panels.px(place.x()), panels.px(place.y()), panels.px(place.width()),
                                 panels.px(place.height()));
     QObject::connect(SenPlayCommand, &ImageButton::clicked, SenPlayCommand, [this] { SenPlayCommand_Click(); });

@@ -66,9 +66,15 @@ void WindowLayout::wordPanels()
         }
     }
 
-    // The sentence panel's A-B button stands in the free slot of that row.
+    // The sentence panel's A-B button stands in the free slot of that row, its play
+    // button above the row: both follow the row to the panel's foot.
+    const auto footTop = [&](const QRect &design) {
+        return p.SenModePicture->height() - px(PanelDesign::PanelArea.height() - design.y());
+    };
     if (ImageButton *ab = main.playback().ABReadCommand)
-        ab->move(ab->x(), p.SenModePicture->height() - px(PanelDesign::PanelArea.height() - PanelDesign::buttonSlot(3).y()));
+        ab->move(ab->x(), footTop(PanelDesign::buttonSlot(3)));
+    if (ImageButton *play = main.playback().SenPlayCommand)
+        play->move(play->x(), footTop(PanelDesign::senPlayPlace()));
 
     // The picture book's panel follows the text panel.
     if (main.CurrentBook.contains(QStringLiteral("小学英语")))
