@@ -2,10 +2,10 @@
 #include "app/exit.h"
 #include "app/form1.h"
 #include "platform/media_engine.h"
+#include "platform/notice_box.h"
 #include "platform/sound_output.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 int main(int argc, char **argv)
 {
@@ -25,12 +25,8 @@ int main(int argc, char **argv)
     QObject::connect(&window, &Form1::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // Without a sound output the lesson plays on silently; the user is told once, by a
     // message that does not hold up the lesson.
-    QObject::connect(&SoundOutput::instance(), &SoundOutput::missing, &window, [&window](const QString &message) {
-        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"), message, QMessageBox::Ok, &window);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::NonModal);
-        box->show();
-    });
+    QObject::connect(&SoundOutput::instance(), &SoundOutput::missing, &window,
+                     [&window](const QString &message) { NoticeBox::open(&window, message); });
     window.Form_Load();
     window.show();
     return app.exec();

@@ -5,6 +5,7 @@
 #include "exercises/exercises.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
+#include "lesson/lesson_text.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -54,7 +55,7 @@ void Form1::WinTimer_Timer()
     }
     if (mode == 5)
         video().SetMovieSize();
-    if (CurrentBook == QStringLiteral("我的笔记本")) {
+    if (CurrentBook == LessonText::NotebookBook) {
         video().SetNoteVideo();
         video().SetNoteTreeView();
     }

@@ -7,6 +7,7 @@
 #include "fulltext/form32.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
+#include "platform/notice_box.h"
 #include "playback/playback.h"
 #include "scores/scores.h"
 #include "video/video.h"
@@ -104,10 +105,7 @@ void DeferredActions::hideWordCard()
 
 void DeferredActions::studyCountMessage()
 {
-    // Window-modal: the timers and the rest of the window go on while it is shown.
-    auto *box = new QMessageBox(QMessageBox::NoIcon, main.windowTitle(), main.form32().Label2,
-                                QMessageBox::Ok, &main);
+    // The timers and the rest of the window go on while it is shown.
+    QMessageBox *box = NoticeBox::titled(&main, main.windowTitle(), main.form32().Label2, QMessageBox::NoIcon);
     box->setObjectName(QStringLiteral("StudyCountMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }

@@ -1,6 +1,12 @@
 // Helpers of the window layout tests: widget edges, a rectangle as text for failure
-// messages, and a long English field that wraps.
+// messages, a long English field that wraps, and a sentence replaced in place.
 #pragma once
+
+#include "app/form1.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
 
 #include <QRect>
 #include <QString>
@@ -40,6 +46,25 @@ inline QString longEnglish(int words)
     }
     tokens << QStringLiteral(".");
     return u'^' + tokens.join(u'^') + u'^';
+}
+
+// Replaces the English and Chinese of the current sentence and shows it again; false
+// when the record has too few fields.
+inline bool replaceSentence(Form1 &main, const QString &english, const QString &chinese)
+{
+    QStringList fields = main.BasicLabel.record(main.f).split(u'#');
+    if (fields.size() < 4)
+        return false;
+    fields[0] = english;
+    fields[1] = chinese;
+    const QString record = fields.join(u'#');
+    main.BasicLabel.setRecord(main.f, record);
+    // The text panel's rows carry the texts the sentence panel shows.
+    LessonRows &rows = main.lesson().opener().rows();
+    rows.EnglishTextLabel(main.f).setCaption(LessonView::englishText(record));
+    rows.ChineseTextLabel(main.f).setCaption(chinese);
+    main.lesson().show().ShowCurrentSentence();
+    return true;
 }
 
 } // namespace LayoutChecks

@@ -68,16 +68,7 @@ protected:
 
     void replaceSentence(const QString &english, const QString &chinese)
     {
-        QStringList fields = m().BasicLabel.record(m().f).split(u'#');
-        ASSERT_GE(fields.size(), 4);
-        fields[0] = english;
-        fields[1] = chinese;
-        const QString record = fields.join(u'#');
-        m().BasicLabel.setRecord(m().f, record);
-        LessonRows &rows = m().lesson().opener().rows();
-        rows.EnglishTextLabel(m().f).setCaption(LessonView::englishText(record));
-        rows.ChineseTextLabel(m().f).setCaption(chinese);
-        show().ShowCurrentSentence();
+        ASSERT_TRUE(LayoutChecks::replaceSentence(m(), english, chinese));
     }
 
     ImageButton &button(const char *name)
