@@ -17,6 +17,19 @@
 
 namespace LayoutChecks {
 
+// Window sizes the layout tests lay the window out at.
+struct Size
+{
+    double width, height; // twips
+    const char *what;
+};
+
+inline constexpr Size sizes[] = {
+    {12255, 9115, "start size"},
+    {15090, 10440, "normal"},
+    {19200, 13500, "the whole 1280 x 900 screen"},
+};
+
 inline int bottom(const QWidget &w)
 {
     return w.y() + w.height();

@@ -34,18 +34,8 @@ using LayoutChecks::bottom;
 using LayoutChecks::longEnglish;
 using LayoutChecks::rectText;
 using LayoutChecks::right;
-
-struct Size
-{
-    double width, height; // twips
-    const char *what;
-};
-
-const Size sizes[] = {
-    {12255, 9115, "start size"},
-    {15090, 10440, "normal"},
-    {19200, 13500, "the whole 1280 x 900 screen"},
-};
+using LayoutChecks::Size;
+using LayoutChecks::sizes;
 
 class RelayoutRowsTest : public DemoFormTest
 {
@@ -248,8 +238,9 @@ TEST_F(RelayoutRowsTest, DeferredPassPlacesWhatWaitsForTheWindow)
 {
     start();
     ASSERT_GT(m().BasicLabel.count(), 0);
-    QTest::qWait(50);
-    EXPECT_FALSE(m().WinTimer.enabled());
+    // The pass runs on the first tick of its timer once the window is up; a loaded
+    // machine may take a while to get there.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m().WinTimer.enabled(); }, 5000));
     const int W = m().width();
     const int H = m().height();
     QWidget &adjust = m().Picture7(20);

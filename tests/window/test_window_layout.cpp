@@ -40,6 +40,8 @@ using LayoutChecks::bottom;
 using LayoutChecks::longEnglish;
 using LayoutChecks::rectText;
 using LayoutChecks::right;
+using LayoutChecks::Size;
+using LayoutChecks::sizes;
 
 class WindowLayoutTest : public DemoFormTest
 {
@@ -72,18 +74,6 @@ protected:
         static QWidget none;
         return w ? *w : none;
     }
-};
-
-struct Size
-{
-    double width, height; // twips
-    const char *what;
-};
-
-const Size sizes[] = {
-    {12255, 9115, "start size"},
-    {15090, 10440, "normal"},
-    {19200, 13500, "the whole 1280 x 900 screen"},
 };
 
 // Every study panel (the mini strip aside) and its own controls end inside the window;
