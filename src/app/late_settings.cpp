@@ -29,10 +29,10 @@ void Form1::GetTime()
     const QString zero = QStringLiteral("0");
 
     // 1. Exam scope.
-    if (Slots.TM(59) == zero) {
+    if (Slots.TM(Slot::ExamScope) == zero) {
         scores().Option1_0 = true;
         scores().Option1_1 = false;
-    } else if (Slots.TM(59) == QLatin1String("1")) {
+    } else if (Slots.TM(Slot::ExamScope) == QLatin1String("1")) {
         scores().Option1_1 = true;
         scores().Option1_0 = false;
     }
@@ -73,43 +73,43 @@ void Form1::GetTime()
     exercises().CueLabelLeft = (WinOrder == 1 ? 690 : 645) * DpiRatio;
 
     // 9. The video menu's caption holds whether the video is shown.
-    form4().VideoSize(3).setText(Slots.TM(29) == zero ? QStringLiteral("关闭视频") : QStringLiteral("打开视频"));
+    form4().VideoSize(3).setText(Slots.TM(Slot::VideoOff) == zero ? QStringLiteral("关闭视频") : QStringLiteral("打开视频"));
     video().CloseVideo();
 
     // 10, 11. Fill settings; a value that names no item ends the late settings here.
-    exercises().FillModeIndex = NumberText::val(Slots.TM(32));
+    exercises().FillModeIndex = NumberText::val(Slots.TM(Slot::FillModeIndex));
     if (!menus.FillWordMode.exists(int(exercises().FillModeIndex)))
         return;
     menus.FillWordMode(int(exercises().FillModeIndex)).setChecked(true);
-    exercises().TheFillIndex = NumberText::val(Slots.TM(33));
+    exercises().TheFillIndex = NumberText::val(Slots.TM(Slot::TheFillIndex));
     if (!menus.SetTheFill.exists(int(exercises().TheFillIndex)))
         return;
     menus.SetTheFill(int(exercises().TheFillIndex)).setChecked(true);
 
     // 12.
-    if (Slots.TM(34) != zero)
+    if (Slots.TM(Slot::ReadAfterWrite) != zero)
         menus.ReadAfterWrite->setChecked(true);
 
     // 13. The day-sum counters.
-    Label1(279).setText(NumberText::str(NumberText::val(Slots.TM(35))));
-    Label1(283).setText(NumberText::str(NumberText::val(Slots.TM(36))));
+    Label1(279).setText(NumberText::str(NumberText::val(Slots.TM(Slot::SentencesStudied))));
+    Label1(283).setText(NumberText::str(NumberText::val(Slots.TM(Slot::WordsStudied))));
 
     // 14. Repeat interval of the looped word.
-    const double interval = std::round(NumberText::val(Slots.TM(37)));
+    const double interval = std::round(NumberText::val(Slots.TM(Slot::WordLoopInterval)));
     if (!menus.CueReadInt.exists(int(interval)))
         return;
     menus.CueReadInt(int(interval)).setChecked(true);
     static const int lengths[] = {300, 500, 800, 1000, 2000, 3000, 5000};
     for (int i = 0; i < 7; ++i)
-        if (Slots.TM(37) == QString::number(i))
+        if (Slots.TM(Slot::WordLoopInterval) == QString::number(i))
             exercises().WordSoundLen = lengths[i];
 
     // 15, 16. Word pass mark and the dictation counters.
-    if (Slots.TM(42) == zero)
-        Slots.setTM(42, QStringLiteral("10"));
-    words().WordPassNum = NumberText::val(Slots.TM(42));
-    exercises().WriteWordCount = NumberText::val(Slots.TM(45));
-    exercises().WriteSenCount = NumberText::val(Slots.TM(46));
+    if (Slots.TM(Slot::WordPassNum) == zero)
+        Slots.setTM(Slot::WordPassNum, QStringLiteral("10"));
+    words().WordPassNum = NumberText::val(Slots.TM(Slot::WordPassNum));
+    exercises().WriteWordCount = NumberText::val(Slots.TM(Slot::WriteWordCount));
+    exercises().WriteSenCount = NumberText::val(Slots.TM(Slot::WriteSenCount));
 
     // 17. A new day clears the reviewed-today marks of every book's study list.
     if (LastDate != Label1(207).text()) {
@@ -118,7 +118,7 @@ void Form1::GetTime()
     }
 
     // 18. Mode of the sentence fill-in.
-    const bool practice = Slots.TM(48) == zero;
+    const bool practice = Slots.TM(Slot::FillInTestMode) == zero;
     menus.SetTheWord(2).setVisible(practice);
     menus.SetTheMode(practice ? 0 : 1).setChecked(true);
     Picture7(72).setVisible(!practice);
@@ -128,27 +128,27 @@ void Form1::GetTime()
     words().MasteredMarkShown = NumberText::val(words().WordCardCount) >= words().WordPassNum;
 
     // 20 to 22. Word-level tags.
-    if (Slots.TM(49) != zero)
+    if (Slots.TM(Slot::RecallWordLevel) != zero)
         menus.CueWordLevel->setChecked(true);
-    if (Slots.TM(50) != zero)
+    if (Slots.TM(Slot::DictationWordLevel) != zero)
         menus.WriteSetNum(0).setChecked(true);
-    if (Slots.TM(51) != zero)
+    if (Slots.TM(Slot::SpellingWordLevel) != zero)
         menus.BackSetNum(2).setChecked(true);
 
     // 23, 24.
-    menus.ShowNumForm->setText(Slots.TM(52) == zero ? QStringLiteral("显示句子学习次数")
+    menus.ShowNumForm->setText(Slots.TM(Slot::ShowStudyCounts) == zero ? QStringLiteral("显示句子学习次数")
                                                     : QStringLiteral("隐藏句子学习次数"));
-    scores().TestNum = Slots.TM(53);
+    scores().TestNum = Slots.TM(Slot::TestNum);
 
     // 25. An exam resumes only when one was running at exit.
-    const bool exam = Slots.TM(55) == QLatin1String("1");
+    const bool exam = Slots.TM(Slot::ExamMode) == QLatin1String("1");
     scores().ExamBarVisible = exam;
     scores().Image1Visible = exam;
     if (exam)
         scores().MenuTest();
 
     // 26. The menus of the recall variant.
-    const QString recall = Slots.TM(27);
+    const QString recall = Slots.TM(Slot::RecallVariant);
     if (recall == zero || recall == QLatin1String("1") || recall == QLatin1String("2")) {
         const bool bySound = recall == zero;
         const bool listen = recall == QLatin1String("2");

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/file_problems.h"
 #include "app/startup_steps.h"
+#include "data/book_kinds.h"
 #include "data/book_list.h"
 #include "data/lesson_file.h"
 #include "lesson/lesson_counters.h"
@@ -86,7 +87,7 @@ void Startup::reopenLesson(Form1 &main)
         main.TreeView1->selectNode(main.NodeIndex);
     }
     main.LoadData();
-    if (main.CurrentBook == QStringLiteral("我的笔记本") && main.ModeIndex != 1)
+    if (BookKinds::isNotebook(main.CurrentBook) && main.ModeIndex != 1)
         main.lesson().ViewMode = 1;
 }
 

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/settings_reads.h"
 #include "app/startup_steps.h"
+#include "data/book_kinds.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
@@ -57,7 +58,7 @@ void Startup::restoreSelfBuiltLessonCounts(Form1 &main)
 {
     // 17. The lesson counts of the five self-built books; "0" gives 100.
     for (int k = 1; k <= 5; ++k) {
-        const QString slot = main.Slots.TM(61 + k);
+        const QString slot = main.Slots.TM(Slot::NewBookLesson1 - 1 + k);
         main.library.newBookLesson(k) = slot == Zero ? 100 : int(NumberText::valInt(slot));
     }
 }
@@ -77,47 +78,47 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     main.lesson().fwl = 390;
 
     // The self-built books and the lesson that receives added sentences.
-    defaultSlot(main, 1, QStringLiteral("1"));
-    main.selfbuilt().PickIndex = main.Slots.TM(1);
-    defaultSlot(main, 4, QStringLiteral("[自建]课本1"));
-    main.selfbuilt().PickBook = main.Slots.TM(4);
-    defaultSlot(main, 6, QStringLiteral("[自建]课本1"));
-    defaultSlot(main, 7, QStringLiteral("[自建]课本2"));
-    defaultSlot(main, 8, QStringLiteral("[自建]课本3"));
-    defaultSlot(main, 38, QStringLiteral("[自建]课本4"));
-    defaultSlot(main, 39, QStringLiteral("[自建]课本5"));
-    main.library.NewBook1 = main.Slots.TM(6);
-    main.library.NewBook2 = main.Slots.TM(7);
-    main.library.NewBook3 = main.Slots.TM(8);
-    main.library.NewBook4 = main.Slots.TM(38);
-    main.library.NewBook5 = main.Slots.TM(39);
+    defaultSlot(main, Slot::PickIndex, QStringLiteral("1"));
+    main.selfbuilt().PickIndex = main.Slots.TM(Slot::PickIndex);
+    defaultSlot(main, Slot::PickBook, BookKinds::defaultSelfBuiltTitle(1));
+    main.selfbuilt().PickBook = main.Slots.TM(Slot::PickBook);
+    defaultSlot(main, Slot::NewBook1, BookKinds::defaultSelfBuiltTitle(1));
+    defaultSlot(main, Slot::NewBook2, BookKinds::defaultSelfBuiltTitle(2));
+    defaultSlot(main, Slot::NewBook3, BookKinds::defaultSelfBuiltTitle(3));
+    defaultSlot(main, Slot::NewBook4, BookKinds::defaultSelfBuiltTitle(4));
+    defaultSlot(main, Slot::NewBook5, BookKinds::defaultSelfBuiltTitle(5));
+    main.library.NewBook1 = main.Slots.TM(Slot::NewBook1);
+    main.library.NewBook2 = main.Slots.TM(Slot::NewBook2);
+    main.library.NewBook3 = main.Slots.TM(Slot::NewBook3);
+    main.library.NewBook4 = main.Slots.TM(Slot::NewBook4);
+    main.library.NewBook5 = main.Slots.TM(Slot::NewBook5);
 
     // End of continuous play, the Chinese read-out and continuous play.
     for (int i = 0; i < 3; ++i)
-        if (main.Slots.TM(10) == QString::number(i))
+        if (main.Slots.TM(Slot::ContinuousPlayEnd) == QString::number(i))
             menus.ReadEnd(i).setChecked(true);
-    defaultSlot(main, 13, QStringLiteral("1"));
-    menus.bjk(2).setText(main.Slots.TM(14) == Zero ? QStringLiteral("开启中文朗读") : QStringLiteral("关闭中文朗读"));
-    const bool continuous = main.Slots.TM(24) != Zero;
+    defaultSlot(main, Slot::ChineseReadTimes, QStringLiteral("1"));
+    menus.bjk(2).setText(main.Slots.TM(Slot::ChineseReadOut) == Zero ? QStringLiteral("开启中文朗读") : QStringLiteral("关闭中文朗读"));
+    const bool continuous = main.Slots.TM(Slot::ContinuousPlay) != Zero;
     menus.bjk(5).setChecked(continuous);
     menus.bjk(6).setEnabled(continuous);
 
     // Key-sentence display.
-    const QString keySen = main.Slots.TM(25);
+    const QString keySen = main.Slots.TM(Slot::KeySentenceDisplay);
     const int keyItem = keySen == Zero ? 0 : keySen == QLatin1String("2") ? 2 : 1;
     for (int i = 0; i < 3; ++i)
         menus.KeySenMode(i).setChecked(i == keyItem);
 
     // Ordering standard.
-    defaultSlot(main, 26, QStringLiteral("90"));
-    main.exercises().OrderRightRes = NumberText::val(main.Slots.TM(26));
+    defaultSlot(main, Slot::OrderRightRes, QStringLiteral("90"));
+    main.exercises().OrderRightRes = NumberText::val(main.Slots.TM(Slot::OrderRightRes));
     static const double standards[] = {100, 90, 80, 70, 60, 50};
     for (int i = 0; i < 6; ++i)
         if (main.exercises().OrderRightRes == standards[i])
             menus.RightNum(i).setChecked(true);
 
     // Listening-recall variant.
-    const QString recall = main.Slots.TM(27);
+    const QString recall = main.Slots.TM(Slot::RecallVariant);
     const int variant = recall == QLatin1String("1") ? 1 : recall == QLatin1String("2") ? 2 : 0;
     for (int i = 0; i < 3; ++i)
         menus.ClickModeNum(i).setChecked(i == variant);
@@ -126,7 +127,7 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     menus.CurrentClickMode(2).setVisible(variant == 2);
 
     // New-word display.
-    QString showKey = main.Slots.TM(28);
+    QString showKey = main.Slots.TM(Slot::ShowKeyMode);
     if (showKey == Zero || showKey == QLatin1String("False") || showKey == QLatin1String("True"))
         showKey = QStringLiteral("2");
     main.words().ShowKeyMode = showKey;
@@ -137,7 +138,7 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     menus.nlf(7).setVisible(keyMode == 2);
     menus.nlf(6).setVisible(keyMode == 2);
 
-    menus.CueWordPlay->setChecked(main.Slots.TM(31) != Zero);
+    menus.CueWordPlay->setChecked(main.Slots.TM(Slot::WordLoop) != Zero);
 
     // The Chinese font of the sentence panels: "微软雅黑" on the first start with it.
     const QString yahei = QStringLiteral("微软雅黑");

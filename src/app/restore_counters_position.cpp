@@ -59,8 +59,8 @@ void Startup::restoreCountersAndPosition(Form1 &main)
         main.Label1(199).setText(counterText(main, Label1_199Caption));
         scores.TodayStudyTime = number(TodayStudyTime);
         scores.TodaySpokenTime = number(TodaySpokenTime);
-        ex.TodayWordCount = NumberText::val(main.Slots.TM(43));
-        ex.TodaySenCount = NumberText::val(main.Slots.TM(44));
+        ex.TodayWordCount = NumberText::val(main.Slots.TM(Slot::TodayWordCount));
+        ex.TodaySenCount = NumberText::val(main.Slots.TM(Slot::TodaySenCount));
     }
 
     // The first day of study and the days since.

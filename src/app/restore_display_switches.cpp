@@ -69,9 +69,9 @@ void Startup::restoreDisplaySwitches(Form1 &main)
 
     // New-word colour; the colour kept for the highlight defaults to it.
     main.words().WordColor = number(WordColor);
-    if (main.Slots.TM(30) == QLatin1String("0"))
-        main.Slots.setTM(30, NumberText::str(main.words().WordColor));
-    main.words().LastWordColor = main.Slots.TM(30);
+    if (main.Slots.TM(Slot::LastWordColor) == QLatin1String("0"))
+        main.Slots.setTM(Slot::LastWordColor, NumberText::str(main.words().WordColor));
+    main.words().LastWordColor = main.Slots.TM(Slot::LastWordColor);
 
     // Hint options of the fill-in: a field that is no Boolean leaves its mark.
     const std::pair<int, QAction *> hints[] = {{CurrentWordChinese, menus.CurrentWordChinese},

@@ -40,7 +40,7 @@ void Startup::restoreBeforeTree(Form1 &main)
     // Key-sentence highlight colour, held by the full text's transparent template label
     // for the labels made from it.
     main.notes().SenColor = number(SenColor);
-    const QString keySen = main.Slots.TM(25);
+    const QString keySen = main.Slots.TM(Slot::KeySentenceDisplay);
     main.lesson().opener().rows().AllWordTextLabel(0).setBackColor(ViewFonts::colour(
         keySen == QLatin1String("0") || keySen == QLatin1String("2") ? main.fonts().AllWordTextPictureBackColor
                                                                      : qint64(std::llround(main.notes().SenColor))));
@@ -78,7 +78,7 @@ void Startup::restoreBeforeLesson(Form1 &main)
         menus.ShowTextMode(0).setChecked(true);
         for (int i = 0; i < 3; ++i)
             menus.KeySenMode(i).setVisible(true);
-        const bool highlighted = main.Slots.TM(25) == QLatin1String("1");
+        const bool highlighted = main.Slots.TM(Slot::KeySentenceDisplay) == QLatin1String("1");
         menus.KeySenMode(4).setVisible(highlighted);
         menus.KeySenMode(3).setVisible(highlighted);
     } else {

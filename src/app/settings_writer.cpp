@@ -55,31 +55,31 @@ void Form1::SetDat()
     Exercises &ex = exercises();
     Words &w = words();
     Scores &sc = scores();
-    Slots.setTM(1, self.PickIndex);
-    Slots.setTM(4, self.PickBook);
-    Slots.setTM(6, library.NewBook1);
-    Slots.setTM(7, library.NewBook2);
-    Slots.setTM(8, library.NewBook3);
-    Slots.setTM(38, library.NewBook4);
-    Slots.setTM(39, library.NewBook5);
-    Slots.setTM(26, str(ex.OrderRightRes));
-    Slots.setTM(28, w.ShowKeyMode);
-    Slots.setTM(29, form4().VideoSize(3).text() == QStringLiteral("关闭视频") ? QStringLiteral("0")
+    Slots.setTM(Slot::PickIndex, self.PickIndex);
+    Slots.setTM(Slot::PickBook, self.PickBook);
+    Slots.setTM(Slot::NewBook1, library.NewBook1);
+    Slots.setTM(Slot::NewBook2, library.NewBook2);
+    Slots.setTM(Slot::NewBook3, library.NewBook3);
+    Slots.setTM(Slot::NewBook4, library.NewBook4);
+    Slots.setTM(Slot::NewBook5, library.NewBook5);
+    Slots.setTM(Slot::OrderRightRes, str(ex.OrderRightRes));
+    Slots.setTM(Slot::ShowKeyMode, w.ShowKeyMode);
+    Slots.setTM(Slot::VideoOff, form4().VideoSize(3).text() == QStringLiteral("关闭视频") ? QStringLiteral("0")
                                                                             : QStringLiteral("1"));
-    Slots.setTM(30, w.LastWordColor);
-    Slots.setTM(32, str(ex.FillModeIndex));
-    Slots.setTM(33, str(ex.TheFillIndex));
-    Slots.setTM(35, Label1(279).text());
-    Slots.setTM(36, Label1(283).text());
-    Slots.setTM(42, str(w.WordPassNum));
-    Slots.setTM(43, str(ex.TodayWordCount));
-    Slots.setTM(44, str(ex.TodaySenCount));
-    Slots.setTM(45, str(ex.WriteWordCount));
-    Slots.setTM(46, str(ex.WriteSenCount));
-    Slots.setTM(47, str(sc.OrderPassCount));
-    Slots.setTM(53, sc.TestNum);
-    Slots.setTM(55, sc.ExamBarVisible ? QStringLiteral("1") : QStringLiteral("0"));
-    Slots.setTM(56, Label1(387).text());
+    Slots.setTM(Slot::LastWordColor, w.LastWordColor);
+    Slots.setTM(Slot::FillModeIndex, str(ex.FillModeIndex));
+    Slots.setTM(Slot::TheFillIndex, str(ex.TheFillIndex));
+    Slots.setTM(Slot::SentencesStudied, Label1(279).text());
+    Slots.setTM(Slot::WordsStudied, Label1(283).text());
+    Slots.setTM(Slot::WordPassNum, str(w.WordPassNum));
+    Slots.setTM(Slot::TodayWordCount, str(ex.TodayWordCount));
+    Slots.setTM(Slot::TodaySenCount, str(ex.TodaySenCount));
+    Slots.setTM(Slot::WriteWordCount, str(ex.WriteWordCount));
+    Slots.setTM(Slot::WriteSenCount, str(ex.WriteSenCount));
+    Slots.setTM(Slot::OrderPassCount, str(sc.OrderPassCount));
+    Slots.setTM(Slot::TestNum, sc.TestNum);
+    Slots.setTM(Slot::ExamMode, sc.ExamBarVisible ? QStringLiteral("1") : QStringLiteral("0"));
+    Slots.setTM(Slot::ExamSavedOptions, Label1(387).text());
     // The sentence list's scroll position as it stands, in twips.
     const StudyPanels &panels = lesson().panels();
     if (panels.MainPicture && panels.MoveImage) {

@@ -1,6 +1,7 @@
 // WinTimer: the layout pass that runs once the window is up.
 #include "app/form1.h"
 #include "app/startup_steps.h"
+#include "data/book_kinds.h"
 #include "data/settings_fields.h"
 #include "exercises/exercises.h"
 #include "fulltext/form32.h"
@@ -55,7 +56,7 @@ void Form1::WinTimer_Timer()
     }
     if (mode == 5)
         video().SetMovieSize();
-    if (CurrentBook == LessonText::NotebookBook) {
+    if (BookKinds::isNotebook(CurrentBook)) {
         video().SetNoteVideo();
         video().SetNoteTreeView();
     }

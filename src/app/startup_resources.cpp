@@ -102,7 +102,7 @@ void Startup::loadSettings(Form1 &main)
     main.wtl();
     main.Field48 = field(main, SettingsField::Reserved48);
     // The options an exam saved when it began stay with the exam across a restart.
-    main.Label1(387).setText(main.Slots.TM(56));
+    main.Label1(387).setText(main.Slots.TM(Slot::ExamSavedOptions));
 }
 
 void Form1::wtl()
@@ -115,7 +115,7 @@ void Startup::restoreSentenceOrder(Form1 &main)
     // 14. om from the item of Form2.LessonOrder in TM57 (items 2 and 5 are separators).
     static const std::pair<const char *, int> orders[] = {{"0", 1}, {"1", 2}, {"3", 3},
                                                           {"4", 4}, {"6", 5}, {"7", 6}};
-    const QString item = main.Slots.TM(57);
+    const QString item = main.Slots.TM(Slot::SentenceOrder);
     for (const auto &[text, om] : orders)
         if (item == QLatin1String(text))
             main.fulltext().om = om;
@@ -132,9 +132,9 @@ void Startup::restoreScoreDisplayMenus(Form1 &main)
     // 16. The display modes of the two score tables; Form4 loads at the first of them.
     for (int i = 0; i < 3; ++i) {
         const QString index = QString::number(i);
-        if (main.Slots.TM(60) == index)
+        if (main.Slots.TM(Slot::ExamTableDisplay) == index)
             main.form4().BookStudyList(i).setChecked(true);
-        if (main.Slots.TM(61) == index)
+        if (main.Slots.TM(Slot::ScoreTableDisplay) == index)
             main.form4().StudyWin(i).setChecked(true);
     }
 }

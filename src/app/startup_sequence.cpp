@@ -35,7 +35,7 @@ void Form1::Form_Load()
     Startup::countBookLessons(*this);            // 28
     Startup::restoreLast(*this);                 // 29
     GetTime();                                   // 30
-    Slots.setTM(99, QStringLiteral("1"));        // 31
+    Slots.setTM(Slot::StartedUp, QStringLiteral("1")); // 31
     m_loaded = true;
     showStartupMessage();
 }

@@ -1,6 +1,8 @@
 // The setting slots TM1 to TM99 (there is no TM54): fields 111 to 208 of the settings file.
 #pragma once
 
+#include "data/slot_names.h"
+
 #include <QString>
 
 #include <array>

@@ -1,6 +1,8 @@
 // LessonMedia: the lesson media rule.
 #include "lesson/lesson_media.h"
 
+#include "data/book_kinds.h"
+
 #include <QFileInfo>
 #include <QStringList>
 
@@ -21,7 +23,7 @@ const QStringList &videoTitles()
 
 bool isVideoBookTitle(const QString &book, const QString &movieName)
 {
-    return videoTitles().contains(book) || book.endsWith(QStringLiteral("册视频版"))
+    return videoTitles().contains(book) || book.endsWith(BookKinds::VideoVolumeSuffix)
         || (!book.isEmpty() && movieName.contains(book));
 }
 
@@ -34,24 +36,24 @@ int seriesFileNumber(int lessonIndex)
 
 Kind kindOf(const QString &book, const QString &movieName)
 {
-    if (book.startsWith(SeriesName))
+    if (book.startsWith(BookKinds::SeriesName))
         return Kind::VideoSeries;
     if (isVideoBookTitle(book, movieName))
         return Kind::VideoBook;
-    if (book == MixedBook)
+    if (book == BookKinds::MixedBook)
         return Kind::Mixed;
-    if (book == QStringLiteral("我的笔记本"))
+    if (BookKinds::isNotebook(book))
         return Kind::Notebook;
-    if (book == AudioSeriesTag.toString() + SeriesName.toString())
+    if (book == BookKinds::AudioSeriesTag.toString() + BookKinds::SeriesName.toString())
         return Kind::AudioSeries;
     return Kind::Other;
 }
 
 bool isVideoLesson(const QString &book, int lessonIndex, const QString &movieName)
 {
-    if (book.startsWith(SeriesName) || isVideoBookTitle(book, movieName))
+    if (book.startsWith(BookKinds::SeriesName) || isVideoBookTitle(book, movieName))
         return true;
-    return book == MixedBook && lessonIndex < 297 && lessonIndex % 2 == 0;
+    return book == BookKinds::MixedBook && lessonIndex < 297 && lessonIndex % 2 == 0;
 }
 
 Media mediaOf(const QString &book, int lessonIndex, const QString &movieName)
@@ -97,7 +99,7 @@ bool downloadsMissingSound(const QString &book, int lessonIndex, const QString &
         const QString path = location(book, media.fileName).path();
         return !path.isEmpty() && !QFileInfo(path).isFile();
     }
-    if (media.kind != Kind::Other || book.contains(QStringLiteral("自建")))
+    if (media.kind != Kind::Other || BookKinds::isSelfBuilt(book))
         return false;
     const QString path = location(book, QString::number(lessonIndex) + QStringLiteral(".mp3")).path();
     return !path.isEmpty() && !QFileInfo(path).isFile();

@@ -17,11 +17,6 @@ enum class Kind {
     Other,       // .mp3 per lesson
 };
 
-// The series, the video-course titles and the mixed book of the course library.
-inline constexpr QStringView SeriesName = u"同屋客";
-inline constexpr QStringView AudioSeriesTag = u"[美剧原声]";
-inline constexpr QStringView MixedBook = u"实用口语一千句";
-
 Kind kindOf(const QString &book, const QString &movieName);
 
 // File number of a lesson of a series kept three lessons to a file: lessons 1 to 3 are

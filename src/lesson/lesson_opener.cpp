@@ -3,6 +3,7 @@
 
 #include "app/file_problems.h"
 #include "app/form1.h"
+#include "data/book_kinds.h"
 #include "data/book_list.h"
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
@@ -47,9 +48,6 @@
 
 namespace {
 
-const QString Notebook = QStringLiteral("我的笔记本");
-const QString SelfBuiltTag = QStringLiteral("自建");
-const QString PictureBookTag = QStringLiteral("小学英语");
 const QChar NewWordMark = u'◆';
 
 // A colour stored as a colour number (red + green × 256 + blue × 65536).
@@ -130,7 +128,7 @@ QColor LessonOpener::fullTextBackColor() const
 
 bool LessonOpener::isPictureBook() const
 {
-    return main.CurrentBook.contains(PictureBookTag);
+    return BookKinds::isPictureBook(main.CurrentBook);
 }
 
 QLabel &LessonOpener::IconImage(int index)
@@ -171,7 +169,7 @@ void LessonOpener::msx()
 void LessonOpener::entrySteps()
 {
     main.words().SeeMode = 1;
-    if (main.CurrentBook.contains(SelfBuiltTag)) {
+    if (BookKinds::isSelfBuilt(main.CurrentBook)) {
         main.selfbuilt().PickBook = main.CurrentBook;
         main.selfbuilt().PickIndex = NumberText::str(main.LessonIndex);
     }
@@ -182,7 +180,7 @@ void LessonOpener::entrySteps()
     // New full-text labels copy the template's back colour; the template shows none.
     RowLabel &word = rows().AllWordTextLabel(0);
     word.setOpaque(true);
-    const QString display = main.Slots.TM(25);
+    const QString display = main.Slots.TM(Slot::KeySentenceDisplay);
     word.setBackColor(display == u"0" || display == u"2" ? fullTextBackColor() : senColor());
     word.setOpaque(false);
 }
@@ -195,9 +193,9 @@ bool LessonOpener::missingLesson()
 
     if (main.notes().ShowLessonMode == 1)
         main.fulltext().KeySenFilterCount = 1;
-    if (main.CurrentBook == Notebook) {
+    if (BookKinds::isNotebook(main.CurrentBook)) {
         m_notice = notice(main, QStringLiteral("当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，在弹出的查词窗口中点击文本图标并选择“将当前句导入笔记本”（快捷键：Shift+鼠标点击句子）。"));
-    } else if (main.CurrentBook.contains(SelfBuiltTag)) {
+    } else if (BookKinds::isSelfBuilt(main.CurrentBook)) {
         m_notice = notice(main, QStringLiteral("当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），然后点击确定按钮。"));
     }
     // The lesson opened before stays open.
@@ -310,9 +308,9 @@ void LessonOpener::missingBookMediaNotice()
 
 void LessonOpener::downloadHandOff()
 {
-    if (main.Slots.TM(18) == u"0") {
+    if (main.Slots.TM(Slot::DownloadNoticeShown) == u"0") {
         m_notice = notice(main, QStringLiteral("注意：当前课程需要联网下载课文MP3文件，如果不能正常下载或朗读，请将软件关闭后重新运行，或点击右上角“更多”-“下载离线语音包”。"));
-        main.Slots.setTM(18, QStringLiteral("1"));
+        main.Slots.setTM(Slot::DownloadNoticeShown, QStringLiteral("1"));
     }
     DownLoadForm &form = main.bookLibrary().downLoadForm();
     if (form.parentWidget() != &main)
@@ -335,11 +333,8 @@ void LessonOpener::countLesson()
     main.Label1(45).setText(main.Label1(1).text());
     main.Label1(389).setText(main.CurrentBook);
 
-    bool listRead = false;
-    LessonResultsData = BookList::read(main.CurrentBook, &listRead);
-    main.lesson().BookLessonCountLabel = LessonCounters::bookLessonCount(LessonResultsData);
+    main.lesson().BookLessonCountLabel = LessonCounters::bookLessonCount(BookList::read(main.CurrentBook));
 
-    LessonDataLength = int(data.size());
     main.SenCountLabel = main.BasicLabel.count();
     WordCountLabel = LessonCounters::markCount(data, QStringView(&NewWordMark, 1));
 
@@ -557,7 +552,7 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
 
     if (main.notes().ShowLessonMode != 0 || !SentenceRecord::isKeySentence(record))
         return;
-    const QString display = main.Slots.TM(25);
+    const QString display = main.Slots.TM(Slot::KeySentenceDisplay);
     const bool unlit = display == u"0" || display == u"2";
     RowLabel &model = r.AllWordTextLabel(0);
     model.setOpaque(true);
@@ -702,7 +697,7 @@ void LessonOpener::handOff()
     const bool picture = isPictureBook();
     if (main.ModeIndex == 13 && !picture)
         main.ModeIndex = 1;
-    if (main.ModeIndex == 1 && picture && !main.lesson().PreviousBook.contains(PictureBookTag))
+    if (main.ModeIndex == 1 && picture && !BookKinds::isPictureBook(main.lesson().PreviousBook))
         main.ModeIndex = 13;
     if (main.ModeIndex != before)
         main.chrome().TabMarkerMode = main.ModeIndex; // the tab marker moves to the new mode
@@ -790,7 +785,7 @@ void LessonOpener::postLoad()
     link.setAccessibleName(link.text());
     main.video().SetNoteVideo();
 
-    const bool notebook = main.CurrentBook == Notebook;
+    const bool notebook = BookKinds::isNotebook(main.CurrentBook);
     const QString noteCaption = notebook ? QStringLiteral("将当前句从笔记本中删除") : QStringLiteral("将当前句导入笔记本");
     if (menus.ToNote)
         menus.ToNote->setText(noteCaption);
@@ -799,7 +794,7 @@ void LessonOpener::postLoad()
     if (menus.WordSetNote)
         menus.WordSetNote->setText(noteCaption);
     menus.irk(0).setVisible(notebook);
-    const bool selfBuilt = main.CurrentBook.contains(SelfBuiltTag);
+    const bool selfBuilt = BookKinds::isSelfBuilt(main.CurrentBook);
     for (int n : {7, 10, 12, 13})
         menus.ytm(n).setEnabled(selfBuilt);
 
@@ -830,14 +825,13 @@ void LessonOpener::postLoad()
         playback.VoicePause();
         playback.loop().Timer19.setEnabled(true);
     }
-    WordTipIndex = 0;
 }
 
 bool LessonOpener::windowLaidOut() const
 {
     // The window takes its stored state and is laid out again; the mini window keeps its
     // own, except for the notebook.
-    return main.ModeIndex != 12 || main.CurrentBook == Notebook;
+    return main.ModeIndex != 12 || BookKinds::isNotebook(main.CurrentBook);
 }
 
 void LessonOpener::windowSetUp()
@@ -860,7 +854,7 @@ void LessonOpener::windowSetUp()
             size(1).setEnabled(true);
         }
     }
-    const bool notebook = main.CurrentBook == Notebook;
+    const bool notebook = BookKinds::isNotebook(main.CurrentBook);
     if (!notebook) {
         video.SetVideoTreeView();
     } else {
@@ -964,10 +958,8 @@ void LessonOpener::choicePool()
     const QList<int> lessons =
         ChoicePool::pooledLessons(main.LessonIndex, main.lesson().BookLessonCountLabel, exists);
     QStringList texts;
-    for (int n : lessons) {
-        LessonNum = n;
+    for (int n : lessons)
         texts.append(LessonFile::read(fileOf(n)));
-    }
     QStringList shown;
     for (int i = 1; i <= 3; ++i)
         shown.append(rows().ChineseTextLabel.exists(i) ? rows().ChineseTextLabel(i).caption() : QString());
@@ -976,7 +968,7 @@ void LessonOpener::choicePool()
 
 void LessonOpener::orderRestore()
 {
-    const QString order = main.Slots.TM(57);
+    const QString order = main.Slots.TM(Slot::SentenceOrder);
     static const std::pair<const char16_t *, int> Orders[] = {
         {u"0", 1}, {u"1", 2}, {u"3", 3}, {u"4", 4}, {u"6", 5}, {u"7", 6}};
     for (const auto &[code, om] : Orders) {

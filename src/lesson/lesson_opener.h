@@ -38,8 +38,6 @@ public:
     qint64 WriteTotal = 0;    // sum of those scores
     int AllWordCount = 0;     // full-text labels the lesson uses
     double CharLabelMaxWidth = 0; // widest speaker label, pixels
-    QString LessonResultsData; // the book list as read for the lesson count
-    int LessonDataLength = 0;  // length of LessonData when counted
     QString LastSen;           // cleared at every opening
 
     // The longest sentence of the rows that exist and its number of "^" (GetLonggestSen).
@@ -48,10 +46,8 @@ public:
 
     // --- Choice-test pool ----------------------------------------------------------------
     QStringList List5; // "[length]Chinese*" entries, ascending
-    int LessonNum = 0; // lesson pooled last
 
     int SentenceRowWrapWidth = 0; // wrap width of a sentence row of the text panel, pixels
-    int WordTipIndex = 0;         // word label whose hover tip was shown last; 0 none
 
     // Makes sure the word rows of the study panels hold `count` elements (1 to count) in
     // every array; they grow together and never shrink. Called for the longest sentence
@@ -77,8 +73,10 @@ public:
     // Background colour of the full-text view.
     QColor fullTextBackColor() const;
 
-    // The wrong-word text of the lesson (the wrong-word window's box) and the current
-    // notebook's buffer (RichTextBox1).
+    // The wrong-word text of the lesson (the wrong-word window's box), which WrongWordList
+    // and the wrong-word window read, and the current notebook's buffer (RichTextBox1),
+    // which smw and SetNote append notes to; those readers come with the dictation and
+    // notes code.
     QString WrongWordText;
     QString NotebookText;
 

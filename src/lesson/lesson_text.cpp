@@ -1,6 +1,7 @@
 // Lesson text loading.
 #include "lesson/lesson_text.h"
 
+#include "data/book_kinds.h"
 #include "data/lesson_file.h"
 #include "lesson/token_table.h"
 #include "platform/file_io.h"
@@ -64,7 +65,7 @@ QString openWrongWords(const QString &book, int lessonIndex, bool *ok)
 
 QString notebookBuffer(int noteBookIndex, bool *ok)
 {
-    const QString path = LessonFile::location(NotebookBook.toString(), noteBookIndex).path();
+    const QString path = LessonFile::location(BookKinds::Notebook.toString(), noteBookIndex).path();
     if (!exists(path)) {
         if (ok)
             *ok = true;

@@ -6,8 +6,6 @@
 
 namespace LessonText {
 
-// The notebook book, whose lessons are the notebooks.
-inline constexpr QStringView NotebookBook = u"我的笔记本";
 // The text a new wrong-word file gets, and the notebook buffer of a missing notebook.
 inline constexpr QStringView EmptyWrongWords = u"$";
 inline constexpr QStringView EmptyNotebook = u"*";

@@ -2,6 +2,7 @@
 #include "lesson/sentence_show.h"
 
 #include "app/form1.h"
+#include "data/book_kinds.h"
 #include "data/study_tallies.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
@@ -44,8 +45,6 @@
 
 namespace {
 
-const QString Notebook = QStringLiteral("我的笔记本");
-
 // The Chinese is shown unless its switch holds 0.
 bool shown(double check)
 {
@@ -84,7 +83,7 @@ void SentenceShow::ShowCurrentSentence()
     newWordBadges();
     volumeGuard();
     main.playback().PickReadSen = false; // SenPlayAsked
-    if (main.CurrentBook == Notebook)
+    if (BookKinds::isNotebook(main.CurrentBook))
         notebookSource();
     main.form2().modeSwitch().NavKeyHeld = false; // WordKeyHeld
     main.words().ChosenWordIndex = 0;             // PickedWordIndex
@@ -500,7 +499,7 @@ void SentenceShow::fullTextUnderline()
 {
     LessonRows &rows = main.lesson().opener().rows();
     const int labels = main.lesson().opener().AllWordCount;
-    const bool pictureBook = main.CurrentBook.contains(QStringLiteral("小学英语"));
+    const bool pictureBook = BookKinds::isPictureBook(main.CurrentBook);
     for (int i = 1; i <= labels; ++i) {
         if (RowLine *line = rows.AllWordLine.at(i))
             line->hide();

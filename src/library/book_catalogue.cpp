@@ -1,6 +1,7 @@
 // The built-in book catalogue and the tree builder.
 #include "library/book_catalogue.h"
 
+#include "data/book_kinds.h"
 #include "library/book_tree_model.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -12,8 +13,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-
-const QString BookCatalogue::NotebookTitle = QStringLiteral("我的笔记本");
 
 namespace {
 
@@ -192,10 +191,10 @@ QStringList BookCatalogue::validate() const
             if (unsafe)
                 report(QStringLiteral("书名“%1”不能用作书的文件夹名").arg(line.key));
             // Lesson counts follow the "[自建]" prefix through the self-built slots.
-            if (line.key.contains(QStringLiteral("自建")))
+            if (BookKinds::isSelfBuilt(line.key))
                 report(QStringLiteral("书名“%1”含“自建”，只有自建课本可以这样命名").arg(line.key));
-            if (line.kind == CatalogueLine::Kind::Notebook && line.key != NotebookTitle)
-                report(QStringLiteral("笔记本应名为“%1”").arg(NotebookTitle));
+            if (line.kind == CatalogueLine::Kind::Notebook && !BookKinds::isNotebook(line.key))
+                report(QStringLiteral("笔记本应名为“%1”").arg(BookKinds::Notebook));
             break;
         }
         case CatalogueLine::Kind::SelfBuilt:

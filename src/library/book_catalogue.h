@@ -33,8 +33,6 @@ struct CatalogueLine
 class BookCatalogue
 {
 public:
-    static const QString NotebookTitle; // "我的笔记本"
-
     // The totals of the shipped catalogue.
     static constexpr int ShippedCategories = 10;
     static constexpr int ShippedGroups = 9;
@@ -62,7 +60,7 @@ public:
     // numbered by their place (<category>父<n> under the category, <category>子<n> under a
     // group, n counted from 1 in each category), keys used twice, book names that cannot
     // name a book folder and list or that pass for a self-built book, and a notebook not
-    // named NotebookTitle. Empty when there is nothing.
+    // named BookKinds::Notebook. Empty when there is nothing.
     QStringList validate() const;
     // A message for each total that differs from the shipped catalogue's: categories,
     // groups, books, one notebook line and one selfbuilt line.

@@ -2,6 +2,8 @@
 // LoadPickNode, LoadNoteNode and the book test.
 #pragma once
 
+#include "data/book_kinds.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -19,11 +21,11 @@ struct LibraryState
     QString BookListData; // text of the book list BookLessons read last
 
     // The five self-built slots: titles (each beginning "[自建]") and lesson counts.
-    QString NewBook1 = QStringLiteral("[自建]课本1");
-    QString NewBook2 = QStringLiteral("[自建]课本2");
-    QString NewBook3 = QStringLiteral("[自建]课本3");
-    QString NewBook4 = QStringLiteral("[自建]课本4");
-    QString NewBook5 = QStringLiteral("[自建]课本5");
+    QString NewBook1 = BookKinds::defaultSelfBuiltTitle(1);
+    QString NewBook2 = BookKinds::defaultSelfBuiltTitle(2);
+    QString NewBook3 = BookKinds::defaultSelfBuiltTitle(3);
+    QString NewBook4 = BookKinds::defaultSelfBuiltTitle(4);
+    QString NewBook5 = BookKinds::defaultSelfBuiltTitle(5);
     int NewBookLesson1 = 0;
     int NewBookLesson2 = 0;
     int NewBookLesson3 = 0;

@@ -4,6 +4,8 @@
 // films begin with "dy", film sound tracks with "dyys", the series sound track with "mjys".
 #include "library/download_ids_table.h"
 
+#include "data/book_kinds.h"
+
 namespace DownloadIds {
 
 namespace {
@@ -178,7 +180,7 @@ QList<Row> rows(const QStringList &selfBuiltNames)
     QList<Row> list = builtInRows();
     for (int slot = 1; slot <= SelfBuiltSlots; ++slot)
         list.append({selfBuiltNames.value(slot - 1), selfBuiltId(slot)});
-    list.append({QStringLiteral("我的笔记本"), notebookId()});
+    list.append({BookKinds::Notebook.toString(), notebookId()});
     return list;
 }
 

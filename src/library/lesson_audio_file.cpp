@@ -1,11 +1,12 @@
 // The lesson sound file and its number, by the lesson media rule.
 #include "library/lesson_audio_file.h"
 
+#include "data/book_kinds.h"
 #include "lesson/lesson_media.h"
 
 namespace LessonAudio {
 
-const QString ThreeLessonBook = LessonMedia::AudioSeriesTag.toString() + LessonMedia::SeriesName.toString();
+const QString ThreeLessonBook = BookKinds::AudioSeriesTag.toString() + BookKinds::SeriesName.toString();
 
 int fileNumber(const QString &book, int lessonIndex)
 {

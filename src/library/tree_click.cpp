@@ -3,6 +3,7 @@
 #include "library/book_library.h"
 
 #include "app/form1.h"
+#include "data/book_kinds.h"
 #include "library/book_intro_window.h"
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
@@ -74,7 +75,7 @@ void BookLibrary::TreeView1_MouseMove()
 
 void BookLibrary::IntoLoad()
 {
-    if (main.CurrentBook == QStringLiteral("我的笔记本")) {
+    if (BookKinds::isNotebook(main.CurrentBook)) {
         // A notebook always opens unfiltered, with the key-sentence items available.
         Form2 &menus = main.form2();
         menus.SetKeySen->setVisible(true);

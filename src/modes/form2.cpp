@@ -8,6 +8,8 @@
 #include "modes/link_labels.h"
 #include "modes/mode_switch.h"
 
+#include "data/book_kinds.h"
+#include "data/book_list.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 
@@ -64,7 +66,7 @@ void Form2::Form_Load()
 void Form2::nameNotebooks()
 {
     bool ok = false;
-    const QString text = FileIo::readText(ProgramFolder::path(u"\\SETTING\\BookList\\我的笔记本.dat"), &ok);
+    const QString text = FileIo::readText(BookList::location(BookKinds::Notebook.toString()).path(), &ok);
     if (!ok)
         return;
     const qsizetype length = text.size();

@@ -164,9 +164,9 @@ void Form2::bjk_Click(int Index)
     if (Index == 5) {
         // "句子连续播放": TM24 holds the state before the click (the item may already have
         // toggled its own mark). Switching on plays the current sentence again.
-        const bool on = main.Slots.TM(24) == QLatin1String("0");
+        const bool on = main.Slots.TM(Slot::ContinuousPlay) == QLatin1String("0");
         bjk(5).setChecked(on);
-        main.Slots.setTM(24, on ? QStringLiteral("1") : QStringLiteral("0"));
+        main.Slots.setTM(Slot::ContinuousPlay, on ? QStringLiteral("1") : QStringLiteral("0"));
         bjk(6).setEnabled(on);
         if (on)
             main.playback().AllReadCom();
@@ -186,7 +186,7 @@ void Form2::ReadEnd_Click(int Index)
 {
     for (int i = 0; i < 3; ++i)
         ReadEnd(i).setChecked(i == Index);
-    main.Slots.setTM(10, QString::number(Index));
+    main.Slots.setTM(Slot::ContinuousPlayEnd, QString::number(Index));
 }
 void Form2::HelpTool_Click(int Index)
 {

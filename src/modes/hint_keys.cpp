@@ -401,7 +401,7 @@ void HintKeys::F5(int mode)
         if (ex.CurrentWordTextLabel[0].isEmpty()) {
             main.words().lookUpToken(ex.WordTextIndex - ex.SenBaseIndex);
             fillInHintRow(0, words.CardWord + u"  "_s);
-        } else if (main.Slots.TM(48) == u"0"_s) {
+        } else if (main.Slots.TM(Slot::FillInTestMode) == u"0"_s) {
             ex.hmk();
         }
     }

@@ -92,7 +92,7 @@ void KeyShortcuts::rightInWordOrder()
 
 void KeyShortcuts::fillInWordFill()
 {
-    if (main.Slots.TM(48) == QLatin1String("0"))
+    if (main.Slots.TM(Slot::FillInTestMode) == QLatin1String("0"))
         main.exercises().hmk();
     else
         information(QStringLiteral("测试模式下请使用键盘进行输入"));
@@ -222,7 +222,7 @@ void KeyShortcuts::redoMisspelledWords()
     if (panels.WriteWordText)
         panels.WriteWordText->show();
     // The word-level tip window beside the box.
-    ex.Form26Shown = main.Slots.TM(50) == QLatin1String("1");
+    ex.Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
     main.form2().SetFoc();
     ex.WriteWordAdvance();
     ex.WordCueVisible = false;

@@ -53,7 +53,7 @@ void LinkLabels::LeaveExam()
         return;
 
     Scores &scores = main.scores();
-    if (NumberText::val(main.Slots.TM(58)) == 0 && scores.Option1_1)
+    if (NumberText::val(main.Slots.TM(Slot::ExamFullTextView)) == 0 && scores.Option1_1)
         restoreFullTextFilter();
 
     main.Picture7(89).hide();
@@ -65,10 +65,10 @@ void LinkLabels::LeaveExam()
     modes.ModeSelect();
     modes.tabs().moveMarker(1);
 
-    QString saved = main.Slots.TM(56);
+    QString saved = main.Slots.TM(Slot::ExamSavedOptions);
     if (saved == QLatin1String("0")) {
         const QString caret = QStringLiteral("^");
-        saved = main.Slots.TM(27) + caret + main.speech().ViewIndex + caret + main.Slots.TM(48) + caret
+        saved = main.Slots.TM(Slot::RecallVariant) + caret + main.speech().ViewIndex + caret + main.Slots.TM(Slot::FillInTestMode) + caret
                 + NumberText::str(main.exercises().WriteTestMode) + caret;
     }
     main.Label1(387).setText(saved);
@@ -84,7 +84,7 @@ void LinkLabels::restoreFullTextFilter()
     main.fulltext().ShowAllSen();
     for (int i = 0; i <= 2; ++i)
         menus.KeySenMode(i).setVisible(true);
-    const QString display = main.Slots.TM(25);
+    const QString display = main.Slots.TM(Slot::KeySentenceDisplay);
     const bool highlight = display != QLatin1String("0") && display != QLatin1String("2");
     menus.KeySenMode(3).setVisible(highlight);
     menus.KeySenMode(4).setVisible(highlight);

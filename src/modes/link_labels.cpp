@@ -215,7 +215,7 @@ void LinkLabels::helpLink(int index)
     if (index == 74 || index == 109)
         test = main.exercises().WriteTestMode != 0;
     else if (index == 85)
-        test = main.Slots.TM(48) == QLatin1String("1");
+        test = main.Slots.TM(Slot::FillInTestMode) == QLatin1String("1");
     message(QMessageBox::Information, QStringLiteral("使用要点"), helpText(index, test));
 }
 

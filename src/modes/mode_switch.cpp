@@ -2,6 +2,7 @@
 #include "modes/mode_switch.h"
 
 #include "app/form1.h"
+#include "data/book_kinds.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_media.h"
@@ -26,8 +27,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-const QString NotebookBook = u"我的笔记本"_s;
 
 // A colour as the settings store it: red + green × 256 + blue × 65536.
 double storedColor(const QColor &color)
@@ -241,7 +240,7 @@ void ModeSwitch::ModeSelect()
         score.hide();
     }
 
-    if (main.CurrentBook != NotebookBook)
+    if (!BookKinds::isNotebook(main.CurrentBook))
         video.SetVideoTreeView();
     else if (main.lesson().ViewMode == 1)
         video.SetNoteTreeView();

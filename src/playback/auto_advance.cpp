@@ -50,7 +50,7 @@ void RepeatLoop::advanceFullText()
     Playback &play = main.playback();
     FullText &text = main.fulltext();
     // Continuous play moves on only after a whole sentence was played its count.
-    if (!(main.Slots.TM(24) == u"1" && main.words().SeeMode == 1 && play.CurrentReadCount == play.AllReadCount))
+    if (!(main.Slots.TM(Slot::ContinuousPlay) == u"1" && main.words().SeeMode == 1 && play.CurrentReadCount == play.AllReadCount))
         return;
     if (text.om < 1)
         return;

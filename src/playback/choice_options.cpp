@@ -69,7 +69,7 @@ void DeferredActions::wordOrderTip()
     Words &words = main.words();
     CueWordIndex = ex.WriteWordIndex;
     refreshTipWord();
-    if (main.Slots.TM(50) == QStringLiteral("1"))
+    if (main.Slots.TM(Slot::DictationWordLevel) == QStringLiteral("1"))
         ex.Form26Shown = true;
     main.form2().SetFoc();
     words.SetWordLevel();
@@ -85,7 +85,7 @@ void DeferredActions::freeSpellingTip()
     if (ex.BackWordIndex <= currentTokenCount(main) && slot != BackTipIndex) {
         CueWordIndex = ex.BackWordIndex;
         refreshTipWord();
-        if (main.Slots.TM(51) == QStringLiteral("1"))
+        if (main.Slots.TM(Slot::SpellingWordLevel) == QStringLiteral("1"))
             ex.Form26Shown = true;
         main.form2().SetFoc();
         words.SetWordLevel();

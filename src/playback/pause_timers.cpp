@@ -56,7 +56,7 @@ void RepeatLoop::PauseTimer_Timer(int mode)
     }
 
     // The reads are done.
-    const QString chinese = main.Slots.TM(14);
+    const QString chinese = main.Slots.TM(Slot::ChineseReadOut);
     switch (mode) {
     case 2:
     case 1:

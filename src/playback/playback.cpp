@@ -2,6 +2,7 @@
 #include "playback/playback.h"
 
 #include "app/form1.h"
+#include "data/book_kinds.h"
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
 #include "lesson/lesson_view.h"
@@ -119,8 +120,8 @@ bool Playback::electronicVoiceCase() const
 {
     const QString record = m_main.BasicLabel.record(m_main.f);
     return record.contains(QLatin1String("#0#0#"))
-           && (m_main.CurrentBook.contains(QStringLiteral("自建"))
-               || m_main.notes().NoteCurrentBook.contains(QStringLiteral("自建")));
+           && (BookKinds::isSelfBuilt(m_main.CurrentBook)
+               || BookKinds::isSelfBuilt(m_main.notes().NoteCurrentBook));
 }
 
 void Playback::VoicePlay()
@@ -157,7 +158,7 @@ void Playback::VoicePlay()
         player.play();
         m_main.Timer25(21).setEnabled(true);
     }
-    if (m_main.Slots.TM(14) == QLatin1String("1")) {
+    if (m_main.Slots.TM(Slot::ChineseReadOut) == QLatin1String("1")) {
         m_main.speech().Form16Timer1.setEnabled(false);
         m_main.speech().Form16Timer4.setEnabled(false);
     }
@@ -245,8 +246,8 @@ int Playback::lessonVolume(const QString &book, int lesson) const
 {
     Q_UNUSED(book);
     Q_UNUSED(lesson);
-    if (m_main.Slots.TM(15) != QLatin1String("0"))
-        return manualVolume(m_main.Slots.TM(16));
+    if (m_main.Slots.TM(Slot::VolumeMode) != QLatin1String("0"))
+        return manualVolume(m_main.Slots.TM(Slot::LessonVolume));
     // The automatic levels by book: the books of this library are all recorded at one
     // level, so every book plays at full volume.
     return 100;
@@ -254,8 +255,8 @@ int Playback::lessonVolume(const QString &book, int lesson) const
 
 int Playback::wordVolume() const
 {
-    if (m_main.Slots.TM(15) != QLatin1String("0"))
-        return manualVolume(m_main.Slots.TM(17));
+    if (m_main.Slots.TM(Slot::VolumeMode) != QLatin1String("0"))
+        return manualVolume(m_main.Slots.TM(Slot::WordVolume));
     return 70;
 }
 

@@ -128,7 +128,7 @@ void Playback::ReadTimer_Timer()
     if (VbTimer *pause = m_loop.pauseTimer(int(m_main.ModeIndex)))
         pause->setEnabled(true);
     const int mode = int(m_main.ModeIndex);
-    if ((mode == 3 || mode == 9) && m_main.Slots.TM(14) == QLatin1String("1"))
+    if ((mode == 3 || mode == 9) && m_main.Slots.TM(Slot::ChineseReadOut) == QLatin1String("1"))
         m_main.speech().Form16_Command1_Click();
 }
 

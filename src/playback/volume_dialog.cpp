@@ -2,6 +2,7 @@
 #include "playback/volume_dialog.h"
 
 #include "app/form1.h"
+#include "data/book_kinds.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
@@ -24,8 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString Notebook = u"我的笔记本"_s;
 
 // A stored volume as a whole number 0 to 100 (halves to the even neighbour).
 int storedVolume(const QString &text)
@@ -154,17 +153,17 @@ void Form17::Form_Load()
     }
 
     Playback &play = main.playback();
-    if (main.Slots.TM(15) == u"0") {
+    if (main.Slots.TM(Slot::VolumeMode) == u"0") {
         Option1->setChecked(true);
         setSlider(Slider1, play.WindowsMediaPlayer1().volume());
         setSlider(Slider2, play.WindowsMediaPlayer2().volume());
     } else {
         Option2->setChecked(true);
-        setSlider(Slider1, storedVolume(main.Slots.TM(16)));
-        setSlider(Slider2, storedVolume(main.Slots.TM(17)));
+        setSlider(Slider1, storedVolume(main.Slots.TM(Slot::LessonVolume)));
+        setSlider(Slider2, storedVolume(main.Slots.TM(Slot::WordVolume)));
     }
 
-    if (main.Slots.TM(14) == u"1") {
+    if (main.Slots.TM(Slot::ChineseReadOut) == u"1") {
         m_tip = NoticeBox::open(this, Label1(2).text());
     }
 
@@ -191,9 +190,9 @@ void Form17::Form_Load()
 
 void Form17::Option1_MouseUp()
 {
-    main.Slots.setTM(15, u"0"_s);
+    main.Slots.setTM(Slot::VolumeMode, u"0"_s);
     Playback &play = main.playback();
-    if (main.CurrentBook == Notebook)
+    if (BookKinds::isNotebook(main.CurrentBook))
         play.NoteVoiceSet();
     else
         play.VoiceSet();
@@ -203,9 +202,9 @@ void Form17::Option1_MouseUp()
 
 void Form17::Option2_MouseUp()
 {
-    main.Slots.setTM(15, u"1"_s);
-    setSlider(Slider1, storedVolume(main.Slots.TM(16)));
-    setSlider(Slider2, storedVolume(main.Slots.TM(17)));
+    main.Slots.setTM(Slot::VolumeMode, u"1"_s);
+    setSlider(Slider1, storedVolume(main.Slots.TM(Slot::LessonVolume)));
+    setSlider(Slider2, storedVolume(main.Slots.TM(Slot::WordVolume)));
     Playback &play = main.playback();
     play.WindowsMediaPlayer1().setVolume(Slider1->value());
     play.WindowsMediaPlayer2().setVolume(Slider2->value());
@@ -215,16 +214,16 @@ void Form17::Slider1_Scroll()
 {
     main.playback().WindowsMediaPlayer1().setVolume(Slider1->value());
     Option2->setChecked(true);
-    main.Slots.setTM(15, u"1"_s);
-    main.Slots.setTM(16, NumberText::str(Slider1->value()));
+    main.Slots.setTM(Slot::VolumeMode, u"1"_s);
+    main.Slots.setTM(Slot::LessonVolume, NumberText::str(Slider1->value()));
 }
 
 void Form17::Slider2_Scroll()
 {
     main.playback().WindowsMediaPlayer2().setVolume(Slider2->value());
     Option2->setChecked(true);
-    main.Slots.setTM(15, u"1"_s);
-    main.Slots.setTM(17, NumberText::str(Slider2->value()));
+    main.Slots.setTM(Slot::VolumeMode, u"1"_s);
+    main.Slots.setTM(Slot::WordVolume, NumberText::str(Slider2->value()));
 }
 
 void Form17::ExitCommand_Click()

@@ -56,7 +56,7 @@ void DeferredActions::sentenceRepeat()
         playback.loop().CloseTimer();
         return;
     }
-    if (main.Slots.TM(14) == QStringLiteral("0"))
+    if (main.Slots.TM(Slot::ChineseReadOut) == QStringLiteral("0"))
         main.words().WordNextSen();
     else
         main.speech().Form16_Command1_Click();

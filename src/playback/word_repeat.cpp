@@ -47,5 +47,5 @@ void OptionMenus::CueReadInt_Click(int index)
         return;
     OptionMenus::checkOnly(main.form2().CueReadInt, index);
     main.exercises().WordSoundLen = LoopPauses[index];
-    main.Slots.setTM(37, NumberText::str(index));
+    main.Slots.setTM(Slot::WordLoopInterval, NumberText::str(index));
 }

@@ -36,7 +36,7 @@ void Speech::Form16_Timer1_Timer()
 void Speech::Form16_Timer4_Timer()
 {
     Form16Readings += 1;
-    if (Form16Readings < NumberText::val(m_main.Slots.TM(13))) {
+    if (Form16Readings < NumberText::val(m_main.Slots.TM(Slot::ChineseReadTimes))) {
         Form16Speak();
         return;
     }

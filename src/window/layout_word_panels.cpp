@@ -3,6 +3,7 @@
 #include "window/window_layout.h"
 
 #include "app/form1.h"
+#include "data/book_kinds.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
@@ -77,7 +78,7 @@ void WindowLayout::wordPanels()
         play->move(play->x(), footTop(PanelDesign::senPlayPlace()));
 
     // The picture book's panel follows the text panel.
-    if (main.CurrentBook.contains(QStringLiteral("小学英语")))
+    if (BookKinds::isPictureBook(main.CurrentBook))
         p.ImageModePicture->resize(p.TextModePicture->width() + px(15),
                                    std::max(0, p.TextModePicture->height() - px(15)));
 }
@@ -97,6 +98,6 @@ void WindowLayout::closingCalls()
     main.chrome().SetOptionPicture();
     main.exercises().SetBackXY();
     main.video().SetMovieSize();
-    if (main.CurrentBook == QStringLiteral("我的笔记本"))
+    if (BookKinds::isNotebook(main.CurrentBook))
         main.video().SetNoteTreeView();
 }

@@ -3,6 +3,7 @@
 #include "window/mini_mode.h"
 
 #include "app/form1.h"
+#include "data/book_kinds.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
@@ -23,8 +24,6 @@
 #include <QScreen>
 
 namespace {
-
-const QString Notebook = QStringLiteral("我的笔记本");
 
 // Stand-in for a procedure of the video lessons that the mini window calls; it does
 // nothing until the video lessons are built.
@@ -120,7 +119,7 @@ void MiniMode::MiniClose()
     video.PlaceVideoWindow();
     SetNoteVideo(main);
     main.words().WordCardShown = false;
-    if (main.CurrentBook == Notebook)
+    if (BookKinds::isNotebook(main.CurrentBook))
         video.SetNoteTreeView();
     else
         video.SetVideoTreeView();

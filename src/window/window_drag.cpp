@@ -138,14 +138,14 @@ void WindowChrome::resizeHandleUp()
 
 void WindowChrome::storePlace()
 {
-    m_main.Slots.setTM(19, NumberText::str(m_main.twips(m_main.x())));
-    m_main.Slots.setTM(20, NumberText::str(m_main.twips(m_main.y())));
+    m_main.Slots.setTM(Slot::WindowLeft, NumberText::str(m_main.twips(m_main.x())));
+    m_main.Slots.setTM(Slot::WindowTop, NumberText::str(m_main.twips(m_main.y())));
 }
 
 void WindowChrome::storeSize()
 {
-    m_main.Slots.setTM(21, NumberText::str(m_main.twips(m_main.width())));
-    m_main.Slots.setTM(22, NumberText::str(m_main.twips(m_main.height())));
+    m_main.Slots.setTM(Slot::WindowWidth, NumberText::str(m_main.twips(m_main.width())));
+    m_main.Slots.setTM(Slot::WindowHeight, NumberText::str(m_main.twips(m_main.height())));
 }
 
 void WindowChrome::WindowButton_MouseMove(ImageButton *button)

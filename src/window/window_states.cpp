@@ -105,18 +105,18 @@ void WindowChrome::applyNormalRectangle()
     const double r = m_main.DpiRatio;
     const QString unset = QStringLiteral("0");
     // The defaults are single-precision numbers, as every stored length.
-    if (slots.TM(21) == unset)
-        slots.setTM(21, NumberText::str(float(FrameDesign::DefaultWidth * r)));
-    if (slots.TM(22) == unset)
-        slots.setTM(22, NumberText::str(float(FrameDesign::DefaultHeight * r)));
+    if (slots.TM(Slot::WindowWidth) == unset)
+        slots.setTM(Slot::WindowWidth, NumberText::str(float(FrameDesign::DefaultWidth * r)));
+    if (slots.TM(Slot::WindowHeight) == unset)
+        slots.setTM(Slot::WindowHeight, NumberText::str(float(FrameDesign::DefaultHeight * r)));
 
     // The screen the stored rectangle lies on; a rectangle from a screen that is gone, or
     // larger than this one, is brought onto it.
-    const bool placed = slots.TM(19) != unset && slots.TM(20) != unset;
-    int width = m_main.tw(NumberText::val(slots.TM(21)));
-    int height = m_main.tw(NumberText::val(slots.TM(22)));
-    const QPoint storedCentre(m_main.tw(NumberText::val(slots.TM(19))) + width / 2,
-                              m_main.tw(NumberText::val(slots.TM(20))) + height / 2);
+    const bool placed = slots.TM(Slot::WindowLeft) != unset && slots.TM(Slot::WindowTop) != unset;
+    int width = m_main.tw(NumberText::val(slots.TM(Slot::WindowWidth)));
+    int height = m_main.tw(NumberText::val(slots.TM(Slot::WindowHeight)));
+    const QPoint storedCentre(m_main.tw(NumberText::val(slots.TM(Slot::WindowLeft))) + width / 2,
+                              m_main.tw(NumberText::val(slots.TM(Slot::WindowTop))) + height / 2);
     QScreen *screen = placed ? screenOf(storedCentre) : screenOf(m_main.geometry().center());
     const QRect area = screen ? screen->availableGeometry() : workArea();
     if (!area.isEmpty()) {
@@ -126,17 +126,17 @@ void WindowChrome::applyNormalRectangle()
     resizeWindow(width, m_main.height()); // the handler raises it to the minimum
     resizeWindow(m_main.width(), height);
 
-    if (slots.TM(19) == unset)
-        slots.setTM(19, NumberText::str(m_main.twips(area.x() + (area.width() - m_main.width()) / 2)));
-    if (slots.TM(20) == unset)
-        slots.setTM(20, NumberText::str(m_main.twips(area.y() + (area.height() - m_main.height()) / 2)));
-    const QRect wanted(m_main.tw(NumberText::val(slots.TM(19))), m_main.tw(NumberText::val(slots.TM(20))),
-                       m_main.width(), m_main.height());
+    if (slots.TM(Slot::WindowLeft) == unset)
+        slots.setTM(Slot::WindowLeft, NumberText::str(m_main.twips(area.x() + (area.width() - m_main.width()) / 2)));
+    if (slots.TM(Slot::WindowTop) == unset)
+        slots.setTM(Slot::WindowTop, NumberText::str(m_main.twips(area.y() + (area.height() - m_main.height()) / 2)));
+    const QRect wanted(m_main.tw(NumberText::val(slots.TM(Slot::WindowLeft))),
+                       m_main.tw(NumberText::val(slots.TM(Slot::WindowTop))), m_main.width(), m_main.height());
     const QRect onScreen = clampOnto(wanted, area);
     if (onScreen.x() != wanted.x())
-        slots.setTM(19, NumberText::str(m_main.twips(onScreen.x())));
+        slots.setTM(Slot::WindowLeft, NumberText::str(m_main.twips(onScreen.x())));
     if (onScreen.y() != wanted.y())
-        slots.setTM(20, NumberText::str(m_main.twips(onScreen.y())));
+        slots.setTM(Slot::WindowTop, NumberText::str(m_main.twips(onScreen.y())));
     m_main.move(onScreen.topLeft());
 }
 

@@ -215,23 +215,23 @@ TEST_F(StartupTest, RestoresStoredOptionsIntoMembersAndMenus)
         // size; the stored size is kept for the next video lesson.
         {"the largest video size", 106, "4",
          [](Form1 &m) { return m.video().CurrentVideoSize == 4 && m.video().VideoSizeIndex == 1; }},
-        {"an ordering standard no item offers", slotField(26), "75",
+        {"an ordering standard no item offers", slotField(Slot::OrderRightRes), "75",
          [](Form1 &m) { return m.exercises().OrderRightRes == 75 && onlyChecked(m.form2().RightNum, 5, -1); }},
-        {"new words True becomes highlight", slotField(28), "True",
+        {"new words True becomes highlight", slotField(Slot::ShowKeyMode), "True",
          [](Form1 &m) {
              return m.words().ShowKeyMode == "2" && checked(m.form2().nlf(4)) && m.form2().nlf(7).isVisible();
          }},
-        {"sentence order 长度顺序", slotField(57), "3", [](Form1 &m) { return m.fulltext().om == 3; }},
-        {"repeat interval item 6 is 5 seconds", slotField(37), "6",
+        {"sentence order 长度顺序", slotField(Slot::SentenceOrder), "3", [](Form1 &m) { return m.fulltext().om == 3; }},
+        {"repeat interval item 6 is 5 seconds", slotField(Slot::WordLoopInterval), "6",
          [](Form1 &m) { return m.exercises().WordSoundLen == 5000 && checked(m.form2().CueReadInt(6)); }},
-        {"end of continuous play: next lesson", slotField(10), "2",
+        {"end of continuous play: next lesson", slotField(Slot::ContinuousPlayEnd), "2",
          [](Form1 &m) { return onlyChecked(m.form2().ReadEnd, 2, 2); }},
-        {"an exam running at exit goes on", slotField(55), "1",
+        {"an exam running at exit goes on", slotField(Slot::ExamMode), "1",
          [](Form1 &m) {
              return m.scores().ExamBarVisible && !m.form2().WordLate(0).isEnabled()
                     && !m.form2().SetTheMode(0).isEnabled();
          }},
-        {"score table display mode 2", slotField(60), "1",
+        {"score table display mode 2", slotField(Slot::ExamTableDisplay), "1",
          [](Form1 &m) { return onlyChecked(m.form4().BookStudyList, 2, 1); }},
     };
     writeSettings([&rows](SettingsText &text) { setFields(text, rows); });
@@ -319,7 +319,7 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
                     && f.panelBackground(72) == 13430215 && f.panelBackground(45) == 14935011
                     && m.form32().palette().color(QPalette::Window) == QColor(199, 237, 204);
          }},
-        {"highlighted key sentences: the full-text template keeps the highlight colour", slotField(25), "1",
+        {"highlighted key sentences: the full-text template keeps the highlight colour", slotField(Slot::KeySentenceDisplay), "1",
          [](Form1 &m) { return checked(m.form2().KeySenMode(1)); }},
         {"highlight colour", SettingsField::SenColor, "32768",
          [](Form1 &m) { return m.lesson().opener().rows().AllWordTextLabel(0).backColor() == QColor(0, 128, 0); }},
@@ -347,7 +347,7 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
                     && panel.x() > centre && std::abs(panel.y() - (m.height() - panel.height()) / 2) <= 1
                     && panel.isHidden();
          }},
-        {"fill-in test mode shows its bar", slotField(48), "1", [](Form1 &m) { return !m.Picture7(72).isHidden(); }},
+        {"fill-in test mode shows its bar", slotField(Slot::FillInTestMode), "1", [](Form1 &m) { return !m.Picture7(72).isHidden(); }},
     };
     writeSettings([&rows](SettingsText &text) { setFields(text, rows); });
     Form1 &m = start();
@@ -449,7 +449,7 @@ TEST_F(StartupTest, StartValuesWhereTheStoredValueIsZero)
     EXPECT_EQ(m.words().WordPassNum, 10);
     EXPECT_EQ(m.words().ShowKeyMode, "2");
     EXPECT_EQ(m.library.NewBookLesson1, 100);
-    EXPECT_EQ(m.Slots.TM(13), "1");
+    EXPECT_EQ(m.Slots.TM(Slot::ChineseReadTimes), "1");
     EXPECT_EQ(m.words().LastWordColor, "255"); // TM30 "0" takes the new-word colour
     EXPECT_EQ(m.selfbuilt().PickBook, "[自建]课本1");
     EXPECT_EQ(m.selfbuilt().PickIndex, "1");
@@ -521,13 +521,13 @@ TEST_F(StartupTest, SetDatWritesTheLiveValues)
         {"the first day with a time", SettingsField::FristDay,
          [](Form1 &f) { f.scores().FristDay = "2012/5/3 10:00:00"; }, "2012-5-3"},
         {"the current sentence", SettingsField::SavedSen, [](Form1 &f) { f.SavedSen = 3; }, "3"},
-        {"TM1 from PickIndex", slotField(1), [](Form1 &f) { f.selfbuilt().PickIndex = "3"; }, "3"},
-        {"TM6 from NewBook1", slotField(6), [](Form1 &f) { f.library.NewBook1 = "[自建]我的书"; }, "[自建]我的书"},
-        {"TM29: the video closed", slotField(29), [](Form1 &f) { f.form4().VideoSize(3).setText("打开视频"); }, "1"},
-        {"TM42 from WordPassNum", slotField(42), [](Form1 &f) { f.words().WordPassNum = 6; }, "6"},
-        {"TM55: an exam runs", slotField(55), [](Form1 &f) { f.scores().ExamBarVisible = true; }, "1"},
-        {"TM56 from Label1(387)", slotField(56), [](Form1 &f) { f.Label1(387).setText("0^1^0^0^"); }, "0^1^0^0^"},
-        {"a slot nothing refreshes", slotField(16), [](Form1 &f) { f.Slots.setTM(16, "55"); }, "55"},
+        {"TM1 from PickIndex", slotField(Slot::PickIndex), [](Form1 &f) { f.selfbuilt().PickIndex = "3"; }, "3"},
+        {"TM6 from NewBook1", slotField(Slot::NewBook1), [](Form1 &f) { f.library.NewBook1 = "[自建]我的书"; }, "[自建]我的书"},
+        {"TM29: the video closed", slotField(Slot::VideoOff), [](Form1 &f) { f.form4().VideoSize(3).setText("打开视频"); }, "1"},
+        {"TM42 from WordPassNum", slotField(Slot::WordPassNum), [](Form1 &f) { f.words().WordPassNum = 6; }, "6"},
+        {"TM55: an exam runs", slotField(Slot::ExamMode), [](Form1 &f) { f.scores().ExamBarVisible = true; }, "1"},
+        {"TM56 from Label1(387)", slotField(Slot::ExamSavedOptions), [](Form1 &f) { f.Label1(387).setText("0^1^0^0^"); }, "0^1^0^0^"},
+        {"a slot nothing refreshes", slotField(Slot::LessonVolume), [](Form1 &f) { f.Slots.setTM(Slot::LessonVolume, "55"); }, "55"},
     };
     for (const auto &row : rows)
         row.change(m);

@@ -299,7 +299,7 @@ TEST_F(FullTextLayoutTest, ContinuousPlayKeepsTheSentenceInView)
     open(longLesson(), 1);
     QWidget &view = *p().AllWordTextPicture, &full = *p().AllWordMainPicture;
     ASSERT_GT(full.height(), view.height());
-    m().Slots.setTM(24, QStringLiteral("1"));
+    m().Slots.setTM(Slot::ContinuousPlay, QStringLiteral("1"));
     m().form2().ReadEnd(0).setChecked(true); // "停止播放"
     m().words().SeeMode = 1;
     m().playback().AllReadCount = 0; // advance without playing

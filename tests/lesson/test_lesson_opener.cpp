@@ -447,7 +447,7 @@ TEST_F(LessonOpenerTest, KeySentencesAreOpaqueInTheirDisplayColour)
         bool lit;
     } rows_[] = {{"1", 0, true, true}, {"0", 0, true, false}, {"2", 0, true, false}, {"1", 1, false, false}};
     for (const Row &row : rows_) {
-        m().Slots.setTM(25, u8(row.display));
+        m().Slots.setTM(Slot::KeySentenceDisplay, u8(row.display));
         m().notes().ShowLessonMode = row.showLessonMode;
         open(Book, 1);
         ASSERT_EQ(opener().AllWordCount, 8);
@@ -516,14 +516,14 @@ TEST_F(LessonOpenerTest, SelfBuiltBookWithoutSoundOpensQuietly)
 {
     const QString book = u8("[自建]课本1");
     writeLesson(book, 1, {record(english({"Mine"}), u8("我的"), u8("0"), u8("0"))});
-    m().Slots.setTM(18, u8("0"));
+    m().Slots.setTM(Slot::DownloadNoticeShown, u8("0"));
     open(book, 1);
     EXPECT_EQ(m().BasicLabel.count(), 1);
     EXPECT_EQ(m().selfbuilt().PickBook, book);
     EXPECT_EQ(m().selfbuilt().PickIndex, u8("1"));
     EXPECT_EQ(opener().lastNotice(), nullptr);
     EXPECT_FALSE(m().bookLibrary().downLoadFormLoaded() && m().bookLibrary().downLoadForm().isVisible());
-    EXPECT_EQ(m().Slots.TM(18), u8("0"));
+    EXPECT_EQ(m().Slots.TM(Slot::DownloadNoticeShown), u8("0"));
     EXPECT_TRUE(m().form2().ytm(7).isEnabled());
 }
 
@@ -536,13 +536,13 @@ TEST_F(LessonOpenerTest, MissingSoundGoesToTheDownloadWindowWithANoticeOnce)
     open(u8("日常口语入门"), 1);
     EXPECT_FALSE(m().bookLibrary().downLoadFormLoaded() && m().bookLibrary().downLoadForm().isVisible());
 
-    m().Slots.setTM(18, u8("0"));
+    m().Slots.setTM(Slot::DownloadNoticeShown, u8("0"));
     open(Book, 1);
     EXPECT_TRUE(m().playback().GetCurrentPath.endsWith(Book + u8("/1.mp3")));
     QMessageBox *first = opener().lastNotice();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->text().startsWith(u8("注意：当前课程需要联网下载课文MP3文件")));
-    EXPECT_EQ(m().Slots.TM(18), u8("1"));
+    EXPECT_EQ(m().Slots.TM(Slot::DownloadNoticeShown), u8("1"));
     DownLoadForm &download = m().bookLibrary().downLoadForm();
     EXPECT_TRUE(download.isVisible());
     EXPECT_TRUE(download.Timer1.enabled());
@@ -561,7 +561,7 @@ TEST_F(LessonOpenerTest, MissingSoundGoesToTheDownloadWindowWithANoticeOnce)
 TEST_F(LessonOpenerTest, MissingLessonReturnsToTheLastLessonThatOpened)
 {
     writeLesson(Book, 1, {record(english({"Stay"}), u8("留下"))});
-    m().Slots.setTM(18, u8("1")); // the download notice was seen before
+    m().Slots.setTM(Slot::DownloadNoticeShown, u8("1")); // the download notice was seen before
     open(Book, 1);
     open(Book, 4);
     EXPECT_EQ(m().CurrentBook, Book);

@@ -256,7 +256,7 @@ TEST_F(CommandBarTest, ExamScopeOptionsShowTheRestoredScope)
     start();
     for (const char *stored : {"1", "0"}) {
         SCOPED_TRACE(stored);
-        m().Slots.setTM(59, QString::fromLatin1(stored));
+        m().Slots.setTM(Slot::ExamScope, QString::fromLatin1(stored));
         m().GetTime();
         const bool keySentences = stored[0] == '1';
         EXPECT_EQ(bar().Option1(1)->isChecked(), keySentences);

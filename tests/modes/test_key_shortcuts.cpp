@@ -528,7 +528,7 @@ TEST_F(KeyShortcutsTest, FillInWordFillIsRefusedInTestMode)
     QWidget *panel = enter(9);
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        m().Slots.setTM(48, QString::fromLatin1(row.tm48));
+        m().Slots.setTM(Slot::FillInTestMode, QString::fromLatin1(row.tm48));
         if (keys().lastMessage())
             delete keys().lastMessage();
         QTest::keyClick(panel, row.key);

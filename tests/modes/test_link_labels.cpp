@@ -152,7 +152,7 @@ TEST_F(LinkLabelsTest, HelpLinksPauseTheVoiceAndShowTheirVariantTitledUsagePoint
         SCOPED_TRACE(testing::Message() << "Label1(" << c.index << ") WriteTestMode " << c.writeTestMode
                                         << " TM48 " << c.tm48);
         m().exercises().WriteTestMode = c.writeTestMode;
-        m().Slots.setTM(48, QString::fromUtf8(c.tm48));
+        m().Slots.setTM(Slot::FillInTestMode, QString::fromUtf8(c.tm48));
         m().Timer25(21).setEnabled(true); // the speaking clock runs while the voice plays
         const ShownBox box = clickAnswering(c.index);
         ASSERT_TRUE(box.shown);
@@ -438,10 +438,10 @@ TEST_F(LeaveExamTest, YesEndsInFullTextWithTheSavedOrCurrentSettings)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tm56);
         startExam();
-        m().Slots.setTM(56, QString::fromUtf8(c.tm56));
-        m().Slots.setTM(27, QStringLiteral("3"));
+        m().Slots.setTM(Slot::ExamSavedOptions, QString::fromUtf8(c.tm56));
+        m().Slots.setTM(Slot::RecallVariant, QStringLiteral("3"));
         m().speech().ViewIndex = QStringLiteral("2");
-        m().Slots.setTM(48, QStringLiteral("1"));
+        m().Slots.setTM(Slot::FillInTestMode, QStringLiteral("1"));
         m().exercises().WriteTestMode = 1;
         const ShownBox box = clickAnswering(386, QMessageBox::Yes);
         ASSERT_TRUE(box.shown);
@@ -474,8 +474,8 @@ TEST_F(LeaveExamTest, FullTextFilterComesBackWithTheHighlightItemByKeySentenceDi
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "TM58 " << c.tm58 << " key " << c.keySentences << " TM25 " << c.tm25);
         startExam();
-        m().Slots.setTM(58, QString::fromUtf8(c.tm58));
-        m().Slots.setTM(25, QString::fromUtf8(c.tm25));
+        m().Slots.setTM(Slot::ExamFullTextView, QString::fromUtf8(c.tm58));
+        m().Slots.setTM(Slot::KeySentenceDisplay, QString::fromUtf8(c.tm25));
         m().scores().Option1_1 = c.keySentences;
         m().notes().ShowLessonMode = 1;
         // The key-sentence view, marked as the program marks it: the radio marks are not

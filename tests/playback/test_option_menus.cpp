@@ -186,7 +186,7 @@ TEST_F(OptionMenusTest, ContinuousPlayEndActionAndAutomaticNextLesson)
     Form1 &main = start();
     Form2 &menus = main.form2();
     Playback &play = main.playback();
-    main.Slots.setTM(24, QStringLiteral("0"));
+    main.Slots.setTM(Slot::ContinuousPlay, QStringLiteral("0"));
     menus.bjk(5).setChecked(false);
     menus.bjk(6).setEnabled(false);
 
@@ -194,7 +194,7 @@ TEST_F(OptionMenusTest, ContinuousPlayEndActionAndAutomaticNextLesson)
     menus.bjk(5).trigger();
     EXPECT_TRUE(menus.bjk(5).isChecked());
     EXPECT_TRUE(menus.bjk(6).isEnabled());
-    EXPECT_EQ(main.Slots.TM(24), QStringLiteral("1"));
+    EXPECT_EQ(main.Slots.TM(Slot::ContinuousPlay), QStringLiteral("1"));
     EXPECT_TRUE(play.ReadTimer.enabled()); // the sentence plays again
     EXPECT_EQ(play.CurrentReadCount, 0);
     play.VoicePause();
@@ -204,7 +204,7 @@ TEST_F(OptionMenusTest, ContinuousPlayEndActionAndAutomaticNextLesson)
         SCOPED_TRACE(end);
         menus.ReadEnd(end).trigger();
         EXPECT_EQ(checkedItems(menus.ReadEnd), QList<int>{end});
-        EXPECT_EQ(main.Slots.TM(10), QString::number(end));
+        EXPECT_EQ(main.Slots.TM(Slot::ContinuousPlayEnd), QString::number(end));
     }
     menus.ReadEnd(1).trigger();
     main.SetDat();
@@ -214,7 +214,7 @@ TEST_F(OptionMenusTest, ContinuousPlayEndActionAndAutomaticNextLesson)
     menus.bjk(5).trigger();
     EXPECT_FALSE(menus.bjk(5).isChecked());
     EXPECT_FALSE(menus.bjk(6).isEnabled());
-    EXPECT_EQ(main.Slots.TM(24), QStringLiteral("0"));
+    EXPECT_EQ(main.Slots.TM(Slot::ContinuousPlay), QStringLiteral("0"));
     EXPECT_FALSE(play.ReadTimer.enabled()); // switching off plays nothing
     EXPECT_EQ(checkedItems(menus.ReadEnd), QList<int>{1}); // the end action is kept
 
@@ -279,11 +279,11 @@ TEST_F(VolumeDialogTest, TheMenuItemOpensTheDialogOnlyUnderTheDefaultEngine)
 TEST_F(VolumeDialogTest, AutomaticModeShowsThePlayersVolumes)
 {
     Form1 &main = start();
-    main.Slots.setTM(15, QStringLiteral("0"));
+    main.Slots.setTM(Slot::VolumeMode, QStringLiteral("0"));
     Form17 *dialog = Form17::open(main, &main);
     QTest::mouseClick(dialog->Option1, Qt::LeftButton);
     EXPECT_TRUE(dialog->Option1->isChecked());
-    EXPECT_EQ(main.Slots.TM(15), QStringLiteral("0"));
+    EXPECT_EQ(main.Slots.TM(Slot::VolumeMode), QStringLiteral("0"));
     EXPECT_EQ(dialog->Slider2->value(), 70);
     EXPECT_EQ(dialog->Slider1->value(), main.playback().WindowsMediaPlayer1().volume());
     EXPECT_EQ(main.playback().WindowsMediaPlayer2().volume(), 70);
@@ -293,8 +293,8 @@ TEST_F(VolumeDialogTest, AutomaticModeShowsThePlayersVolumes)
 TEST_F(VolumeDialogTest, MovingTheSentenceSliderSwitchesToManualAndStoresItsValue)
 {
     Form1 &main = start();
-    main.Slots.setTM(15, QStringLiteral("0"));
-    main.Slots.setTM(17, QStringLiteral("33"));
+    main.Slots.setTM(Slot::VolumeMode, QStringLiteral("0"));
+    main.Slots.setTM(Slot::WordVolume, QStringLiteral("33"));
     Form17 *dialog = Form17::open(main, &main);
     QTest::mouseClick(dialog->Option1, Qt::LeftButton);
     const int before = dialog->Slider1->value();
@@ -304,9 +304,9 @@ TEST_F(VolumeDialogTest, MovingTheSentenceSliderSwitchesToManualAndStoresItsValu
     ASSERT_NE(moved, before);
     EXPECT_EQ(main.playback().WindowsMediaPlayer1().volume(), moved);
     EXPECT_TRUE(dialog->Option2->isChecked());
-    EXPECT_EQ(main.Slots.TM(15), QStringLiteral("1"));
-    EXPECT_EQ(main.Slots.TM(16), QString::number(moved));
-    EXPECT_EQ(main.Slots.TM(17), QStringLiteral("33"));
+    EXPECT_EQ(main.Slots.TM(Slot::VolumeMode), QStringLiteral("1"));
+    EXPECT_EQ(main.Slots.TM(Slot::LessonVolume), QString::number(moved));
+    EXPECT_EQ(main.Slots.TM(Slot::WordVolume), QStringLiteral("33"));
 
     main.SetDat();
     EXPECT_EQ(savedSettings().field(125), QStringLiteral("1"));
@@ -322,12 +322,12 @@ TEST_F(VolumeDialogTest, MovingTheSentenceSliderSwitchesToManualAndStoresItsValu
 TEST_F(VolumeDialogTest, ManualModeWithAnEmptySentenceVolumeGivesZero)
 {
     Form1 &main = start();
-    main.Slots.setTM(15, QStringLiteral("0"));
-    main.Slots.setTM(16, QString());
-    main.Slots.setTM(17, QStringLiteral("40"));
+    main.Slots.setTM(Slot::VolumeMode, QStringLiteral("0"));
+    main.Slots.setTM(Slot::LessonVolume, QString());
+    main.Slots.setTM(Slot::WordVolume, QStringLiteral("40"));
     Form17 *dialog = Form17::open(main, &main);
     QTest::mouseClick(dialog->Option2, Qt::LeftButton);
-    EXPECT_EQ(main.Slots.TM(15), QStringLiteral("1"));
+    EXPECT_EQ(main.Slots.TM(Slot::VolumeMode), QStringLiteral("1"));
     EXPECT_EQ(dialog->Slider1->value(), 0);
     EXPECT_EQ(dialog->Slider2->value(), 40);
     EXPECT_EQ(main.playback().WindowsMediaPlayer1().volume(), 0);
@@ -338,7 +338,7 @@ TEST_F(VolumeDialogTest, ManualModeWithAnEmptySentenceVolumeGivesZero)
 TEST_F(VolumeDialogTest, ChineseReadingOnShowsTheTip)
 {
     Form1 &main = start();
-    main.Slots.setTM(14, QStringLiteral("1"));
+    main.Slots.setTM(Slot::ChineseReadOut, QStringLiteral("1"));
     Form17 *dialog = Form17::open(main, &main);
     ASSERT_NE(dialog->tipMessage(), nullptr);
     EXPECT_TRUE(dialog->tipMessage()->text().startsWith(QStringLiteral("提示：如果您需要提高中文朗读音量")));

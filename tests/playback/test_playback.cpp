@@ -86,7 +86,7 @@ protected:
         m->SenCountLabel = 3;
         m->ModeIndex = 2;
         m->form2().AllSpeedSet(0).setChecked(true);
-        m->Slots.setTM(15, QStringLiteral("0"));
+        m->Slots.setTM(Slot::VolumeMode, QStringLiteral("0"));
         // A long pause, so a pause timer that the watch enables stays pending.
         for (int mode : {1, 2, 3, 4, 6, 7, 8, 10, 11, 12})
             if (VbTimer *t = play().loop().pauseTimer(mode))
@@ -286,7 +286,7 @@ TEST_F(PlaybackTest, NothingIsSpokenWhileASelfBuiltDialogIsOpen)
     m->CurrentBook = QStringLiteral("我的自建课本");
     m->BasicLabel.setRecord(1, record("Tom", "汤姆", "0", "0"));
     m->selfbuilt().InputLoad = 1;
-    m->Slots.setTM(14, QStringLiteral("1"));
+    m->Slots.setTM(Slot::ChineseReadOut, QStringLiteral("1"));
     m->speech().Form16Timer1.setEnabled(true);
     show(1);
     play().SenPlayCommand_Click();
@@ -337,9 +337,9 @@ TEST_F(PlaybackTest, VolumesFollowTheAutomaticOrManualSetting)
     useEngine(false);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tm16);
-        m->Slots.setTM(15, c.tm15);
-        m->Slots.setTM(16, c.tm16);
-        m->Slots.setTM(17, c.tm17);
+        m->Slots.setTM(Slot::VolumeMode, c.tm15);
+        m->Slots.setTM(Slot::LessonVolume, c.tm16);
+        m->Slots.setTM(Slot::WordVolume, c.tm17);
         play().VoiceSet();
         EXPECT_EQ(play().WindowsMediaPlayer1().volume(), c.lesson);
         EXPECT_EQ(play().WindowsMediaPlayer2().volume(), c.word);

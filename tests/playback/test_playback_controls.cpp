@@ -217,9 +217,9 @@ TEST_F(PlaybackControlsTest, ChineseReadOutHandsOverToTheAdvance)
         Form1 &main = startShort();
         enterMode(c.mode);
         Form2 &menus = main.form2();
-        main.Slots.setTM(14, QString::fromLatin1(c.readOut));
-        main.Slots.setTM(13, QStringLiteral("2"));
-        main.Slots.setTM(24, QStringLiteral("1")); // continuous play of the full text
+        main.Slots.setTM(Slot::ChineseReadOut, QString::fromLatin1(c.readOut));
+        main.Slots.setTM(Slot::ChineseReadTimes, QStringLiteral("2"));
+        main.Slots.setTM(Slot::ContinuousPlay, QStringLiteral("1")); // continuous play of the full text
         main.words().SeeMode = 1;
         play().PlayMode = 1;                       // automatic next sentence
         menus.SenModeReadSet(1).trigger();         // "1次"

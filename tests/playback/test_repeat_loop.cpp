@@ -68,7 +68,7 @@ protected:
         EXPECT_EQ(main.CurrentBook, DefaultBook);
         EXPECT_EQ(main.LessonIndex, 1);
         main.ModeIndex = 2;
-        main.Slots.setTM(14, QStringLiteral("0")); // no Chinese read-out
+        main.Slots.setTM(Slot::ChineseReadOut, QStringLiteral("0")); // no Chinese read-out
         main.fulltext().om = 1;
         main.playback().PlayMode = 1;              // automatic next sentence
         return main;
@@ -136,7 +136,7 @@ TEST_F(RepeatLoopTest, ZeroLengthSentenceWithLengthPauseStillRepeats)
     });
     Form1 &main = start();
     main.ModeIndex = 2;
-    main.Slots.setTM(14, QStringLiteral("0"));
+    main.Slots.setTM(Slot::ChineseReadOut, QStringLiteral("0"));
     main.fulltext().om = 1;
     main.playback().PlayMode = 1;
     Form2 &menus = main.form2();

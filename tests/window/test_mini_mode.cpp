@@ -55,7 +55,7 @@ protected:
         main.show();
         main.ModeIndex = 2;
         main.lesson().panels().showMode(2);
-        main.Slots.setTM(14, QStringLiteral("0")); // no Chinese read-out between sentences
+        main.Slots.setTM(Slot::ChineseReadOut, QStringLiteral("0")); // no Chinese read-out between sentences
         // One play per sentence and the shortest pause, chosen in the mini menu.
         menus().MiniModeReadSet(1).trigger();
         menus().MiniReadTimeSet(0).trigger();
@@ -154,10 +154,10 @@ TEST_F(MiniModeTest, EntersPlaysTwoSentencesAndLeavesForTheFormerModeAndWindow)
         SCOPED_TRACE(row.what);
         main().chrome().WindowsMode = QString::fromLatin1(row.windowsMode);
         // The normal rectangle in twips: 40, 30, 1100 × 750 pixels.
-        main().Slots.setTM(19, QStringLiteral("600"));
-        main().Slots.setTM(20, QStringLiteral("450"));
-        main().Slots.setTM(21, QStringLiteral("16500"));
-        main().Slots.setTM(22, QStringLiteral("11250"));
+        main().Slots.setTM(Slot::WindowLeft, QStringLiteral("600"));
+        main().Slots.setTM(Slot::WindowTop, QStringLiteral("450"));
+        main().Slots.setTM(Slot::WindowWidth, QStringLiteral("16500"));
+        main().Slots.setTM(Slot::WindowHeight, QStringLiteral("11250"));
         main().f = 1;
         main().lesson().ShowCurrentSentence();
 

@@ -346,8 +346,8 @@ TEST_F(PanelMouseTest, EdgeStripsResizeTheWindowAndStoreTheSize)
     // The release stores the window's size in twips.
     QLabel &right = m().Label1(237);
     QTest::mouseClick(&right, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(m().Slots.TM(21), QString::number(m().width() * 15));
-    EXPECT_EQ(m().Slots.TM(22), QString::number(m().height() * 15));
+    EXPECT_EQ(m().Slots.TM(Slot::WindowWidth), QString::number(m().width() * 15));
+    EXPECT_EQ(m().Slots.TM(Slot::WindowHeight), QString::number(m().height() * 15));
 }
 
 TEST_F(PanelMouseTest, TimingPointsWriteFieldsThreeAndFourOfTheRecord)

@@ -81,7 +81,8 @@ protected:
     WindowChrome &chrome() { return form->chrome(); }
     QStringList slots() const
     {
-        return {form->Slots.TM(19), form->Slots.TM(20), form->Slots.TM(21), form->Slots.TM(22)};
+        return {form->Slots.TM(Slot::WindowLeft), form->Slots.TM(Slot::WindowTop), form->Slots.TM(Slot::WindowWidth),
+                form->Slots.TM(Slot::WindowHeight)};
     }
 };
 

@@ -115,7 +115,10 @@ protected:
 
     WindowChrome &chrome() { return form->chrome(); }
     QString slot(int n) const { return form->Slots.TM(n); }
-    QStringList slots() const { return {slot(19), slot(20), slot(21), slot(22)}; }
+    QStringList slots() const
+    {
+        return {slot(Slot::WindowLeft), slot(Slot::WindowTop), slot(Slot::WindowWidth), slot(Slot::WindowHeight)};
+    }
 
     QTemporaryDir m_dir;
     QString home;
@@ -192,7 +195,7 @@ TEST_F(WindowStatesTest, StoredRectangleOpensOnAScreen)
         writeState("0", row.stored);
         Form1 &main = start();
         EXPECT_EQ(main.geometry(), row.geometry);
-        EXPECT_EQ((QStringList{slot(19), slot(20)}), row.slotsAfter);
+        EXPECT_EQ((QStringList{slot(Slot::WindowLeft), slot(Slot::WindowTop)}), row.slotsAfter);
         EXPECT_EQ(chrome().WindowsMode, u"0"_s);
     }
 }
@@ -428,7 +431,7 @@ TEST_F(WindowStatesTest, DragMovesByThePointersMovement)
         QTest::mouseRelease(handle, row.button, {}, press + QPoint(60, 30));
         EXPECT_EQ(main.pos() - before, row.moved);
         if (row.state == std::string("0")) {
-            EXPECT_EQ((QStringList{slot(19), slot(20)}),
+            EXPECT_EQ((QStringList{slot(Slot::WindowLeft), slot(Slot::WindowTop)}),
                       (QStringList{QString::number(main.x() * 15), QString::number(main.y() * 15)}));
         }
     }
