@@ -86,7 +86,7 @@ void Startup::reopenLesson(Form1 &main)
         main.TreeView1->selectNode(main.NodeIndex);
     }
     main.LoadData();
-    if (main.CurrentBook == QStringLiteral("我的笔记本") && main.ModeIndex != 1)
+    if (main.CurrentBook == QStringLiteral("我的笔记本") && main.mode() != StudyMode::FullText)
         main.lesson().ViewMode = 1;
 }
 
