@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     std::printf("layout work per step, %d rounds on %s:\n", Rounds, qPrintable(folder));
     measure(window, "opening the lesson", [&window](int) { window.lesson().msx(); });
     measure(window, "showing a sentence", [&window](int round) {
-        window.f = 1 + round % 2;
+        window.setSentence(1 + round % 2);
         window.lesson().ShowCurrentSentence();
     });
     measure(window, "resizing the window", [&window](int round) {

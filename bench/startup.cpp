@@ -46,7 +46,7 @@ int measure(int argc, char **argv)
     // Shown once the window is exposed with the panel of the stored study mode, which
     // holds the sentence (every panel is filled at each sentence show).
     const auto panelShown = [&window] {
-        const QWidget *panel = window.lesson().panels().modePanel(int(window.ModeIndex));
+        const QWidget *panel = window.lesson().panels().modePanel(window.mode());
         return panel && panel->isVisible();
     };
     while (!window.isVisible() || !panelShown())

@@ -166,7 +166,7 @@ Form1::Form1(QWidget *parent)
     // The book tree on the left, the study panels beside it between the mode tabs above
     // and the command buttons below.
     m_lesson->panels().placeMainWindow(*TreeView1);
-    m_lesson->panels().showMode(int(ModeIndex));
+    m_lesson->panels().showMode(mode());
     resize(tw(StartWidthTwips * DpiRatio), tw(StartHeightTwips * DpiRatio));
 }
 

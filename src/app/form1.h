@@ -6,6 +6,7 @@
 #include "data/setting_slots.h"
 #include "data/shown_records.h"
 #include "data/study_list.h"
+#include "data/study_mode.h"
 #include "data/study_tallies.h"
 #include "library/book_tree_model.h"
 #include "platform/control_array.h"
@@ -77,14 +78,20 @@ public:
     int &NodeIndex;             // selected book-tree node: the lesson address (settings field 1)
     int &LessonIndex;           // lesson number in CurrentBook, from 1
     QString &CurrentBook;       // title of the current book, also its folder name
-    int f = 0;                  // current sentence, from 1
+    const int &f = m_f;         // current sentence, from 1; setSentence changes it
     QString S1, S2, S3, S4;     // start, end, note and dictation score of sentence f
     int SavedSen = 0;           // sentence written as settings field 2; the reopened lesson starts at it
     int StartSen = 0;           // that sentence as read at start (GetTime returns to it)
     int ClickNodeIndex = 0;     // node last clicked in the tree
     int LastGoodNode = 0;       // node of the last lesson that opened
-    double ModeIndex = 0;       // study mode 1 to 13 (settings field 3)
+    const double &ModeIndex = m_modeIndex; // study mode 1 to 13 (settings field 3); setMode changes it
     double TreeStyle = 0;       // book tree: 1 categorised, other the flat list (settings field 46)
+
+    // The one writer of the current sentence f.
+    void setSentence(int sentence) { m_f = sentence; }
+    // The current study mode, and the one writer of it (stored as ModeIndex).
+    StudyMode mode() const { return studyMode(m_modeIndex); }
+    void setMode(StudyMode mode) { m_modeIndex = modeIndex(mode); }
 
     // --- The open lesson ----------------------------------------------------------------
     // BasicLabel(1) onward: the records shown, and in the filtered view the whole lesson
@@ -233,6 +240,9 @@ private:
     void computeDpiRatio();
     void makeEnginePanel();
     void showStartupMessage();
+
+    int m_f = 0;
+    double m_modeIndex = 0;
 
     std::unique_ptr<BookTreeModel> m_bookTree;
     std::unique_ptr<Form2> m_form2;

@@ -43,7 +43,7 @@ void Form1::GetTime()
 
     // 2. A sorted sentence order returns to the stored sentence.
     if (fulltext().om > 1) {
-        f = StartSen; // outside the lesson, the sentence show takes sentence 1
+        setSentence(StartSen); // outside the lesson, the sentence show takes sentence 1
         lesson().ShowCurrentSentence();
         playback().SenPlaySound();
         fulltext().TextScrollSen();

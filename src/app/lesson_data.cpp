@@ -199,7 +199,7 @@ void Form1::SenStudyAdd()
 {
     // Sentences shown while the learner works in the full text's word list (its tip
     // hidden) are not counted.
-    const bool countable = !(ModeIndex == 1 && words().SeeMode == 2);
+    const bool countable = !(mode() == StudyMode::FullText && words().SeeMode == 2);
     const SenStudyResult result = tallies.senStudyAdd(PendingStudyKey, countable, BasicLabel, f);
     if (!result.counted)
         return;

@@ -87,7 +87,7 @@ void Startup::reopenLesson(Form1 &main)
         main.TreeView1->selectNode(main.NodeIndex);
     }
     main.LoadData();
-    if (BookKinds::isNotebook(main.CurrentBook) && main.ModeIndex != 1)
+    if (BookKinds::isNotebook(main.CurrentBook) && main.mode() != StudyMode::FullText)
         main.lesson().ViewMode = 1;
 }
 

@@ -111,10 +111,10 @@ void Startup::restoreCountersAndPosition(Form1 &main)
     main.LastGoodNode = main.NodeIndex;
     main.SavedSen = int(NumberText::valInt(field(main, SettingsField::SavedSen)));
     main.StartSen = main.SavedSen;
-    main.ModeIndex = number(SettingsField::ModeIndex);
-    main.chrome().ReturnMode = main.ModeIndex;
-    main.form2().modeSwitch().TabModeIndex = main.ModeIndex; // the tab the mode came from
-    main.video().VideoLayoutMode = main.ModeIndex;
+    main.setMode(studyMode(number(SettingsField::ModeIndex)));
+    main.chrome().ReturnMode = main.mode();
+    main.form2().modeSwitch().TabModeIndex = main.mode(); // the tab the mode came from
+    main.video().VideoLayoutMode = main.mode();
     ex.ClickMode = field(main, ClickMode);
 
     // No pass mark at start: every dictation score passes.

@@ -137,13 +137,13 @@ void Startup::restoreAfterLesson(Form1 &main)
     text.AllSen();
 
     ex.WriteMode = field(main, WriteMode);
-    if (main.ModeIndex == 7) {
+    if (main.mode() == StudyMode::WriteWhatYouHear) {
         ex.WriteModePictureVisible = true;
         ex.WriteWordModePictureVisible = false;
-    } else if (main.ModeIndex == 4) {
+    } else if (main.mode() == StudyMode::WordOrderDictation) {
         ex.WriteModePictureVisible = false;
         ex.WriteWordModePictureVisible = true;
-    } else if (main.ModeIndex == 9) {
+    } else if (main.mode() == StudyMode::SentenceFillIn) {
         // The fill-in starts with the sound paused at the sentence.
         main.playback().VoiceSetPosition();
         main.playback().VoicePlay();
@@ -172,7 +172,7 @@ void Startup::restoreAfterLesson(Form1 &main)
     // The progress strip and the two "done" badges of the dictations.
     if (!test)
         main.Picture7(27).hide();
-    else if (main.ModeIndex == 4)
+    else if (main.mode() == StudyMode::WordOrderDictation)
         main.Picture7(27).show();
     const bool scored = test && !main.S4.isEmpty();
     main.Picture7(35).setVisible(scored);
@@ -199,7 +199,7 @@ void Startup::restoreLast(Form1 &main)
 
     // The word the word-order dictation's input box stands on.
     Words &words = main.words();
-    if (main.ModeIndex == 4) {
+    if (main.mode() == StudyMode::WordOrderDictation) {
         words.CurrentTokenIndex = main.exercises().WriteWordIndex;
         words.LoadTokenIndex = words.CurrentTokenIndex;
         words.LoadWordToken();
@@ -208,7 +208,7 @@ void Startup::restoreLast(Form1 &main)
 
     main.chrome().SetModeCommand();
     main.SetFocusTimer.setEnabled(true);
-    if (main.ModeIndex == 9)
+    if (main.mode() == StudyMode::SentenceFillIn)
         main.Timer11.setEnabled(true);
 
     main.exercises().CueOrderMode = number(CueOrderMode);

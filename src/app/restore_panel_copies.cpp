@@ -62,10 +62,11 @@ void Startup::copyFullTextFonts(Form1 &main)
 
 void Startup::placeTabMarker(Form1 &main)
 {
-    // Modes 1 to 11 and 13 have a tab; the mini window (12) and no mode leave the
-    // marker where it was.
-    const double mode = main.ModeIndex;
-    const bool hasTab = mode == 13 || (mode >= 1 && mode <= 11 && mode == int(mode));
+    // Every mode with a panel but the mini window has a tab; the mini window and no mode
+    // leave the marker where it was.
+    const StudyMode mode = main.mode();
+    const bool hasTab = mode >= StudyMode::FullText && mode <= StudyMode::PointReading
+                        && mode != StudyMode::MiniWindow;
     if (hasTab)
         main.chrome().TabMarkerMode = mode;
 }

@@ -31,7 +31,7 @@ void Form1::WinTimer_Timer()
     StudyPanels &p = lesson().panels();
     WindowLayout &layout = chrome().layout();
     const auto px = [this](double twips) { return tw(twips * DpiRatio); };
-    const int mode = int(ModeIndex);
+    const StudyMode mode = this->mode();
 
     exercises().SetCue();
     if (Startup::field(*this, SettingsField::WindowsMode) == QLatin1String("1"))
@@ -46,7 +46,7 @@ void Form1::WinTimer_Timer()
     QWidget &adjust = Picture7(20);
     adjust.move(width() / 2 - adjust.width() / 2 + px(400), height() / 2 - adjust.height() / 2);
 
-    if (mode == 6) {
+    if (mode == StudyMode::WordBrowse) {
         words().Text1_3.clear();
         words().SpellHintCount = 0;
         form2().SetFoc();
@@ -54,7 +54,7 @@ void Form1::WinTimer_Timer()
         playback().VoicePause();
         playback().loop().Timer19.setEnabled(true);
     }
-    if (mode == 5)
+    if (mode == StudyMode::VideoPlay)
         video().SetMovieSize();
     if (BookKinds::isNotebook(CurrentBook)) {
         video().SetNoteVideo();
@@ -68,7 +68,7 @@ void Form1::WinTimer_Timer()
     TreeView1->selectNode(NodeIndex);
 
     layout.SetCnTop();
-    if (QWidget *dictionary = p.control(6, QStringLiteral("RichTextBox5")))
+    if (QWidget *dictionary = p.control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5")))
         dictionary->resize(dictionary->width(),
                            std::max(0, p.VoiceModePicture->height() - dictionary->y() - px(590)));
     fulltext().SetNumForm();

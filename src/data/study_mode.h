@@ -19,6 +19,15 @@ enum class StudyMode : int {
     PointReading = 13,         // "课文点读"
 };
 
+// The thirteen modes with a panel, in ModeIndex order.
+inline constexpr StudyMode StudyModes[] = {
+    StudyMode::FullText,           StudyMode::SentenceStudy,   StudyMode::TextRecall,
+    StudyMode::WordOrderDictation, StudyMode::VideoPlay,       StudyMode::WordBrowse,
+    StudyMode::WriteWhatYouHear,   StudyMode::ListeningRecall, StudyMode::SentenceFillIn,
+    StudyMode::Ordering,           StudyMode::FreeSentenceSpelling, StudyMode::MiniWindow,
+    StudyMode::PointReading,
+};
+
 // The mode a stored ModeIndex names (its whole part, as every comparison reads it).
 constexpr StudyMode studyMode(double modeIndex) { return StudyMode(int(modeIndex)); }
 

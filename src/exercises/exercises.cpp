@@ -6,14 +6,14 @@
 
 void Exercises::SetWriteModeIndex()
 {
-    const double mode = m_main.ModeIndex;
-    if (mode != 4 && mode != 7 && mode != 11)
+    const StudyMode mode = m_main.mode();
+    if (!isDictation(mode))
         return;
     const QString variant = WriteMode.trimmed();
     if (variant == QLatin1String("1"))
-        m_main.ModeIndex = 7;
+        m_main.setMode(StudyMode::WriteWhatYouHear);
     else if (variant == QLatin1String("2"))
-        m_main.ModeIndex = 4;
+        m_main.setMode(StudyMode::WordOrderDictation);
     else if (variant == QLatin1String("5"))
-        m_main.ModeIndex = 11;
+        m_main.setMode(StudyMode::FreeSentenceSpelling);
 }

@@ -665,7 +665,7 @@ void LessonOpener::handOff()
 {
     // The stored sentence as it stands: the sentence show replaces one outside the lesson
     // by sentence 1.
-    main.f = main.SavedSen;
+    main.setSentence(main.SavedSen);
 
     // Next buttons on; back buttons off at the first sentence, next off at the last.
     StudyPanels &panels = main.lesson().panels();
@@ -689,18 +689,18 @@ void LessonOpener::handOff()
         main.fulltext().layoutLesson();
     main.lesson().ShowCurrentSentence();
     main.playback().SenPlaySound();
-    if (main.ModeIndex == 4)
+    if (main.mode() == StudyMode::WordOrderDictation)
         main.playback().loop().Timer18.setEnabled(true);
 
     // Picture books open in point reading when reached from another book in the full text.
-    const double before = main.ModeIndex;
+    const StudyMode before = main.mode();
     const bool picture = isPictureBook();
-    if (main.ModeIndex == 13 && !picture)
-        main.ModeIndex = 1;
-    if (main.ModeIndex == 1 && picture && !BookKinds::isPictureBook(main.lesson().PreviousBook))
-        main.ModeIndex = 13;
-    if (main.ModeIndex != before)
-        main.chrome().TabMarkerMode = main.ModeIndex; // the tab marker moves to the new mode
+    if (main.mode() == StudyMode::PointReading && !picture)
+        main.setMode(StudyMode::FullText);
+    if (main.mode() == StudyMode::FullText && picture && !BookKinds::isPictureBook(main.lesson().PreviousBook))
+        main.setMode(StudyMode::PointReading);
+    if (main.mode() != before)
+        main.chrome().TabMarkerMode = main.mode(); // the tab marker moves to the new mode
     main.lesson().PreviousBook = main.CurrentBook;
     main.form2().ModeSelectProc();
 
@@ -759,7 +759,7 @@ void LessonOpener::postLoad()
     main.lesson().panels().WriteText->clear();
 
     // Video mode plays on from the current sentence.
-    if (main.ModeIndex == 5) {
+    if (main.mode() == StudyMode::VideoPlay) {
         playback.ReadTimer.setEnabled(false);
         playback.VoiceSetPosition();
         main.video().VideoReadCommand_Click();
@@ -801,7 +801,7 @@ void LessonOpener::postLoad()
     main.LastWordCount = std::max(main.LastWordCount, AllWordCount);
     main.LastSenCount = std::max(main.LastSenCount, main.AllSenCount);
     main.Timer25(5).setEnabled(true);
-    if (main.ModeIndex == 4)
+    if (main.mode() == StudyMode::WordOrderDictation)
         playback.loop().Timer18.setEnabled(true);
 
     if (main.fulltext().om == 1 && r.AllWordTextLabel.exists(1)) {
@@ -816,7 +816,7 @@ void LessonOpener::postLoad()
     main.words().ListMode();
 
     // Word browse starts on the sentence's first word, the sentence played once.
-    if (main.ModeIndex == 6) {
+    if (main.mode() == StudyMode::WordBrowse) {
         main.words().Text1_3.clear();
         main.words().SpellLetterCount = 0;
         menus.SetFoc();
@@ -831,7 +831,7 @@ bool LessonOpener::windowLaidOut() const
 {
     // The window takes its stored state and is laid out again; the mini window keeps its
     // own, except for the notebook.
-    return main.ModeIndex != 12 || BookKinds::isNotebook(main.CurrentBook);
+    return main.mode() != StudyMode::MiniWindow || BookKinds::isNotebook(main.CurrentBook);
 }
 
 void LessonOpener::windowSetUp()
@@ -863,7 +863,7 @@ void LessonOpener::windowSetUp()
     chrome.SetOptionPicture();
     video.SetMovieSize();
     const QAction *fullScreen = main.form2().AllScreen;
-    if (main.ModeIndex == 5 && fullScreen && fullScreen->text() == u"退出全屏") {
+    if (main.mode() == StudyMode::VideoPlay && fullScreen && fullScreen->text() == u"退出全屏") {
         video.AllScr();
         video.xdp();
     }

@@ -195,22 +195,22 @@ QRect senPlayPlace()
     return slot.translated(0, -(slot.height() + 120));
 }
 
-std::span<const Item> items(int mode)
+std::span<const Item> items(StudyMode mode)
 {
     switch (mode) {
-    case 1: return FullText;
-    case 2: return Sentence;
-    case 3: return TextList;
-    case 4: return WordDictation;
-    case 5: return Video;
-    case 6: return WordBrowse;
-    case 7: return WriteHear;
-    case 8: return ListenRecall;
-    case 9: return FillIn;
-    case 10: return Ordering;
-    case 11: return FreeSpelling;
-    case 12: return Mini;
-    case 13: return Picture;
+    case StudyMode::FullText: return FullText;
+    case StudyMode::SentenceStudy: return Sentence;
+    case StudyMode::TextRecall: return TextList;
+    case StudyMode::WordOrderDictation: return WordDictation;
+    case StudyMode::VideoPlay: return Video;
+    case StudyMode::WordBrowse: return WordBrowse;
+    case StudyMode::WriteWhatYouHear: return WriteHear;
+    case StudyMode::ListeningRecall: return ListenRecall;
+    case StudyMode::SentenceFillIn: return FillIn;
+    case StudyMode::Ordering: return Ordering;
+    case StudyMode::FreeSentenceSpelling: return FreeSpelling;
+    case StudyMode::MiniWindow: return Mini;
+    case StudyMode::PointReading: return Picture;
     default: return {};
     }
 }

@@ -3,6 +3,8 @@
 // holds every control the panel shows with its place and caption.
 #pragma once
 
+#include "data/study_mode.h"
+
 #include <QColor>
 #include <QRect>
 #include <span>
@@ -56,7 +58,7 @@ QRect buttonSlot(int slot);
 // the lesson-end button "首句".
 QRect senPlayPlace();
 
-// The items of a study mode's panel (1 to 13), empty for other numbers.
-std::span<const Item> items(int mode);
+// The items of a study mode's panel, empty for a mode without one.
+std::span<const Item> items(StudyMode mode);
 
 } // namespace PanelDesign

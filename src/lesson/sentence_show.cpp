@@ -68,7 +68,7 @@ void SentenceShow::ShowCurrentSentence()
     // The range guard runs first, so no step reads a record beyond the lesson.
     const int count = main.BasicLabel.count();
     if (main.f < 1 || main.f > count)
-        main.f = 1;
+        main.setSentence(1);
     if (count == 0) {
         emptyState();
         return;
@@ -123,7 +123,7 @@ void SentenceShow::ShowCurrentSentence()
     main.SavedSen = main.f;
     main.PendingStudyKey = StudyTally::sentenceKey(main.NodeIndex, main.SavedSen);
     // Sentence fill-in and word browse wait with the player paused at the sentence's start.
-    if (main.ModeIndex == 9 || main.ModeIndex == 6)
+    if (main.mode() == StudyMode::SentenceFillIn || main.mode() == StudyMode::WordBrowse)
         main.playback().loop().Timer19.setEnabled(true);
     main.Timer25(46).setEnabled(true);
     main.StudySave();
@@ -156,7 +156,7 @@ void SentenceShow::volumeGuard()
 void SentenceShow::writeCheckReset()
 {
     // Write what you hear starts unchecked, its answer box in the plain font.
-    if (int(main.ModeIndex) != 7)
+    if (main.mode() != StudyMode::WriteWhatYouHear)
         return;
     Exercises &ex = main.exercises();
     ex.WriteCheckPos = 1;
@@ -184,12 +184,12 @@ void SentenceShow::closingSteps()
     Form6 &edit = main.form6();
     edit.Text2 = p.SenEnglishTextLabel->text();
     edit.Text3 = p.SenChineseLabel->text();
-    if (int(main.ModeIndex) == 5)
+    if (main.mode() == StudyMode::VideoPlay)
         main.video().xdp();
     ex.ModeShape31Visible = false;
     ex.OrderRes();
     main.chrome().mouse().OrderSenAccuracy = 0;
-    if (int(main.ModeIndex) == 8)
+    if (main.mode() == StudyMode::ListeningRecall)
         ex.ClickModeRest();
     // No wrong word in this sentence yet, in either dictation.
     main.Label1(89).setText(QStringLiteral("*"));
@@ -286,7 +286,7 @@ void SentenceShow::setStudyCount(const QString &count)
     // The study count in each panel's badge, "[n]" (empty reads as 0).
     const QString countText = count.isEmpty() ? QStringLiteral("0") : count;
     StudyPanels &p = panels();
-    for (int m = 1; m <= 13; ++m)
+    for (StudyMode m : StudyModes)
         if (QLabel *badge = p.label(m, QStringLiteral("StudyCount"))) {
             badge->setText(QStringLiteral("学习 [%1]").arg(countText));
             badge->setAccessibleName(badge->text());
@@ -420,9 +420,9 @@ void SentenceShow::sentenceTexts(const QString &record)
 
     fullTextUnderline();
     // The sentence list and the full text follow the sentence, except in their own mode.
-    if (int(main.ModeIndex) != 3)
+    if (main.mode() != StudyMode::TextRecall)
         full.TextScrollSen();
-    if (int(main.ModeIndex) != 1)
+    if (main.mode() != StudyMode::FullText)
         full.AllSen();
     ex.WriteWordIndex = 0;
     p.WriteWordText->show();
@@ -572,10 +572,11 @@ void SentenceShow::panelResets()
     StudyPanels &p = panels();
     Exercises &ex = main.exercises();
     Playback &play = main.playback();
-    const int mode = int(main.ModeIndex);
+    const StudyMode mode = main.mode();
 
     // Stretch A: the video window over the video panel, the exercises back to their start.
-    if (!play.backupEngine() && main.form2().AllScreen && main.form2().AllScreen->text() == u"全屏播放" && mode == 5)
+    if (!play.backupEngine() && main.form2().AllScreen && main.form2().AllScreen->text() == u"全屏播放"
+        && mode == StudyMode::VideoPlay)
         main.video().PlaceVideoWindow();
     OrderSlotIndex = 0;
     ex.OrderSenResult();
@@ -597,9 +598,9 @@ void SentenceShow::panelResets()
     main.Picture7(2).resize(main.Label1(64).width() + p.px(180), main.Picture7(2).height());
     main.form2().MiniPause->setText(QStringLiteral("暂停"));
     play.resetAB();
-    if (mode == 9 || mode == 6)
+    if (mode == StudyMode::SentenceFillIn || mode == StudyMode::WordBrowse)
         play.loop().Timer19.setEnabled(true);
-    if (mode == 4 && NumberText::val(ex.AutoCueMode) == 0)
+    if (mode == StudyMode::WordOrderDictation && NumberText::val(ex.AutoCueMode) == 0)
         main.Timer25(9).setEnabled(true);
 
     // Stretch B: the prompts of the sentence before go.
@@ -759,12 +760,13 @@ void SentenceShow::lessonEndNotices()
     if (QWidget *box = p.control(QStringLiteral("Text1(2)")))
         box->hide();
     if (!p.button(QStringLiteral("SenNextCommand"))->isOwnEnabled()) {
-        const int mode = int(main.ModeIndex);
-        if (mode != 1 && mode != 3 && mode != 5 && mode != 9 && mode != 12) {
+        const StudyMode mode = main.mode();
+        if (mode != StudyMode::FullText && mode != StudyMode::TextRecall && mode != StudyMode::VideoPlay
+            && mode != StudyMode::SentenceFillIn && mode != StudyMode::MiniWindow) {
             main.Picture7(17).show();
             main.Timer25(7).setEnabled(true);
         }
-        if (mode == 5) {
+        if (mode == StudyMode::VideoPlay) {
             main.Picture7(15).show();
             main.Timer25(7).setEnabled(true);
         }
@@ -777,7 +779,7 @@ void SentenceShow::lessonEndNotices()
     main.Picture7(57).move(main.Picture7(57).x(),
                            p.ClickWordChineseLabel->y() + p.ClickWordChineseLabel->height() + p.px(150));
     main.Picture7(57).hide();
-    const bool dictation = int(main.ModeIndex) == 4;
+    const bool dictation = main.mode() == StudyMode::WordOrderDictation;
     const int k = dictation ? (main.Picture7(5).isHidden() ? 210 : 590) : (main.Picture7(2).isHidden() ? 645 : 1025);
     QWidget &strip = main.Picture7(27);
     strip.move(strip.x(), chinese.y() + chinese.height() + p.px(k));

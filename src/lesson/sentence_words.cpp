@@ -71,7 +71,7 @@ void SentenceShow::flowWord(ControlArray<QLabel> &row, int k, int margin, int ga
 void SentenceShow::BuildSentenceWords()
 {
     StudyPanels &p = panels();
-    const int mode = int(main.ModeIndex);
+    const StudyMode mode = main.mode();
     // The view background is that of the full text, which the panels share; the mask
     // colour is the back colour of its holder Label1(220), by which the exercises find
     // the words still hidden.
@@ -102,7 +102,9 @@ void SentenceShow::BuildSentenceWords()
     const QStringList tokens = SentenceSplit::tokens(RecordFields::field(record, SentenceRecord::English));
     const QColor wordColor = settingColor(main.words().WordColor);
     const bool showMarks = main.words().ShowKeyMode == QLatin1String("1")
-                           && (mode == 2 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11);
+                           && (mode == StudyMode::SentenceStudy || mode == StudyMode::WordOrderDictation
+                               || mode == StudyMode::ListeningRecall || mode == StudyMode::SentenceFillIn
+                               || mode == StudyMode::Ordering || mode == StudyMode::FreeSentenceSpelling);
     const int senMargin = p.SenModePicture->width() - p.px(300);
     const int lineThickness = std::max(1, p.px(20));
     int pool = 0;
@@ -231,8 +233,9 @@ void SentenceShow::placeNewWordMark(int k)
     const QLabel &label = p.SenWordLabel(k);
     QLabel &mark = p.KeyWordPicture(k);
     const int markSize = std::max(6, p.px(90));
+    const int drop = main.mode() == StudyMode::FreeSentenceSpelling ? 0 : p.px(15);
     mark.setGeometry(p.SenModePicture->x() + label.x() + label.width() / 2 - markSize / 2,
-                     p.SenModePicture->y() + label.y() + label.height() + (int(main.ModeIndex) == 11 ? 0 : p.px(15)),
+                     p.SenModePicture->y() + label.y() + label.height() + drop,
                      markSize, markSize);
     mark.raise();
 }

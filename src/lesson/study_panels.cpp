@@ -60,7 +60,7 @@ StudyPanels::StudyPanels(Form1 &main)
     BackModePicture = makePanel(&main, "BackModePicture");
     MiniModePicture = makePanel(&main, "MiniModePicture");
     ImageModePicture = makePanel(&main, "ImageModePicture");
-    for (int m = 1; m <= 13; ++m)
+    for (StudyMode m : StudyModes)
         paintBackground(modePanel(m), PanelDesign::ViewBackground);
 
     ModeTabStrip = makePanel(&main, "ModeTabStrip");
@@ -89,7 +89,7 @@ StudyPanels::StudyPanels(Form1 &main)
     m_controls.insert(QStringLiteral("AllWordTextPicture"), AllWordTextPicture);
     m_controls.insert(QStringLiteral("Picture2"), Picture2);
 
-    for (int m = 1; m <= 13; ++m)
+    for (StudyMode m : StudyModes)
         buildPanel(m);
 
     SenEnglishTextLabel = label(QStringLiteral("SenEnglishTextLabel"));
@@ -223,7 +223,7 @@ QFont StudyPanels::chineseFont() const
     return font;
 }
 
-void StudyPanels::buildPanel(int mode)
+void StudyPanels::buildPanel(StudyMode mode)
 {
     using PanelDesign::Kind;
     QWidget *panel = modePanel(mode);
@@ -275,12 +275,12 @@ void StudyPanels::buildPanel(int mode)
                 }
             }
             widget->setObjectName(shared || name == QLatin1String("StudyCount")
-                                      ? QStringLiteral("StudyCount(%1)").arg(mode)
+                                      ? QStringLiteral("StudyCount(%1)").arg(int(mode))
                                       : name);
         }
         if (!m_controls.contains(name))
             m_controls.insert(name, widget);
-        m_modeControls.insert(QStringLiteral("%1:%2").arg(mode).arg(name), widget);
+        m_modeControls.insert(QStringLiteral("%1:%2").arg(int(mode)).arg(name), widget);
 
         if (item.kind == Kind::Chinese) {
             auto *label = static_cast<QLabel *>(widget);
@@ -307,19 +307,19 @@ void StudyPanels::buildPanel(int mode)
     }
 }
 
-QWidget *StudyPanels::modePanel(int mode) const
+QWidget *StudyPanels::modePanel(StudyMode mode) const
 {
     QWidget *const panels[] = {AllWordModePicture,   SenModePicture,      TextModePicture,
                                WriteWordModePicture, VideoModePicture,    VoiceModePicture,
                                WriteModePicture,     ClickWordModePicture, CurrentWordModePicture,
                                OrderModePicture,     BackModePicture,     MiniModePicture,
                                ImageModePicture};
-    return mode >= 1 && mode <= 13 ? panels[mode - 1] : nullptr;
+    return mode >= StudyMode::FullText && mode <= StudyMode::PointReading ? panels[int(mode) - 1] : nullptr;
 }
 
-void StudyPanels::showMode(int mode)
+void StudyPanels::showMode(StudyMode mode)
 {
-    for (int m = 1; m <= 13; ++m)
+    for (StudyMode m : StudyModes)
         if (QWidget *panel = modePanel(m))
             panel->setVisible(m == mode);
 }
@@ -332,7 +332,7 @@ void StudyPanels::placeMainWindow(QWidget &tree)
     place(tree, PanelDesign::TreeArea);
     place(*ModeTabStrip, PanelDesign::TabStrip);
     place(*CommandStrip, PanelDesign::CommandStrip);
-    for (int m = 1; m <= 13; ++m)
+    for (StudyMode m : StudyModes)
         place(*modePanel(m), PanelDesign::PanelArea);
     // The lesson's text follows the panels' new size.
     main.fulltext().layoutLesson();
@@ -343,9 +343,9 @@ QWidget *StudyPanels::control(const QString &name) const
     return m_controls.value(name);
 }
 
-QWidget *StudyPanels::control(int mode, const QString &name) const
+QWidget *StudyPanels::control(StudyMode mode, const QString &name) const
 {
-    return m_modeControls.value(QStringLiteral("%1:%2").arg(mode).arg(name));
+    return m_modeControls.value(QStringLiteral("%1:%2").arg(int(mode)).arg(name));
 }
 
 ImageButton *StudyPanels::button(const QString &name) const
@@ -358,7 +358,7 @@ QLabel *StudyPanels::label(const QString &name) const
     return qobject_cast<QLabel *>(control(name));
 }
 
-QLabel *StudyPanels::label(int mode, const QString &name) const
+QLabel *StudyPanels::label(StudyMode mode, const QString &name) const
 {
     return qobject_cast<QLabel *>(control(mode, name));
 }

@@ -3,6 +3,7 @@
 // all of them, the hidden ones included, so a mode switch only shows another panel.
 #pragma once
 
+#include "data/study_mode.h"
 #include "platform/control_array.h"
 
 #include <QFrame>
@@ -24,10 +25,10 @@ public:
     StudyPanels(const StudyPanels &) = delete;
     StudyPanels &operator=(const StudyPanels &) = delete;
 
-    // The panel of study mode `mode` (1 to 13), nullptr for any other number.
-    QWidget *modePanel(int mode) const;
+    // The panel of study mode `mode`, nullptr for a mode without one.
+    QWidget *modePanel(StudyMode mode) const;
     // Shows the panel of `mode` and hides the others (the least form of the mode switch).
-    void showMode(int mode);
+    void showMode(StudyMode mode);
 
     // Places the book tree, the mode-tab strip, the panels and the command strip in the
     // main window at their design places.
@@ -40,10 +41,10 @@ public:
     // "Label1(9)"), nullptr when no panel has it. A name used by two panels (the study
     // count) is found with its mode.
     QWidget *control(const QString &name) const;
-    QWidget *control(int mode, const QString &name) const;
+    QWidget *control(StudyMode mode, const QString &name) const;
     ImageButton *button(const QString &name) const;
     QLabel *label(const QString &name) const;
-    QLabel *label(int mode, const QString &name) const;
+    QLabel *label(StudyMode mode, const QString &name) const;
 
     // The panels, by study mode.
     QWidget *AllWordModePicture = nullptr;     // 1 full text
@@ -123,7 +124,7 @@ public:
     QFont chineseFont() const;
 
 private:
-    void buildPanel(int mode);
+    void buildPanel(StudyMode mode);
 
     Form1 &main;
     QHash<QString, QWidget *> m_controls;       // the first panel's control of each name

@@ -32,7 +32,7 @@ QWidget &loadSteppedLesson(Form1 &main)
     main.SavedSen = 1;
     main.StartSen = 1;
     QWidget &cover = main.Picture7(14);
-    if (main.ModeIndex == 9)
+    if (main.mode() == StudyMode::SentenceFillIn)
         cover.show();
     main.LoadData();
     return cover;
@@ -62,7 +62,7 @@ void BookLibrary::msr()
     selectNode(main.NodeIndex);
     QWidget &cover = loadSteppedLesson(main);
     main.SetFocusTimer.setEnabled(true);
-    if (main.ModeIndex == 6 || main.ModeIndex == 9) {
+    if (main.mode() == StudyMode::WordBrowse || main.mode() == StudyMode::SentenceFillIn) {
         Words &words = main.words();
         if (words.CurrentWordIndex == 0 && words.WordCountLabel > 0) {
             cover.show();
@@ -71,7 +71,7 @@ void BookLibrary::msr()
     }
     // The fill-in panel is uncovered once the new lesson (and its first word) is shown.
     cover.hide();
-    if (main.ModeIndex == 7) {
+    if (main.mode() == StudyMode::WriteWhatYouHear) {
         if (QWidget *panel = main.lesson().panels().WriteModePicture)
             panel->setFocus();
         main.form2().SetFoc();

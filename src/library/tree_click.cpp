@@ -68,8 +68,8 @@ void BookLibrary::TreeView1_MouseMove()
         return;
     AllHoverCount = 0;
     TextHoverCount = 0;
-    const int mode = int(main.ModeIndex);
-    if (mode != 4 && mode != 6 && mode != 7 && mode != 9 && mode != 11)
+    const StudyMode mode = main.mode();
+    if (!isDictation(mode) && mode != StudyMode::WordBrowse && mode != StudyMode::SentenceFillIn)
         main.TreeView1->setFocus();
 }
 
@@ -98,9 +98,9 @@ void BookLibrary::IntoLoad()
     main.StartSen = 1;
     main.LoadData();
     main.SetFocusTimer.setEnabled(true);
-    if (main.ModeIndex == 9)
+    if (main.mode() == StudyMode::SentenceFillIn)
         main.Timer11.setEnabled(true);
-    if (main.ModeIndex == 6 && main.form2().RecordModeReadSet(0).isChecked())
+    if (main.mode() == StudyMode::WordBrowse && main.form2().RecordModeReadSet(0).isChecked())
         main.Timer11.setEnabled(true);
     main.NoteReadSen = true;
 }

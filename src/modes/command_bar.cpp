@@ -157,10 +157,14 @@ constexpr QRect BatchLinkPlace{4300, 1250, 1500, 300};
 struct IconPlace
 {
     int index;
-    int mode;
+    StudyMode mode;
 };
 constexpr IconPlace Icons[] = {
-    {0, 10}, {1, 8}, {2, 2}, {3, 4}, {4, 1}, {5, 7}, {6, 11}, {7, 9}, {8, 5}, {9, 6},
+    {0, StudyMode::Ordering},           {1, StudyMode::ListeningRecall},
+    {2, StudyMode::SentenceStudy},      {3, StudyMode::WordOrderDictation},
+    {4, StudyMode::FullText},           {5, StudyMode::WriteWhatYouHear},
+    {6, StudyMode::FreeSentenceSpelling}, {7, StudyMode::SentenceFillIn},
+    {8, StudyMode::VideoPlay},          {9, StudyMode::WordBrowse},
 };
 constexpr QRect IconRect{StudyRight - 625, 60, 300, 300}; // as the re-layout places it
 
@@ -353,7 +357,7 @@ void CommandBar::buildButtons()
 void CommandBar::buildIcons()
 {
     Image10.setFactory([this](int index) -> ImageButton * {
-        int mode = 1;
+        StudyMode mode = StudyMode::FullText;
         for (const IconPlace &place : Icons)
             if (place.index == index)
                 mode = place.mode;
@@ -460,7 +464,7 @@ void CommandBar::closeButton(int Index)
     case 4:
         main.Picture7(12).hide();
         main.form2().SetFoc();
-        if (!backup && main.ModeIndex == 5)
+        if (!backup && main.mode() == StudyMode::VideoPlay)
             main.video().showVideoForm();
         break;
     case 9: case 10:
@@ -469,7 +473,7 @@ void CommandBar::closeButton(int Index)
         break;
     case 12:
         main.Picture7(22).hide();
-        if (main.ModeIndex == 5) {
+        if (main.mode() == StudyMode::VideoPlay) {
             if (!backup)
                 main.video().showVideoForm();
         } else {
@@ -569,7 +573,7 @@ void CommandBar::batchShift()
         record = RecordFields::withField(record, SentenceRecord::End, NumberText::str(std::max(0.0, *end + *shift)));
         main.BasicLabel.setRecord(n, record);
     }
-    main.f = count;
+    main.setSentence(count);
     main.lesson().ShowCurrentSentence();
     main.SaveData();
     main.form2().SetFoc();
@@ -602,18 +606,18 @@ void CommandBar::openNotebook()
     if (!tree.TreeToNum())
         return;
     main.SavedSen = 1;
-    main.ModeIndex = 1;
+    main.setMode(StudyMode::FullText);
     main.TreeView1->selectNode(main.NodeIndex);
     main.LoadData();
     menus.SetFoc();
     main.SetDat();
 
-    main.f = main.SenCountLabel;
+    main.setSentence(main.SenCountLabel);
     main.lesson().ShowCurrentSentence();
     main.playback().SenPlayCommand_Click();
     main.fulltext().TextScrollSen();
     main.fulltext().AllSen();
-    menus.modeSwitch().tabs().moveMarker(1);
+    menus.modeSwitch().tabs().moveMarker(StudyMode::FullText);
 }
 
 // The current notebook takes the name in the box: its title in the notebook book's list,

@@ -21,8 +21,8 @@
 void Form2::WordLate_Click(int) {}
 void Form2::WordReadNumSet_Click(int Index) { OptionMenus(main).WordReadNumSet_Click(Index); }
 void Form2::WordIntTimeSet_Click(int Index) { OptionMenus(main).WordIntTimeSet_Click(Index); }
-void Form2::RecordModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(6, Index); }
-void Form2::RecordReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(6, Index); }
+void Form2::RecordModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::WordBrowse, Index); }
+void Form2::RecordReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::WordBrowse, Index); }
 void Form2::RecordSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(RecordSpeedSet, Index); }
 void Form2::WordToolColor_Click() {}
 void Form2::SelectPlayMode_Click(int) {}
@@ -34,8 +34,8 @@ void Form2::MiniNext_Click() { main.chrome().mini().MiniNext_Click(); }
 void Form2::MiniPlay_Click() { main.chrome().mini().MiniPlay_Click(); }
 void Form2::MiniPause_Click() { main.chrome().mini().MiniPause_Click(); }
 void Form2::LessonReturnSet_Click(int Index) { main.chrome().mini().LessonReturnSet_Click(Index); }
-void Form2::MiniModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(12, Index); }
-void Form2::MiniReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(12, Index); }
+void Form2::MiniModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::MiniWindow, Index); }
+void Form2::MiniReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::MiniWindow, Index); }
 void Form2::MiniSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(MiniSpeedSet, Index); }
 void Form2::MiniChinese_Click() { main.chrome().mini().MiniChinese_Click(); }
 void Form2::MiniSize_Click(int Index) { main.chrome().mini().MiniSize_Click(Index); }
@@ -47,15 +47,15 @@ void Form2::BackTestSet_Click(int) {}
 void Form2::BackOrderNum_Click(int) {}
 void Form2::SetBackPass_Click(int) {}
 void Form2::SetPass_Click(int) {}
-void Form2::BackModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(11, Index); }
-void Form2::BackReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(11, Index); }
+void Form2::BackModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::FreeSentenceSpelling, Index); }
+void Form2::BackReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::FreeSentenceSpelling, Index); }
 void Form2::BackSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(BackSpeedSet, Index); }
 void Form2::BackSetNum_Click(int) {}
 void Form2::BackSetChinese_Click() {}
 
 // OrderSet
-void Form2::OrderModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(10, Index); }
-void Form2::OrderReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(10, Index); }
+void Form2::OrderModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::Ordering, Index); }
+void Form2::OrderReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::Ordering, Index); }
 void Form2::OrderSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(OrderSpeedSet, Index); }
 void Form2::WordOrderTab_Click(int) {}
 void Form2::OrderSetChinese_Click() {}
@@ -84,8 +84,8 @@ void Form2::CuePron_Click() {}
 void Form2::CueWord_Click() {}
 void Form2::WriteFraSet_Click(int) {}
 void Form2::WriteSetList_Click(int) {}
-void Form2::WriteModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(4, Index); }
-void Form2::WriteReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(4, Index); }
+void Form2::WriteModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::WordOrderDictation, Index); }
+void Form2::WriteReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::WordOrderDictation, Index); }
 void Form2::WriteSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(WriteSpeedSet, Index); }
 void Form2::WriteReadWord_Click() {}
 void Form2::WriteSetNum_Click(int) {}
@@ -93,8 +93,8 @@ void Form2::FillWordMode_Click(int) {}
 void Form2::SenSetChinese_Click() {}
 
 // ClickSet
-void Form2::ClickModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(8, Index); }
-void Form2::ClickReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(8, Index); }
+void Form2::ClickModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::ListeningRecall, Index); }
+void Form2::ClickReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::ListeningRecall, Index); }
 void Form2::ClickSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(ClickSpeedSet, Index); }
 void Form2::CurrentClickMode_Click(int) {}
 void Form2::ClickModeNum_Click(int) {}
@@ -104,8 +104,8 @@ void Form2::CueWordPlay_Click() {}
 void Form2::CueReadInt_Click(int Index) { OptionMenus(main).CueReadInt_Click(Index); }
 
 // SenModeSet
-void Form2::SenModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(2, Index); }
-void Form2::SenReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(2, Index); }
+void Form2::SenModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::SentenceStudy, Index); }
+void Form2::SenReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::SentenceStudy, Index); }
 void Form2::SenSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(SenSpeedSet, Index); }
 void Form2::SenModeChinese_Click()
 {
@@ -156,8 +156,8 @@ void Form2::WordPoint_Click(int) {}
 void Form2::CloseWordList_Click() {}
 void Form2::LessonFace_Click(int) {}
 void Form2::OpenWin_Click(int) {}
-void Form2::AllModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(1, Index); }
-void Form2::AllReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(1, Index); }
+void Form2::AllModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::FullText, Index); }
+void Form2::AllReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::FullText, Index); }
 void Form2::AllSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(AllSpeedSet, Index); }
 void Form2::bjk_Click(int Index)
 {
@@ -202,8 +202,8 @@ void Form2::ytm_Click(int) {}
 void Form2::PenWriteModeSet_Click(int) {}
 void Form2::PenMode2_Click() {}
 void Form2::PenMode1_Click() {}
-void Form2::PenModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(7, Index); }
-void Form2::PenReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(7, Index); }
+void Form2::PenModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::WriteWhatYouHear, Index); }
+void Form2::PenReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::WriteWhatYouHear, Index); }
 void Form2::PenSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(PenSpeedSet, Index); }
 void Form2::SetEnglishText_Click() {}
 void Form2::SetChineseText_Click() {}

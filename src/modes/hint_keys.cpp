@@ -95,8 +95,7 @@ void HintKeys::FunctionKey(int KeyCode)
 {
     if (KeyCode < KeyF1 || KeyCode > KeyF5)
         return;
-    const double modeValue = main.ModeIndex;
-    const int mode = modeValue == int(modeValue) ? int(modeValue) : 0;
+    const StudyMode mode = main.mode();
     switch (KeyCode - KeyF1) {
     case 0: F1(mode); break;
     case 1: F2(mode); break;
@@ -108,18 +107,18 @@ void HintKeys::FunctionKey(int KeyCode)
 
 // --- Shared steps ---------------------------------------------------------------------
 
-int HintKeys::hintSlot(int mode)
+int HintKeys::hintSlot(StudyMode mode)
 {
     Exercises &ex = main.exercises();
     int &cue = main.playback().deferred().CueWordIndex;
     switch (mode) {
-    case 4:
+    case StudyMode::WordOrderDictation:
         cue = ex.WriteWordIndex;
         return cue;
-    case 11:
+    case StudyMode::FreeSentenceSpelling:
         cue = ex.BackWordIndex;
         return cue;
-    case 9:
+    case StudyMode::SentenceFillIn:
         main.NoteReadSen = false;
         return ex.WordTextIndex - ex.SenBaseIndex;
     default: // listening recall: the word last clicked
@@ -177,7 +176,7 @@ void HintKeys::freeSpellingHint(void (Exercises::*fillRow)(), bool oneLetterMore
 {
     Exercises &ex = main.exercises();
     freeSpellingStart();
-    main.words().lookUpToken(hintSlot(11));
+    main.words().lookUpToken(hintSlot(StudyMode::FreeSentenceSpelling));
     if (oneLetterMore)
         nextLetter();
     (ex.*fillRow)();
@@ -193,7 +192,7 @@ void HintKeys::freeSpellingHint(void (Exercises::*fillRow)(), bool oneLetterMore
 void HintKeys::recallHint(void (Exercises::*fillRow)(), bool oneLetterMore)
 {
     Exercises &ex = main.exercises();
-    main.words().lookUpToken(hintSlot(8));
+    main.words().lookUpToken(hintSlot(StudyMode::ListeningRecall));
     ex.WordCueVisible = true;
     if (oneLetterMore)
         nextLetter();
@@ -215,25 +214,25 @@ void HintKeys::fillInHintRow(int row, const QString &text)
 void HintKeys::chargeWordHint()
 {
     StudyPanels &panels = main.lesson().panels();
-    raiseCount(panels.label(4, u"WordCueCountLabel"_s));
-    lowerScore(panels.label(4, u"SenFractionLabel"_s), charge(SenSlotCount(), 15, 10, 5));
+    raiseCount(panels.label(StudyMode::WordOrderDictation, u"WordCueCountLabel"_s));
+    lowerScore(panels.label(StudyMode::WordOrderDictation, u"SenFractionLabel"_s), charge(SenSlotCount(), 15, 10, 5));
 }
 
 // --- The keys ---------------------------------------------------------------------------
 
-void HintKeys::F1(int mode)
+void HintKeys::F1(StudyMode mode)
 {
     Exercises &ex = main.exercises();
     Words &words = main.words();
     switch (mode) {
-    case 1:
+    case StudyMode::FullText:
         words.showForm18();
         break;
-    case 9:
-        main.words().lookUpToken(hintSlot(9));
+    case StudyMode::SentenceFillIn:
+        main.words().lookUpToken(hintSlot(StudyMode::SentenceFillIn));
         fillInHintRow(1, words.WordChineseText + u"  "_s);
         break;
-    case 6: {
+    case StudyMode::WordBrowse: {
         // The card already holds the current word.
         QLabel &meaning = main.Label1(144);
         setColors(meaning, QColor(0, 0, 0));
@@ -242,11 +241,11 @@ void HintKeys::F1(int mode)
         main.Picture7(62).show();
         break;
     }
-    case 11:
+    case StudyMode::FreeSentenceSpelling:
         freeSpellingHint(&Exercises::SetCueChineseLabel);
         break;
-    case 4:
-        main.words().lookUpToken(hintSlot(4));
+    case StudyMode::WordOrderDictation:
+        main.words().lookUpToken(hintSlot(StudyMode::WordOrderDictation));
         ex.PlaceCueBox();
         ex.SetCueChineseLabel();
         ex.WordCueVisible = true;
@@ -254,9 +253,9 @@ void HintKeys::F1(int mode)
         ex.SetCueWidth();
         keepInside();
         break;
-    case 8:
+    case StudyMode::ListeningRecall:
         // The meaning row fills; the box stays as it was.
-        main.words().lookUpToken(hintSlot(8));
+        main.words().lookUpToken(hintSlot(StudyMode::ListeningRecall));
         ex.SetCueChineseLabel();
         ex.SetCueWidth();
         keepInside();
@@ -266,20 +265,20 @@ void HintKeys::F1(int mode)
     }
 }
 
-void HintKeys::F2(int mode)
+void HintKeys::F2(StudyMode mode)
 {
     Exercises &ex = main.exercises();
     Words &words = main.words();
     switch (mode) {
-    case 1:
+    case StudyMode::FullText:
         if (main.notes().ShowLessonMode == 0) {
             main.notes().showForm20();
         } else {
             NoticeBox::open(&main, u"请在显示全文模式下使用重点句管理器"_s);
         }
         break;
-    case 9: {
-        main.words().lookUpToken(hintSlot(9));
+    case StudyMode::SentenceFillIn: {
+        main.words().lookUpToken(hintSlot(StudyMode::SentenceFillIn));
         if (ex.wnp == 0 && main.form2().CurrentWordFrist && main.form2().CurrentWordFrist->isChecked())
             ex.wnp = 1;
         ex.wnp += 1;
@@ -288,11 +287,11 @@ void HintKeys::F2(int mode)
         fillInHintRow(3, words.CardWord.left(ex.wnp) + u"   "_s);
         break;
     }
-    case 11:
+    case StudyMode::FreeSentenceSpelling:
         freeSpellingHint(&Exercises::SetCueFristLabel, true);
         break;
-    case 4:
-        main.words().lookUpToken(hintSlot(4));
+    case StudyMode::WordOrderDictation:
+        main.words().lookUpToken(hintSlot(StudyMode::WordOrderDictation));
         ex.PlaceCueBox();
         ex.WordCueVisible = true;
         nextLetter();
@@ -301,7 +300,7 @@ void HintKeys::F2(int mode)
         ex.SetCueWidth();
         keepInside();
         break;
-    case 8:
+    case StudyMode::ListeningRecall:
         recallHint(&Exercises::SetCueFristLabel, true);
         break;
     default:
@@ -309,44 +308,44 @@ void HintKeys::F2(int mode)
     }
 }
 
-void HintKeys::F3(int mode)
+void HintKeys::F3(StudyMode mode)
 {
     Exercises &ex = main.exercises();
     Words &words = main.words();
     switch (mode) {
-    case 1:
+    case StudyMode::FullText:
         main.fulltext().SetAnnoShow();
         break;
-    case 9:
-        main.words().lookUpToken(hintSlot(9));
+    case StudyMode::SentenceFillIn:
+        main.words().lookUpToken(hintSlot(StudyMode::SentenceFillIn));
         words.ReadWord();
         ex.CurrentWordTextLabel[4] = u"复读"_s;
         ex.FillHintUsed = true;
         break;
-    case 6:
+    case StudyMode::WordBrowse:
         main.playback().VoicePause();
         words.ReadWord();
         break;
-    case 11:
+    case StudyMode::FreeSentenceSpelling:
         // Placed under the input row, neither resized nor kept inside.
         freeSpellingStart();
-        main.words().lookUpToken(hintSlot(11));
+        main.words().lookUpToken(hintSlot(StudyMode::FreeSentenceSpelling));
         ex.SetWordReadLabel();
         words.ReadWord();
         placeBelowInput();
         ex.WordCueVisible = true;
         ex.CueFractionDown();
         break;
-    case 4:
-        main.words().lookUpToken(hintSlot(4));
+    case StudyMode::WordOrderDictation:
+        main.words().lookUpToken(hintSlot(StudyMode::WordOrderDictation));
         ex.PlaceCueBox();
         ex.SetWordReadLabel();
         words.ReadWord();
         ex.WordCueVisible = true;
         ex.CueFractionDown();
         break;
-    case 8:
-        main.words().lookUpToken(hintSlot(8));
+    case StudyMode::ListeningRecall:
+        main.words().lookUpToken(hintSlot(StudyMode::ListeningRecall));
         ex.WordCueVisible = true;
         ex.SetWordReadLabel();
         words.ReadWord();
@@ -356,31 +355,31 @@ void HintKeys::F3(int mode)
     }
 }
 
-void HintKeys::F4(int mode)
+void HintKeys::F4(StudyMode mode)
 {
     Exercises &ex = main.exercises();
     Words &words = main.words();
     switch (mode) {
-    case 1:
+    case StudyMode::FullText:
         main.notes().wsv();
         break;
-    case 9:
-        main.words().lookUpToken(hintSlot(9));
+    case StudyMode::SentenceFillIn:
+        main.words().lookUpToken(hintSlot(StudyMode::SentenceFillIn));
         fillInHintRow(2, words.WordPronText + u"   "_s);
         break;
-    case 11:
+    case StudyMode::FreeSentenceSpelling:
         freeSpellingHint(&Exercises::SetCuePronLabel);
         break;
-    case 4:
+    case StudyMode::WordOrderDictation:
         // Only PlaceCueBox shows the box: not while the sentence is complete.
-        main.words().lookUpToken(hintSlot(4));
+        main.words().lookUpToken(hintSlot(StudyMode::WordOrderDictation));
         ex.PlaceCueBox();
         ex.SetCuePronLabel();
         ex.CueFractionDown();
         ex.SetCueWidth();
         keepInside();
         break;
-    case 8:
+    case StudyMode::ListeningRecall:
         recallHint(&Exercises::SetCuePronLabel);
         break;
     default:
@@ -388,15 +387,15 @@ void HintKeys::F4(int mode)
     }
 }
 
-void HintKeys::F5(int mode)
+void HintKeys::F5(StudyMode mode)
 {
     Exercises &ex = main.exercises();
     Words &words = main.words();
-    if (mode == 1)
+    if (mode == StudyMode::FullText)
         main.scores().showForm29();
     ex.FinishPromptMode = 8;
 
-    if (mode == 9) {
+    if (mode == StudyMode::SentenceFillIn) {
         main.NoteReadSen = false;
         if (ex.CurrentWordTextLabel[0].isEmpty()) {
             main.words().lookUpToken(ex.WordTextIndex - ex.SenBaseIndex);
@@ -408,15 +407,15 @@ void HintKeys::F5(int mode)
 
     // Practice dictation with the sentence complete: on to the next sentence, whose
     // current word the steps below then show at once.
-    if (!main.Picture7(5).isHidden() && mode == 4 && ex.WriteTestMode == 0)
+    if (!main.Picture7(5).isHidden() && mode == StudyMode::WordOrderDictation && ex.WriteTestMode == 0)
         sentenceAdvance();
 
     // The word row is a two-state switch: compared with the word the card holds from its
     // last look-up, before any word is loaded.
     if (ex.CueWordTextLabel != words.CardWord) {
         switch (mode) {
-        case 4:
-            main.words().lookUpToken(hintSlot(4));
+        case StudyMode::WordOrderDictation:
+            main.words().lookUpToken(hintSlot(StudyMode::WordOrderDictation));
             ex.PlaceCueBox();
             ex.SetCueWordTextLabel();
             ex.WordCueVisible = true;
@@ -424,10 +423,10 @@ void HintKeys::F5(int mode)
             keepInside();
             chargeWordHint();
             break;
-        case 8:
+        case StudyMode::ListeningRecall:
             recallHint(&Exercises::SetCueWordTextLabel);
             break;
-        case 11:
+        case StudyMode::FreeSentenceSpelling:
             if (!main.Picture7(2).isHidden()) {
                 sentenceAdvance();
                 break;
@@ -437,7 +436,7 @@ void HintKeys::F5(int mode)
                 slot->setCursor(Qt::ArrowCursor);
             }
             freeSpellingStart();
-            main.words().lookUpToken(hintSlot(11));
+            main.words().lookUpToken(hintSlot(StudyMode::FreeSentenceSpelling));
             ex.SetCueWordTextLabel();
             ex.SetCueWidth();
             placeBelowInput();
@@ -450,7 +449,7 @@ void HintKeys::F5(int mode)
         }
     } else {
         switch (mode) {
-        case 4:
+        case StudyMode::WordOrderDictation:
             if (ex.WriteTestMode != 0)
                 break;
             if (!main.Picture7(5).isHidden())
@@ -458,7 +457,7 @@ void HintKeys::F5(int mode)
             else
                 ex.WritWordNext();
             break;
-        case 11:
+        case StudyMode::FreeSentenceSpelling:
             if (ex.WriteTestMode != 0)
                 break;
             if (!main.Picture7(2).isHidden())
@@ -466,7 +465,7 @@ void HintKeys::F5(int mode)
             else
                 acceptFreeSpellingWord();
             break;
-        case 8:
+        case StudyMode::ListeningRecall:
             revealRecallWord();
             break;
         default:
@@ -557,7 +556,7 @@ void Exercises::PlaceCueBox()
 void Exercises::CueFractionDown()
 {
     StudyPanels &panels = m_main.lesson().panels();
-    raiseCount(panels.label(4, u"NextCueCountLabel"_s));
-    lowerScore(panels.label(4, u"SenFractionLabel"_s),
+    raiseCount(panels.label(StudyMode::WordOrderDictation, u"NextCueCountLabel"_s));
+    lowerScore(panels.label(StudyMode::WordOrderDictation, u"SenFractionLabel"_s),
                charge(m_main.form2().hints().SenSlotCount(), 3, 2, 1));
 }

@@ -1,6 +1,8 @@
 // HintKeys: the hint and tool keys F1 to F5 of the study modes.
 #pragma once
 
+#include "data/study_mode.h"
+
 class Exercises;
 class Form1;
 class QString;
@@ -24,13 +26,13 @@ public:
     int SenSlotCount() const;
 
 private:
-    void F1(int mode);
-    void F2(int mode);
-    void F3(int mode);
-    void F4(int mode);
-    void F5(int mode);
+    void F1(StudyMode mode);
+    void F2(StudyMode mode);
+    void F3(StudyMode mode);
+    void F4(StudyMode mode);
+    void F5(StudyMode mode);
 
-    int hintSlot(int mode);      // the slot the hint acts on in this mode
+    int hintSlot(StudyMode mode);      // the slot the hint acts on in this mode
     void freeSpellingStart();    // the slot marker and the tip of free spelling
     void placeBelowInput();      // the hint box under the free-spelling input row
     void keepInside();           // the hint box kept inside the window's right edge

@@ -42,10 +42,13 @@ KeyFocus::KeyFocus(Form1 &main)
     // panels' hint click. The boxes of the panels that are not built yet get it with them.
     const struct
     {
-        int mode;
+        StudyMode mode;
         const char *name;
-    } boxes[] = {{9, "CurrentWordWriteText"}, {4, "WriteWordText"}, {11, "BackText"},
-                 {4, "Text1(2)"},             {7, "WriteText"}};
+    } boxes[] = {{StudyMode::SentenceFillIn, "CurrentWordWriteText"},
+                 {StudyMode::WordOrderDictation, "WriteWordText"},
+                 {StudyMode::FreeSentenceSpelling, "BackText"},
+                 {StudyMode::WordOrderDictation, "Text1(2)"},
+                 {StudyMode::WriteWhatYouHear, "WriteText"}};
     for (const auto &box : boxes)
         if (QWidget *widget = typingBox(box.mode, box.name))
             noContextMenu(widget);
@@ -68,7 +71,7 @@ bool KeyFocus::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-QWidget *KeyFocus::typingBox(int mode, const char *name) const
+QWidget *KeyFocus::typingBox(StudyMode mode, const char *name) const
 {
     StudyPanels &panels = main.lesson().panels();
     const QString objectName = QString::fromLatin1(name);
@@ -78,34 +81,33 @@ QWidget *KeyFocus::typingBox(int mode, const char *name) const
     return panel ? panel->findChild<QWidget *>(objectName) : nullptr;
 }
 
-QWidget *KeyFocus::focusTarget(int mode) const
+QWidget *KeyFocus::focusTarget(StudyMode mode) const
 {
     StudyPanels &panels = main.lesson().panels();
     switch (mode) {
-    case 1: return panels.AllWordModePicture;
-    case 2: return panels.SenModePicture;
-    case 3: return panels.TextModePicture;
-    case 4: {
+    case StudyMode::FullText: return panels.AllWordModePicture;
+    case StudyMode::SentenceStudy: return panels.SenModePicture;
+    case StudyMode::TextRecall: return panels.TextModePicture;
+    case StudyMode::WordOrderDictation: {
         QWidget *box = panels.WriteWordText;
         return box && !box->isHidden() ? box : nullptr;
     }
-    case 5: return panels.VideoModePicture;
-    case 6: return typingBox(6, "Text1(3)");
-    case 7: return panels.WriteText;
-    case 9: {
-        QWidget *box = typingBox(9, "CurrentWordWriteText");
+    case StudyMode::VideoPlay: return panels.VideoModePicture;
+    case StudyMode::WordBrowse: return typingBox(StudyMode::WordBrowse, "Text1(3)");
+    case StudyMode::WriteWhatYouHear: return panels.WriteText;
+    case StudyMode::SentenceFillIn: {
+        QWidget *box = typingBox(StudyMode::SentenceFillIn, "CurrentWordWriteText");
         return box && !box->isHidden() ? box : nullptr;
     }
-    case 11: return typingBox(11, "BackText");
-    case 13: return panels.Picture2;
-    default: return nullptr; // 8, 10, 12: the focus stays where it is
+    case StudyMode::FreeSentenceSpelling: return typingBox(StudyMode::FreeSentenceSpelling, "BackText");
+    case StudyMode::PointReading: return panels.Picture2;
+    default: return nullptr; // listening recall, ordering, the mini window: the focus stays where it is
     }
 }
 
 void KeyFocus::SetFoc()
 {
-    const double modeValue = main.ModeIndex;
-    const int mode = modeValue == int(modeValue) ? int(modeValue) : 0;
+    const StudyMode mode = main.mode();
 
     if (!(main.windowState() & Qt::WindowMinimized)) {
         // A control that cannot take the focus now is left alone; no other is tried.
@@ -116,7 +118,7 @@ void KeyFocus::SetFoc()
     // The word-level tip: framed in listening recall and free spelling, plain elsewhere in
     // the full text's colours. It is neither shown nor hidden here.
     Words::TipLook &look = main.words().Form26Look;
-    const bool framed = mode == 8 || mode == 11;
+    const bool framed = mode == StudyMode::ListeningRecall || mode == StudyMode::FreeSentenceSpelling;
     look.Shape1Visible = framed;
     look.BackColor = framed ? QColor(255, 255, 255)
                             : main.lesson().panels().AllWordTextPicture->palette().color(QPalette::Window);
@@ -138,13 +140,13 @@ void KeyFocus::GoAll()
     Playback &play = main.playback();
     ModeSwitch &modes = main.form2().modeSwitch();
     if (!main.Picture7(63).isHidden() && !VideoWrite) {
-        if (modes.TabModeIndex == 12) {
+        if (modes.TabModeIndex == StudyMode::MiniWindow) {
             // Back into the mini window, always on top, playing the current sentence.
             main.chrome().mini().EnterMiniModeReturn();
         } else {
-            main.ModeIndex = modes.TabModeIndex;
+            main.setMode(modes.TabModeIndex);
             modes.ModeSelect();
-            modes.tabs().moveMarker(int(main.ModeIndex));
+            modes.tabs().moveMarker(main.mode());
             main.video().sck();
             SetFoc();
         }

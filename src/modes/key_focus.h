@@ -1,6 +1,8 @@
 // KeyFocus: the keyboard focus of each study mode (SetFoc, SetFocusTimer) and the detour return GoAll.
 #pragma once
 
+#include "data/study_mode.h"
+
 #include <QObject>
 
 class Form1;
@@ -24,7 +26,7 @@ public:
     void SetFoc();
     // The control that should hold the focus in `mode`, or nullptr: none in modes 8, 10
     // and 12, and none in modes 4 and 9 while their typing box is hidden.
-    QWidget *focusTarget(int mode) const;
+    QWidget *focusTarget(StudyMode mode) const;
 
     // SetFocusTimer's tick (it has already disabled itself): the focus, the video window,
     // the study-count column; the study-count badge goes while the full-text hint shows.
@@ -41,7 +43,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *typingBox(int mode, const char *name) const;
+    QWidget *typingBox(StudyMode mode, const char *name) const;
 
     Form1 &main;
 };

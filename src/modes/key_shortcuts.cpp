@@ -105,10 +105,9 @@ KeyShortcuts::~KeyShortcuts()
         qApp->removeEventFilter(m_preview.get());
 }
 
-int KeyShortcuts::mode() const
+StudyMode KeyShortcuts::mode() const
 {
-    const double m = main.ModeIndex;
-    return m == int(m) ? int(m) : 0;
+    return main.mode();
 }
 
 bool KeyShortcuts::practice() const
@@ -158,12 +157,12 @@ void KeyShortcuts::Form_KeyDown(int &KeyCode, int)
     // Tail, after every key.
     ModeSwitch &sw = main.form2().modeSwitch();
     const bool navKey = key == VK_LEFT || key == VK_RIGHT || key == VK_F(7) || key == VK_F(8);
-    if (mode() == 4 && practice() && navKey && !sw.NavKeyHeld)
+    if (mode() == StudyMode::WordOrderDictation && practice() && navKey && !sw.NavKeyHeld)
         sw.NavKeyHeld = true;
-    if (mode() == 4 && key != VK_F(9) && key != VK_F(10) && key != VK_F(11)
+    if (mode() == StudyMode::WordOrderDictation && key != VK_F(9) && key != VK_F(10) && key != VK_F(11)
         && shown(main.lesson().panels().control(QStringLiteral("Text1(2)"))))
         main.exercises().ReturnWrite();
-    if (mode() == 4 || (mode() == 11 && key != VK_CONTROL))
+    if (mode() == StudyMode::WordOrderDictation || (mode() == StudyMode::FreeSentenceSpelling && key != VK_CONTROL))
         main.words().WordCardShown = false;
 }
 
@@ -174,7 +173,7 @@ void KeyShortcuts::Form_KeyUp(int &KeyCode, int)
     KeyUpSeen = 1;
     const int key = KeyCode;
     const bool navKey = key == VK_LEFT || key == VK_RIGHT || key == VK_F(7) || key == VK_F(8);
-    if (mode() == 4 && practice() && navKey) {
+    if (mode() == StudyMode::WordOrderDictation && practice() && navKey) {
         // One automatic hint once a held navigation key is let go.
         if (!main.exercises().WordCueVisible && sw.NavKeyHeld)
             main.exercises().Timer20.setEnabled(true);
@@ -189,19 +188,19 @@ void KeyShortcuts::backspace()
     Exercises &ex = main.exercises();
     StudyPanels &panels = main.lesson().panels();
     switch (mode()) {
-    case 9:
+    case StudyMode::SentenceFillIn:
         if (shown(&main.Picture7(0)))
             clearFillInBox();
         else
             ex.CurrentWordFillCount = std::max(0, ex.CurrentWordFillCount - 1);
         break;
-    case 11:
+    case StudyMode::FreeSentenceSpelling:
         if (shown(&main.Picture7(6)))
             freeSpellingWordReset();
         else
             errorCharge();
         break;
-    case 4:
+    case StudyMode::WordOrderDictation:
         if (shown(&main.Picture7(38))) {
             if (panels.WriteWordText)
                 panels.WriteWordText->clear();
@@ -213,10 +212,10 @@ void KeyShortcuts::backspace()
             dictationWordBack();
         }
         break;
-    case 7:
+    case StudyMode::WriteWhatYouHear:
         main.Picture7(31).hide();
         break;
-    case 6:
+    case StudyMode::WordBrowse:
         if (shown(&main.Picture7(10))) {
             main.words().Text1_3.clear();
             main.words().SpellHintCount = 0;
@@ -234,12 +233,12 @@ void KeyShortcuts::ctrl()
     main.form2().modeSwitch().CtrlDown = true;
     // With the "再次测试" link of a finished pass showing, a new pass starts.
     Scores &scores = main.scores();
-    const int m = mode();
-    if (m == 6 && shown(&main.Label1(330)))
+    const StudyMode m = mode();
+    if (m == StudyMode::WordBrowse && shown(&main.Label1(330)))
         scores.SelectReturn();
-    if (m == 9 && shown(&main.Label1(262)))
+    if (m == StudyMode::SentenceFillIn && shown(&main.Label1(262)))
         scores.WordReturn();
-    if ((m == 4 || m == 11) && shown(&main.Label1(297)))
+    if ((m == StudyMode::WordOrderDictation || m == StudyMode::FreeSentenceSpelling) && shown(&main.Label1(297)))
         scores.WriteReturn();
 }
 
@@ -256,16 +255,16 @@ void KeyShortcuts::alt()
 
 void KeyShortcuts::space()
 {
-    const int m = mode();
+    const StudyMode m = mode();
     const bool test = main.exercises().WriteTestMode == 1;
-    if (m == 11 && shown(&main.Picture7(2))) {
+    if (m == StudyMode::FreeSentenceSpelling && shown(&main.Picture7(2))) {
         if (practice())
             sentenceAdvance();
         else if (test)
             passMarkStep();
         freeSpellingWordReset();
     }
-    if (m == 4 && shown(&main.Picture7(5))) {
+    if (m == StudyMode::WordOrderDictation && shown(&main.Picture7(5))) {
         if (practice()) {
             sentenceAdvance();
             main.playback().loop().Timer18.setEnabled(true);
@@ -277,43 +276,43 @@ void KeyShortcuts::space()
 
 void KeyShortcuts::pageUp()
 {
-    const int m = mode();
-    if (m == 6 || m == 9) {
+    const StudyMode m = mode();
+    if (m == StudyMode::WordBrowse || m == StudyMode::SentenceFillIn) {
         wordBack();
         return;
     }
     RepeatLoop &loop = main.playback().loop();
     if (enabled(loop.SenBackCommand)) {
         loop.SenBackCommand_Click();
-        if (m == 7 && main.lesson().panels().WriteText)
+        if (m == StudyMode::WriteWhatYouHear && main.lesson().panels().WriteText)
             main.lesson().panels().WriteText->clear();
     }
-    if (m == 7)
+    if (m == StudyMode::WriteWhatYouHear)
         writePanelFocus();
 }
 
 void KeyShortcuts::pageDown()
 {
-    const int m = mode();
-    if (m == 6 || m == 9) {
+    const StudyMode m = mode();
+    if (m == StudyMode::WordBrowse || m == StudyMode::SentenceFillIn) {
         wordAdvance();
         return;
     }
     RepeatLoop &loop = main.playback().loop();
     if (enabled(loop.SenNextCommand)) {
         loop.SenNextCommand_Click();
-        if (m == 7 && main.lesson().panels().WriteText)
+        if (m == StudyMode::WriteWhatYouHear && main.lesson().panels().WriteText)
             main.lesson().panels().WriteText->clear();
     } else {
         loop.SenBegainCommand_Click();
     }
-    if (m == 7)
+    if (m == StudyMode::WriteWhatYouHear)
         writePanelFocus();
 }
 
 void KeyShortcuts::home()
 {
-    if (mode() == 9) {
+    if (mode() == StudyMode::SentenceFillIn) {
         main.NoteReadSen = false;
         if (main.words().Command6Enabled)
             main.words().WordFrist();
@@ -325,27 +324,27 @@ void KeyShortcuts::home()
 void KeyShortcuts::left()
 {
     switch (mode()) {
-    case 4:
+    case StudyMode::WordOrderDictation:
         if (practice())
             dictationWordBack();
         break;
-    case 11: main.exercises().OrderPointBack(); break;
-    case 9: clearFillInBox(); break;
+    case StudyMode::FreeSentenceSpelling: main.exercises().OrderPointBack(); break;
+    case StudyMode::SentenceFillIn: clearFillInBox(); break;
     default: break;
     }
 }
 
 void KeyShortcuts::up()
 {
-    const int m = mode();
-    if (m == 4 || m == 7 || m == 11) {
+    const StudyMode m = mode();
+    if (isDictation(m)) {
         RepeatLoop &loop = main.playback().loop();
         if (enabled(loop.SenBackCommand))
             loop.SenBackCommand_Click();
-        if (m == 7)
+        if (m == StudyMode::WriteWhatYouHear)
             writePanelFocus();
     }
-    if (m == 6 || m == 9)
+    if (m == StudyMode::WordBrowse || m == StudyMode::SentenceFillIn)
         wordBack();
 }
 
@@ -353,12 +352,12 @@ void KeyShortcuts::right()
 {
     main.exercises().FinishPromptMode = 4;
     switch (mode()) {
-    case 4:
+    case StudyMode::WordOrderDictation:
         if (practice())
             rightInWordOrder();
         break;
-    case 11: main.exercises().OrderPointNext(); break;
-    case 9: fillInWordFill(); break;
+    case StudyMode::FreeSentenceSpelling: main.exercises().OrderPointNext(); break;
+    case StudyMode::SentenceFillIn: fillInWordFill(); break;
     default: break;
     }
     KeyUpSeen = 0;
@@ -366,30 +365,30 @@ void KeyShortcuts::right()
 
 void KeyShortcuts::down()
 {
-    const int m = mode();
-    if (m == 4 || m == 7 || m == 11) {
+    const StudyMode m = mode();
+    if (isDictation(m)) {
         sentenceAdvance();
-        if (m == 7)
+        if (m == StudyMode::WriteWhatYouHear)
             writePanelFocus();
     }
-    if (m == 6 || m == 9)
+    if (m == StudyMode::WordBrowse || m == StudyMode::SentenceFillIn)
         wordAdvance();
 }
 
 void KeyShortcuts::keyW()
 {
-    if (mode() == 4 && shown(&main.Picture7(5)))
+    if (mode() == StudyMode::WordOrderDictation && shown(&main.Picture7(5)))
         redoMisspelledWords();
 }
 
 void KeyShortcuts::f6()
 {
     Exercises &ex = main.exercises();
-    const int m = mode();
-    if (m == 1)
+    const StudyMode m = mode();
+    if (m == StudyMode::FullText)
         main.reference().wsf();
     ex.FinishPromptMode = 5;
-    if (m == 4) {
+    if (m == StudyMode::WordOrderDictation) {
         if (shown(&main.Picture7(5))) {
             if (practice())
                 sentenceAdvance();
@@ -398,7 +397,7 @@ void KeyShortcuts::f6()
             ex.NextCueStep();
         }
     }
-    if (m == 11) {
+    if (m == StudyMode::FreeSentenceSpelling) {
         if (shown(&main.Picture7(2))) {
             sentenceAdvance();
         } else {
@@ -406,7 +405,7 @@ void KeyShortcuts::f6()
             ex.SetBackLabel();
         }
     }
-    if (m == 9) {
+    if (m == StudyMode::SentenceFillIn) {
         main.NoteReadSen = false;
         ex.TextCueOrder();
     }
@@ -415,37 +414,37 @@ void KeyShortcuts::f6()
 void KeyShortcuts::f7()
 {
     switch (mode()) {
-    case 1: main.scores().showForm3(); break;
-    case 4:
+    case StudyMode::FullText: main.scores().showForm3(); break;
+    case StudyMode::WordOrderDictation:
         if (practice())
             dictationWordBack();
         break;
-    case 9:
+    case StudyMode::SentenceFillIn:
         main.NoteReadSen = false;
         clearFillInBox();
         break;
-    case 11: main.exercises().OrderPointBack(); break;
-    case 7: main.exercises().WriteBackText(); break;
+    case StudyMode::FreeSentenceSpelling: main.exercises().OrderPointBack(); break;
+    case StudyMode::WriteWhatYouHear: main.exercises().WriteBackText(); break;
     default: break;
     }
 }
 
 void KeyShortcuts::f8()
 {
-    const int m = mode();
-    if (m == 1)
+    const StudyMode m = mode();
+    if (m == StudyMode::FullText)
         main.words().showForm21();
     main.exercises().FinishPromptMode = 7;
-    if (m == 9) {
+    if (m == StudyMode::SentenceFillIn) {
         main.NoteReadSen = false;
         fillInWordFill();
     }
-    if (m == 7)
+    if (m == StudyMode::WriteWhatYouHear)
         main.exercises().WriteNextText();
-    if (m == 4 && practice())
+    if (m == StudyMode::WordOrderDictation && practice())
         rightInWordOrder();
     KeyUpSeen = 0;
-    if (m == 11)
+    if (m == StudyMode::FreeSentenceSpelling)
         main.exercises().OrderPointNext();
 }
 
@@ -453,12 +452,12 @@ void KeyShortcuts::f9()
 {
     if (main.form2().modeSwitch().CtrlDown)
         speedToggle();
-    if (mode() == 9) {
+    if (mode() == StudyMode::SentenceFillIn) {
         main.words().Command8_Click();
         return;
     }
     Playback &play = main.playback();
-    if (mode() == 6) {
+    if (mode() == StudyMode::WordBrowse) {
         // Word browse keeps the lesson sound paused unless told to let it play.
         play.PickReadSen = true;
         main.NoteReadSen = true;
@@ -470,14 +469,14 @@ void KeyShortcuts::f10()
 {
     Exercises &ex = main.exercises();
     switch (mode()) {
-    case 11: revealHiddenWords(); break;
-    case 7: ex.CueEnglishCommand_Click(); break;
-    case 9:
+    case StudyMode::FreeSentenceSpelling: revealHiddenWords(); break;
+    case StudyMode::WriteWhatYouHear: ex.CueEnglishCommand_Click(); break;
+    case StudyMode::SentenceFillIn:
         ex.FinishPromptMode = 9;
         main.NoteReadSen = false;
         fillInWordFill();
         break;
-    case 4: ex.WriteCueMode(); break;
+    case StudyMode::WordOrderDictation: ex.WriteCueMode(); break;
     default: break;
     }
 }
@@ -486,22 +485,22 @@ void KeyShortcuts::f11()
 {
     StudyPanels &panels = main.lesson().panels();
     switch (mode()) {
-    case 7: main.exercises().CueChineseCommand_Click(); break;
-    case 11:
+    case StudyMode::WriteWhatYouHear: main.exercises().CueChineseCommand_Click(); break;
+    case StudyMode::FreeSentenceSpelling:
         main.Label1(117).hide();
         main.Label1(116).show();
         break;
-    case 4:
+    case StudyMode::WordOrderDictation:
         main.Label1(115).hide();
         if (panels.WriteWordChineseLabel)
             panels.WriteWordChineseLabel->show();
         break;
-    case 9:
+    case StudyMode::SentenceFillIn:
         main.NoteReadSen = false;
         main.Label1(118).show();
         main.Label1(119).hide();
         break;
-    case 6:
+    case StudyMode::WordBrowse:
         if (panels.VoiceChineseTextLabel) {
             panels.VoiceChineseTextLabel->setCursor(Qt::ArrowCursor);
             panels.VoiceChineseTextLabel->show();
@@ -516,15 +515,15 @@ void KeyShortcuts::f12()
 {
     Exercises &ex = main.exercises();
     switch (mode()) {
-    case 4: ex.WriteToRest(); break;
-    case 8: ex.ClickModeRest(); break;
-    case 11: ex.BackToRest(); break;
-    case 9:
+    case StudyMode::WordOrderDictation: ex.WriteToRest(); break;
+    case StudyMode::ListeningRecall: ex.ClickModeRest(); break;
+    case StudyMode::FreeSentenceSpelling: ex.BackToRest(); break;
+    case StudyMode::SentenceFillIn:
         main.NoteReadSen = false;
         ex.CurrentWordWriteText.clear();
         ex.CurrentWordFillCount = 0;
         break;
-    case 7:
+    case StudyMode::WriteWhatYouHear:
         if (QTextEdit *text = main.lesson().panels().WriteText)
             text->clear();
         main.Picture7(31).hide();
@@ -535,14 +534,14 @@ void KeyShortcuts::f12()
 
 void KeyShortcuts::equalKey()
 {
-    if (mode() == 4 && shown(&main.Picture7(5)))
+    if (mode() == StudyMode::WordOrderDictation && shown(&main.Picture7(5)))
         main.exercises().WordFill();
 }
 
 void KeyShortcuts::backslashKey()
 {
-    if (mode() == 4 && shown(&main.Picture7(5)))
+    if (mode() == StudyMode::WordOrderDictation && shown(&main.Picture7(5)))
         sentenceAdvance();
-    if (mode() == 7)
+    if (mode() == StudyMode::WriteWhatYouHear)
         main.exercises().WriteNextText();
 }

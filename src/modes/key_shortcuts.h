@@ -1,6 +1,8 @@
 // KeyShortcuts: the main window's keys in every study mode (key preview: before the focused box).
 #pragma once
 
+#include "data/study_mode.h"
+
 #include <QMessageBox>
 #include <QPointer>
 
@@ -76,8 +78,8 @@ private:
     void equalKey();
     void backslashKey();
 
-    // The mode as a whole number (0 for a value that is none).
-    int mode() const;
+    // The current study mode.
+    StudyMode mode() const;
     bool practice() const;
 
     Form1 &main;

@@ -150,13 +150,13 @@ void KeyShortcuts::passMarkStep()
     StudyPanels &panels = main.lesson().panels();
     const QLabel *label = panels.label(QStringLiteral("SenFractionLabel"));
     const double score = label ? NumberText::val(label->text()) : 0;
-    if (mode() == 11) {
+    if (mode() == StudyMode::FreeSentenceSpelling) {
         const QWidget *done = panels.DoneBadge ? static_cast<QWidget *>(panels.DoneBadge) : &main.Picture7(35);
         if (!shown(done) && score < ex.SetFraction)
             ex.BackToRest();
         else
             sentenceAdvance();
-    } else if (mode() == 4) {
+    } else if (mode() == StudyMode::WordOrderDictation) {
         if (score < ex.SetFraction) {
             ex.WriteToRest();
         } else {

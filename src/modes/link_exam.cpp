@@ -61,9 +61,9 @@ void LinkLabels::LeaveExam()
     scores.Image1Visible = false;
 
     ModeSwitch &modes = main.form2().modeSwitch();
-    main.ModeIndex = 1;
+    main.setMode(StudyMode::FullText);
     modes.ModeSelect();
-    modes.tabs().moveMarker(1);
+    modes.tabs().moveMarker(StudyMode::FullText);
 
     QString saved = main.Slots.TM(Slot::ExamSavedOptions);
     if (saved == QLatin1String("0")) {

@@ -126,7 +126,7 @@ void LinkLabels::Label1_Click(int Index)
         break;
     case 127:
     case 128:
-        if (int(main.ModeIndex) == 6 || int(main.ModeIndex) == 9)
+        if (main.mode() == StudyMode::WordBrowse || main.mode() == StudyMode::SentenceFillIn)
             words.WordFrist();
         else
             main.playback().loop().SenFrist();

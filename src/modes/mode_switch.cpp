@@ -81,21 +81,21 @@ void ModeSwitch::KeyReturn()
     main.playback().deferred().AllMiniWord = false;
 }
 
-void ModeSwitch::showPanelOf(int mode)
+void ModeSwitch::showPanelOf(StudyMode mode)
 {
     // The study-panel set: every mode's panel but the mini window's.
     StudyPanels &panels = main.lesson().panels();
-    for (int m = 1; m <= 13; ++m)
-        if (m != 12)
+    for (StudyMode m : StudyModes)
+        if (m != StudyMode::MiniWindow)
             if (QWidget *panel = panels.modePanel(m))
                 panel->setVisible(m == mode);
 }
 
-void ModeSwitch::bottomRowOf(int mode)
+void ModeSwitch::bottomRowOf(StudyMode mode)
 {
     // The full text offers the lesson buttons, the text-recall list its reset button; the
     // full text's show-Chinese check box stands in neither.
-    const bool fullText = mode == 1;
+    const bool fullText = mode == StudyMode::FullText;
     for (const QString &name : {u"AllChineseCheckImage"_s, u"AllChineseCheckLabel"_s})
         if (QWidget *check = main.findChild<QWidget *>(name))
             check->hide();
@@ -121,32 +121,33 @@ void ModeSwitch::ModeSelect()
 
     // A dictation mode becomes the chosen variant's; only its tab shows.
     ex.SetWriteModeIndex();
-    const double dictation = main.ModeIndex;
-    if (dictation == 4 || dictation == 7 || dictation == 11)
-        m_tabs->showDictationTab(int(dictation));
+    const StudyMode dictation = main.mode();
+    if (isDictation(dictation))
+        m_tabs->showDictationTab(dictation);
 
     // Video play needs a lesson with video.
-    if (main.ModeIndex == 5 && !hasVideo) {
-        main.ModeIndex = 1;
-        m_tabs->moveMarker(1);
+    if (main.mode() == StudyMode::VideoPlay && !hasVideo) {
+        main.setMode(StudyMode::FullText);
+        m_tabs->moveMarker(StudyMode::FullText);
     }
-    const double modeValue = main.ModeIndex;
-    const int mode = modeValue == int(modeValue) ? int(modeValue) : 0;
+    const StudyMode mode = main.mode();
 
-    if (mode != 11)
+    if (mode != StudyMode::FreeSentenceSpelling)
         main.Picture7(24).hide();
 
     // New-word markers under the sentence panel's words.
     if (words.ShowKeyMode.trimmed() == u"1"_s) {
         const QWidget *sen = panels.SenModePicture;
-        const bool markedModes = mode == 2 || mode == 4 || mode == 8 || mode == 9 || mode == 10 || mode == 11;
+        const bool markedModes = mode == StudyMode::SentenceStudy || mode == StudyMode::WordOrderDictation
+                                 || mode == StudyMode::ListeningRecall || mode == StudyMode::SentenceFillIn
+                                 || mode == StudyMode::Ordering || mode == StudyMode::FreeSentenceSpelling;
         for (int i = 1; i <= panels.SenWordLabel.UBound(); ++i) {
             QLabel *word = panels.SenWordLabel.at(i);
             if (!word)
                 continue;
             QLabel &marker = panels.KeyWordPicture(i);
             marker.move(word->x() + word->width() / 2 + sen->x() - px(45),
-                        word->y() + word->height() + sen->y() + (mode != 11 ? px(15) : 0));
+                        word->y() + word->height() + sen->y() + (mode != StudyMode::FreeSentenceSpelling ? px(15) : 0));
             QPalette palette = marker.palette();
             palette.setColor(QPalette::Window, panels.AllWordTextPicture->palette().color(QPalette::Window));
             marker.setPalette(palette);
@@ -158,21 +159,21 @@ void ModeSwitch::ModeSelect()
 
     // The mode's panel alone, with its preparation.
     switch (mode) {
-    case 2:
-        showPanelOf(2);
+    case StudyMode::SentenceStudy:
+        showPanelOf(StudyMode::SentenceStudy);
         play.resetAB();
         main.Picture7(39).hide();
         break;
-    case 4:
+    case StudyMode::WordOrderDictation:
         if (main.Picture7(5).isHidden() && !NavKeyHeld)
             ex.Timer20.setEnabled(true);
-        showPanelOf(4);
+        showPanelOf(StudyMode::WordOrderDictation);
         break;
-    case 6:
+    case StudyMode::WordBrowse:
         words.GetWord();
-        showPanelOf(6);
+        showPanelOf(StudyMode::WordBrowse);
         break;
-    case 7: {
+    case StudyMode::WriteWhatYouHear: {
         ex.WriteCheckPos = 1;
         ex.WriteMatchCount = 0;
         ex.WriteTypedFlag = false;
@@ -188,28 +189,32 @@ void ModeSwitch::ModeSelect()
         cursor.mergeCharFormat(format);
         cursor.setPosition(0);
         panels.RichTextBox2->setTextCursor(cursor);
-        showPanelOf(7);
+        showPanelOf(StudyMode::WriteWhatYouHear);
         break;
     }
-    case 9: {
+    case StudyMode::SentenceFillIn: {
         words.GetWord();
         QLabel &box = main.Label1(157);
         main.Label1(158).move(box.x() + box.width() + px(30), main.Label1(158).y());
         const int slot = ex.CurrentWriteIndex;
         if (QFrame *from = panels.WriteWordLine.at(slot))
             panels.CurrentWordSenLine(slot).setGeometry(from->geometry());
-        showPanelOf(9);
+        showPanelOf(StudyMode::SentenceFillIn);
         break;
     }
-    case 1:
-    case 3:
+    case StudyMode::FullText:
+    case StudyMode::TextRecall:
         showPanelOf(mode);
         bottomRowOf(mode);
         break;
-    case 5: case 8: case 10: case 11: case 13:
+    case StudyMode::VideoPlay:
+    case StudyMode::ListeningRecall:
+    case StudyMode::Ordering:
+    case StudyMode::FreeSentenceSpelling:
+    case StudyMode::PointReading:
         showPanelOf(mode);
         break;
-    default: // the mini window and numbers outside the table leave the panels alone
+    default: // the mini window and no mode leave the panels alone
         break;
     }
 
@@ -231,7 +236,8 @@ void ModeSwitch::ModeSelect()
 
     // The dictation score panel in the test mode of the two scored dictations.
     QWidget &score = main.Picture7(27);
-    const bool scored = (mode == 11 && main.form2().BackTestSet(1).isChecked()) || (mode == 4 && ex.WriteTestMode == 1);
+    const bool scored = (mode == StudyMode::FreeSentenceSpelling && main.form2().BackTestSet(1).isChecked())
+                        || (mode == StudyMode::WordOrderDictation && ex.WriteTestMode == 1);
     if (scored) {
         score.show();
         main.Picture7(42).setVisible(!main.S4.isEmpty());
@@ -254,24 +260,25 @@ void ModeSwitch::ModeSelect()
     video.SetMovieSize();
     video.CloseVideo();
 
-    if (mode == 6 || mode == 9) {
+    if (mode == StudyMode::WordBrowse || mode == StudyMode::SentenceFillIn) {
         words.TokenHeadword = main.Label1(142).text();
         words.SetWordLevel();
     }
-    if (mode == 6)
+    if (mode == StudyMode::WordBrowse)
         main.chrome().layout().SetCnTop();
 
     KeyReturn();
 
     // The score panel sits under the sentence panel's Chinese line, in every mode.
     const QLabel *chinese = panels.SenChineseLabel;
-    const int k = mode == 4 ? (main.Picture7(5).isVisible() ? 590 : 210) : (main.Picture7(2).isVisible() ? 1025 : 645);
+    const int k = mode == StudyMode::WordOrderDictation ? (main.Picture7(5).isVisible() ? 590 : 210)
+                                                        : (main.Picture7(2).isVisible() ? 1025 : 645);
     score.move(score.x(), chinese->y() + chinese->height() + panels.SenModePicture->y() + px(k));
 
     ex.Form26Shown = false;
-    if (mode == 4)
+    if (mode == StudyMode::WordOrderDictation)
         main.Timer25(48).setEnabled(true);
-    if (mode == 11 && main.Picture7(24).isVisible()) {
+    if (mode == StudyMode::FreeSentenceSpelling && main.Picture7(24).isVisible()) {
         ex.SetBackXY();
         ex.SetBackLevel();
     }
@@ -287,10 +294,11 @@ void ModeSwitch::TabImage_Click(int Index)
     Playback &play = main.playback();
     Form2 &menus = main.form2();
 
-    main.ModeIndex = Index;
-    TabModeIndex = main.ModeIndex;
-    main.NoteReadSen = Index != 9;
-    m_tabs->moveMarker(Index);
+    const StudyMode mode = studyMode(Index);
+    main.setMode(mode);
+    TabModeIndex = mode;
+    main.NoteReadSen = mode != StudyMode::SentenceFillIn;
+    m_tabs->moveMarker(mode);
 
     ModeSelect();
     menus.SetFoc();
@@ -305,7 +313,7 @@ void ModeSwitch::TabImage_Click(int Index)
     play.VoicePause();
 
     // The hints and the word look-up start on the dictation's current word slot.
-    if (main.ModeIndex == 4) {
+    if (main.mode() == StudyMode::WordOrderDictation) {
         Words &words = main.words();
         main.exercises().SetCueStart();
         play.deferred().CueWordIndex = main.exercises().WriteWordIndex;
@@ -313,12 +321,12 @@ void ModeSwitch::TabImage_Click(int Index)
         words.LoadWordToken();
         words.CurrentWord = words.TokenHeadword;
     }
-    if (Index == 9) {
+    if (mode == StudyMode::SentenceFillIn) {
         play.deferred().ski = false;
         main.Picture7(59).hide();
         menus.IntoWordMode();
     }
-    if (Index == 6) {
+    if (mode == StudyMode::WordBrowse) {
         main.Picture7(63).hide();
         play.deferred().ski = false;
         menus.IntoRecord();
@@ -327,11 +335,11 @@ void ModeSwitch::TabImage_Click(int Index)
     panels.NoneNotePicture->setVisible(main.fulltext().SenChineseCheck == 1 && panels.SenNoteText->toPlainText().isEmpty());
     main.video().sck();
 
-    if (Index == 7) {
+    if (mode == StudyMode::WriteWhatYouHear) {
         QTextEdit *box = panels.WriteText;
         box->resize(box->width(), panels.WriteModePicture->height() - box->y() - px(780));
     }
-    if (Index == 8)
+    if (mode == StudyMode::ListeningRecall)
         main.Timer25(52).setEnabled(true);
 
     menus.SetFoc();

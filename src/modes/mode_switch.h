@@ -2,6 +2,7 @@
 // changes the mode, and the held-key flags cleared at every switch.
 #pragma once
 
+#include "data/study_mode.h"
 #include "modes/mode_tabs.h"
 
 #include <memory>
@@ -42,7 +43,7 @@ public:
 
     ModeTabs &tabs() { return *m_tabs; }
 
-    double TabModeIndex = 0; // study mode of the tab last chosen; 12 from entering mini mode
+    StudyMode TabModeIndex = StudyMode::None; // study mode of the tab last chosen; the mini window from entering it
     // Held-key flags, set by the key-down of their key (SenSetWord, AllSetWord and the Alt
     // flag AllMiniWord live with their users).
     bool CtrlDown = false;
@@ -50,9 +51,9 @@ public:
     bool NavKeyHeld = false; // Left, Right, F7 or F8 held in the word-order dictation
 
 private:
-    void showPanelOf(int mode);
+    void showPanelOf(StudyMode mode);
     // The foot of the full-text and text-recall panels as mode 1 or 3 wants it.
-    void bottomRowOf(int mode);
+    void bottomRowOf(StudyMode mode);
     int px(double twips) const;
 
     Form1 &main;

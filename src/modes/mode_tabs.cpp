@@ -107,7 +107,7 @@ ModeTabs::ModeTabs(Form1 &main, QWidget &strip, std::function<void(int)> clicked
         part->hide();
 
     // Until a variant is chosen the word-order dictation stands for the three.
-    showDictationTab(4);
+    showDictationTab(StudyMode::WordOrderDictation);
 }
 
 ImageButton *ModeTabs::TabImage(int n) const
@@ -120,9 +120,9 @@ int ModeTabs::px(double twips) const
     return main.tw(twips * main.DpiRatio);
 }
 
-void ModeTabs::moveMarker(int mode)
+void ModeTabs::moveMarker(StudyMode mode)
 {
-    ImageButton *tab = TabImage(mode);
+    ImageButton *tab = TabImage(int(mode));
     if (!tab)
         return;
     main.chrome().TabMarkerMode = mode;
@@ -137,15 +137,16 @@ void ModeTabs::moveMarker(int mode)
 
 void ModeTabs::syncMarker()
 {
-    moveMarker(int(main.chrome().TabMarkerMode));
+    moveMarker(main.chrome().TabMarkerMode);
 }
 
-void ModeTabs::showDictationTab(int mode)
+void ModeTabs::showDictationTab(StudyMode mode)
 {
-    if (mode != 4 && mode != 7 && mode != 11)
+    if (!isDictation(mode))
         return;
-    for (int variant : {4, 7, 11})
-        TabImage(variant)->setVisible(variant == mode);
+    for (StudyMode variant :
+         {StudyMode::WordOrderDictation, StudyMode::WriteWhatYouHear, StudyMode::FreeSentenceSpelling})
+        TabImage(int(variant))->setVisible(variant == mode);
 }
 
 void ModeTabs::setVideoTab(bool shown, const QString &caption)

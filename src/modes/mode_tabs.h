@@ -2,6 +2,8 @@
 // chosen tab and the cover behind the row.
 #pragma once
 
+#include "data/study_mode.h"
+
 #include <QHash>
 #include <QString>
 
@@ -27,13 +29,13 @@ public:
     // Moves the marker under tab `mode` (IconImage(16) on its left edge, ModeShape(18)
     // 30 twips left of it, ModeShape(27) 15 twips right of that) and notes the mode as
     // the marker's. A mode without a tab leaves the marker where it is.
-    void moveMarker(int mode);
+    void moveMarker(StudyMode mode);
     // Puts the marker under the mode the window last noted for it.
     void syncMarker();
 
-    // Shows the dictation tab of the chosen variant (mode 4, 7 or 11) and hides the two
+    // Shows the dictation tab of the chosen variant (a dictation mode) and hides the two
     // others.
-    void showDictationTab(int mode);
+    void showDictationTab(StudyMode mode);
     // Tab 5 shown with `caption` for a video lesson, else hidden with the strip's end
     // segment in its place; the cover ends where the row ends.
     void setVideoTab(bool shown, const QString &caption);

@@ -59,9 +59,9 @@ void RepeatLoop::advanceFullText()
 
     bool past = false;
     if (text.om == 1) {
-        main.f += 1;
+        main.setSentence(main.f + 1);
         if (main.f > count) {
-            main.f = count; // the last sentence stays current
+            main.setSentence(count); // the last sentence stays current
             past = true;
         }
     } else {
@@ -71,7 +71,7 @@ void RepeatLoop::advanceFullText()
             past = true;
         }
         text.List4ListIndex = text.List4Index;
-        main.f = list4Sentence(text.List4Index);
+        main.setSentence(list4Sentence(text.List4Index));
     }
 
     if (!past) {

@@ -89,7 +89,7 @@ void DeferredActions::freeSpellingHint()
 
 void DeferredActions::recallToggle()
 {
-    if (int(main.ModeIndex) != 8)
+    if (main.mode() != StudyMode::ListeningRecall)
         return;
     if (AllWordsShown) {
         main.exercises().ClickModeRest();
@@ -151,7 +151,7 @@ void DeferredActions::placeVideo()
 
 void DeferredActions::wordOrderToken()
 {
-    if (int(main.ModeIndex) != 4)
+    if (main.mode() != StudyMode::WordOrderDictation)
         return;
     Words &words = main.words();
     CueWordIndex = main.exercises().WriteWordIndex;

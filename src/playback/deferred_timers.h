@@ -2,6 +2,8 @@
 // of their intervals and kinds, and the actions their ticks run.
 #pragma once
 
+#include "data/study_mode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -169,7 +171,7 @@ private:
     void browseDictionary();    // 38
     void leaveFullScreen();
     void leaveMiniMode();
-    void enterMode(int mode);
+    void enterMode(StudyMode mode);
     void fillInHint();
     void browseHint();
     void browseSubMode();

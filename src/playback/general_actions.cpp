@@ -84,7 +84,7 @@ void DeferredActions::fullScreenAgain()
     const Playback &playback = main.playback();
     if (playback.Option3 && playback.Option3->isChecked())
         return;
-    if (int(main.ModeIndex) != 5)
+    if (main.mode() != StudyMode::VideoPlay)
         return;
     const QAction *allScreen = main.form2().AllScreen;
     if (!allScreen || allScreen->text() != QStringLiteral("退出全屏"))

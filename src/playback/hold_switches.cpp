@@ -17,19 +17,19 @@
 void DeferredActions::leaveFullScreen()
 {
     const QAction *allScreen = main.form2().AllScreen;
-    if (int(main.ModeIndex) == 5 && allScreen && allScreen->text() == QStringLiteral("退出全屏"))
+    if (main.mode() == StudyMode::VideoPlay && allScreen && allScreen->text() == QStringLiteral("退出全屏"))
         main.video().xxcc();
 }
 
 void DeferredActions::leaveMiniMode()
 {
-    if (int(main.ModeIndex) == 12)
+    if (main.mode() == StudyMode::MiniWindow)
         main.chrome().MiniClose();
 }
 
-void DeferredActions::enterMode(int mode)
+void DeferredActions::enterMode(StudyMode mode)
 {
-    main.ModeIndex = mode;
+    main.setMode(mode);
     main.form2().ModeSelectProc();
     main.form2().SetFoc();
     main.chrome().TabMarkerMode = mode; // the tab marker moves under TabImage(mode)
@@ -73,7 +73,7 @@ bool DeferredActions::fullTextHeldWord()
     main.Picture7(41).hide();
     text.UnderlineFrom = place.b > 0 ? place.b : 1; // separator to separator
     text.UnderlineTo = place.e;
-    main.f = std::max(1, place.f);
+    main.setSentence(std::max(1, place.f));
     main.lesson().ShowCurrentSentence();
     words.LoadTokenIndex = nzc - place.b;
     words.LoadWordToken();
@@ -91,7 +91,7 @@ void DeferredActions::fullTextIntoFillIn()
         return;
     if (main.form2().CurrentWordRead && main.form2().CurrentWordRead->isChecked())
         main.words().ReadWord();
-    enterMode(9);
+    enterMode(StudyMode::SentenceFillIn);
     fillInHint();
     main.Picture7(49).hide();
     main.form2().SetFoc();
@@ -103,7 +103,7 @@ void DeferredActions::fullTextIntoBrowse()
         return;
     main.Timer25(38).setEnabled(true);
     main.words().ReadWord();
-    enterMode(6);
+    enterMode(StudyMode::WordBrowse);
     browseHint();
     main.Picture7(49).hide();
     browseSubMode();
@@ -114,7 +114,7 @@ void DeferredActions::listIntoFillIn()
 {
     if (main.form2().CurrentWordRead && main.form2().CurrentWordRead->isChecked())
         main.words().ReadWord();
-    enterMode(9);
+    enterMode(StudyMode::SentenceFillIn);
     main.form2().IntoWordMode();
     fillInHint();
     for (int i : {49, 61, 67, 71})
@@ -124,7 +124,7 @@ void DeferredActions::listIntoFillIn()
 void DeferredActions::listIntoBrowse()
 {
     main.words().ReadWord();
-    enterMode(6);
+    enterMode(StudyMode::WordBrowse);
     main.form2().IntoRecord();
     main.Timer25(38).setEnabled(true); // IntoRecord's dictionary entry; a second arming runs once
     browseHint();
@@ -137,7 +137,7 @@ void DeferredActions::sentenceIntoFillIn()
 {
     leaveFullScreen();
     main.words().ReadWord();
-    enterMode(9);
+    enterMode(StudyMode::SentenceFillIn);
     fillInHint();
     main.Picture7(49).hide();
     main.video().sck();
@@ -147,7 +147,7 @@ void DeferredActions::sentenceIntoFillIn()
 void DeferredActions::sentenceIntoBrowse()
 {
     leaveFullScreen();
-    enterMode(6);
+    enterMode(StudyMode::WordBrowse);
     browseHint();
     main.Picture7(49).hide();
     main.video().sck();
@@ -159,7 +159,7 @@ void DeferredActions::sentenceIntoBrowse()
 void DeferredActions::cardIntoBrowse()
 {
     main.words().ReadWord();
-    enterMode(6);
+    enterMode(StudyMode::WordBrowse);
     browseHint();
     main.Picture7(49).hide();
     main.video().sck();

@@ -6,7 +6,7 @@
 
 struct ModeSettings
 {
-    int mode;                       // ModeIndex
+    StudyMode mode;
     double Playback::*count;        // read count
     double Playback::*code;         // pause code
     MenuArray Form2::*countMenu;    // read-count items 0 to 7
@@ -15,4 +15,4 @@ struct ModeSettings
 
 // The settings of a mode with a read count and a pause (1, 2, 4, 6, 7, 8, 10, 11, 12);
 // nullptr for the others.
-const ModeSettings *modeSettings(int mode);
+const ModeSettings *modeSettings(StudyMode mode);

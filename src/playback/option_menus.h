@@ -2,6 +2,8 @@
 // counts, pauses, playback speed and the word-repeat options.
 #pragma once
 
+#include "data/study_mode.h"
+
 class Form1;
 class MenuArray;
 
@@ -13,11 +15,11 @@ public:
     // A read-count item (0 to 7) of the menu of study mode `mode` (1, 2, 4, 6, 7, 8, 10,
     // 11, 12): stores its count in the mode's member and leaves exactly it checked.
     // Nothing is played, stopped or re-timed.
-    void ReadCountSet_Click(int mode, int index);
+    void ReadCountSet_Click(StudyMode mode, int index);
     // A pause item (0 to 13): gives the mode's pause timer the item's interval (for the
     // sentence-length items from the sentence on screen), stores its code and leaves
     // exactly it checked. Whether the timer runs stays as it was.
-    void ReadTimeSet_Click(int mode, int index);
+    void ReadTimeSet_Click(StudyMode mode, int index);
 
     // A speed item (0 "常速", 1 "慢速") of any of the thirteen speed menus, `menu` the one
     // clicked: RateIndex and SetRateMenu.

@@ -6,18 +6,18 @@
 #include "playback/repeat_loop.h"
 #include "speech/speech.h"
 
-const ModeSettings *modeSettings(int mode)
+const ModeSettings *modeSettings(StudyMode mode)
 {
     static const ModeSettings table[] = {
-        {1, &Playback::AllReadCount, &Playback::Timer5Interval, &Form2::AllModeReadSet, &Form2::AllReadTimeSet},
-        {2, &Playback::SenReadCount, &Playback::Timer3Interval, &Form2::SenModeReadSet, &Form2::SenReadTimeSet},
-        {4, &Playback::WriteReadCount, &Playback::Timer4Interval, &Form2::WriteModeReadSet, &Form2::WriteReadTimeSet},
-        {6, &Playback::RecordReadCount, &Playback::RecordInterval, &Form2::RecordModeReadSet, &Form2::RecordReadTimeSet},
-        {7, &Playback::PenReadCount, &Playback::Timer7Interval, &Form2::PenModeReadSet, &Form2::PenReadTimeSet},
-        {8, &Playback::ClickReadCount, &Playback::Timer6Interval, &Form2::ClickModeReadSet, &Form2::ClickReadTimeSet},
-        {10, &Playback::OrderReadCount, &Playback::Timer9Interval, &Form2::OrderModeReadSet, &Form2::OrderReadTimeSet},
-        {11, &Playback::BackReadCount, &Playback::Timer10Interval, &Form2::BackModeReadSet, &Form2::BackReadTimeSet},
-        {12, &Playback::MiniReadCount, &Playback::Timer12Interval, &Form2::MiniModeReadSet, &Form2::MiniReadTimeSet},
+        {StudyMode::FullText, &Playback::AllReadCount, &Playback::Timer5Interval, &Form2::AllModeReadSet, &Form2::AllReadTimeSet},
+        {StudyMode::SentenceStudy, &Playback::SenReadCount, &Playback::Timer3Interval, &Form2::SenModeReadSet, &Form2::SenReadTimeSet},
+        {StudyMode::WordOrderDictation, &Playback::WriteReadCount, &Playback::Timer4Interval, &Form2::WriteModeReadSet, &Form2::WriteReadTimeSet},
+        {StudyMode::WordBrowse, &Playback::RecordReadCount, &Playback::RecordInterval, &Form2::RecordModeReadSet, &Form2::RecordReadTimeSet},
+        {StudyMode::WriteWhatYouHear, &Playback::PenReadCount, &Playback::Timer7Interval, &Form2::PenModeReadSet, &Form2::PenReadTimeSet},
+        {StudyMode::ListeningRecall, &Playback::ClickReadCount, &Playback::Timer6Interval, &Form2::ClickModeReadSet, &Form2::ClickReadTimeSet},
+        {StudyMode::Ordering, &Playback::OrderReadCount, &Playback::Timer9Interval, &Form2::OrderModeReadSet, &Form2::OrderReadTimeSet},
+        {StudyMode::FreeSentenceSpelling, &Playback::BackReadCount, &Playback::Timer10Interval, &Form2::BackModeReadSet, &Form2::BackReadTimeSet},
+        {StudyMode::MiniWindow, &Playback::MiniReadCount, &Playback::Timer12Interval, &Form2::MiniModeReadSet, &Form2::MiniReadTimeSet},
     };
     for (const ModeSettings &settings : table)
         if (settings.mode == mode)
@@ -39,7 +39,7 @@ void RepeatLoop::chineseReadOut()
     main.speech().Form16_Command1_Click();
 }
 
-void RepeatLoop::PauseTimer_Timer(int mode)
+void RepeatLoop::PauseTimer_Timer(StudyMode mode)
 {
     if (VbTimer *timer = pauseTimer(mode))
         timer->setEnabled(false);
@@ -49,7 +49,7 @@ void RepeatLoop::PauseTimer_Timer(int mode)
     Playback &play = main.playback();
     if (play.CurrentReadCount < play.*settings->count) {
         // Full text shows the sentence again before each repeat.
-        if (mode == 1)
+        if (mode == StudyMode::FullText)
             main.lesson().ShowCurrentSentence();
         replay();
         return;
@@ -58,15 +58,15 @@ void RepeatLoop::PauseTimer_Timer(int mode)
     // The reads are done.
     const QString chinese = main.Slots.TM(Slot::ChineseReadOut);
     switch (mode) {
-    case 2:
-    case 1:
-    case 12:
+    case StudyMode::SentenceStudy:
+    case StudyMode::FullText:
+    case StudyMode::MiniWindow:
         // The advancing modes read the Chinese unless it is switched off ("0").
         if (chinese != u"0")
             chineseReadOut();
-        else if (mode == 2)
+        else if (mode == StudyMode::SentenceStudy)
             SenAutoRead();
-        else if (mode == 1)
+        else if (mode == StudyMode::FullText)
             AllNextSen();
         else
             MiniNextSen();

@@ -136,12 +136,12 @@ void Playback::VoicePlay()
                 speech.unloadForm7();
             }
             speech.loadForm7();
-            const int mode = int(m_main.ModeIndex);
+            const StudyMode mode = m_main.mode();
             QAction *readWordSen = m_main.form2().ReadWordSen;
             bool speak = true;
-            if (mode == 9)
+            if (mode == StudyMode::SentenceFillIn)
                 speak = readWordSen && readWordSen->isChecked() && PickReadSen;
-            else if (mode == 6)
+            else if (mode == StudyMode::WordBrowse)
                 speak = PickReadSen;
             if (speak)
                 speech.Form7_Command2_Click();

@@ -15,7 +15,7 @@ void OptionMenus::checkOnly(MenuArray &menu, int index)
         item->setChecked(true);
 }
 
-void OptionMenus::ReadCountSet_Click(int mode, int index)
+void OptionMenus::ReadCountSet_Click(StudyMode mode, int index)
 {
     const ModeSettings *settings = modeSettings(mode);
     const int count = ReadCountItems::value(index);
@@ -25,7 +25,7 @@ void OptionMenus::ReadCountSet_Click(int mode, int index)
     OptionMenus::checkOnly(main.form2().*settings->countMenu, index);
 }
 
-void OptionMenus::ReadTimeSet_Click(int mode, int index)
+void OptionMenus::ReadTimeSet_Click(StudyMode mode, int index)
 {
     const ModeSettings *settings = modeSettings(mode);
     const int code = PauseRule::code(index);

@@ -15,9 +15,11 @@
 RepeatLoop::RepeatLoop(Form1 &main)
     : main(main)
 {
-    const std::pair<VbTimer *, int> timers[] = {{&Timer5, 1},  {&Timer3, 2},  {&Timer4, 4},
-                                                {&Timer7, 7},  {&Timer6, 8},  {&Timer9, 10},
-                                                {&Timer10, 11}, {&Timer12, 12}};
+    const std::pair<VbTimer *, StudyMode> timers[] = {
+        {&Timer5, StudyMode::FullText},          {&Timer3, StudyMode::SentenceStudy},
+        {&Timer4, StudyMode::WordOrderDictation}, {&Timer7, StudyMode::WriteWhatYouHear},
+        {&Timer6, StudyMode::ListeningRecall},   {&Timer9, StudyMode::Ordering},
+        {&Timer10, StudyMode::FreeSentenceSpelling}, {&Timer12, StudyMode::MiniWindow}};
     for (const auto &[timer, mode] : timers)
         QObject::connect(timer, &VbTimer::Timer, timer, [this, mode = mode] { PauseTimer_Timer(mode); });
     QObject::connect(&main.Timer11, &VbTimer::Timer, &main.Timer11, [this] { Timer11_Timer(); });
@@ -25,25 +27,25 @@ RepeatLoop::RepeatLoop(Form1 &main)
     QObject::connect(&Timer19, &VbTimer::Timer, &Timer19, [this] { Timer19_Timer(); });
 }
 
-VbTimer *RepeatLoop::pauseTimer(int mode)
+VbTimer *RepeatLoop::pauseTimer(StudyMode mode)
 {
     VbTimer *timer = nullptr;
     switch (mode) {
-    case 1: timer = &Timer5; break;
-    case 2: timer = &Timer3; break;
-    case 4: timer = &Timer4; break;
-    case 6: timer = &main.Timer25(12); break;
-    case 7: timer = &Timer7; break;
-    case 8: timer = &Timer6; break;
-    case 10: timer = &Timer9; break;
-    case 11: timer = &Timer10; break;
-    case 12: timer = &Timer12; break;
+    case StudyMode::FullText: timer = &Timer5; break;
+    case StudyMode::SentenceStudy: timer = &Timer3; break;
+    case StudyMode::WordOrderDictation: timer = &Timer4; break;
+    case StudyMode::WordBrowse: timer = &main.Timer25(12); break;
+    case StudyMode::WriteWhatYouHear: timer = &Timer7; break;
+    case StudyMode::ListeningRecall: timer = &Timer6; break;
+    case StudyMode::Ordering: timer = &Timer9; break;
+    case StudyMode::FreeSentenceSpelling: timer = &Timer10; break;
+    case StudyMode::MiniWindow: timer = &Timer12; break;
     default: return nullptr;
     }
     // A timer without an interval would never fire and the loop would stall: it gets its
     // design pause (2000 ms for word browse, else the shortest).
     if (timer->interval() <= 0)
-        timer->setInterval(mode == 6 ? 2000 : PauseRule::Shortest);
+        timer->setInterval(mode == StudyMode::WordBrowse ? 2000 : PauseRule::Shortest);
     return timer;
 }
 
@@ -61,15 +63,19 @@ void RepeatLoop::ArmPauseTimers()
     Form2 &menus = main.form2();
     // In a fixed order; every mode's timer, whatever the mode.
     const struct {
-        int mode;
+        StudyMode mode;
         double code;
         MenuArray &menu;
     } pauses[] = {
-        {12, play.Timer12Interval, menus.MiniReadTimeSet},  {6, play.RecordInterval, menus.RecordReadTimeSet},
-        {11, play.Timer10Interval, menus.BackReadTimeSet},  {10, play.Timer9Interval, menus.OrderReadTimeSet},
-        {4, play.Timer4Interval, menus.WriteReadTimeSet},   {8, play.Timer6Interval, menus.ClickReadTimeSet},
-        {2, play.Timer3Interval, menus.SenReadTimeSet},     {1, play.Timer5Interval, menus.AllReadTimeSet},
-        {7, play.Timer7Interval, menus.PenReadTimeSet},
+        {StudyMode::MiniWindow, play.Timer12Interval, menus.MiniReadTimeSet},
+        {StudyMode::WordBrowse, play.RecordInterval, menus.RecordReadTimeSet},
+        {StudyMode::FreeSentenceSpelling, play.Timer10Interval, menus.BackReadTimeSet},
+        {StudyMode::Ordering, play.Timer9Interval, menus.OrderReadTimeSet},
+        {StudyMode::WordOrderDictation, play.Timer4Interval, menus.WriteReadTimeSet},
+        {StudyMode::ListeningRecall, play.Timer6Interval, menus.ClickReadTimeSet},
+        {StudyMode::SentenceStudy, play.Timer3Interval, menus.SenReadTimeSet},
+        {StudyMode::FullText, play.Timer5Interval, menus.AllReadTimeSet},
+        {StudyMode::WriteWhatYouHear, play.Timer7Interval, menus.PenReadTimeSet},
     };
     for (const auto &pause : pauses) {
         const std::optional<int> interval = PauseRule::interval(pause.code, play.ReadInterval);

@@ -2,6 +2,7 @@
 // advance they drive, the sentence navigation commands and the short one-shot timers.
 #pragma once
 
+#include "data/study_mode.h"
 #include "platform/vb_timer.h"
 
 #include <QMessageBox>
@@ -29,7 +30,7 @@ public:
     VbTimer Timer12{10, true};
 
     // The pause timer of study mode `mode`, nullptr for the modes without one.
-    VbTimer *pauseTimer(int mode);
+    VbTimer *pauseTimer(StudyMode mode);
 
     // Disables every pause timer, so no repeat is pending.
     void CloseTimer();
@@ -43,7 +44,7 @@ public:
     // The tick of the pause timer of `mode`: plays the sentence again while the mode's
     // read count is not reached, else hands over to the mode's advance step or the
     // Chinese read-out.
-    void PauseTimer_Timer(int mode);
+    void PauseTimer_Timer(StudyMode mode);
 
     // --- Automatic advance (auto_advance.cpp) ---------------------------------------------
     void SenAutoRead();  // sentence study: on to the next sentence or the lesson's end step

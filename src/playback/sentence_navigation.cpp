@@ -31,14 +31,14 @@ void RepeatLoop::SenNextCommand_Click()
     const int count = main.SenCountLabel;
     bool last = false;
     if (!sortedOrder(text)) {
-        main.f = std::min(main.f + 1, count);
+        main.setSentence(std::min(main.f + 1, count));
         last = main.f == count;
     } else {
         text.List4Index += 1;
         if (text.List4Index > count - 1 || text.List4Index >= text.List4.size())
             text.List4Index = 0; // past the last entry: round to the first
         text.List4ListIndex = text.List4Index;
-        main.f = list4Sentence(text.List4Index);
+        main.setSentence(list4Sentence(text.List4Index));
         last = text.List4Index == text.List4.size() - 1;
     }
     if (last)
@@ -53,12 +53,12 @@ void RepeatLoop::SenBackCommand_Click()
     FullText &text = main.fulltext();
     bool first = false;
     if (!sortedOrder(text)) {
-        main.f = std::max(main.f - 1, 1);
+        main.setSentence(std::max(main.f - 1, 1));
         first = main.f == 1;
     } else {
         text.List4Index = std::max(text.List4Index - 1, 0);
         text.List4ListIndex = text.List4Index;
-        main.f = std::max(list4Sentence(text.List4Index), 1);
+        main.setSentence(std::max(list4Sentence(text.List4Index), 1));
         first = text.List4Index == 0;
     }
     if (first)
@@ -73,18 +73,18 @@ void RepeatLoop::SenFrist()
 {
     FullText &text = main.fulltext();
     if (!sortedOrder(text)) {
-        main.f = 1;
+        main.setSentence(1);
     } else {
         text.List4Index = 0;
         text.List4ListIndex = 0;
-        main.f = list4Sentence(0);
+        main.setSentence(list4Sentence(0));
     }
     setNextSetEnabled(true);
     setBackSetEnabled(false);
     main.lesson().ShowCurrentSentence();
     // Played half a second later, whatever the mode's read count.
     main.Timer25(27).setEnabled(true);
-    if (main.ModeIndex == 7) {
+    if (main.mode() == StudyMode::WriteWhatYouHear) {
         if (QWidget *panel = main.lesson().panels().WriteModePicture)
             panel->setFocus();
     }

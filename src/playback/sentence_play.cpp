@@ -16,20 +16,20 @@ namespace {
 
 // Whether a sentence shown in this mode is played: "always", or the mode's read count
 // above 0; modes 9 and 13 never.
-bool playsWhenShown(const Playback &play, int mode)
+bool playsWhenShown(const Playback &play, StudyMode mode)
 {
     switch (mode) {
-    case 1: return play.AllReadCount > 0;
-    case 2: return play.SenReadCount > 0;
-    case 3: return true;
-    case 4: return play.WriteReadCount > 0;
-    case 5: return true;
-    case 6: return play.RecordReadCount > 0;
-    case 7: return play.PenReadCount > 0;
-    case 8: return play.ClickReadCount > 0;
-    case 10: return play.OrderReadCount > 0;
-    case 11: return play.BackReadCount > 0;
-    case 12: return play.MiniReadCount > 0;
+    case StudyMode::FullText: return play.AllReadCount > 0;
+    case StudyMode::SentenceStudy: return play.SenReadCount > 0;
+    case StudyMode::TextRecall: return true;
+    case StudyMode::WordOrderDictation: return play.WriteReadCount > 0;
+    case StudyMode::VideoPlay: return true;
+    case StudyMode::WordBrowse: return play.RecordReadCount > 0;
+    case StudyMode::WriteWhatYouHear: return play.PenReadCount > 0;
+    case StudyMode::ListeningRecall: return play.ClickReadCount > 0;
+    case StudyMode::Ordering: return play.OrderReadCount > 0;
+    case StudyMode::FreeSentenceSpelling: return play.BackReadCount > 0;
+    case StudyMode::MiniWindow: return play.MiniReadCount > 0;
     default: return false;
     }
 }
@@ -39,7 +39,7 @@ bool playsWhenShown(const Playback &play, int mode)
 void Playback::SenPlaySound()
 {
     CurrentReadCount = 0;
-    if (playsWhenShown(*this, int(m_main.ModeIndex))) {
+    if (playsWhenShown(*this, m_main.mode())) {
         VoiceSetPosition();
         VoicePlay();
         // A sentence the voice speaks is counted by the voice's completion alone.
@@ -125,10 +125,11 @@ void Playback::ReadTimer_Timer()
     // The video panel's play and pause buttons come with the video lessons.
     ReadTimer.setEnabled(false);
     CurrentReadCount += 1;
-    if (VbTimer *pause = m_loop.pauseTimer(int(m_main.ModeIndex)))
+    if (VbTimer *pause = m_loop.pauseTimer(m_main.mode()))
         pause->setEnabled(true);
-    const int mode = int(m_main.ModeIndex);
-    if ((mode == 3 || mode == 9) && m_main.Slots.TM(Slot::ChineseReadOut) == QLatin1String("1"))
+    const StudyMode mode = m_main.mode();
+    if ((mode == StudyMode::TextRecall || mode == StudyMode::SentenceFillIn)
+        && m_main.Slots.TM(Slot::ChineseReadOut) == QLatin1String("1"))
         m_main.speech().Form16_Command1_Click();
 }
 

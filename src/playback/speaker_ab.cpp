@@ -182,7 +182,7 @@ void Playback::HornImage_MouseUp(int index, QWidget *icon, Qt::MouseButton butto
         m_hornPressed = nullptr;
     }
     EffectSound::shared().play(clickSound(false));
-    m_main.f = index;
+    m_main.setSentence(index);
     m_main.lesson().ShowCurrentSentence();
     VoiceSetPosition();
     VoicePlay();

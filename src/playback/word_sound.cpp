@@ -66,7 +66,7 @@ void Playback::WordSoundOpen()
     }
     // No recording (or a word that cannot name a file): the English voice speaks it.
     Speech &speech = m_main.speech();
-    if (int(m_main.ModeIndex) != 4 && speech.TsRead == 1) {
+    if (m_main.mode() != StudyMode::WordOrderDictation && speech.TsRead == 1) {
         speech.TsPause();
         speech.unloadForm7();
     }
@@ -98,11 +98,11 @@ void Playback::connectWordPlayer(MediaEngine &player, bool backup)
 
 void Playback::wordSoundEnded(WordSoundSource source)
 {
-    const int mode = int(m_main.ModeIndex);
+    const StudyMode mode = m_main.mode();
     Form2 &menus = m_main.form2();
-    if (mode == 6 && (source == WordSoundSource::Voice || !m_main.words().SelectModePictureVisible))
+    if (mode == StudyMode::WordBrowse && (source == WordSoundSource::Voice || !m_main.words().SelectModePictureVisible))
         m_main.Timer25(11).setEnabled(true);
-    if (mode == 9 && menus.ReadWordSen && menus.ReadWordSen->isChecked()) {
+    if (mode == StudyMode::SentenceFillIn && menus.ReadWordSen && menus.ReadWordSen->isChecked()) {
         m_main.NoteReadSen = true;
         if (source == WordSoundSource::Voice)
             PickReadSen = true;
@@ -110,7 +110,7 @@ void Playback::wordSoundEnded(WordSoundSource source)
     }
     if (source != WordSoundSource::MediaPlayer)
         m_main.words().WordStudyAdd();
-    if (mode == 8 && m_main.exercises().ClickWordRead) {
+    if (mode == StudyMode::ListeningRecall && m_main.exercises().ClickWordRead) {
         VbTimer &repeat = m_main.Timer25(29);
         repeat.setInterval(wordSoundLength());
         if (menus.CueWordPlay && menus.CueWordPlay->isChecked())

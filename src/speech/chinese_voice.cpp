@@ -43,11 +43,11 @@ void Speech::Form16_Timer4_Timer()
     Form16Timer1.setEnabled(false);
     m_chineseReading.invalidate();
     RepeatLoop &loop = m_main.playback().loop();
-    switch (int(m_main.ModeIndex)) {
-    case 2: loop.SenAutoRead(); break;
-    case 12: loop.MiniNextSen(); break;
-    case 1: loop.AllNextSen(); break;
-    case 6: m_main.words().WordNextSen(); break;
+    switch (m_main.mode()) {
+    case StudyMode::SentenceStudy: loop.SenAutoRead(); break;
+    case StudyMode::MiniWindow: loop.MiniNextSen(); break;
+    case StudyMode::FullText: loop.AllNextSen(); break;
+    case StudyMode::WordBrowse: m_main.words().WordNextSen(); break;
     default: break; // the other modes stop after the reading
     }
 }

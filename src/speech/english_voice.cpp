@@ -72,7 +72,7 @@ void Speech::Form7_Timer3_Timer()
     Form7Timer1.setEnabled(false);
     Playback &play = m_main.playback();
     play.CurrentReadCount += 1;
-    if (VbTimer *pause = play.loop().pauseTimer(int(m_main.ModeIndex)))
+    if (VbTimer *pause = play.loop().pauseTimer(m_main.mode()))
         pause->setEnabled(true);
     m_main.Timer25(46).setEnabled(true);
 }

@@ -1,6 +1,8 @@
 // Video: subtitle switches, the video size and the film-book list.
 #pragma once
 
+#include "data/study_mode.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -18,7 +20,7 @@ public:
     double VideoChineseCheck = 0; // Chinese subtitles: 0 off, other on
     double VideoSizeIndex = 0;    // video size step, 1 smallest to 4 largest
     double CurrentVideoSize = 0;  // the step in use
-    double VideoLayoutMode = 0;   // study mode noted at the last full re-layout
+    StudyMode VideoLayoutMode = StudyMode::None; // study mode noted at the last full re-layout
     int WmpEnable = 0;            // 1 once the media-player window has loaded
     QString MovieName;            // "[电影]" + title + " " of every film book
 

@@ -217,7 +217,7 @@ void PanelMouse::iconWindowDrag(Qt::MouseButtons, QPoint pos)
     if (chrome.WindowsMode == QLatin1String("0")) {
         m.move(m.x() + pos.x() - int(chrome.DragX), m.y() + pos.y() - int(chrome.DragY));
         m.fulltext().SetNumForm();
-        if (int(m.ModeIndex) == 11)
+        if (m.mode() == StudyMode::FreeSentenceSpelling)
             m.exercises().SetBackXY();
         chrome.storePlace();
     }

@@ -39,7 +39,7 @@ void WindowLayout::floatingAndBottomRows()
         divider->resize(divider->width(), std::max(0, H - divider->y() - px(405)));
 
     // In video mode the subtitle strip shows.
-    if (int(main.ModeIndex) == 5) {
+    if (main.mode() == StudyMode::VideoPlay) {
         LastLayoutMode = 5;
         if (QWidget *subtitles = main.video().Form15)
             subtitles->show();

@@ -41,7 +41,7 @@ void WindowLayout::sentenceAndDictation()
                           std::max(0, sen.height() - px(2800)));
     // The show-Chinese check box keeps 1200 twips from the right edge, its caption beside
     // it; both hang on the panel's foot as far as they stood at design, like the buttons.
-    for (const PanelDesign::Item &item : PanelDesign::items(2)) {
+    for (const PanelDesign::Item &item : PanelDesign::items(StudyMode::SentenceStudy)) {
         const QString name = QString::fromLatin1(item.name);
         QLabel *label = name == QLatin1String("SenChineseCheckImage") ? p.SenChineseCheckImage
                       : name == QLatin1String("SenShowChineseLabel")  ? p.SenShowChineseLabel
@@ -116,7 +116,7 @@ void WindowLayout::sentenceAndDictation()
     // The word-order dictation panel and its results strip under the Chinese line, lower
     // while the completion banner is up.
     p.WriteWordModePicture->resize(sen.size());
-    const bool dictation = int(main.ModeIndex) == 4;
+    const bool dictation = main.mode() == StudyMode::WordOrderDictation;
     const int gap = dictation ? (main.Picture7(5).isHidden() ? 210 : 590) : (main.Picture7(2).isHidden() ? 645 : 1025);
     QWidget &strip = main.Picture7(27);
     strip.move(strip.x(), chinese.y() + chinese.height() + px(gap));

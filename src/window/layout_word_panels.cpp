@@ -54,9 +54,9 @@ void WindowLayout::wordPanels()
     p.Picture4->move(p.VideoModePicture->width() / 2 - p.Picture4->width() / 2, p.Picture4->y());
 
     // The button rows hang on their panels' feet as far as they stood at design.
-    for (int mode = 1; mode <= 13; ++mode) {
+    for (StudyMode mode : StudyModes) {
         QWidget *panel = p.modePanel(mode);
-        if (mode == 12 || !panel)
+        if (mode == StudyMode::MiniWindow || !panel)
             continue;
         for (const PanelDesign::Item &item : PanelDesign::items(mode)) {
             if (item.kind != PanelDesign::Kind::Button)

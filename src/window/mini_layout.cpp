@@ -59,7 +59,7 @@ void MiniMode::applyFonts()
 
 void MiniMode::SetMiniMode()
 {
-    if (int(main.ModeIndex) != 12)
+    if (main.mode() != StudyMode::MiniWindow)
         return;
     MiniWindow &w = window();
     QWidget &strip = *w.MiniModePicture();

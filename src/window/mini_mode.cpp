@@ -61,12 +61,12 @@ void MiniMode::enter(bool fromLink)
     main.resize(strip->size());
     main.move(px(90), px(90));
 
-    MiniLastMode = main.ModeIndex;
-    main.ModeIndex = 12;
+    MiniLastMode = main.mode();
+    main.setMode(StudyMode::MiniWindow);
     // The study mode chosen last (ChosenModeIndex), as the mode switch and the return
     // overlay keep it.
-    main.form2().modeSwitch().TabModeIndex = 12;
-    main.chrome().ReturnMode = 12;
+    main.form2().modeSwitch().TabModeIndex = StudyMode::MiniWindow;
+    main.chrome().ReturnMode = StudyMode::MiniWindow;
 
     SetMiniMode();
     // The icon and the product name over the title strip (the icon is set at start-up).
@@ -101,7 +101,7 @@ void MiniMode::MiniClose()
 {
     main.words().WordCardShown = false;
     main.fulltext().SetNumForm();
-    main.ModeIndex = MiniLastMode;
+    main.setMode(MiniLastMode);
     window().MiniModePicture()->hide();
 
     Playback &play = main.playback();
@@ -128,7 +128,7 @@ void MiniMode::MiniClose()
     main.chrome().SetOptionPicture();
     main.form2().SetFoc();
     setTopmost(false);
-    if (int(main.ModeIndex) == 5) {
+    if (main.mode() == StudyMode::VideoPlay) {
         placeSubtitleStrip();
         if (QWidget *subtitles = video.Form15)
             subtitles->show();
@@ -176,12 +176,12 @@ void MiniMode::popupMenu()
 void MiniMode::followDrag()
 {
     main.fulltext().SetNumForm();
-    const int mode = int(main.ModeIndex);
-    if (mode == 11)
+    const StudyMode mode = main.mode();
+    if (mode == StudyMode::FreeSentenceSpelling)
         main.exercises().SetBackXY();
     if (main.playback().backupEngine())
         return;
-    if (mode == 12)
+    if (mode == StudyMode::MiniWindow)
         if (QWidget *player = main.video().VideoForm)
             player->hide();
 }

@@ -1,6 +1,8 @@
 // MiniMode: the mini window: entering, playing sentence by sentence, its layout and menu, leaving.
 #pragma once
 
+#include "data/study_mode.h"
+
 #include <memory>
 
 class Form1;
@@ -16,7 +18,7 @@ public:
 
     // The mode that was current when the mini window came up; leaving makes it current
     // again. Meaningful only while the mini window is up; never stored.
-    double MiniLastMode = 0; // also called LastModeIndex: the mode before the mini window
+    StudyMode MiniLastMode = StudyMode::None; // also called LastModeIndex: the mode before the mini window
     // Word label of the mini window (or of another panel's row) the mouse moved over last.
     int HoverWordIndex = 0;
 
@@ -24,12 +26,12 @@ public:
     // floats above other windows and plays the current sentence.
     void EnterMiniMode();
     // The same steps as the return steps of word browse and sentence fill-in run them when
-    // the chosen mode is 12: the word-level tip and the study-count badge are left alone.
+    // the chosen mode is the mini window: the word-level tip and the study-count badge are left alone.
     void EnterMiniModeReturn();
     // Leaves the mini window and returns to the mode and window state it was entered from.
     void MiniClose();
     // Lays the mini window out for the current sentence (called for every sentence shown);
-    // does nothing unless the mini window is up (ModeIndex 12).
+    // does nothing unless the mini window is up (StudyMode::MiniWindow).
     void SetMiniMode();
 
     // The mini menu Form2.MiniSet (its items forward here).

@@ -38,12 +38,12 @@ void PanelMouse::FillInReturn()
     KeyFocus &focus = main.form2().focus();
     if (!main.Picture7(59).isHidden() && !focus.VideoWrite) {
         ModeSwitch &modes = main.form2().modeSwitch();
-        if (modes.TabModeIndex == 12) {
+        if (modes.TabModeIndex == StudyMode::MiniWindow) {
             enterMiniFromReturn();
         } else {
-            main.ModeIndex = modes.TabModeIndex;
+            main.setMode(modes.TabModeIndex);
             modes.ModeSelect();
-            modes.tabs().moveMarker(int(main.ModeIndex));
+            modes.tabs().moveMarker(main.mode());
             main.video().sck();
             setFoc();
         }
@@ -106,14 +106,14 @@ void PanelMouse::Picture7_Click(int Index)
     if (Index == 62 || Index == 11)
         m.form2().focus().GoAll();
     if (Index == 27) {
-        if (int(m.ModeIndex) == 11) {
+        if (m.mode() == StudyMode::FreeSentenceSpelling) {
             m.Picture7(26).hide();
             m.Picture7(43).hide();
             if (!cardShown() && !m.Picture7(2).isHidden())
                 sentenceAdvance();
             hideCard();
             WordCardHold() = false;
-        } else if (int(m.ModeIndex) == 4) {
+        } else if (m.mode() == StudyMode::WordOrderDictation) {
             if (!cardShown() && !m.Picture7(5).isHidden())
                 sentenceAdvance();
             ex.WordCueVisible = false;
@@ -182,14 +182,14 @@ void PanelMouse::Picture7_MouseDown(int Index, Qt::MouseButton Button, Qt::Keybo
         hideCard();
     }
     if (Index == 27) {
-        if (int(m.ModeIndex) == 11) {
+        if (m.mode() == StudyMode::FreeSentenceSpelling) {
             if (left)
                 play.VoicePause();
             if (right)
                 popup(menus.BackSet);
             setFoc();
             m.exercises().WordCueVisible = false;
-        } else if (int(m.ModeIndex) == 4) {
+        } else if (m.mode() == StudyMode::WordOrderDictation) {
             if (left)
                 play.VoicePause();
             if (right)
@@ -221,10 +221,10 @@ void PanelMouse::Picture7_MouseMove(int Index, Qt::MouseButtons Button, Qt::Keyb
             m.Picture7(tip).hide();
     }
     if (Index == 27) {
-        if (int(m.ModeIndex) == 11) {
+        if (m.mode() == StudyMode::FreeSentenceSpelling) {
             tipRelease();
             cardHideArm();
-        } else if (int(m.ModeIndex) == 4) {
+        } else if (m.mode() == StudyMode::WordOrderDictation) {
             WordReadMuted() = false;
             m.Picture7(32).hide();
             tipRelease();

@@ -58,7 +58,7 @@ void WindowLayout::ensureTagRow()
     QWidget &strip = main.Picture7(62);
     strip.setAutoFillBackground(true);
     strip.setStyleSheet(QStringLiteral("background: #d8dee8;"));
-    if (QWidget *icon = p.control(6, QStringLiteral("IconImage(70)"))) {
+    if (QWidget *icon = p.control(StudyMode::WordBrowse, QStringLiteral("IconImage(70)"))) {
         putInside(*icon, strip);
         icon->setAutoFillBackground(true);
         icon->setStyleSheet(QStringLiteral("background: #8fa3c0;"));
@@ -70,9 +70,9 @@ void WindowLayout::SetCnTop()
     ensureTagRow();
     StudyPanels &p = panels();
     QWidget &panel = *p.VoiceModePicture;
-    QWidget *star = p.control(6, QStringLiteral("IconImage(64)"));
-    QWidget *dictionary = p.control(6, QStringLiteral("RichTextBox5"));
-    QWidget *divider = p.control(6, QStringLiteral("IconImage(70)"));
+    QWidget *star = p.control(StudyMode::WordBrowse, QStringLiteral("IconImage(64)"));
+    QWidget *dictionary = p.control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5"));
+    QWidget *divider = p.control(StudyMode::WordBrowse, QStringLiteral("IconImage(70)"));
     if (!star || !dictionary)
         return;
     QWidget &grade = main.Picture7(64);
@@ -108,7 +108,7 @@ void WindowLayout::SetCnTop()
     ++BrowseRowFlows;
     for (int i = 1; i <= wordCount; ++i)
         SentenceShow::flowWord(words, i, margin, 0);
-    if (int(main.ModeIndex) == 6)
+    if (main.mode() == StudyMode::WordBrowse)
         dictionary->resize(dictionary->width(), std::max(0, panel.height() - dictionary->y() - px(590)));
     dictionary->resize(std::max(0, panel.width() - dictionary->x() - px(120)), dictionary->height());
     QLabel &sentenceChinese = *p.VoiceChineseTextLabel;

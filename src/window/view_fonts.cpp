@@ -28,7 +28,7 @@ void ViewFonts::dml()
     StudyPanels &panels = m_main.lesson().panels();
     const QColor colour = panels.AllWordTextPicture->palette().color(QPalette::Window);
     setBackground(m_main.form32(), colour);
-    for (int mode = 1; mode <= 13; ++mode)
+    for (StudyMode mode : StudyModes)
         if (QWidget *panel = panels.modePanel(mode))
             setBackground(*panel, colour);
     for (QWidget *box : std::initializer_list<QWidget *>{panels.SenNoteText, panels.WriteWordText, panels.WriteText,

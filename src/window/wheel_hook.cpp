@@ -77,13 +77,13 @@ void scrollBy(StudyPanels &panels, QWidget &view, QWidget &content, QLabel &thum
 
 void PanelMouse::WheelChange1()
 {
-    const int mode = int(main.ModeIndex);
-    if (mode != 1 && mode != 3)
+    const StudyMode mode = main.mode();
+    if (mode != StudyMode::FullText && mode != StudyMode::TextRecall)
         return;
     StudyPanels &panels = main.lesson().panels();
-    QWidget *view = mode == 1 ? panels.AllWordTextPicture : panels.TextPicture;
-    QWidget *content = mode == 1 ? panels.AllWordMainPicture : panels.MainPicture;
-    QLabel *thumb = mode == 1 ? panels.AllWordMoveImage : panels.MoveImage;
+    QWidget *view = mode == StudyMode::FullText ? panels.AllWordTextPicture : panels.TextPicture;
+    QWidget *content = mode == StudyMode::FullText ? panels.AllWordMainPicture : panels.MainPicture;
+    QLabel *thumb = mode == StudyMode::FullText ? panels.AllWordMoveImage : panels.MoveImage;
     if (view && content && thumb && !thumb->isHidden()) {
         hideCard();
         main.Picture7(16).hide();

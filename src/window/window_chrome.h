@@ -2,6 +2,7 @@
 // mouse over the shared panel arrays.
 #pragma once
 
+#include "data/study_mode.h"
 #include "platform/control_array.h"
 #include "platform/mouse_relay.h"
 #include "platform/vb_timer.h"
@@ -29,10 +30,10 @@ public:
     WindowChrome &operator=(const WindowChrome &) = delete;
 
     QString WindowsMode;        // "1" maximised to the work area, "0" normal size
-    double ReturnMode = 0;      // mode the return overlay goes back to; 12 the mini window
+    StudyMode ReturnMode = StudyMode::None;    // mode the return overlay goes back to; the mini window too
     double MiniShowChinese = 0; // mini window's Chinese line: 0 shown, other hidden
     double MiniNextLesson = 0;  // mini-mode loop: 0 within the lesson, 1 through the book
-    double TabMarkerMode = 0;   // mode whose tab the marker IconImage(16) stands under; 0 none yet
+    StudyMode TabMarkerMode = StudyMode::None; // mode whose tab the marker IconImage(16) stands under
     double MiniLabelDrop = 0;   // MiniLabel and RegLabel lower than designed, twips
     double MiniLabelShift = 0;  // and right of their design place, twips (negative: left)
     QString RegLabel;           // caption of the title-bar link label

@@ -20,11 +20,6 @@
 
 namespace {
 
-constexpr int WordOrderDictation = 4;
-constexpr int VideoMode = 5;
-constexpr int FreeSpelling = 11;
-constexpr int MiniWindowMode = 12;
-
 void hideIfShown(Form1 &main, int index)
 {
     if (QWidget *panel = main.Picture7.at(index); panel && panel->isVisible())
@@ -35,7 +30,7 @@ void hideIfShown(Form1 &main, int index)
 
 void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
 {
-    const int mode = int(m_main.ModeIndex);
+    const StudyMode mode = m_main.mode();
     const double r = m_main.DpiRatio;
     if (buttons == Qt::LeftButton) {
         StudyPanels &panels = m_main.lesson().panels();
@@ -43,7 +38,7 @@ void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
             // The window moves by the pointer's movement since the last step, in one move.
             m_main.move(m_main.x() - int(DragX) + pos.x(), m_main.y() - int(DragY) + pos.y());
             m_main.fulltext().SetNumForm();
-            if (mode == WordOrderDictation) {
+            if (mode == StudyMode::WordOrderDictation) {
                 // The word-level tip stays on the dictation input box.
                 QWidget *tip = m_main.words().Form26;
                 const QWidget *box = panels.WriteWordText;
@@ -53,7 +48,7 @@ void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
                               m_main.y() + panel.y() + box->y() + box->height() / 2 - tip->height() / 2);
                 }
             }
-            if (mode == FreeSpelling)
+            if (mode == StudyMode::FreeSentenceSpelling)
                 m_main.exercises().SetBackXY();
             storePlace();
         }
@@ -64,9 +59,9 @@ void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
         QWidget *strip = video.Form15;
         const bool backup = backupEngine();
         if (!backup && player) {
-            if (mode == MiniWindowMode) {
+            if (mode == StudyMode::MiniWindow) {
                 player->hide();
-            } else if (mode == VideoMode) {
+            } else if (mode == StudyMode::VideoPlay) {
                 player->move(m_main.x() + panels.VideoModePicture->x() + m_main.tw(75 * r),
                              m_main.y() + m_main.tw(2030 * r));
                 if (strip)
@@ -82,7 +77,7 @@ void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
                         m_main.y() + panel.y() + picture.y() + picture.height() - strip->height());
         }
     }
-    if (mode == VideoMode) {
+    if (mode == StudyMode::VideoPlay) {
         hideIfShown(m_main, 15);
         hideIfShown(m_main, 18);
     }

@@ -24,13 +24,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int MiniWindowMode = 12;
-constexpr int VideoMode = 5;
-
-} // namespace
-
 // ---- work area and stored values -------------------------------------------------------
 
 QScreen *WindowChrome::screenOf(QPoint centre) const
@@ -195,7 +188,7 @@ void WindowChrome::tnk()
     if (text.om > 1) {
         // A sorted order: the rows are sorted again and the sentence shown and played anew.
         text.LessonShowOrder();
-        m_main.f = sentence;
+        m_main.setSentence(sentence);
         m_main.lesson().ShowCurrentSentence();
         m_main.playback().SenPlaySound();
         text.TextScrollSen();
@@ -209,11 +202,11 @@ void WindowChrome::Form_Resize()
 {
     ++work.resizeRuns;
     const double r = m_main.DpiRatio;
-    const int mode = int(m_main.ModeIndex);
+    const StudyMode mode = m_main.mode();
     Video &video = m_main.video();
 
     // 1. The minimum size, except for the mini window; each change runs this handler again.
-    if (mode != MiniWindowMode) {
+    if (mode != StudyMode::MiniWindow) {
         if (px(FrameDesign::MinWidth) > m_main.width())
             resizeWindow(px(FrameDesign::MinWidth), m_main.height());
         if (px(FrameDesign::MinHeight) > m_main.height())
@@ -223,7 +216,7 @@ void WindowChrome::Form_Resize()
     // 2. The video window shows only in video mode for a video book.
     if (!backupEngine() && video.VideoForm) {
         const bool videoBook = LessonMedia::isVideoLesson(m_main.CurrentBook, m_main.LessonIndex, video.MovieName);
-        video.VideoForm->setVisible(mode != MiniWindowMode && mode == VideoMode && videoBook);
+        video.VideoForm->setVisible(mode != StudyMode::MiniWindow && mode == StudyMode::VideoPlay && videoBook);
     }
 
     // 3. The subtitle strip follows the window's state in video mode.
@@ -231,9 +224,9 @@ void WindowChrome::Form_Resize()
     const bool normal = !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     if (normal) {
         Timer8.setEnabled(true);
-        if (mode == VideoMode && video.Form15)
+        if (mode == StudyMode::VideoPlay && video.Form15)
             video.Form15->show();
-    } else if (mode == VideoMode && video.Form15) {
+    } else if (mode == StudyMode::VideoPlay && video.Form15) {
         video.Form15->hide();
     }
 
@@ -283,7 +276,7 @@ void WindowChrome::Form_Resize()
     bottomStrip.setGeometry(0, H - px(FrameDesign::BottomStripHeight), W, px(FrameDesign::BottomStripHeight));
 
     // The mini strip covers the whole mini window: the frame pieces placed above stay under it.
-    if (mode == MiniWindowMode)
+    if (mode == StudyMode::MiniWindow)
         m_main.lesson().panels().MiniModePicture->raise();
 }
 
@@ -338,6 +331,6 @@ void WindowChrome::Form_Activate()
 void WindowChrome::Form_Deactivate()
 {
     // The clock keeps counting while the mini window is up.
-    if (int(m_main.ModeIndex) != MiniWindowMode)
+    if (m_main.mode() != StudyMode::MiniWindow)
         m_main.Timer25(20).setEnabled(false);
 }

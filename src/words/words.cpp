@@ -24,8 +24,8 @@ void Words::lookUpToken(int k)
 void Words::ReadWord()
 {
     // A word held for a press-and-hold switch stays silent in word browse and fill-in.
-    const int mode = int(m_main.ModeIndex);
-    if ((mode == 6 || mode == 9) && m_main.playback().deferred().ski)
+    const StudyMode mode = m_main.mode();
+    if ((mode == StudyMode::WordBrowse || mode == StudyMode::SentenceFillIn) && m_main.playback().deferred().ski)
         return;
     m_main.Timer25(6).setEnabled(true);
 }

@@ -324,7 +324,7 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
         {"highlight colour", SettingsField::SenColor, "32768",
          [](Form1 &m) { return m.lesson().opener().rows().AllWordTextLabel(0).backColor() == QColor(0, 128, 0); }},
         {"mode 3 puts the tab marker under its tab", SettingsField::ModeIndex, "3",
-         [](Form1 &m) { return m.chrome().TabMarkerMode == 3; }},
+         [](Form1 &m) { return m.chrome().TabMarkerMode == StudyMode::TextRecall; }},
         {"dictation Chinese hidden: the usage line's caption and colour", SettingsField::WriteChineseCheck, "0",
          [](Form1 &m) {
              const Exercises &e = m.exercises();
@@ -411,7 +411,7 @@ TEST_F(StartupTest, StoredDictationModeShowsItsPanelAndBadges)
         const bool scored = row.testMode == std::string("1") && !m.S4.isEmpty();
         EXPECT_EQ(!m.Picture7(35).isHidden(), scored) << what;
         EXPECT_EQ(!m.Picture7(42).isHidden(), scored) << what;
-        if (m.ModeIndex == 4) {
+        if (m.mode() == StudyMode::WordOrderDictation) {
             EXPECT_EQ(m.words().LoadTokenIndex, m.exercises().WriteWordIndex) << what;
         }
     }

@@ -96,10 +96,10 @@ protected:
     {
         m().exercises().WriteMode = QStringLiteral("5");
         m().exercises().WriteTestMode = 0;
-        m().ModeIndex = 11;
+        m().setMode(StudyMode::FreeSentenceSpelling);
         m().form2().modeSwitch().ModeSelect();
-        EXPECT_EQ(m().ModeIndex, 11);
-        QWidget *panel = p().modePanel(11);
+        EXPECT_EQ(m().mode(), StudyMode::FreeSentenceSpelling);
+        QWidget *panel = p().modePanel(StudyMode::FreeSentenceSpelling);
         panel->activateWindow();
         panel->setFocus();
         return panel;
@@ -164,7 +164,7 @@ TEST_F(ViewFontsTest, MasksAndBackgroundsShowTheStoredColours)
 
     // The study panels share the stored background.
     for (int mode : {1, 2, 4, 6, 8, 9, 10, 11})
-        EXPECT_EQ(back(*p().modePanel(mode)), Background) << "panel of mode " << mode;
+        EXPECT_EQ(back(*p().modePanel(studyMode(mode))), Background) << "panel of mode " << mode;
     EXPECT_EQ(back(*p().AllWordTextPicture), Background);
 
     // Hidden words: blocks of the mask colour in listening recall and free spelling,

@@ -85,13 +85,13 @@ protected:
         m().CurrentBook = Book;
         m().LessonIndex = 1;
         m().SavedSen = 1;
-        m().ModeIndex = mode;
+        m().setMode(studyMode(mode));
         m().lesson().msx();
     }
 
     void showSentence(int n)
     {
-        m().f = n;
+        m().setSentence(n);
         m().lesson().ShowCurrentSentence();
     }
 

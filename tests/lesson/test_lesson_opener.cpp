@@ -317,7 +317,7 @@ TEST_F(LessonOpenerTest, AfterTheSentenceTheModesTimersAreArmedAndTheInputsClear
     } rows[] = {{2, false, false}, {4, true, false}, {6, false, true}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.mode);
-        m().ModeIndex = row.mode;
+        m().setMode(studyMode(row.mode));
         loop.Timer18.setEnabled(false);
         loop.Timer19.setEnabled(false);
         m().lesson().panels().WriteText->setPlainText(u8("typed before"));

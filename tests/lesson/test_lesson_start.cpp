@@ -73,8 +73,8 @@ TEST_F(LessonStartTest, TextPanelScrollPositionComesBackAndGoesBackAtExit)
     EXPECT_EQ(p().MoveImage->y(), m().tw(4500));
 
     // The learner scrolls the text panel down two steps and leaves.
-    m().ModeIndex = 3;
-    p().showMode(3);
+    m().setMode(StudyMode::TextRecall);
+    p().showMode(StudyMode::TextRecall);
     p().MainPicture->resize(p().MainPicture->width(), p().TextPicture->height() * 4);
     p().MainPicture->move(p().MainPicture->x(), 0);
     p().MoveImage->show();
@@ -111,7 +111,7 @@ TEST_F(LessonStartTest, StoredSentenceBeyondTheLessonOpensAtSentenceOne)
         if (main.fulltext().om == 1)
             EXPECT_EQ(main.Label1(9).text(), QStringLiteral("1 / %1").arg(main.SenCountLabel));
         const QString first = main.lesson().panels().SenEnglishTextLabel->text();
-        main.f = 1;
+        main.setSentence(1);
         main.lesson().ShowCurrentSentence();
         EXPECT_EQ(main.lesson().panels().SenEnglishTextLabel->text(), first);
     }

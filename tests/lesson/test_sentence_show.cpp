@@ -80,7 +80,7 @@ protected:
     // Shows sentence n.
     void showSentence(int n)
     {
-        m().f = n;
+        m().setSentence(n);
         m().lesson().ShowCurrentSentence();
     }
 
@@ -146,14 +146,14 @@ TEST_F(SentenceShowTest, EveryPanelShowsTheSentence)
     for (int n : {9, 83, 10, 43, 71, 20})
         EXPECT_EQ(m().Label1(n).text(), u8("2 / 3")) << "Label1(" << n << ")";
     EXPECT_EQ(m().Label1(344).text(), u8("（正确）"));
-    EXPECT_EQ(p().label(2, u8("StudyCount"))->text(), u8("学习 [7]"));
+    EXPECT_EQ(p().label(StudyMode::SentenceStudy, u8("StudyCount"))->text(), u8("学习 [7]"));
     EXPECT_EQ(p().ScoreLabel->text(), u8("85"));
 
     // The next sentence has no note, no count, no status and no score.
     showSentence(3);
     EXPECT_FALSE(p().NoneNotePicture->isHidden());
     EXPECT_EQ(m().Label1(344).text(), u8("（未测试）"));
-    EXPECT_EQ(p().label(7, u8("StudyCount"))->text(), u8("学习 [0]"));
+    EXPECT_EQ(p().label(StudyMode::WriteWhatYouHear, u8("StudyCount"))->text(), u8("学习 [0]"));
     EXPECT_EQ(p().ScoreLabel->text(), u8("0"));
     EXPECT_EQ(show().SenWordCount, 2);
     for (int k = 3; k <= 8; ++k)
@@ -523,9 +523,9 @@ TEST_F(SentenceShowTest, WKeyAfterASentenceChangeRedoesNoWordOfTheNewSentence)
     open(threeSentences());
     m().show();
     m().exercises().WriteMode = u8("2");
-    m().ModeIndex = 4;
+    m().setMode(StudyMode::WordOrderDictation);
     m().form2().modeSwitch().ModeSelect();
-    ASSERT_EQ(m().ModeIndex, 4);
+    ASSERT_EQ(m().mode(), StudyMode::WordOrderDictation);
     // Word 3 of sentence 1 was misspelled; then the learner goes on to sentence 2.
     m().Label1(89).setText(u8("*3*"));
     showSentence(2);
@@ -534,7 +534,7 @@ TEST_F(SentenceShowTest, WKeyAfterASentenceChangeRedoesNoWordOfTheNewSentence)
         hidden[k] = p().WriteWordLabel(k).palette().color(QPalette::WindowText);
     // The sentence is written: its completion prompt is up, and W asks to redo its misspellings.
     m().Picture7(5).show();
-    QWidget *panel = p().modePanel(4);
+    QWidget *panel = p().modePanel(StudyMode::WordOrderDictation);
     panel->setFocus();
     QTest::keyClick(panel, Qt::Key_W);
     QMessageBox *box = m().form2().keys().lastMessage();

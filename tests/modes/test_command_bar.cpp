@@ -72,7 +72,7 @@ protected:
     // Shows sentence n as the learner would step to it.
     void showSentence(int n)
     {
-        m().f = n;
+        m().setSentence(n);
         m().lesson().ShowCurrentSentence();
     }
 

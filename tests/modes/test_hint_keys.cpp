@@ -43,21 +43,21 @@ protected:
     Exercises &ex() { return m().exercises(); }
     Words &w() { return m().words(); }
     HintKeys &hints() { return m().form2().hints(); }
-    QString score() { return p().label(4, QStringLiteral("SenFractionLabel"))->text(); }
-    QString cueCount() { return p().label(4, QStringLiteral("NextCueCountLabel"))->text(); }
-    QString wordCount() { return p().label(4, QStringLiteral("WordCueCountLabel"))->text(); }
+    QString score() { return p().label(StudyMode::WordOrderDictation, QStringLiteral("SenFractionLabel"))->text(); }
+    QString cueCount() { return p().label(StudyMode::WordOrderDictation, QStringLiteral("NextCueCountLabel"))->text(); }
+    QString wordCount() { return p().label(StudyMode::WordOrderDictation, QStringLiteral("WordCueCountLabel"))->text(); }
 
     // A fresh sentence of `slots` word slots in `mode`, the card on `word`.
     void sentence(int mode, int slots, double testMode, const QString &word = QStringLiteral("cat"))
     {
-        m().ModeIndex = mode;
+        m().setMode(studyMode(mode));
         ex().WriteTestMode = testMode;
         p().WriteWordLine.forEach([](int, QFrame &line) { line.hide(); });
         for (int i = 1; i <= slots; ++i)
             p().WriteWordLine(i).show();
-        p().label(4, QStringLiteral("SenFractionLabel"))->setText(QStringLiteral("100"));
-        p().label(4, QStringLiteral("NextCueCountLabel"))->setText(QStringLiteral("0"));
-        p().label(4, QStringLiteral("WordCueCountLabel"))->setText(QStringLiteral("0"));
+        p().label(StudyMode::WordOrderDictation, QStringLiteral("SenFractionLabel"))->setText(QStringLiteral("100"));
+        p().label(StudyMode::WordOrderDictation, QStringLiteral("NextCueCountLabel"))->setText(QStringLiteral("0"));
+        p().label(StudyMode::WordOrderDictation, QStringLiteral("WordCueCountLabel"))->setText(QStringLiteral("0"));
         m().Picture7(5).hide();
         m().Picture7(2).hide();
         newWord(word);
@@ -183,7 +183,7 @@ TEST_F(HintKeysTest, WordOrderPracticeSecondF5AcceptsTestModeDoesNothing)
 TEST_F(HintKeysTest, WordOrderPracticeF5OnACompleteSentenceGoesToTheNext)
 {
     ASSERT_GE(m().SenCountLabel, 2);
-    m().f = 1;
+    m().setSentence(1);
     m().lesson().ShowCurrentSentence();
     sentence(4, 4, 0, QStringLiteral("apple"));
     m().Picture7(5).show();
@@ -196,7 +196,7 @@ TEST_F(HintKeysTest, WordOrderPracticeF5OnACompleteSentenceGoesToTheNext)
 TEST_F(HintKeysTest, FreeSpellingF5WithTheSentenceCompleteGoesOnInTestModeToo)
 {
     ASSERT_GE(m().SenCountLabel, 2);
-    m().f = 1;
+    m().setSentence(1);
     m().lesson().ShowCurrentSentence();
     sentence(11, 4, 1);
     m().Picture7(2).show();
@@ -207,7 +207,7 @@ TEST_F(HintKeysTest, FreeSpellingF5WithTheSentenceCompleteGoesOnInTestModeToo)
 
 TEST_F(HintKeysTest, FreeSpellingPracticeSecondF5FillsTheWord)
 {
-    m().f = 1;
+    m().setSentence(1);
     m().lesson().ShowCurrentSentence();
     sentence(11, 4, 0);
     ex().BackWordIndex = 1;

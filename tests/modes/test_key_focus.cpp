@@ -87,12 +87,12 @@ protected:
     }
 
     // The mode's panel alone, as the mode switch leaves it.
-    void enter(int mode)
+    void enter(StudyMode mode)
     {
         p().showMode(mode);
-        if (mode == 11)
+        if (mode == StudyMode::FreeSentenceSpelling)
             m().Picture7(3).show();
-        m().ModeIndex = mode;
+        m().setMode(mode);
     }
 };
 
@@ -110,13 +110,13 @@ TEST_F(KeyFocusTest, EachModeGivesTheFocusToItsControl)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.mode);
         // Start from another mode's control so that a focus left in place is seen.
-        enter(1);
+        enter(StudyMode::FullText);
         p().AllWordModePicture->setFocus();
         if (row.mode == 1) {
-            enter(2);
+            enter(StudyMode::SentenceStudy);
             m().form2().SetFoc();
         }
-        enter(row.mode);
+        enter(studyMode(row.mode));
         m().form2().SetFoc();
         QWidget *target = named(row.target);
         ASSERT_NE(target, nullptr);
@@ -139,7 +139,7 @@ TEST_F(KeyFocusTest, SomeModesAndStatesLeaveTheFocusWhereItIs)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        enter(row.mode);
+        enter(studyMode(row.mode));
         QWidget *box = row.hidden ? named(row.hidden) : nullptr;
         if (box)
             box->hide();
@@ -164,7 +164,7 @@ TEST_F(KeyFocusTest, TipWindowLookFollowsTheMode)
     } rows[] = {{8, true}, {11, true}, {1, false}, {4, false}, {10, false}, {12, false}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.mode);
-        enter(row.mode);
+        enter(studyMode(row.mode));
         m().form2().SetFoc();
         const Words::TipLook &look = m().words().Form26Look;
         EXPECT_EQ(look.Shape1Visible, row.framed);
@@ -180,7 +180,7 @@ TEST_F(KeyFocusTest, TipWindowLookFollowsTheMode)
 
 TEST_F(KeyFocusTest, MinimisedWindowKeepsTheFocusButTakesTheLook)
 {
-    enter(11);
+    enter(StudyMode::FreeSentenceSpelling);
     elsewhere();
     m().setWindowState(Qt::WindowMinimized);
     m().form2().SetFoc();
@@ -202,7 +202,7 @@ TEST_F(KeyFocusTest, TimerRefocusesOnceHalfASecondAfterArming)
     } rows[] = {{"hint panel shown: badge hidden", true, false}, {"hint panel hidden: badge untouched", false, true}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        enter(7);
+        enter(StudyMode::WriteWhatYouHear);
         elsewhere();
         m().Picture7(16).setVisible(row.hintShown);
         m().form32().show();
@@ -223,7 +223,7 @@ TEST_F(KeyFocusTest, TypingBoxesShowNoContextMenuButSeeTheRightButton)
     // A sentence box the text panel makes after the start-up is covered as well.
     QLineEdit &later = m().lesson().opener().rows().Text2(40);
     later.show();
-    enter(3);
+    enter(StudyMode::TextRecall);
     QWidget *boxes[] = {p().WriteWordText, named("Text1(2)"), p().WriteText, &m().lesson().opener().rows().Text2(0),
                         &later};
     for (QWidget *box : boxes) {
@@ -272,44 +272,44 @@ TEST_F(KeyFocusTest, DetourReturnGoesBackToTheTabsMode)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        m().ModeIndex = 6;
+        m().setMode(StudyMode::WordBrowse);
         sw().ModeSelect();
         m().Picture7(63).setVisible(row.notice);
-        sw().TabModeIndex = row.tab;
+        sw().TabModeIndex = studyMode(row.tab);
         focus().VideoWrite = row.videoWrite;
         m().playback().deferred().WordEditMode = true;
         focus().GoAll();
         EXPECT_EQ(m().ModeIndex, row.modeAfter);
-        EXPECT_FALSE(p().modePanel(row.modeAfter)->isHidden());
+        EXPECT_FALSE(p().modePanel(studyMode(row.modeAfter))->isHidden());
         if (row.modeAfter != 6) {
             EXPECT_TRUE(p().VoiceModePicture->isHidden());
-            EXPECT_EQ(m().chrome().TabMarkerMode, row.tab);
+            EXPECT_EQ(m().chrome().TabMarkerMode, studyMode(row.tab));
         }
         EXPECT_FALSE(focus().VideoWrite);
         EXPECT_FALSE(m().playback().deferred().WordEditMode);
-        EXPECT_EQ(sw().TabModeIndex, row.tab);
+        EXPECT_EQ(sw().TabModeIndex, studyMode(row.tab));
     }
     // After the player window's click the next click returns.
-    m().ModeIndex = 6;
+    m().setMode(StudyMode::WordBrowse);
     sw().ModeSelect();
     m().Picture7(63).show();
     focus().VideoWrite = true;
     focus().GoAll();
-    EXPECT_EQ(m().ModeIndex, 6);
+    EXPECT_EQ(m().mode(), StudyMode::WordBrowse);
     focus().GoAll();
-    EXPECT_EQ(m().ModeIndex, 2);
+    EXPECT_EQ(m().mode(), StudyMode::SentenceStudy);
 }
 
 TEST_F(KeyFocusTest, DetourReturnWithTheMiniTabGoesIntoTheMiniWindow)
 {
-    m().ModeIndex = 6;
+    m().setMode(StudyMode::WordBrowse);
     sw().ModeSelect();
     m().Picture7(63).show();
-    sw().TabModeIndex = 12;
+    sw().TabModeIndex = StudyMode::MiniWindow;
     focus().GoAll();
-    EXPECT_EQ(m().ModeIndex, 12);
-    EXPECT_EQ(sw().TabModeIndex, 12);
-    EXPECT_EQ(m().chrome().mini().MiniLastMode, 6);
+    EXPECT_EQ(m().mode(), StudyMode::MiniWindow);
+    EXPECT_EQ(sw().TabModeIndex, StudyMode::MiniWindow);
+    EXPECT_EQ(m().chrome().mini().MiniLastMode, StudyMode::WordBrowse);
     QWidget *mini = p().MiniModePicture;
     EXPECT_FALSE(mini->isHidden());
     EXPECT_EQ(mini->pos(), QPoint(0, 0));

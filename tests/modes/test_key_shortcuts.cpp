@@ -56,12 +56,14 @@ public:
 
     // Switches to study mode `mode` as the window does (a dictation mode through its
     // variant) and returns the control the keys are sent to: the mode's panel.
-    QWidget *enter(int mode)
+    QWidget *enter(StudyMode mode)
     {
-        ex().WriteMode = mode == 7 ? QStringLiteral("1") : mode == 11 ? QStringLiteral("5") : QStringLiteral("2");
-        m().ModeIndex = mode;
+        ex().WriteMode = mode == StudyMode::WriteWhatYouHear       ? QStringLiteral("1")
+                         : mode == StudyMode::FreeSentenceSpelling ? QStringLiteral("5")
+                                                                   : QStringLiteral("2");
+        m().setMode(mode);
         sw().ModeSelect();
-        EXPECT_EQ(m().ModeIndex, mode);
+        EXPECT_EQ(m().mode(), mode);
         QWidget *panel = p().modePanel(mode);
         panel->setFocus();
         return panel;
@@ -70,7 +72,7 @@ public:
     // Shows sentence `n` as the sentence steps do (buttons enabled by the position).
     void goTo(int n)
     {
-        m().f = n;
+        m().setSentence(n);
         m().lesson().ShowCurrentSentence();
     }
 
@@ -113,7 +115,7 @@ TEST_F(KeyShortcutsTest, NavigationKeysMoveThroughTheLessonByMode)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        QWidget *panel = enter(row.mode);
+        QWidget *panel = enter(studyMode(row.mode));
         goTo(row.from == last ? m().SenCountLabel : row.from);
         QTest::keyClick(panel, row.key);
         EXPECT_EQ(m().f, row.to);
@@ -122,7 +124,7 @@ TEST_F(KeyShortcutsTest, NavigationKeysMoveThroughTheLessonByMode)
 
 TEST_F(KeyShortcutsTest, WriteWhatYouHearEmptiesItsBoxOnASentenceStep)
 {
-    enter(7);
+    enter(StudyMode::WriteWhatYouHear);
     goTo(1);
     QTextEdit *box = p().WriteText;
     box->setFocus();
@@ -165,7 +167,7 @@ TEST_F(KeyShortcutsTest, SpaceAtACompleteSentenceFollowsThePassMark)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        QWidget *panel = enter(row.mode);
+        QWidget *panel = enter(studyMode(row.mode));
         goTo(2);
         ex().WriteTestMode = row.testMode;
         ex().SetFraction = row.passMark;
@@ -195,7 +197,7 @@ TEST_F(KeyShortcutsTest, SpaceAtACompleteSentenceFollowsThePassMark)
 
 TEST_F(KeyShortcutsTest, CtrlF9TogglesTheSpeedOfTheDefaultEngine)
 {
-    enter(4);
+    enter(StudyMode::WordOrderDictation);
     goTo(1);
     // The typing box ignores F9: the key goes on to its parents, and the window must still
     // act on it once. (The keys are sent without QTest's modifier keys: the window knows
@@ -243,7 +245,7 @@ TEST_F(KeyShortcutsTest, CtrlF9TogglesTheSpeedOfTheDefaultEngine)
 
 TEST_F(KeyShortcutsTest, CtrlF9UnderTheBackupEngineIsRefused)
 {
-    QWidget *panel = enter(2);
+    QWidget *panel = enter(StudyMode::SentenceStudy);
     goTo(1);
     MediaEngine &player = m().playback().WindowsMediaPlayer1();
     ASSERT_TRUE(player.setRate(1.0));
@@ -281,7 +283,7 @@ TEST_F(KeyShortcutsTest, ModifierFlagsLastUntilTheNextKeyUp)
         {"Ctrl: new-word marking in the full text", Qt::Key_Control, [](KeyShortcutsTest &t) { return t.m().AllSetWord; }},
         {"Alt", Qt::Key_Alt, [](KeyShortcutsTest &t) { return t.m().playback().deferred().AllMiniWord; }},
     };
-    QWidget *panel = enter(2);
+    QWidget *panel = enter(StudyMode::SentenceStudy);
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         sw().NavKeyHeld = true;
@@ -315,7 +317,7 @@ TEST_F(KeyShortcutsTest, ReleasingANavigationKeyInWordOrderPracticeGivesOneHint)
         {"Down is no navigation key here", 0, Qt::Key_Down, false, false},
         {"Right in test mode", 1, Qt::Key_Right, false, false},
     };
-    QWidget *panel = enter(4);
+    QWidget *panel = enter(StudyMode::WordOrderDictation);
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         goTo(2);
@@ -332,7 +334,7 @@ TEST_F(KeyShortcutsTest, ReleasingANavigationKeyInWordOrderPracticeGivesOneHint)
 
 TEST_F(KeyShortcutsTest, HeldRightStopsAtTheEndOfTheSentence)
 {
-    QWidget *panel = enter(4);
+    QWidget *panel = enter(StudyMode::WordOrderDictation);
     goTo(1);
     ex().WriteTestMode = 0;
     ex().WriteCommand5Enabled = false; // no next word: the sentence is complete
@@ -355,7 +357,7 @@ TEST_F(KeyShortcutsTest, HeldRightStopsAtTheEndOfTheSentence)
 
 TEST_F(KeyShortcutsTest, KeysStillReachTheTypingBoxAfterTheWindow)
 {
-    enter(4);
+    enter(StudyMode::WordOrderDictation);
     goTo(1);
     QLineEdit *box = p().WriteWordText;
     box->setFocus();
@@ -397,10 +399,10 @@ TEST_F(KeyShortcutsTest, KeysStillReachTheTypingBoxAfterTheWindow)
 
 TEST_F(KeyShortcutsTest, KeysOfOtherWindowsAreNotTheMainWindows)
 {
-    enter(2);
+    enter(StudyMode::SentenceStudy);
     QLineEdit other;
     other.show();
-    QTest::keyClick(p().modePanel(2), Qt::Key_B);
+    QTest::keyClick(p().modePanel(StudyMode::SentenceStudy), Qt::Key_B);
     ASSERT_EQ(keys().LastKeyCode, 'B');
     QTest::keyClick(&other, Qt::Key_Shift);
     QTest::keyPress(&other, Qt::Key_Control);
@@ -411,7 +413,7 @@ TEST_F(KeyShortcutsTest, KeysOfOtherWindowsAreNotTheMainWindows)
 
 TEST_F(KeyShortcutsTest, BackspaceInFreeSpellingChargesTheSentence)
 {
-    QWidget *panel = enter(11);
+    QWidget *panel = enter(StudyMode::FreeSentenceSpelling);
     goTo(1);
     ex().BackWordIndex = 2;
     ex().BackText.clear();
@@ -443,7 +445,7 @@ TEST_F(KeyShortcutsTest, BackspaceInFreeSpellingChargesTheSentence)
 
 TEST_F(KeyShortcutsTest, WRedoesTheMisspelledWords)
 {
-    QWidget *panel = enter(4);
+    QWidget *panel = enter(StudyMode::WordOrderDictation);
     goTo(1);
     m().Picture7(5).show();
 
@@ -505,7 +507,7 @@ TEST_F(KeyShortcutsTest, KeysCloseTheWordCardInTheDictations)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        QWidget *panel = enter(row.mode);
+        QWidget *panel = enter(studyMode(row.mode));
         m().words().WordCardShown = true;
         QTest::keyClick(panel, row.key);
         EXPECT_EQ(m().words().WordCardShown, !row.closes);
@@ -525,7 +527,7 @@ TEST_F(KeyShortcutsTest, FillInWordFillIsRefusedInTestMode)
         {"test, F8", "1", Qt::Key_F8, true},
         {"test, F10", "2", Qt::Key_F10, true},
     };
-    QWidget *panel = enter(9);
+    QWidget *panel = enter(StudyMode::SentenceFillIn);
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         m().Slots.setTM(Slot::FillInTestMode, QString::fromLatin1(row.tm48));
@@ -559,7 +561,7 @@ TEST_F(KeyShortcutsTest, F11ShowsTheChineseOfThePanel)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        QWidget *panel = enter(row.mode);
+        QWidget *panel = enter(studyMode(row.mode));
         row.chinese(*this)->hide();
         row.cover(*this)->show();
         QTest::keyClick(panel, Qt::Key_F11);
@@ -570,7 +572,7 @@ TEST_F(KeyShortcutsTest, F11ShowsTheChineseOfThePanel)
 
 TEST_F(KeyShortcutsTest, F10InFreeSpellingRevealsTheHiddenSlots)
 {
-    QWidget *panel = enter(11);
+    QWidget *panel = enter(StudyMode::FreeSentenceSpelling);
     goTo(1);
     const int slots = m().lesson().show().SenWordCount;
     ASSERT_GE(slots, 2);
@@ -588,7 +590,7 @@ TEST_F(KeyShortcutsTest, F10InFreeSpellingRevealsTheHiddenSlots)
 
 TEST_F(KeyShortcutsTest, PauseAndAltStopPlayback)
 {
-    QWidget *panel = enter(2);
+    QWidget *panel = enter(StudyMode::SentenceStudy);
     goTo(1);
     Playback &play = m().playback();
 

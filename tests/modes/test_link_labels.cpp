@@ -191,7 +191,7 @@ TEST_F(LinkLabelsTest, WordTypeLinkExplainsTitledNoteWithoutPausingTheVoice)
 
 TEST_F(LinkLabelsTest, AMouseClickOnTheShownLinkOpensItsText)
 {
-    m().ModeIndex = 1;
+    m().setMode(StudyMode::FullText);
     m().form2().modeSwitch().ModeSelect();
     QLabel &more = m().Label1(267);
     EXPECT_EQ(more.text(), QStringLiteral("更多"));
@@ -310,8 +310,8 @@ TEST_F(LinkLabelsTest, BackToFirstSentenceOutsideTheWordPanels)
     ASSERT_GT(m().SenCountLabel, 1);
     for (int index : {127, 128}) {
         SCOPED_TRACE(index);
-        m().ModeIndex = 2;
-        m().f = 2;
+        m().setMode(StudyMode::SentenceStudy);
+        m().setSentence(2);
         click(index);
         EXPECT_EQ(m().f, 1);
         EXPECT_TRUE(m().Timer25(27).enabled()) << "the first sentence is played shortly after";
@@ -319,8 +319,8 @@ TEST_F(LinkLabelsTest, BackToFirstSentenceOutsideTheWordPanels)
     }
     // In word browse and fill-in the words go back to the first one instead.
     for (double mode : {6.0, 9.0}) {
-        m().ModeIndex = mode;
-        m().f = 2;
+        m().setMode(studyMode(mode));
+        m().setSentence(2);
         click(128);
         EXPECT_EQ(m().f, 2) << mode;
     }
@@ -403,7 +403,7 @@ class LeaveExamTest : public LinkLabelsTest
 protected:
     void startExam()
     {
-        m().ModeIndex = 6;
+        m().setMode(StudyMode::WordBrowse);
         m().form2().modeSwitch().ModeSelect();
         m().Picture7(89).show();
         m().scores().ExamBarVisible = true;
@@ -423,7 +423,7 @@ TEST_F(LeaveExamTest, NoKeepsTheExamGoing)
     EXPECT_FALSE(m().Picture7(89).isHidden());
     EXPECT_TRUE(m().scores().ExamBarVisible);
     EXPECT_TRUE(m().scores().Image1Visible);
-    EXPECT_EQ(m().ModeIndex, 6);
+    EXPECT_EQ(m().mode(), StudyMode::WordBrowse);
 }
 
 TEST_F(LeaveExamTest, YesEndsInFullTextWithTheSavedOrCurrentSettings)
@@ -448,7 +448,7 @@ TEST_F(LeaveExamTest, YesEndsInFullTextWithTheSavedOrCurrentSettings)
         EXPECT_TRUE(m().Picture7(89).isHidden());
         EXPECT_FALSE(m().scores().ExamBarVisible);
         EXPECT_FALSE(m().scores().Image1Visible);
-        EXPECT_EQ(m().ModeIndex, 1);
+        EXPECT_EQ(m().mode(), StudyMode::FullText);
         EXPECT_FALSE(p().AllWordModePicture->isHidden());
         EXPECT_TRUE(p().VoiceModePicture->isHidden());
         EXPECT_EQ(m().Label1(387).text(), QString::fromUtf8(c.expected));

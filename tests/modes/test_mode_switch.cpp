@@ -59,12 +59,12 @@ protected:
     int shownPanel()
     {
         int shown = 0;
-        for (int mode = 1; mode <= 13; ++mode) {
-            if (mode == 12 || p().modePanel(mode)->isHidden())
+        for (StudyMode mode : StudyModes) {
+            if (mode == StudyMode::MiniWindow || p().modePanel(mode)->isHidden())
                 continue;
             if (shown)
                 return 0;
-            shown = mode;
+            shown = int(mode);
         }
         return shown;
     }
@@ -120,7 +120,7 @@ TEST_F(ModeSwitchTest, TabClickShowsTheModeAloneAndStopsPlayback)
         click(row.tab);
 
         EXPECT_EQ(m().ModeIndex, row.mode);
-        EXPECT_EQ(sw().TabModeIndex, row.tab);
+        EXPECT_EQ(sw().TabModeIndex, studyMode(row.tab));
         EXPECT_EQ(shownPanel(), row.panelMode);
         EXPECT_EQ(m().NoteReadSen, row.tab != 9);
         for (VbTimer *timer : pauseTimers())
@@ -158,7 +158,7 @@ TEST_F(ModeSwitchTest, VideoTabShowsOnlyForAVideoLesson)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         m().video().MovieName = row.video ? QStringLiteral("[电影]") + m().CurrentBook + u' ' : QString();
-        m().ModeIndex = 5;
+        m().setMode(StudyMode::VideoPlay);
         m().form2().ModeSelectProc();
         EXPECT_EQ(m().ModeIndex, row.mode);
         EXPECT_EQ(shownPanel(), row.mode);
@@ -182,7 +182,7 @@ TEST_F(ModeSwitchTest, ChosenModeIsWrittenAndComesBackAtTheNextStart)
 
     form.reset();
     start();
-    EXPECT_EQ(m().ModeIndex, 3);
+    EXPECT_EQ(m().mode(), StudyMode::TextRecall);
     EXPECT_EQ(shownPanel(), 3);
 }
 

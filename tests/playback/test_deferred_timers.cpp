@@ -286,7 +286,7 @@ TEST_F(DeferredActionsDemoTest, TheStudyCountRunsAfterTheSentenceShowHasReturned
     ASSERT_GE(form->BasicLabel.count(), 2);
     Scores &scores = form->scores();
     const double before = scores.SpokenNum;
-    form->f = 2;
+    form->setSentence(2);
     form->lesson().ShowCurrentSentence();
     EXPECT_TRUE(form->Timer25(46).enabled());
     EXPECT_EQ(scores.SpokenNum, before); // not inside the show
@@ -305,8 +305,8 @@ TEST_F(DeferredActionsDemoTest, AWordHeldInTheFullTextSwitchesIntoWordBrowseOnly
     text.AllWordTextCaptions = {QString(), u"Good$good$"_qs, u" "_qs, u"morning$morning$"_qs, u"#早上好#1#2#"_qs,
                                 u"Nice$nice$"_qs, u" "_qs, u"to$to$"_qs, u" "_qs, u"meet$meet$"_qs, u"#见到你#2#3#"_qs};
     DeferredActions &deferred = form->playback().deferred();
-    form->ModeIndex = 1;
-    form->f = 1;
+    form->setMode(StudyMode::FullText);
+    form->setSentence(1);
     form->form2().WordLate(0).setChecked(true);
 
     // Released after 100 ms: the release disarms it and nothing switches.
@@ -315,13 +315,13 @@ TEST_F(DeferredActionsDemoTest, AWordHeldInTheFullTextSwitchesIntoWordBrowseOnly
     QTest::qWait(100);
     form->Timer25(39).setEnabled(false);
     QTest::qWait(400);
-    EXPECT_EQ(form->ModeIndex, 1);
+    EXPECT_EQ(form->mode(), StudyMode::FullText);
     EXPECT_EQ(form->f, 1);
 
     // Held: word browse on "meet", the fourth token of sentence 2.
     form->Timer25(39).setEnabled(true);
-    EXPECT_EQ(form->ModeIndex, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ModeIndex == 6; }, 2000));
+    EXPECT_EQ(form->mode(), StudyMode::FullText);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->mode() == StudyMode::WordBrowse; }, 2000));
     EXPECT_FALSE(form->Timer25(39).enabled());
     EXPECT_EQ(form->f, 2);
     EXPECT_EQ(form->words().LoadTokenIndex, 5); // labels 5 to 9: Nice, " ", to, " ", meet
@@ -404,13 +404,13 @@ TEST_F(DeferredTimersTest, TheStudyCountMessageLeavesTheTimersRunning)
 
 TEST_F(DeferredTimersTest, AHeldFullTextPressWithoutLabelsDoesNotFault)
 {
-    form->ModeIndex = 1;
+    form->setMode(StudyMode::FullText);
     form->playback().deferred().nzc = 7;
     for (int element : {34, 39}) {
         form->Timer25(element).setEnabled(true);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Timer25(element).enabled(); }, 2000));
     }
-    EXPECT_EQ(form->ModeIndex, 1);
+    EXPECT_EQ(form->mode(), StudyMode::FullText);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(OptionMenusTest, ReadCountAndPauseItemsSetTheirModeAndReachTheSettingsFil
         SCOPED_TRACE(c.mode);
         MenuArray &counts = menus.*c.countMenu;
         MenuArray &pauses = menus.*c.pauseMenu;
-        VbTimer &timer = *play.loop().pauseTimer(c.modeIndex);
+        VbTimer &timer = *play.loop().pauseTimer(studyMode(c.modeIndex));
 
         counts(6).trigger(); // "10次"
         counts(4).trigger(); // "5次"

@@ -84,12 +84,12 @@ protected:
         m->BasicLabel = ShownRecords({record("Hello", "你好", "0.3", "1.2"), record("Good", "好", "1.5", "2.5"),
                                       record("Bye", "再见", "2.8", "3.8")});
         m->SenCountLabel = 3;
-        m->ModeIndex = 2;
+        m->setMode(StudyMode::SentenceStudy);
         m->form2().AllSpeedSet(0).setChecked(true);
         m->Slots.setTM(Slot::VolumeMode, QStringLiteral("0"));
         // A long pause, so a pause timer that the watch enables stays pending.
         for (int mode : {1, 2, 3, 4, 6, 7, 8, 10, 11, 12})
-            if (VbTimer *t = play().loop().pauseTimer(mode))
+            if (VbTimer *t = play().loop().pauseTimer(studyMode(mode)))
                 t->setInterval(60000);
     }
 
@@ -113,7 +113,7 @@ protected:
     // Sentence k current, its start and end in the engine's unit.
     void show(int k)
     {
-        m->f = k;
+        m->setSentence(k);
         const QStringList fields = m->BasicLabel.record(k).split(u'#');
         m->S1 = NumberText::str(NumberText::val(fields[2]) * unit());
         m->S2 = NumberText::str(NumberText::val(fields[3]) * unit());
@@ -225,7 +225,7 @@ TEST_F(PlaybackTest, EachModePlaysAShownSentenceAndArmsItsOwnPauseTimer)
     openLesson();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
-        m->ModeIndex = c.mode;
+        m->setMode(studyMode(c.mode));
         if (c.readCount)
             play().*c.readCount = c.count;
         m->BasicLabel.setRecord(1, record("Hello", "你好", "0.3", "0.5"));
@@ -237,7 +237,7 @@ TEST_F(PlaybackTest, EachModePlaysAShownSentenceAndArmsItsOwnPauseTimer)
         ASSERT_TRUE(watchEnded());
         EXPECT_EQ(play().CurrentReadCount, 1);
         for (int mode : {1, 2, 4, 6, 7, 8, 10, 11, 12}) {
-            VbTimer *t = play().loop().pauseTimer(mode);
+            VbTimer *t = play().loop().pauseTimer(studyMode(mode));
             EXPECT_EQ(t->enabled(), c.timer && t == c.timer(*m)) << "pause timer of mode " << mode;
         }
         play().CloseTimer();
@@ -536,7 +536,7 @@ TEST_F(PlaybackTest, TheRecallWordRepeatWaitsAUsableLength)
     };
     const Case cases[] = {{0, 300}, {-5, 300}, {500, 500}, {5000, 5000}, {999999, 300}};
     useEngine(false);
-    m->ModeIndex = 8;
+    m->setMode(StudyMode::ListeningRecall);
     m->exercises().ClickWordRead = true;
     m->form2().CueWordPlay->setChecked(true);
     m->words().CardWord = QStringLiteral("cat");

@@ -48,9 +48,9 @@ protected:
         return main;
     }
 
-    void enterMode(int mode)
+    void enterMode(StudyMode mode)
     {
-        m().ModeIndex = mode;
+        m().setMode(mode);
         m().form2().ModeSelectProc();
     }
 
@@ -112,14 +112,14 @@ TEST_F(PlaybackControlsTest, EngineOptionButtonsSwitchTheEngineAndStoreTheChoice
 TEST_F(PlaybackControlsTest, SentencePlayButtonAndItsSpeedMenu)
 {
     Form1 &main = startShort();
-    enterMode(2);
+    enterMode(StudyMode::SentenceStudy);
     ImageButton *button = main.findChild<ImageButton *>(QStringLiteral("SenPlayCommand"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(play().SenPlayCommand, button);
     EXPECT_EQ(button->accessibleName(), QStringLiteral("朗读"));
     EXPECT_TRUE(button->isVisible());
 
-    main.f = 2;
+    main.setSentence(2);
     main.lesson().ShowCurrentSentence();
     const QString start = main.S1;
     const QString end = main.S2;
@@ -156,7 +156,7 @@ TEST_F(PlaybackControlsTest, SentencePlayButtonAndItsSpeedMenu)
 TEST_F(PlaybackControlsTest, SpeakerIconsPlayTheirSentence)
 {
     Form1 &main = startShort();
-    enterMode(3);
+    enterMode(StudyMode::TextRecall);
     LessonRows &rows = main.lesson().opener().rows();
     ASSERT_GE(rows.HornImage.UBound(), 3);
     RowLabel &icon = rows.HornImage(2);
@@ -215,7 +215,7 @@ TEST_F(PlaybackControlsTest, ChineseReadOutHandsOverToTheAdvance)
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", TM14 " << c.readOut);
         form.reset();
         Form1 &main = startShort();
-        enterMode(c.mode);
+        enterMode(studyMode(c.mode));
         Form2 &menus = main.form2();
         main.Slots.setTM(Slot::ChineseReadOut, QString::fromLatin1(c.readOut));
         main.Slots.setTM(Slot::ChineseReadTimes, QStringLiteral("2"));
@@ -228,7 +228,7 @@ TEST_F(PlaybackControlsTest, ChineseReadOutHandsOverToTheAdvance)
         menus.AllReadTimeSet(0).trigger();
         menus.MiniModeReadSet(1).trigger();
         menus.MiniReadTimeSet(0).trigger();
-        main.f = 1;
+        main.setSentence(1);
         main.lesson().ShowCurrentSentence();
 
         QElapsedTimer clock;
@@ -252,8 +252,8 @@ TEST_F(PlaybackControlsTest, ChineseReadOutHandsOverToTheAdvance)
 TEST_F(PlaybackControlsTest, ShortTimersArmedByShowingAndOpening)
 {
     Form1 &main = startShort();
-    enterMode(6);
-    main.f = 2;
+    enterMode(StudyMode::WordBrowse);
+    main.setSentence(2);
     main.lesson().ShowCurrentSentence();
     EXPECT_TRUE(play().loop().Timer19.enabled());
     ASSERT_TRUE(waitFor([&] { return !play().loop().Timer19.enabled(); }, 2000));
@@ -266,7 +266,7 @@ TEST_F(PlaybackControlsTest, ShortTimersArmedByShowingAndOpening)
 
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    enterMode(4);
+    enterMode(StudyMode::WordOrderDictation);
     main.TreeView1->setFocus();
     main.StartCount = 1;
     main.TreeStyle = 0;

@@ -67,7 +67,7 @@ protected:
         EXPECT_TRUE(main.BasicLabel.record(1).contains(QStringLiteral("#0.300#0.900#")));
         EXPECT_EQ(main.CurrentBook, DefaultBook);
         EXPECT_EQ(main.LessonIndex, 1);
-        main.ModeIndex = 2;
+        main.setMode(StudyMode::SentenceStudy);
         main.Slots.setTM(Slot::ChineseReadOut, QStringLiteral("0")); // no Chinese read-out
         main.fulltext().om = 1;
         main.playback().PlayMode = 1;              // automatic next sentence
@@ -81,7 +81,7 @@ TEST_F(RepeatLoopTest, ReadCountThreeWithOneSecondPausePlaysThreeTimesThenAdvanc
     Form2 &menus = main.form2();
     menus.SenModeReadSet(3).trigger(); // "3次"
     menus.SenReadTimeSet(1).trigger(); // "1秒"
-    main.f = 1;
+    main.setSentence(1);
     main.lesson().ShowCurrentSentence();
 
     QElapsedTimer clock;
@@ -119,7 +119,7 @@ TEST_F(RepeatLoopTest, LoweredReadCountEndsTheRepeatsWithoutAdvancing)
     Form2 &menus = main.form2();
     menus.SenModeReadSet(4).trigger(); // "5次"
     menus.SenReadTimeSet(0).trigger(); // "无间隔"
-    main.f = 1;
+    main.setSentence(1);
     main.lesson().ShowCurrentSentence();
     main.playback().SenPlaySound();
     ASSERT_TRUE(waitFor([&] { return main.playback().CurrentReadCount >= 2; }, 10000));
@@ -135,13 +135,13 @@ TEST_F(RepeatLoopTest, ZeroLengthSentenceWithLengthPauseStillRepeats)
         text.replace(QStringLiteral("#0.300#3.195#"), QStringLiteral("#0.300#0.300#"));
     });
     Form1 &main = start();
-    main.ModeIndex = 2;
+    main.setMode(StudyMode::SentenceStudy);
     main.Slots.setTM(Slot::ChineseReadOut, QStringLiteral("0"));
     main.fulltext().om = 1;
     main.playback().PlayMode = 1;
     Form2 &menus = main.form2();
     menus.SenModeReadSet(2).trigger();  // "2次"
-    main.f = 1;
+    main.setSentence(1);
     main.lesson().ShowCurrentSentence();
     main.playback().ReadInterval = 0;
     menus.SenReadTimeSet(10).trigger(); // "1.0句长" of a sentence of no length
@@ -154,7 +154,7 @@ TEST_F(RepeatLoopTest, ZeroLengthSentenceWithLengthPauseStillRepeats)
 TEST_F(RepeatLoopTest, NavigationInLessonOrderAndInASortedOrder)
 {
     Form1 &main = start();
-    main.ModeIndex = 2;
+    main.setMode(StudyMode::SentenceStudy);
     const int count = main.SenCountLabel;
     ASSERT_GE(count, 3);
     // The sorted order: the lesson backwards (entry i holds sentence count - i).
@@ -199,7 +199,7 @@ TEST_F(RepeatLoopTest, NavigationInLessonOrderAndInASortedOrder)
         text.om = c.sorted ? 2 : 1;
         text.List4 = c.sorted ? reversed : QStringList();
         text.List4Index = c.startIndex;
-        main.f = c.sorted ? count - c.startIndex : c.startF;
+        main.setSentence(c.sorted ? count - c.startIndex : c.startF);
         next.setEnabled(true);
         back.setEnabled(true);
         switch (c.step) {
@@ -229,7 +229,7 @@ TEST_F(RepeatLoopTest, NavigationInLessonOrderAndInASortedOrder)
 TEST_F(RepeatLoopTest, ChineseCheckBoxAndPanelBackgroundClicks)
 {
     Form1 &main = start();
-    main.ModeIndex = 2;
+    main.setMode(StudyMode::SentenceStudy);
     StudyPanels &p = main.lesson().panels();
     p.SenModePicture->show();
     main.fulltext().SenChineseCheck = 1;
@@ -283,7 +283,7 @@ TEST_F(RepeatLoopTest, LastSentenceGoesOnToTheNextLessonOrBackToTheFirst)
         menus.AutoNextLesson->setChecked(nextLesson);
         menus.SenModeReadSet(1).trigger(); // "1次"
         menus.SenReadTimeSet(0).trigger(); // "无间隔"
-        main.f = main.SenCountLabel;
+        main.setSentence(main.SenCountLabel);
         main.lesson().ShowCurrentSentence();
         main.playback().SenPlaySound();
         if (nextLesson) {
@@ -302,13 +302,13 @@ TEST_F(RepeatLoopTest, LastSentenceGoesOnToTheNextLessonOrBackToTheFirst)
 TEST_F(RepeatLoopTest, MiniWindowThroughTheBookOpensTheNextLesson)
 {
     Form1 &main = start();
-    main.ModeIndex = 12;
+    main.setMode(StudyMode::MiniWindow);
     main.fulltext().om = 1;
     main.chrome().MiniNextLesson = 1;
     main.playback().MiniReadCount = 1;
     main.playback().CurrentReadCount = 1;
     const int node = main.NodeIndex;
-    main.f = main.SenCountLabel;
+    main.setSentence(main.SenCountLabel);
     main.playback().loop().MiniNextSen();
     EXPECT_EQ(main.LessonIndex, 2);
     EXPECT_EQ(main.NodeIndex, node + 1);

@@ -53,8 +53,8 @@ protected:
         Form1 &main = start();
         m = &main;
         main.show();
-        main.ModeIndex = 2;
-        main.lesson().panels().showMode(2);
+        main.setMode(StudyMode::SentenceStudy);
+        main.lesson().panels().showMode(StudyMode::SentenceStudy);
         main.Slots.setTM(Slot::ChineseReadOut, QStringLiteral("0")); // no Chinese read-out between sentences
         // One play per sentence and the shortest pause, chosen in the mini menu.
         menus().MiniModeReadSet(1).trigger();
@@ -105,7 +105,7 @@ protected:
     void enterQuietly(double points)
     {
         setEnglishSize(points);
-        m->f = 1;
+        m->setSentence(1);
         m->lesson().ShowCurrentSentence();
         mini().EnterMiniMode();
         m->playback().ReadTimer.setEnabled(false);
@@ -158,13 +158,13 @@ TEST_F(MiniModeTest, EntersPlaysTwoSentencesAndLeavesForTheFormerModeAndWindow)
         main().Slots.setTM(Slot::WindowTop, QStringLiteral("450"));
         main().Slots.setTM(Slot::WindowWidth, QStringLiteral("16500"));
         main().Slots.setTM(Slot::WindowHeight, QStringLiteral("11250"));
-        main().f = 1;
+        main().setSentence(1);
         main().lesson().ShowCurrentSentence();
 
         mini().EnterMiniMode();
-        EXPECT_EQ(main().ModeIndex, 12);
-        EXPECT_EQ(mini().MiniLastMode, 2);
-        EXPECT_EQ(menus().modeSwitch().TabModeIndex, 12);
+        EXPECT_EQ(main().mode(), StudyMode::MiniWindow);
+        EXPECT_EQ(mini().MiniLastMode, StudyMode::SentenceStudy);
+        EXPECT_EQ(menus().modeSwitch().TabModeIndex, StudyMode::MiniWindow);
         EXPECT_TRUE(main().windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_TRUE(main().isVisible());
         QWidget *surface = strip().MiniModePicture();
@@ -190,7 +190,7 @@ TEST_F(MiniModeTest, EntersPlaysTwoSentencesAndLeavesForTheFormerModeAndWindow)
         ASSERT_TRUE(waitFor([&] { return main().f == 3; }, 15000));
 
         mini().MiniClose();
-        EXPECT_EQ(main().ModeIndex, 2);
+        EXPECT_EQ(main().mode(), StudyMode::SentenceStudy);
         EXPECT_FALSE(surface->isVisible());
         EXPECT_FALSE(main().windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_FALSE(main().playback().ReadTimer.enabled());
@@ -221,7 +221,7 @@ TEST_F(MiniModeTest, MinimisingStopsTheSoundAndKeepsMiniMode)
     ImageButton *minimize = menus().commandBar().button(3);
     ASSERT_NE(minimize, nullptr);
     QTest::mouseClick(minimize, Qt::LeftButton, {}, minimize->rect().center());
-    EXPECT_EQ(main().ModeIndex, 12);
+    EXPECT_EQ(main().mode(), StudyMode::MiniWindow);
     EXPECT_TRUE(main().windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(main().playback().ReadTimer.enabled());
     EXPECT_FALSE(main().playback().loop().Timer12.enabled());
@@ -253,7 +253,7 @@ TEST_F(MiniModeTest, WordRowsFlowUnderTheScreenLimitAndTheChineseFollows)
     } rows[] = {{"short sentence on one line", 9, false}, {"large font that wraps", 60, true}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        if (int(main().ModeIndex) == 12)
+        if (main().mode() == StudyMode::MiniWindow)
             mini().MiniClose();
         enterQuietly(row.points);
 
@@ -333,7 +333,7 @@ TEST_F(MiniModeTest, EachSentenceResizesTheWindowOnceAndAppliesTheFontsOnlyWhenT
         const WindowChrome::WorkCounts before = main().chrome().work;
         const int sentences = std::min(4, main().BasicLabel.count());
         for (int f = 1; f <= sentences; ++f) {
-            main().f = f;
+            main().setSentence(f);
             main().lesson().ShowCurrentSentence();
         }
         const WindowChrome::WorkCounts after = main().chrome().work;
@@ -376,7 +376,7 @@ TEST_F(MiniModeTest, LayoutDoesNothingOutsideMiniMode)
 
 TEST_F(MiniModeTest, RightClickOnAWordLooksItUpAndOnPunctuationDoesNothing)
 {
-    main().f = 1;
+    main().setSentence(1);
     main().lesson().ShowCurrentSentence();
     mini().EnterMiniMode();
     const std::vector<QLabel *> labels = words();
@@ -450,7 +450,7 @@ TEST_F(MiniModeTest, NextAtTheLessonEndFollowsTheLoopScope)
     } rows[] = {{"within the lesson", 0, "首句", false}, {"through the book", 1, "下一课", true}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        if (int(main().ModeIndex) == 12)
+        if (main().mode() == StudyMode::MiniWindow)
             mini().MiniClose();
         begin();
         mini().EnterMiniMode();
@@ -459,7 +459,7 @@ TEST_F(MiniModeTest, NextAtTheLessonEndFollowsTheLoopScope)
         EXPECT_TRUE(menus().LessonReturnSet(row.scope).isChecked());
         EXPECT_FALSE(menus().LessonReturnSet(1 - row.scope).isChecked());
         const int lesson = main().LessonIndex;
-        main().f = main().SenCountLabel;
+        main().setSentence(main().SenCountLabel);
         main().lesson().ShowCurrentSentence();
         EXPECT_EQ(menus().MiniNext->text(), QString::fromUtf8(row.caption));
         menus().MiniNext->trigger();
@@ -469,7 +469,7 @@ TEST_F(MiniModeTest, NextAtTheLessonEndFollowsTheLoopScope)
             EXPECT_EQ(main().LessonIndex, lesson);
             EXPECT_EQ(main().f, 1);
         }
-        EXPECT_EQ(main().ModeIndex, 12);
+        EXPECT_EQ(main().mode(), StudyMode::MiniWindow);
         EXPECT_EQ(captions(), sentenceTokens());
     }
 }
@@ -520,7 +520,7 @@ TEST_F(MiniModeTest, MenuSettingsAreStoredAndComeBackAtTheNextStart)
     EXPECT_EQ(main().fonts().MiniEnglishTextLabel0.size, 20);
     EXPECT_EQ(words().front()->font().family(), family);
     EXPECT_EQ(main().Label1(75).font().family(), family);
-    EXPECT_EQ(main().ModeIndex, 12);
+    EXPECT_EQ(main().mode(), StudyMode::MiniWindow);
     main().SetDat();
 
     const SettingsText saved = savedSettings();
@@ -568,7 +568,7 @@ TEST_F(MiniModeTest, AnEmptyLessonInMiniModeShowsAnEmptyStrip)
     begin();
     ASSERT_EQ(main().BasicLabel.count(), 0);
     mini().EnterMiniMode();
-    EXPECT_EQ(main().ModeIndex, 12);
+    EXPECT_EQ(main().mode(), StudyMode::MiniWindow);
     EXPECT_TRUE(words().empty());
     EXPECT_EQ(main().width(), px(2990));
     for (QAction *item : {menus().MiniNext, menus().MiniBack, menus().MiniPlay, menus().MiniPause,
@@ -577,7 +577,7 @@ TEST_F(MiniModeTest, AnEmptyLessonInMiniModeShowsAnEmptyStrip)
     menus().MiniSize(3).trigger();
     EXPECT_TRUE(words().empty());
     menus().MiniExit(1).trigger();
-    EXPECT_EQ(main().ModeIndex, 2);
+    EXPECT_EQ(main().mode(), StudyMode::SentenceStudy);
 }
 
 } // namespace

@@ -241,7 +241,7 @@ TEST_F(PanelMouseTest, HoverOverResultsBoxesReleasesTipsAndArmsTheCardHide)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        m().ModeIndex = row.mode;
+        m().setMode(studyMode(row.mode));
         mouse().WordCardHold() = row.hold;
         m().Timer25(26).setEnabled(false);
         m().Timer25(7).setEnabled(row.tipTimer);
@@ -273,8 +273,8 @@ TEST_F(PanelMouseTest, FillInReturnGoesBackToTheChosenMode)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        m().ModeIndex = 9;
-        m().form2().modeSwitch().TabModeIndex = 2;
+        m().setMode(StudyMode::SentenceFillIn);
+        m().form2().modeSwitch().TabModeIndex = StudyMode::SentenceStudy;
         m().Picture7(59).setVisible(row.bubble);
         m().form2().focus().VideoWrite = row.videoWrite;
         mouse().WordCardHold() = true;
@@ -353,7 +353,7 @@ TEST_F(PanelMouseTest, EdgeStripsResizeTheWindowAndStoreTheSize)
 TEST_F(PanelMouseTest, TimingPointsWriteFieldsThreeAndFourOfTheRecord)
 {
     ASSERT_GE(m().BasicLabel.count(), 2);
-    m().f = 2;
+    m().setSentence(2);
     m().lesson().ShowCurrentSentence();
     SentenceShow &shown = m().lesson().show();
     ASSERT_EQ(shown.AdjustIndex, 2);
@@ -489,8 +489,8 @@ TEST_F(PanelMouseTest, TitleLinksAndTheMailLink)
 TEST_F(PanelMouseTest, WheelOverTheMainWindowScrollsTheTextView)
 {
     StudyPanels &p = m().lesson().panels();
-    m().ModeIndex = 3;
-    p.showMode(3);
+    m().setMode(StudyMode::TextRecall);
+    p.showMode(StudyMode::TextRecall);
     // Content four times the view's height, at its top, with the thumb shown.
     p.MainPicture->resize(p.MainPicture->width(), p.TextPicture->height() * 4);
     p.MainPicture->move(p.MainPicture->x(), 0);
@@ -521,7 +521,7 @@ TEST_F(PanelMouseTest, WheelOverTheMainWindowScrollsTheTextView)
         EXPECT_EQ(mouse().MouseWheel1, QLatin1String(row.direction));
     }
     // In another mode the wheel scrolls nothing.
-    m().ModeIndex = 2;
+    m().setMode(StudyMode::SentenceStudy);
     wheel(-120);
     EXPECT_EQ(p.MainPicture->y(), 0);
 }

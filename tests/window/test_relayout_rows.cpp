@@ -199,8 +199,8 @@ TEST_F(RelayoutRowsTest, DictationRowsArePlaced)
     }
     // In test mode the next-word button of the free spelling refuses the mouse.
     ex.WriteTestMode = 1;
-    m().ModeIndex = 11;
-    p().showMode(11);
+    m().setMode(StudyMode::FreeSentenceSpelling);
+    p().showMode(StudyMode::FreeSentenceSpelling);
     m().chrome().SetModeCommand();
     ImageButton &fill = button("BackModeCommand(7)");
     fill.show();
@@ -245,7 +245,7 @@ TEST_F(RelayoutRowsTest, DeferredPassPlacesWhatWaitsForTheWindow)
     const int H = m().height();
     QWidget &adjust = m().Picture7(20);
     EXPECT_EQ(adjust.pos(), QPoint(W / 2 - adjust.width() / 2 + px(400), H / 2 - adjust.height() / 2));
-    QWidget *dictionary = p().control(6, QStringLiteral("RichTextBox5"));
+    QWidget *dictionary = p().control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5"));
     ASSERT_NE(dictionary, nullptr);
     EXPECT_EQ(bottom(*dictionary), p().VoiceModePicture->height() - px(590));
     const double rise = m().WinOrder == 0 ? FrameDesign::VersionLabelRise : FrameDesign::VersionLabelRiseYaHei;
@@ -255,7 +255,7 @@ TEST_F(RelayoutRowsTest, DeferredPassPlacesWhatWaitsForTheWindow)
         const QLabel &word = p().SenWordLabel(i);
         const QLabel &mark = p().KeyWordPicture(i);
         EXPECT_EQ(mark.x() + mark.width() / 2, p().SenModePicture->x() + word.x() + word.width() / 2) << i;
-        EXPECT_EQ(mark.y(), p().SenModePicture->y() + bottom(word) + (int(m().ModeIndex) == 11 ? 0 : px(15))) << i;
+        EXPECT_EQ(mark.y(), p().SenModePicture->y() + bottom(word) + (m().mode() == StudyMode::FreeSentenceSpelling ? 0 : px(15))) << i;
     }
     // The pass ran once: moving the panel stays.
     adjust.move(0, 0);
@@ -275,7 +275,7 @@ TEST_F(RelayoutRowsTest, EachStepLaysOutOnce)
     EXPECT_EQ(work.WinMaxRuns - runs, 1) << "one lesson opening";
     for (int sentence : {2, 1}) {
         const int flows = work.BrowseRowFlows;
-        m().f = sentence;
+        m().setSentence(sentence);
         show().ShowCurrentSentence();
         EXPECT_EQ(work.BrowseRowFlows - flows, 1) << "one sentence show";
     }

@@ -139,7 +139,7 @@ TEST_F(WindowDpiTest, FirstStartKeepsTheDesignPixelsCentredOnTheScreen)
 
     // The book tree and the study panel lie inside the window.
     const QRect inside(QPoint(0, 0), main.size());
-    const QWidget *panel = main.lesson().panels().modePanel(int(main.ModeIndex));
+    const QWidget *panel = main.lesson().panels().modePanel(main.mode());
     ASSERT_NE(panel, nullptr);
     for (const QWidget *part : {static_cast<const QWidget *>(main.TreeView1), panel}) {
         const QRect at(part->mapTo(&main, QPoint(0, 0)), part->size());
@@ -191,8 +191,8 @@ TEST_F(WindowDpiTest, GripAndDragStoreTwipsOfThisResolution)
 TEST_F(WindowDpiTest, MiniStripKeepsItsDesignPixels)
 {
     Form1 &main = start();
-    main.ModeIndex = 2;
-    main.f = 1;
+    main.setMode(StudyMode::SentenceStudy);
+    main.setSentence(1);
     main.lesson().ShowCurrentSentence();
     MiniMode &mini = chrome().mini();
     mini.EnterMiniMode();

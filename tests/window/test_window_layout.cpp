@@ -67,7 +67,7 @@ protected:
         ASSERT_TRUE(LayoutChecks::replaceSentence(m(), english, chinese));
     }
 
-    QWidget &control(int mode, const char *name)
+    QWidget &control(StudyMode mode, const char *name)
     {
         QWidget *w = p().control(mode, QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -88,16 +88,16 @@ TEST_F(WindowLayoutTest, PanelsFollowTheWindowAtEachSize)
         const QRect window = m().rect();
         for (int mode = 1; mode <= 11; ++mode) {
             SCOPED_TRACE(mode);
-            QWidget *panel = p().modePanel(mode);
+            QWidget *panel = p().modePanel(studyMode(mode));
             ASSERT_NE(panel, nullptr);
             EXPECT_TRUE(window.contains(panel->geometry())) << rectText(panel->geometry());
             // Each panel reaches 90 twips short of the right edge and 400 of the bottom.
             EXPECT_NEAR(right(*panel), window.width() - px(90), 1);
             EXPECT_NEAR(bottom(*panel), window.height() - px(400), 1);
-            for (const PanelDesign::Item &item : PanelDesign::items(mode)) {
+            for (const PanelDesign::Item &item : PanelDesign::items(studyMode(mode))) {
                 if (item.kind != PanelDesign::Kind::Button)
                     continue;
-                QWidget &button = control(mode, item.name);
+                QWidget &button = control(studyMode(mode), item.name);
                 EXPECT_TRUE(panel->rect().contains(button.geometry())) << item.name << rectText(button.geometry());
             }
         }
@@ -234,7 +234,7 @@ TEST_F(WindowLayoutTest, LineWrapRule)
 TEST_F(WindowLayoutTest, TagRowPlacesEachTag)
 {
     start();
-    QWidget &star = control(6, "IconImage(64)");
+    QWidget &star = control(StudyMode::WordBrowse, "IconImage(64)");
     QWidget &grade = m().Picture7(64);
     QWidget &badge = m().Picture7(48);
     QWidget &hint = m().Picture7(63);
@@ -283,7 +283,7 @@ TEST_F(WindowLayoutTest, WordBrowseStackInOrder)
 {
     start();
     ASSERT_GT(m().BasicLabel.count(), 0);
-    m().ModeIndex = 6;
+    m().setMode(StudyMode::WordBrowse);
     replaceSentence(longEnglish(30), QStringLiteral("中文"));
     for (const Size &size : sizes) {
         SCOPED_TRACE(size.what);
@@ -294,7 +294,7 @@ TEST_F(WindowLayoutTest, WordBrowseStackInOrder)
         ControlArray<QLabel> &words = p().RecordWordLabel;
         QLabel &chinese = *p().VoiceChineseTextLabel;
         QWidget &strip = m().Picture7(62);
-        QWidget &dictionary = control(6, "RichTextBox5");
+        QWidget &dictionary = control(StudyMode::WordBrowse, "RichTextBox5");
         EXPECT_EQ(spelling.y(), bottom(meaning) + px(75));
         EXPECT_EQ(words(0).y(), bottom(spelling) + px(60));
         const int count = show().SenWordCount;
@@ -335,7 +335,7 @@ TEST_F(WindowLayoutTest, SentenceShowLaysOutTheTagRow)
     ASSERT_GT(m().BasicLabel.count(), 1);
     QLabel &meaning = m().Label1(144);
     meaning.move(meaning.x(), meaning.y() + px(600));
-    m().f = 2;
+    m().setSentence(2);
     show().ShowCurrentSentence();
     EXPECT_EQ(m().Picture7(11).y(), bottom(meaning) + px(75));
     const int count = show().SenWordCount;
@@ -358,7 +358,7 @@ TEST_F(WindowLayoutTest, EmptyLessonLaysOut)
     start();
     ASSERT_EQ(m().BasicLabel.count(), 0);
     for (int mode : {1, 2, 6, 7}) {
-        m().ModeIndex = mode;
+        m().setMode(studyMode(mode));
         for (const Size &size : sizes) {
             SCOPED_TRACE(size.what);
             layOut(size.width, size.height);

@@ -308,7 +308,7 @@ TEST_F(WindowStatesTest, MinimumSizeHoldsOutsideTheMiniWindow)
         {12, QSize(500, 300), QSize(500, 300)},
     };
     for (const auto &row : rows) {
-        main.ModeIndex = row.mode;
+        main.setMode(studyMode(row.mode));
         main.resize(row.asked);
         EXPECT_EQ(main.size(), row.kept) << "mode " << row.mode << " asked " << row.asked.width() << "x"
                                          << row.asked.height();
@@ -376,7 +376,7 @@ TEST_F(WindowStatesTest, GripNeverShrinksASideToNothing)
 {
     writeState("0", {"1500", "1200", "16500", "11250"});
     Form1 &main = start();
-    main.ModeIndex = 12; // no minimum size
+    main.setMode(StudyMode::MiniWindow); // no minimum size
     main.resize(300, 200);
     QLabel &grip = chrome().Image9(1);
     QTest::mousePress(&grip, Qt::LeftButton, {}, QPoint(0, 0));
@@ -413,7 +413,7 @@ TEST_F(WindowStatesTest, DragMovesByThePointersMovement)
         const QPoint before = main.pos();
         // A point of the title band, of the window's own background with nothing above it,
         // or of the shown study panel's background.
-        QWidget *panel = main.lesson().panels().modePanel(int(main.ModeIndex));
+        QWidget *panel = main.lesson().panels().modePanel(main.mode());
         ASSERT_NE(panel, nullptr);
         QWidget *handle = row.on == Title ? static_cast<QWidget *>(&chrome().FaceImage(0))
                         : row.on == Panel ? panel
@@ -447,7 +447,7 @@ TEST_F(WindowStatesTest, WindowsOverTheMainWindowFollowADrag)
     tip.resize(80, 20);
     main.video().VideoForm = &player;
     main.words().Form26 = &tip;
-    main.ModeIndex = 4; // word-order dictation: the word-level tip stays on the input box
+    main.setMode(StudyMode::WordOrderDictation); // word-order dictation: the word-level tip stays on the input box
 
     QLabel &title = chrome().FaceImage(0);
     QTest::mousePress(&title, Qt::LeftButton, {}, QPoint(300, 20));
@@ -511,7 +511,7 @@ TEST_F(WindowStatesTest, StudyClockFollowsTheWindowsFocusOutsideTheMiniWindow)
         main.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
         EXPECT_TRUE(main.Timer25(20).enabled());
-        main.ModeIndex = row.mode;
+        main.setMode(studyMode(row.mode));
 
         QWidget other;
         other.show();
