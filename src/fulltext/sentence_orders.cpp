@@ -92,7 +92,14 @@ void FullText::LessonShowOrder()
     //    have left them in an order already).
     if (om > 1) {
         layoutLesson();
-        m_main.Label1(398).setText(QStringLiteral("正在进行课文排序，请稍候..."));
+        QLabel &wait = m_main.Label1(398);
+        if (wait.parentWidget() != &notice) {
+            wait.setParent(&notice);
+            wait.move(panels.px(120), panels.px(120));
+        }
+        wait.setText(QStringLiteral("正在进行课文排序，请稍候..."));
+        wait.adjustSize();
+        wait.show();
         const QWidget &sen = *panels.SenModePicture;
         notice.setGeometry(sen.x(), sen.y(), std::max(0, sen.width() - sen.x()), notice.height());
         notice.raise();

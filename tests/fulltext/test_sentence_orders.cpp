@@ -17,6 +17,7 @@
 #include "platform/image_button.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
+#include "window/window_chrome.h"
 #include "words/words.h"
 
 #include "lesson_builders.h"
@@ -177,6 +178,13 @@ TEST_F(SentenceOrderTest, StoredOrderLeadsLayoutNavigationCountersAndButtons)
     EXPECT_EQ(main.f, 4);
     EXPECT_EQ(counter(), SentenceSplit::positionText(4, 5));
     EXPECT_TRUE(button("SenNextCommand")->isEnabled());
+
+    // A re-layout of the window sorts the views again and keeps that sentence current.
+    main.chrome().tnk();
+    EXPECT_EQ(main.f, 4);
+    EXPECT_EQ(text.List4Index, 3);
+    EXPECT_EQ(counter(), SentenceSplit::positionText(4, 5));
+    expectLaidOutIn(LongestFirst);
     main.playback().VoicePause();
 }
 
