@@ -164,6 +164,27 @@ TEST_F(KeySentenceFilterTest, StoredKeyViewIsRebuiltAtStartAndAfterEachLoad)
     EXPECT_EQ(savedSettings().field(SettingsField::ShowLessonMode), u8("1"));
 }
 
+// A sorted order orders the key sentences of the view, numbered 1 to K.
+TEST_F(KeySentenceFilterTest, SortedOrderOrdersTheKeySentences)
+{
+    writeLesson(lesson());
+    storeSetting(SettingsField::ShowLessonMode, QStringLiteral("1"));
+    storeSetting(SettingsField::TM57, QStringLiteral("1")); // "字母顺序"
+    Form1 &main = start();
+    ASSERT_EQ(main.SenCountLabel, 2);
+    const QStringList &list = main.fulltext().List4;
+    ASSERT_EQ(list.size(), 2);
+    // "Hello." (the view's sentence 2) before "I am from London." (its sentence 1).
+    EXPECT_TRUE(list.at(0).endsWith(u8("*2"))) << list.at(0).toStdString();
+    EXPECT_TRUE(list.at(1).endsWith(u8("*1"))) << list.at(1).toStdString();
+    main.playback().loop().SenFrist();
+    EXPECT_EQ(main.f, 2);
+    main.playback().loop().SenNextCommand_Click();
+    EXPECT_EQ(main.f, 1);
+    EXPECT_EQ(main.BasicLabel.wholeNumber(main.f), 3);
+    main.playback().VoicePause();
+}
+
 // Without key sentences the view stays on all sentences and the menus come back.
 TEST_F(KeySentenceFilterTest, LessonWithoutKeySentencesKeepsAllSentences)
 {
