@@ -46,7 +46,7 @@ public:
     double MainPictureTop = 0; // MainPicture.Top: scroll offset of the sentence list, twips
     double MoveImageTop = 0;   // MoveImage.Top: top of its scroll thumb, twips
 
-    int KeySenFilterCount = 0; // call counter of ShowKeySen; LoadData sets it to 0
+    int KeySenFilterCount = 0; // call counter of ShowKeySen (also called KeyViewGuard); LoadData sets it to 0
     // The full-text word labels as the press-and-hold switch reads them, until the view
     // exists: captions of AllWordTextLabel(1) to AllWordTextLabel(AllWordCount) (entry 0
     // stands for the template), and the labels whose underline AllWordLine is shown.

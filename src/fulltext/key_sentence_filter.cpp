@@ -23,8 +23,7 @@ namespace {
 
 constexpr QStringView NewWordMark = u"◆";
 
-// The records of a lesson text that `keep` accepts, as the lesson text "*", each record
-// and "*".
+// The shown records as a lesson text: "*", then each record followed by "*".
 QString keptText(const ShownRecords &view)
 {
     QString text = QStringLiteral("*");
