@@ -13,6 +13,7 @@
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
+#include "notes/notes.h"
 #include "platform/file_io.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
@@ -99,6 +100,9 @@ void Form1::LoadData()
 
     // 4. The lesson itself.
     lesson().msx();
+    // 5. The key-sentence view is rebuilt over the lesson just read.
+    if (notes().ShowLessonMode == 1)
+        fulltext().ShowKeySen();
 
     // 6. The study list of the lesson that is open now: the lesson before, when the
     //    chosen one could not be opened. Every change to the list is saved as it is made,

@@ -7,6 +7,7 @@
 #include "app/startup_steps.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
+#include "fulltext/sentence_order_keys.h"
 #include "library/book_tree_view.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -113,12 +114,8 @@ void Form1::wtl()
 void Startup::restoreSentenceOrder(Form1 &main)
 {
     // 14. om from the item of Form2.LessonOrder in TM57 (items 2 and 5 are separators).
-    static const std::pair<const char *, int> orders[] = {{"0", 1}, {"1", 2}, {"3", 3},
-                                                          {"4", 4}, {"6", 5}, {"7", 6}};
-    const QString item = main.Slots.TM(Slot::SentenceOrder);
-    for (const auto &[text, om] : orders)
-        if (item == QLatin1String(text))
-            main.fulltext().om = om;
+    if (const std::optional<int> om = SentenceOrder::orderOfCode(main.Slots.TM(Slot::SentenceOrder)))
+        main.fulltext().om = *om;
 }
 
 void Startup::countStart(Form1 &main)

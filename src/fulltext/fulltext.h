@@ -46,7 +46,7 @@ public:
     double MainPictureTop = 0; // MainPicture.Top: scroll offset of the sentence list, twips
     double MoveImageTop = 0;   // MoveImage.Top: top of its scroll thumb, twips
 
-    int KeySenFilterCount = 0; // call counter of ShowKeySen; LoadData sets it to 0
+    int KeySenFilterCount = 0; // call counter of ShowKeySen (also called KeyViewGuard); LoadData sets it to 0
     // The full-text word labels as the press-and-hold switch reads them, until the view
     // exists: captions of AllWordTextLabel(1) to AllWordTextLabel(AllWordCount) (entry 0
     // stands for the template), and the labels whose underline AllWordLine is shown.
@@ -76,13 +76,14 @@ public:
     // Continuous play in the full text: when the current sentence's last underlined word
     // reaches below the view, scrolls down by half a view (or to the end of the text).
     void KeepSentenceInView();
-    // Places the key-sentence marks as the display menu says; nothing until the marks exist.
-    void SetKeyImage() {}
-    // The filter "只显示重点句"; nothing until the key-sentence view exists.
-    void ShowKeySen() {}
-    // The filter "显示全文": every sentence shown again and the lesson reopened; it does
-    // nothing until the filter exists.
-    void ShowAllSen() {}
+    // Places, shows or hides the key-sentence marker KeyImage(i) of every shown sentence
+    // as the display menu says: beside its note icon in marker mode, hidden otherwise.
+    void SetKeyImage();
+    // The filter "只显示重点句": the key sentences of the loaded lesson rendered alone, the
+    // whole lesson kept behind them; only the first call after a lesson load builds it.
+    void ShowKeySen();
+    // The filter "显示全文": every sentence shown again and the lesson reopened.
+    void ShowAllSen();
     // The note box of the current sentence and the study-count column; they do nothing
     // until the full-text view has them.
     void SetAnnoShow() {} // shows the note box Picture7(22) beside the current sentence
@@ -92,12 +93,37 @@ public:
     void PointChinese() {}
     void PointEnglish() {}
     void PointEnglishChinese() {}
-    // Re-sorts the sentence rows by om (may change f); it does nothing until the sorted
-    // orders exist.
-    void LessonShowOrder() {}
+    // Applies the order om to the views of the rendered lesson (laid out in lesson order):
+    // fills List4 for orders 2 to 4, re-lays both sentence views row by row, numbers the
+    // rows and makes the first row current. An order whose list does not name every
+    // sentence once falls back to lesson order for this lesson.
+    void LessonShowOrder();
     int ChineseLineWidth = 0; // widest Chinese line of the full text before it wraps, pixels
+
+    // --- Sentence orders and the key-sentence view -------------------------------------
+    // The difficulty rows of orders 5 and 6 into List4; om from TM57 first.
+    void ListOrder();
+    // Sentence 1 made current, shown and played (the order menu's "课文顺序").
+    void SelectOrder();
+    // The first row of List4 made current, shown and played.
+    void SetOneSen();
+    // Renders LessonData, a key-sentence text another window prepared, as the key view.
+    void wsd();
+    // The new-word view: the sentences holding a new-word mark rendered alone.
+    void ShowWordSen();
+    // The order menu's item that carries the check mark (LessonOrder.Click remembers it).
+    int CheckedOrderItem = -1;
 
 private:
     void flowFullText(bool chinese);
+    // Orders: List4 names sentences 1 to AllSenCount once each.
+    bool orderListUsable() const;
+    void relayFullTextInOrder();
+    void relaySentenceRowsInOrder();
+    void numberRowsInOrder();
+    // Key view: the menus of the key view (true) or of all sentences (false), and a
+    // render of the records the filter keeps.
+    void keyViewMenus(bool keyView);
+    void renderFiltered(const QString &lessonText);
     Form1 &m_main;
 };

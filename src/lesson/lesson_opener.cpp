@@ -10,6 +10,7 @@
 #include "data/sentence_record.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
+#include "fulltext/sentence_order_keys.h"
 #include "lesson/choice_pool.h"
 #include "lesson/lesson_counters.h"
 #include "lesson/lesson_media.h"
@@ -969,20 +970,20 @@ void LessonOpener::choicePool()
 void LessonOpener::orderRestore()
 {
     const QString order = main.Slots.TM(Slot::SentenceOrder);
-    static const std::pair<const char16_t *, int> Orders[] = {
-        {u"0", 1}, {u"1", 2}, {u"3", 3}, {u"4", 4}, {u"6", 5}, {u"7", 6}};
-    for (const auto &[code, om] : Orders) {
-        if (order == code) {
-            main.fulltext().om = om;
-            break;
-        }
-    }
+    FullText &text = main.fulltext();
+    // The difficulty orders build their rows first; a code of no order leaves om.
+    if (order == u"6" || order == u"7")
+        text.ListOrder();
+    if (const std::optional<int> om = SentenceOrder::orderOfCode(order))
+        text.om = *om;
+    text.LessonShowOrder();
     bool numeric = false;
     const double index = order.trimmed().toDouble(&numeric);
     if (numeric) {
         if (QAction *item = main.form2().LessonOrder.at(int(std::lround(index))))
             item->setChecked(true);
     }
+    main.words().SetCurrentNext();
 }
 
 void LessonOpener::finalTouches()

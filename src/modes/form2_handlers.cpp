@@ -131,10 +131,8 @@ void Form2::AutoNextLesson_Click()
 // AllModeSet
 void Form2::TextStyle_Click(int) {}
 void Form2::nlf_Click(int) {}
-void Form2::ShowTextMode_Click(int) {}
 void Form2::SetKeySen_Click() {}
 void Form2::ymk_Click(int) {}
-void Form2::KeySenMode_Click(int) {}
 void Form2::ToNote_Click() {}
 void Form2::CurrentNoteIndex_Click(int) {}
 void Form2::irk_Click(int Index)
@@ -151,7 +149,6 @@ void Form2::ShowNumForm_Click() {}
 void Form2::ShowIndex_Click() {}
 void Form2::AllFontSize_Click(int) {}
 void Form2::SenSize_Click(int) {}
-void Form2::LessonOrder_Click(int) {}
 void Form2::WordPoint_Click(int) {}
 void Form2::CloseWordList_Click() {}
 void Form2::LessonFace_Click(int) {}

@@ -103,6 +103,9 @@ public:
     void WordFrist() {}  // back to the first word of the lesson in the word panels
     void msl() {}        // explains the exam grade CurrentWordLevel in a message box
     void ListMode() {}   // applies the word list's study sub-mode to every row again
+    void LoadWordList() {} // builds the lesson word list of the shown sentences
+    void SetWordTop() {}   // places the word list below the last row of the full text
+    void SetCurrentNext() {} // end and substitute buttons of the word-step panels
     void showForm18() {} // shows the new-word selector Form18, owned by the main window
 
     // Word panels as the main window's keys use them; the procedures do nothing until word

@@ -1,0 +1,103 @@
+// Sentence orders: what applying each of the six orders to the open lesson costs, the
+// lesson made long by repeating its records, on a copy of a program folder, offscreen.
+//
+//     bench_sentence_orders [program folder] [sentences]   (default: $QUORLEN_HOME, 300)
+//
+// Timed per order: re-laying the rendered lesson in the order (LessonShowOrder, with the
+// difficulty rows for orders 5 and 6), and the whole re-render of the lesson in it.
+#include "bench_figures.h"
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "fulltext/fulltext.h"
+#include "fulltext/sentence_order_keys.h"
+#include "lesson/lesson_view.h"
+#include "platform/program_folder.h"
+#include "playback/playback.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Rounds = 5;
+
+double timed(Form1 &window, const std::function<void()> &step, std::vector<double> &ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    ms.push_back(timer.nsecsElapsed() / 1e6);
+    window.playback().VoicePause();
+    return ms.back();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("QUORLEN_HOME");
+    const QString folder = given.isEmpty() ? QString() : QFileInfo(given).absoluteFilePath();
+    const int sentences = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 300;
+    if (folder.isEmpty() || !QFileInfo::exists(folder + QStringLiteral("/SETTING"))) {
+        std::fprintf(stderr, "usage: bench_sentence_orders <program folder> [sentences] (or QUORLEN_HOME)\n");
+        return 2;
+    }
+    QTemporaryDir copy;
+    if (!copy.isValid() || !BenchFigures::copyFolder(folder, copy.path())) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(folder));
+        return 1;
+    }
+    ProgramFolder::setRoot(copy.path());
+
+    Form1 window;
+    window.Form_Load();
+    window.show();
+    QCoreApplication::processEvents();
+    const QStringList records = window.BasicLabel.wholeLesson();
+    if (records.isEmpty()) {
+        std::fprintf(stderr, "the lesson has no sentences\n");
+        return 1;
+    }
+    QStringList longLesson;
+    for (int i = 0; i < sentences; ++i)
+        longLesson.append(records.at(i % records.size()));
+    const QString path = LessonFile::location(window.CurrentBook, window.LessonIndex).path();
+    if (!LessonFile::save(path, LessonFile::join(longLesson))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    window.LoadData();
+    window.playback().VoicePause();
+
+    std::printf("applying a sentence order to a lesson of %d sentences, %d rounds on %s:\n", window.SenCountLabel,
+                Rounds, qPrintable(folder));
+    FullText &text = window.fulltext();
+    for (int om = SentenceOrder::LessonOrder; om <= SentenceOrder::ByDifficultyReversed; ++om) {
+        window.Slots.setTM(57, QString::number(SentenceOrder::menuItemOfOrder(om)));
+        std::vector<double> apply, render;
+        for (int round = 0; round < Rounds; ++round) {
+            timed(window, [&] {
+                text.layoutLesson();
+                if (om >= SentenceOrder::ByDifficulty)
+                    text.ListOrder();
+                text.om = om;
+                text.LessonShowOrder();
+            }, apply);
+            timed(window, [&] { window.LoadData(); }, render);
+        }
+        std::printf("  order %d: re-laid in order median %.1f ms (worst %.1f), whole re-render median %.1f ms "
+                    "(worst %.1f)\n",
+                    om, BenchFigures::median(apply), BenchFigures::largest(apply), BenchFigures::median(render),
+                    BenchFigures::largest(render));
+    }
+    ProgramFolder::setRoot(QString());
+    return 0;
+}
