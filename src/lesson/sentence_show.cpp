@@ -306,10 +306,10 @@ void SentenceShow::splitRecord(const QString &record)
     setStudyCount(fields.studyCount);
 
     const bool backup = main.playback().backupEngine();
-    if (const auto times = SentenceSplit::times(record, backup)) {
+    if (SentenceSplit::times(record, backup)) {
         SentenceHasTimes = true;
-        main.S1 = backup ? NumberText::str(times->start) : fields.start.trimmed();
-        main.S2 = backup ? NumberText::str(times->end) : fields.end.trimmed();
+        main.S1 = main.playback().fromSecondsText(fields.start.trimmed());
+        main.S2 = main.playback().fromSecondsText(fields.end.trimmed());
     } else {
         // Not numbers: the sentence has no recording, and keeps no times of the one before.
         SentenceHasTimes = false;
@@ -613,9 +613,9 @@ void SentenceShow::panelResets()
 
     // The voice adjustment shows seconds and addresses this record by its index.
     AdjustIndex = main.f;
-    if (main.playback().backupEngine() && SentenceHasTimes) {
-        AdjustStart = NumberText::str(NumberText::val(main.S1) / 1000);
-        AdjustEnd = NumberText::str(NumberText::val(main.S2) / 1000);
+    if (SentenceHasTimes) {
+        AdjustStart = main.playback().toSecondsText(main.S1);
+        AdjustEnd = main.playback().toSecondsText(main.S2);
     } else {
         AdjustStart = main.S1;
         AdjustEnd = main.S2;

@@ -159,7 +159,6 @@ private:
     void resizeWindow(int width, int height);
     // One step of a window drag by the background or a title tile.
     void dragStep(Qt::MouseButtons buttons, QPoint pos);
-    bool backupEngine() const;
     int px(double twips) const;
 
     Form1 &m_main;

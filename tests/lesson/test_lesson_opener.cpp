@@ -333,7 +333,7 @@ TEST_F(LessonOpenerTest, AfterTheSentenceTheModesTimersAreArmedAndTheInputsClear
     }
 }
 
-TEST_F(LessonOpenerTest, ContinuousPlayStretchNeedsNumericTimes)
+TEST_F(LessonOpenerTest, ContinuousPlayStretchReadsTheTimesAsNumbers)
 {
     writeLesson(Book, 1, {record(english({"One"}), u8("一"), u8("1.5"), u8("2")),
                           record(english({"Two"}), u8("二"), u8("2"), u8("6.5"))});
@@ -347,11 +347,17 @@ TEST_F(LessonOpenerTest, ContinuousPlayStretchNeedsNumericTimes)
     EXPECT_DOUBLE_EQ(m().playback().LessonPlayStart, 1.5 * factor);
     EXPECT_DOUBLE_EQ(m().playback().LessonPlayLength, 5 * factor);
 
-    // An end time that is no number: no stretch, never the previous lesson's.
-    for (const int lesson : {2, 3}) {
-        open(Book, lesson);
-        EXPECT_DOUBLE_EQ(m().playback().LessonPlayStart, 0) << lesson;
-        EXPECT_DOUBLE_EQ(m().playback().LessonPlayLength, 0) << lesson;
+    // A time that is no number reads 0: each lesson gets its own stretch, never the
+    // previous lesson's.
+    const struct
+    {
+        int lesson;
+        double start, length;
+    } rows[] = {{2, 1.5, -1.5}, {3, 0, 2}};
+    for (const auto &row : rows) {
+        open(Book, row.lesson);
+        EXPECT_DOUBLE_EQ(m().playback().LessonPlayStart, row.start * factor) << row.lesson;
+        EXPECT_DOUBLE_EQ(m().playback().LessonPlayLength, row.length * factor) << row.lesson;
     }
 }
 
