@@ -23,6 +23,7 @@
 #include "library/download_form.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
+#include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
@@ -663,8 +664,7 @@ void LessonOpener::handOff()
     StudyPanels &panels = main.lesson().panels();
     const auto enable = [&panels](std::initializer_list<const char *> names, bool on) {
         for (const char *name : names)
-            if (QWidget *button = panels.control(QString::fromLatin1(name)))
-                button->setEnabled(on);
+            panels.button(QString::fromLatin1(name)).setEnabled(on);
     };
     enable({"SenNextCommand", "WordNextCommand", "WriteCommand(2)", "WriteSenNextCommand"}, true);
     if (main.f == 1)

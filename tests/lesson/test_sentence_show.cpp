@@ -88,10 +88,7 @@ protected:
     bool visible(const char *name) { return !p().control(u8(name))->isHidden(); }
     ImageButton &button(const char *name)
     {
-        ImageButton *b = p().button(u8(name));
-        EXPECT_NE(b, nullptr) << name;
-        static ImageButton none;
-        return b ? *b : none;
+        return p().button(u8(name));
     }
 
     QStringList threeSentences() const
