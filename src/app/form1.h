@@ -136,9 +136,9 @@ public:
     int LastSenCount = 0;        // sentence label rows it made
 
     // --- Controls several subsystems share -----------------------------------------------
-    ControlArray<QLabel> Label1;   // hidden labels whose captions hold counters and texts
-    ControlArray<VbTimer> Timer25; // the deferred one-shot actions and the two clocks
-    ControlArray<QWidget> Picture7; // panels, bars and badges of the study views, hidden until used
+    ControlArray<QLabel> Label1{"Label1", {0, 427}};   // hidden labels whose captions hold counters and texts
+    ControlArray<VbTimer> Timer25{"Timer25", {0, 59}}; // the deferred one-shot actions and the two clocks
+    ControlArray<QWidget> Picture7{"Picture7", {0, 100}}; // panels, bars and badges of the study views, hidden until used
     MouseRelay Label1Events;        // mouse events and clicks of the Label1 elements
     MouseRelay Picture7Events;      // and of the Picture7 elements
     VbTimer WinTimer{10, true};        // finishes the layout once the window is up

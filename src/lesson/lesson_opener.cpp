@@ -25,6 +25,7 @@
 #include "library/download_form.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
+#include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
@@ -59,19 +60,6 @@ QColor colourOf(double value)
 }
 
 const QColor NearBlack(2, 2, 2);
-
-// A sentence time as a number; false for text that is not one. An empty time counts 0.
-bool timeOf(const QString &text, double *value)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        *value = 0;
-        return true;
-    }
-    bool ok = false;
-    *value = t.toDouble(&ok);
-    return ok && std::isfinite(*value);
-}
 
 // The exercise score blocks: marks, labels, bars and icons of one exercise.
 struct ScoreBlock
@@ -672,8 +660,7 @@ void LessonOpener::handOff()
     StudyPanels &panels = main.lesson().panels();
     const auto enable = [&panels](std::initializer_list<const char *> names, bool on) {
         for (const char *name : names)
-            if (QWidget *button = panels.control(QString::fromLatin1(name)))
-                button->setEnabled(on);
+            panels.button(QString::fromLatin1(name)).setEnabled(on);
     };
     enable({"SenNextCommand", "WordNextCommand", "WriteCommand(2)", "WriteSenNextCommand"}, true);
     if (main.f == 1)
@@ -730,24 +717,7 @@ void LessonOpener::postLoad()
 {
     Playback &playback = main.playback();
     // Continuous play runs from the current sentence's start to the end of the last one.
-    // A time that is no number leaves the lesson without a stretch to play.
-    const QString &data = main.lesson().LessonData;
-    const qsizetype lastStar = data.size() >= 2 ? data.lastIndexOf(u'*', data.size() - 2) : -1;
-    const QString lastRecord = lastStar < 0 ? QString() : data.mid(lastStar + 1).chopped(data.endsWith(u'*') ? 1 : 0);
-    // The start is that of the current sentence (S1), read from its record in seconds.
-    const QString current = main.BasicLabel.record(main.f);
-    double end = 0, start = 0;
-    const bool usable = lastStar >= 0 && RecordFields::separatorPosition(lastRecord, 4) >= 0
-        && timeOf(RecordFields::field(lastRecord, SentenceRecord::End), &end)
-        && timeOf(RecordFields::field(current, SentenceRecord::Start), &start);
-    const double factor = playback.backupEngine() ? 1000 : 1;
-    if (usable) {
-        playback.LessonPlayLength = (end - start) * factor;
-        playback.LessonPlayStart = start * factor;
-    } else {
-        playback.LessonPlayLength = 0;
-        playback.LessonPlayStart = 0;
-    }
+    playback.setLessonSpan();
 
     // The cover exercise of the reveal panel.
     const QString cover = main.exercises().ClickMode;

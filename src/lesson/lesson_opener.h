@@ -108,6 +108,6 @@ private:
 
     Form1 &main;
     std::unique_ptr<LessonRows> m_rows;
-    ControlArray<QLabel> m_iconImage;
+    ControlArray<QLabel> m_iconImage{"IconImage", {0, 78}};
     QPointer<QMessageBox> m_notice;
 };

@@ -64,29 +64,29 @@ public:
     LessonRows &operator=(const LessonRows &) = delete;
 
     // --- Per sentence (element i is sentence i) ---------------------------------------
-    ControlArray<RowLabel> EnglishTextLabel;  // text panel: English line
-    ControlArray<QLineEdit> Text2;            // text panel: the English line in a box
-    ControlArray<RowLabel> ChineseTextLabel;  // text panel: Chinese line
-    ControlArray<RowLabel> ChinesePointLabel; // text panel: filled by the text-panel code
-    ControlArray<RowLine> SenLine;            // text panel
-    ControlArray<RowLabel> HornImage;         // text panel: speaker icon
-    ControlArray<RowLabel> NoteImage;         // full text: note icon
-    ControlArray<RowLabel> KeyImage;          // full text: key-sentence icon
-    ControlArray<RowLabel> SenNumLabel;       // full text: sentence number
-    ControlArray<RowLabel> AllVoiceImage;     // full text: speaker icon
-    ControlArray<RowLabel> Label3;            // video panel: sentence marker of the bar
-    ControlArray<RowLabel> AllChineseLabel;   // full text: Chinese line
-    ControlArray<RowLabel> FlashImage;        // picture page: courseware icon
-    ControlArray<RowLabel> CharLabel;         // full text: speaker label "<name>:"
+    ControlArray<RowLabel> EnglishTextLabel{"EnglishTextLabel", {0}};  // text panel: English line
+    ControlArray<QLineEdit> Text2{"Text2", {0}};            // text panel: the English line in a box
+    ControlArray<RowLabel> ChineseTextLabel{"ChineseTextLabel", {0}};  // text panel: Chinese line
+    ControlArray<RowLabel> ChinesePointLabel{"ChinesePointLabel", {0}}; // text panel: filled by the text-panel code
+    ControlArray<RowLine> SenLine{"SenLine", {0}};            // text panel
+    ControlArray<RowLabel> HornImage{"HornImage", {0}};         // text panel: speaker icon
+    ControlArray<RowLabel> NoteImage{"NoteImage", {0}};         // full text: note icon
+    ControlArray<RowLabel> KeyImage{"KeyImage", {0}};          // full text: key-sentence icon
+    ControlArray<RowLabel> SenNumLabel{"SenNumLabel", {0}};       // full text: sentence number
+    ControlArray<RowLabel> AllVoiceImage{"AllVoiceImage", {0}};     // full text: speaker icon
+    ControlArray<RowLabel> Label3{"Label3", {0}};            // video panel: sentence marker of the bar
+    ControlArray<RowLabel> AllChineseLabel{"AllChineseLabel", {0}};   // full text: Chinese line
+    ControlArray<RowLabel> FlashImage{"FlashImage", {0}};        // picture page: courseware icon
+    ControlArray<RowLabel> CharLabel{"CharLabel", {0}};         // full text: speaker label "<name>:"
 
     // --- Full text (one element per word segment and per sentence end) -------------------
-    ControlArray<RowLabel> AllWordTextLabel;
-    ControlArray<RowLabel> WordShape; // new-word marker under a label
-    ControlArray<RowLine> AllWordLine; // the label's underline
+    ControlArray<RowLabel> AllWordTextLabel{"AllWordTextLabel", {0}};
+    ControlArray<RowLabel> WordShape{"WordShape", {0}}; // new-word marker under a label
+    ControlArray<RowLine> AllWordLine{"AllWordLine", {0}}; // the label's underline
 
     // --- Picture book page (same number as the full-text label) ------------------------
-    ControlArray<RowLabel> PictureClickLabel;
-    ControlArray<RowLine> PictureClickLine;
+    ControlArray<RowLabel> PictureClickLabel{"PictureClickLabel", {0}};
+    ControlArray<RowLine> PictureClickLine{"PictureClickLine", {0}};
 
     // Number of elements in use, template included (the upper bound + 1).
     static int elements(const ControlArray<RowLabel> &array) { return array.UBound() + 1; }

@@ -107,7 +107,7 @@ void SentenceShow::ShowCurrentSentence()
     splitRecord(record);
     sentenceTexts(record);
     // A recording of the user's voice that runs is stopped below, once the buttons are set.
-    const bool recording = !panels().button(QStringLiteral("RecordStopCommand"))->isHidden();
+    const bool recording = !panels().button(QStringLiteral("RecordStopCommand")).isHidden();
     panelResets();
     firstAndPreviousButtons();
     chineseLines();
@@ -228,8 +228,7 @@ void SentenceShow::emptyState()
                              "SenNextCommand", "WriteSenNextCommand", "WordNextCommand", "WriteCommand(2)",
                              "VideoBackCommand", "OrderModeCommand(1)", "OrderModeCommand(2)",
                              "BackModeCommand(1)", "BackModeCommand(2)", "UserVoiceCommand"})
-        if (ImageButton *button = p.button(QString::fromLatin1(name)))
-            button->setEnabled(false);
+        p.button(QString::fromLatin1(name)).setEnabled(false);
     main.form2().TwoSen(0).setEnabled(false);
     main.form2().TwoSen(1).setEnabled(false);
 }
@@ -305,10 +304,10 @@ void SentenceShow::splitRecord(const QString &record)
     setStudyCount(fields.studyCount);
 
     const bool backup = main.playback().backupEngine();
-    if (const auto times = SentenceSplit::times(record, backup)) {
+    if (SentenceSplit::times(record, backup)) {
         SentenceHasTimes = true;
-        main.S1 = backup ? NumberText::str(times->start) : fields.start.trimmed();
-        main.S2 = backup ? NumberText::str(times->end) : fields.end.trimmed();
+        main.S1 = main.playback().fromSecondsText(fields.start.trimmed());
+        main.S2 = main.playback().fromSecondsText(fields.end.trimmed());
     } else {
         // Not numbers: the sentence has no recording, and keeps no times of the one before.
         SentenceHasTimes = false;
@@ -545,26 +544,26 @@ void SentenceShow::navigationButtons()
         next = main.f != count;
     }
     for (const char *name : {"SenBackCommand", "WriteSenBackCommand", "WordBackCommand", "WriteCommand(1)"})
-        p.button(QString::fromLatin1(name))->setEnabled(back);
+        p.button(QString::fromLatin1(name)).setEnabled(back);
     for (const char *name : {"SenNextCommand", "WriteSenNextCommand", "WordNextCommand", "WriteCommand(2)"})
-        p.button(QString::fromLatin1(name))->setEnabled(next);
-    p.button(QStringLiteral("UserVoiceCommand"))->setEnabled(false);
+        p.button(QString::fromLatin1(name)).setEnabled(next);
+    p.button(QStringLiteral("UserVoiceCommand")).setEnabled(false);
 
     for (const char *name : {"VideoBackCommand", "OrderModeCommand(1)", "BackModeCommand(1)"})
-        p.button(QString::fromLatin1(name))->setEnabled(back);
+        p.button(QString::fromLatin1(name)).setEnabled(back);
     Form2 &menus = main.form2();
     menus.MiniBack->setEnabled(back);
     for (const char *name : {"OrderModeCommand(2)", "BackModeCommand(2)"})
-        p.button(QString::fromLatin1(name))->setEnabled(next);
+        p.button(QString::fromLatin1(name)).setEnabled(next);
 
-    const bool atEnd = !p.button(QStringLiteral("BackModeCommand(2)"))->isOwnEnabled();
-    p.button(QStringLiteral("BackModeCommand(0)"))->setVisible(atEnd);
-    p.button(QStringLiteral("WriteCommand(0)"))->setVisible(atEnd);
+    const bool atEnd = !p.button(QStringLiteral("BackModeCommand(2)")).isOwnEnabled();
+    p.button(QStringLiteral("BackModeCommand(0)")).setVisible(atEnd);
+    p.button(QStringLiteral("WriteCommand(0)")).setVisible(atEnd);
     menus.MiniNext->setText(!atEnd ? QStringLiteral("下一句")
                                    : main.chrome().MiniNextLesson == 0 ? QStringLiteral("首句")
                                                                        : QStringLiteral("下一课"));
-    p.button(QStringLiteral("WriteCommand(5)"))->setEnabled(true);
-    p.button(QStringLiteral("WriteCommand(6)"))->setEnabled(false);
+    p.button(QStringLiteral("WriteCommand(5)")).setEnabled(true);
+    p.button(QStringLiteral("WriteCommand(6)")).setEnabled(false);
 }
 
 void SentenceShow::panelResets()
@@ -613,9 +612,9 @@ void SentenceShow::panelResets()
 
     // The voice adjustment shows seconds and addresses this record by its index.
     AdjustIndex = main.f;
-    if (main.playback().backupEngine() && SentenceHasTimes) {
-        AdjustStart = NumberText::str(NumberText::val(main.S1) / 1000);
-        AdjustEnd = NumberText::str(NumberText::val(main.S2) / 1000);
+    if (SentenceHasTimes) {
+        AdjustStart = main.playback().toSecondsText(main.S1);
+        AdjustEnd = main.playback().toSecondsText(main.S2);
     } else {
         AdjustStart = main.S1;
         AdjustEnd = main.S2;
@@ -627,28 +626,27 @@ void SentenceShow::firstAndPreviousButtons()
 {
     StudyPanels &p = panels();
     main.Picture7(33).hide();
-    ImageButton *wordNext = p.button(QStringLiteral("WriteCommand(4)"));
-    wordNext->setVisible(main.exercises().WriteTestMode != 0
-                         || !p.button(QStringLiteral("WriteCommand(5)"))->isOwnEnabled());
+    p.button(QStringLiteral("WriteCommand(4)"))
+        .setVisible(main.exercises().WriteTestMode != 0 || !p.button(QStringLiteral("WriteCommand(5)")).isOwnEnabled());
 
-    const bool next = p.button(QStringLiteral("SenNextCommand"))->isOwnEnabled();
+    const bool next = p.button(QStringLiteral("SenNextCommand")).isOwnEnabled();
     for (const char *name : {"SenBegainCommand", "WriteModeCommand(3)", "OrderModeCommand(0)", "WordBegainCommand"})
-        p.button(QString::fromLatin1(name))->setVisible(!next);
-    p.button(QStringLiteral("RecordCommand"))->show();
-    p.button(QStringLiteral("RecordStopCommand"))->hide();
+        p.button(QString::fromLatin1(name)).setVisible(!next);
+    p.button(QStringLiteral("RecordCommand")).show();
+    p.button(QStringLiteral("RecordStopCommand")).hide();
 
     // At the first sentence each previous button gives way to its substitute.
-    const bool back = p.button(QStringLiteral("SenBackCommand"))->isOwnEnabled();
+    const bool back = p.button(QStringLiteral("SenBackCommand")).isOwnEnabled();
     const std::pair<const char *, const char *> pairs[] = {
         {"WriteCommand(1)", "WriteCommand(9)"},         {"WriteSenBackCommand", "WriteModeCommand(2)"},
         {"BackModeCommand(1)", "BackModeCommand(6)"},   {"OrderModeCommand(1)", "OrderModeCommand(5)"},
         {"WordBackCommand", "ClickWordModeCommand(1)"}, {"SenBackCommand", "Command2"},
     };
     for (const auto &[previous, substitute] : pairs) {
-        p.button(QString::fromLatin1(previous))->setVisible(back);
-        p.button(QString::fromLatin1(substitute))->setVisible(!back);
+        p.button(QString::fromLatin1(previous)).setVisible(back);
+        p.button(QString::fromLatin1(substitute)).setVisible(!back);
     }
-    p.button(QStringLiteral("VoiceModeCommand(5)"))->setVisible(!back);
+    p.button(QStringLiteral("VoiceModeCommand(5)")).setVisible(!back);
 }
 
 void SentenceShow::showSentenceChinese()
@@ -759,7 +757,7 @@ void SentenceShow::lessonEndNotices()
     main.Label1(2).raise();
     if (QWidget *box = p.control(QStringLiteral("Text1(2)")))
         box->hide();
-    if (!p.button(QStringLiteral("SenNextCommand"))->isOwnEnabled()) {
+    if (!p.button(QStringLiteral("SenNextCommand")).isOwnEnabled()) {
         const StudyMode mode = main.mode();
         if (mode != StudyMode::FullText && mode != StudyMode::TextRecall && mode != StudyMode::VideoPlay
             && mode != StudyMode::SentenceFillIn && mode != StudyMode::MiniWindow) {

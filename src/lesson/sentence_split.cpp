@@ -5,6 +5,7 @@
 #include "data/sentence_record.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
+#include "playback/engine_units.h"
 
 #include <cmath>
 
@@ -71,8 +72,8 @@ std::optional<Times> times(QStringView record, bool backupEngine)
     const QString end = RecordFields::field(record, SentenceRecord::End);
     if (!isNumber(start) || !isNumber(end))
         return std::nullopt;
-    const double scale = backupEngine ? 1000.0 : 1.0;
-    return Times{fifteenDigits(NumberText::val(start) * scale), fifteenDigits(NumberText::val(end) * scale)};
+    return Times{EngineUnits::fromSeconds(NumberText::val(start), backupEngine),
+                 EngineUnits::fromSeconds(NumberText::val(end), backupEngine)};
 }
 
 bool speaksWithVoice(QStringView record)
@@ -112,9 +113,7 @@ std::optional<double> readInterval(const QString &s1, const QString &s2, bool ba
 {
     if (!isNumber(s1) || !isNumber(s2))
         return std::nullopt;
-    double length = fifteenDigits(NumberText::val(s2) - NumberText::val(s1));
-    if (!backupEngine)
-        length = fifteenDigits(length * 1000);
+    const double length = EngineUnits::toMilliseconds(fifteenDigits(NumberText::val(s2) - NumberText::val(s1)), backupEngine);
     return std::min(length, LongestSentence);
 }
 

@@ -348,9 +348,16 @@ QWidget *StudyPanels::control(StudyMode mode, const QString &name) const
     return m_modeControls.value(QStringLiteral("%1:%2").arg(int(mode)).arg(name));
 }
 
-ImageButton *StudyPanels::button(const QString &name) const
+ImageButton &StudyPanels::button(const QString &name) const
 {
-    return qobject_cast<ImageButton *>(control(name));
+    if (auto *designed = qobject_cast<ImageButton *>(control(name)))
+        return *designed;
+    Q_ASSERT_X(false, "StudyPanels::button", qPrintable(QStringLiteral("no button %1 in the panels' design").arg(name)));
+    if (!m_standIn) {
+        m_standIn = std::make_unique<ImageButton>();
+        m_standIn->hide();
+    }
+    return *m_standIn;
 }
 
 QLabel *StudyPanels::label(const QString &name) const

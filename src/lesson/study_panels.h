@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <memory>
+
 class Form1;
 class ImageButton;
 class QLineEdit;
@@ -38,11 +40,15 @@ public:
     int px(double twips) const;
 
     // A control of the panels by its name ("SenBackCommand", "WriteCommand(1)",
-    // "Label1(9)"), nullptr when no panel has it. A name used by two panels (the study
-    // count) is found with its mode.
+    // "Label1(9)"), nullptr when no panel has it: the lookup for a caller that may ask for
+    // a control that does not exist. A name used by two panels (the study count) is found
+    // with its mode.
     QWidget *control(const QString &name) const;
     QWidget *control(StudyMode mode, const QString &name) const;
-    ImageButton *button(const QString &name) const;
+    // A button of the panels' design by its name. A name the design does not have is a
+    // fault of the caller: it asserts in debug builds, and release builds get one hidden
+    // stand-in button.
+    ImageButton &button(const QString &name) const;
     QLabel *label(const QString &name) const;
     QLabel *label(StudyMode mode, const QString &name) const;
 
@@ -103,21 +109,21 @@ public:
 
     // Word rows of the current sentence, one element per token of field 1, element 0 the
     // never-shown template; elements are made on first need.
-    ControlArray<QLabel> SenWordLabel;        // sentence study
-    ControlArray<QLabel> ClickWordLabel;      // listening recall
-    ControlArray<QLabel> RecordWordLabel;     // word browse
-    ControlArray<QLabel> OrderLabel;          // ordering
-    ControlArray<QLabel> ShowClickLabel;      // ordering: the word chips
-    ControlArray<QLabel> BackLabel;           // free sentence spelling
-    ControlArray<QLabel> WriteWordLabel;      // word-order dictation
-    ControlArray<QLabel> CurrentWordSenLabel; // sentence fill-in
+    ControlArray<QLabel> SenWordLabel{"SenWordLabel", {0}};        // sentence study
+    ControlArray<QLabel> ClickWordLabel{"ClickWordLabel", {0}};      // listening recall
+    ControlArray<QLabel> RecordWordLabel{"RecordWordLabel", {0}};     // word browse
+    ControlArray<QLabel> OrderLabel{"OrderLabel", {0}};          // ordering
+    ControlArray<QLabel> ShowClickLabel{"ShowClickLabel", {0}};      // ordering: the word chips
+    ControlArray<QLabel> BackLabel{"BackLabel", {0}};           // free sentence spelling
+    ControlArray<QLabel> WriteWordLabel{"WriteWordLabel", {0}};      // word-order dictation
+    ControlArray<QLabel> CurrentWordSenLabel{"CurrentWordSenLabel", {0}}; // sentence fill-in
     // Underlines of the exercise rows and the new-word marks (in window coordinates).
-    ControlArray<QFrame> ClickWordLine;
-    ControlArray<QFrame> WriteWordLine;
-    ControlArray<QFrame> CurrentWordSenLine;
-    ControlArray<QFrame> OrderLine;
-    ControlArray<QFrame> BackLine;
-    ControlArray<QLabel> KeyWordPicture;
+    ControlArray<QFrame> ClickWordLine{"ClickWordLine", {0}};
+    ControlArray<QFrame> WriteWordLine{"WriteWordLine", {0}};
+    ControlArray<QFrame> CurrentWordSenLine{"CurrentWordSenLine", {0}};
+    ControlArray<QFrame> OrderLine{"OrderLine", {0}};
+    ControlArray<QFrame> BackLine{"BackLine", {0}};
+    ControlArray<QLabel> KeyWordPicture{"KeyWordPicture", {0}};
 
     // Fonts of the sentence rows and the Chinese lines.
     QFont englishFont() const;
@@ -129,4 +135,5 @@ private:
     Form1 &main;
     QHash<QString, QWidget *> m_controls;       // the first panel's control of each name
     QHash<QString, QWidget *> m_modeControls;   // "<mode>:<name>"
+    mutable std::unique_ptr<ImageButton> m_standIn; // what button() gives for a name not designed
 };

@@ -538,10 +538,8 @@ void CommandBar::readAndPlay()
         message(notNumberMessage(), u"提示"_s);
         return;
     }
-    // The backup engine counts in milliseconds.
-    const double unit = main.playback().backupEngine() ? 1000 : 1;
-    main.S1 = NumberText::str(std::max(0.0, *start) * unit);
-    main.S2 = NumberText::str(std::max(0.0, *end) * unit);
+    main.S1 = NumberText::str(main.playback().fromSeconds(std::max(0.0, *start)));
+    main.S2 = NumberText::str(main.playback().fromSeconds(std::max(0.0, *end)));
     main.playback().SenPlayCommand_Click();
     main.form2().SetFoc();
     if (!storeTimes(true))

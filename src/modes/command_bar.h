@@ -71,8 +71,8 @@ private:
     void message(const QString &text, const QString &title);
 
     Form1 &main;
-    ControlArray<ImageButton> Command12;
-    ControlArray<ImageButton> Image10;
+    ControlArray<ImageButton> Command12{"Command12", {1, 53}};
+    ControlArray<ImageButton> Image10{"Image10", {0, 9}};
     QHash<int, QLineEdit *> m_text1;
     QHash<int, QRadioButton *> m_option1;
 };

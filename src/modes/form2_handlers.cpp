@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QMessageBox>
-#include <QRadioButton>
 
 
 // RecordSet
@@ -172,8 +171,7 @@ void Form2::bjk_Click(int Index)
     if (Index != 8)
         return;
     // "音量调节": the backup engine has no volume of its own.
-    const QRadioButton *backup = main.playback().Option3;
-    if (backup && backup->isChecked()) {
+    if (main.playback().backupEngine()) {
         NoticeBox::open(&main, QStringLiteral("您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。"));
         return;
     }

@@ -233,8 +233,7 @@ void KeyShortcuts::redoMisspelledWords()
     ex.WriteCommand5Enabled = true;
     ex.WriteCommand6Enabled = false;
     ex.WriteCommand4Shown = false;
-    if (ImageButton *goOn = panels.button(QStringLiteral("WriteCommand(4)")))
-        goOn->hide();
+    panels.button(QStringLiteral("WriteCommand(4)")).hide();
     if (QWidget *answer = panels.control(QStringLiteral("Text1(2)")))
         answer->hide();
 }

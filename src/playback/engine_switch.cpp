@@ -62,22 +62,6 @@ QString Playback::engineProblem(bool backup)
     return probe(engine, GetCurrentPath);
 }
 
-double Playback::lastSentenceEnd() const
-{
-    const QString last = m_main.BasicLabel.record(m_main.BasicLabel.count());
-    return NumberText::val(RecordFields::field(last, SentenceRecord::End));
-}
-
-void Playback::setLessonSpan(bool milliseconds)
-{
-    // S1 is still in the unit of the engine the sentence was shown with.
-    const QString start = RecordFields::field(m_main.BasicLabel.record(m_main.f), SentenceRecord::Start);
-    const double s1 = NumberText::val(start);
-    const double scale = milliseconds ? 1000 : 1;
-    LessonPlayStart = s1 * scale;
-    LessonPlayLength = (lastSentenceEnd() - s1) * scale;
-}
-
 void Playback::wireEngineOptions()
 {
     // The switch runs once the button has taken the release (and its own mark), so the
@@ -121,7 +105,7 @@ void Playback::ChangePlayMode()
     if (Option3)
         Option3->setChecked(true);
     PlayEngine = QStringLiteral("1");
-    setLessonSpan(true);
+    setLessonSpan();
     m_main.video().SetVideoTreeView();
     m_main.video().SetNoteTreeView();
     VoiceSet();
@@ -155,7 +139,7 @@ void Playback::Option4_MouseUp(Qt::MouseButton)
     if (Option4)
         Option4->setChecked(true);
     PlayEngine = QStringLiteral("2");
-    setLessonSpan(false);
+    setLessonSpan();
     m_main.video().PlaceVideoWindow();
     m_main.video().SetVideoTreeView();
     m_main.video().SetNoteTreeView();

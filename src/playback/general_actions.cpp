@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QMessageBox>
-#include <QRadioButton>
 
 void DeferredActions::studyClock()
 {
@@ -82,7 +81,7 @@ void DeferredActions::backToFullText()
 void DeferredActions::fullScreenAgain()
 {
     const Playback &playback = main.playback();
-    if (playback.Option3 && playback.Option3->isChecked())
+    if (playback.backupEngine())
         return;
     if (main.mode() != StudyMode::VideoPlay)
         return;

@@ -13,6 +13,7 @@
 #include "platform/mpv_engine.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
+#include "playback/engine_units.h"
 #include "selfbuilt/selfbuilt.h"
 #include "speech/speech.h"
 #include "video/video.h"
@@ -37,6 +38,36 @@ Playback::~Playback() = default;
 bool Playback::backupEngine() const
 {
     return Option3 && Option3->isChecked();
+}
+
+double Playback::fromSeconds(double seconds) const
+{
+    return EngineUnits::fromSeconds(seconds, backupEngine());
+}
+
+double Playback::toSeconds(double position) const
+{
+    return EngineUnits::toSeconds(position, backupEngine());
+}
+
+QString Playback::fromSecondsText(const QString &seconds) const
+{
+    return EngineUnits::fromSecondsText(seconds, backupEngine());
+}
+
+QString Playback::toSecondsText(const QString &position) const
+{
+    return EngineUnits::toSecondsText(position, backupEngine());
+}
+
+void Playback::setLessonSpan()
+{
+    // The start is read from the current sentence's record in seconds: S1 may still be in
+    // the unit of the engine the sentence was shown with.
+    const EngineUnits::LessonSpan span
+        = EngineUnits::lessonSpan(m_main.lesson().LessonData, m_main.BasicLabel.record(m_main.f), backupEngine());
+    LessonPlayStart = span.start;
+    LessonPlayLength = span.length;
 }
 
 // --- Players ------------------------------------------------------------------------------

@@ -68,7 +68,13 @@ public:
     // the default one.
     QRadioButton *Option3 = nullptr;
     QRadioButton *Option4 = nullptr;
+    // The engine in use: true while Option3 is selected. The one reader of that choice.
     bool backupEngine() const;
+    // Lesson seconds as a position or time of the engine in use, and back (EngineUnits).
+    double fromSeconds(double seconds) const;
+    double toSeconds(double position) const;
+    QString fromSecondsText(const QString &seconds) const;
+    QString toSecondsText(const QString &position) const;
 
     int CurrentReadCount = 0; // plays of the current sentence so far
     double ReadInterval = 0;  // length of the current sentence in milliseconds
@@ -81,6 +87,9 @@ public:
     // The span continuous video play watches, in the unit of the engine in use.
     double LessonPlayStart = 0;
     double LessonPlayLength = 0;
+    // Sets that span for the current sentence and the engine in use (the lesson loader
+    // and both engine switches).
+    void setLessonSpan();
     // True when the current sentence was asked for in word browse or sentence fill-in.
     bool PickReadSen = false;
 
@@ -177,8 +186,6 @@ private:
     bool electronicVoiceCase() const;
     void switchCommonEnd(bool succeeded);
     void rebuildSubtitleStrip();
-    void setLessonSpan(bool milliseconds);
-    double lastSentenceEnd() const;
     void connectWordPlayer(MediaEngine &player, bool backup);
     void applyVolumes(const QString &book, int lesson);
     void watchFileEnd(MediaEngine &player);

@@ -56,13 +56,8 @@ void Playback::SenPlayCommand_Click()
         const QString record = m_main.BasicLabel.record(m_main.f);
         const QString start = RecordFields::field(record, SentenceRecord::Start);
         const QString end = RecordFields::field(record, SentenceRecord::End);
-        if (backupEngine()) {
-            m_main.S1 = NumberText::str(NumberText::val(start) * 1000);
-            m_main.S2 = NumberText::str(NumberText::val(end) * 1000);
-        } else {
-            m_main.S1 = start;
-            m_main.S2 = end;
-        }
+        m_main.S1 = fromSecondsText(start);
+        m_main.S2 = fromSecondsText(end);
         resetAB();
     }
     AllReadCom();
@@ -91,7 +86,7 @@ bool Playback::haltedAtEnd(double end)
     // end itself rather than past it, which must still end the play.
     // A position that stands still at the end for 100 ms counts as halted too.
     MediaEngine &player = lessonPlayer();
-    const double tolerance = backupEngine() ? 5 : 0.005;
+    const double tolerance = fromSeconds(0.005);
     if (player.endHint() < 0 || GetCurrentPosition < end - tolerance) {
         m_endWatchClock.invalidate();
         return false;

@@ -42,7 +42,7 @@ public:
     QSlider *Slider1 = nullptr;      // sentence volume, 0 to 100
     QSlider *Slider2 = nullptr;      // word volume, 0 to 100
     ImageButton *ExitCommand = nullptr;
-    ControlArray<QLabel> Label1;     // 111 title, 0 "句子音量：", 1 "单词音量：", 2 the tip text
+    ControlArray<QLabel> Label1{"Form17.Label1", {0, 111}};     // 111 title, 0 "句子音量：", 1 "单词音量：", 2 the tip text
 
     // The tip shown at set-up while Chinese reading is on, while it is open.
     QMessageBox *tipMessage() const { return m_tip.data(); }

@@ -60,7 +60,7 @@ Places compute(const Input &in)
 
 namespace {
 
-ImageButton *button(StudyPanels &panels, const char *row, int index)
+ImageButton &button(StudyPanels &panels, const char *row, int index)
 {
     return panels.button(QStringLiteral("%1(%2)").arg(QLatin1String(row)).arg(index));
 }
@@ -70,8 +70,7 @@ template <std::size_t N>
 void stack(StudyPanels &panels, const char *row, const std::array<int, N> &order)
 {
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        if (ImageButton *b = button(panels, row, *it))
-            b->raise();
+        button(panels, row, *it).raise();
 }
 
 } // namespace
@@ -84,48 +83,36 @@ void PanelMouse::SetModeCommand()
     DictationRows::Input in;
     in.test = main.exercises().WriteTestMode == 1;
     in.r = main.DpiRatio;
-    ImageButton *write5 = button(panels, "WriteCommand", 5);
-    in.write5Enabled = write5 && write5->isOwnEnabled();
-    ImageButton *back3 = button(panels, "BackModeCommand", 3);
-    ImageButton *back7 = button(panels, "BackModeCommand", 7);
-    ImageButton *back4 = button(panels, "BackModeCommand", 4);
-    ImageButton *back5 = button(panels, "BackModeCommand", 5);
-    if (back3) {
-        in.back3Left = twips(back3->x());
-        in.back3Width = twips(back3->width());
-    }
-    if (back7)
-        in.back7Width = twips(back7->width());
-    if (back4)
-        in.back4Width = twips(back4->width());
+    in.write5Enabled = button(panels, "WriteCommand", 5).isOwnEnabled();
+    ImageButton &back3 = button(panels, "BackModeCommand", 3);
+    ImageButton &back7 = button(panels, "BackModeCommand", 7);
+    ImageButton &back4 = button(panels, "BackModeCommand", 4);
+    ImageButton &back5 = button(panels, "BackModeCommand", 5);
+    in.back3Left = twips(back3.x());
+    in.back3Width = twips(back3.width());
+    in.back7Width = twips(back7.width());
+    in.back4Width = twips(back4.width());
     const DictationRows::Places places = DictationRows::compute(in);
 
     for (int i = 0; i <= 9; ++i) {
-        ImageButton *b = button(panels, "WriteCommand", i);
-        if (!b)
-            continue;
-        b->resize(main.tw(places.writeWidth[i]), b->height());
-        b->move(main.tw(places.writeLeft[i]), b->y());
+        ImageButton &b = button(panels, "WriteCommand", i);
+        b.resize(main.tw(places.writeWidth[i]), b.height());
+        b.move(main.tw(places.writeLeft[i]), b.y());
     }
     // A disabled previous-word button is enabled and disabled again: it ends disabled.
-    if (ImageButton *write6 = button(panels, "WriteCommand", 6); write6 && !write6->isOwnEnabled()) {
-        write6->setEnabled(true);
-        write6->setEnabled(false);
+    if (ImageButton &write6 = button(panels, "WriteCommand", 6); !write6.isOwnEnabled()) {
+        write6.setEnabled(true);
+        write6.setEnabled(false);
     }
-    if (ImageButton *write4 = button(panels, "WriteCommand", 4); write4 && places.write4Visible) {
-        write4->setVisible(*places.write4Visible);
+    if (places.write4Visible) {
+        button(panels, "WriteCommand", 4).setVisible(*places.write4Visible);
         main.exercises().WriteCommand4Shown = *places.write4Visible;
     }
 
-    // The spelling row's places follow its replay button; without it they are unknown.
-    if (back3) {
-        if (back7)
-            back7->move(main.tw(places.back7Left), back7->y());
-        if (back4)
-            back4->move(main.tw(places.back4Left), back4->y());
-        if (back5)
-            back5->move(main.tw(places.back5Left), back5->y());
-    }
+    // The spelling row's places follow its replay button.
+    back7.move(main.tw(places.back7Left), back7.y());
+    back4.move(main.tw(places.back4Left), back4.y());
+    back5.move(main.tw(places.back5Left), back5.y());
     stack(panels, "WriteCommand", DictationRows::WriteStacking);
     stack(panels, "BackModeCommand", DictationRows::BackStacking);
 }
@@ -135,8 +122,8 @@ void PanelMouse::wireDictationRows()
     StudyPanels &panels = main.lesson().panels();
     Exercises &ex = main.exercises();
     const auto onClick = [&panels](const char *row, int index, auto handler) {
-        if (ImageButton *b = button(panels, row, index))
-            QObject::connect(b, &ImageButton::clicked, b, handler);
+        ImageButton &b = button(panels, row, index);
+        QObject::connect(&b, &ImageButton::clicked, &b, handler);
     };
     const auto replay = [this] { main.playback().SenPlaySound(); };
     onClick("WriteCommand", 3, replay);

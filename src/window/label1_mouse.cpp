@@ -110,7 +110,7 @@ void PanelMouse::TakeTimingPoint(bool end)
     Form1 &m = main;
     Playback &play = m.playback();
     play.VoiceGetPosition();
-    const double seconds = play.backupEngine() ? play.GetCurrentPosition / 1000 : play.GetCurrentPosition;
+    const double seconds = play.toSeconds(play.GetCurrentPosition);
     Text1(end ? 1 : 0).setText(NumberText::str(seconds));
 
     // Fields 3 and 4 of the record of the sentence shown, written by the timing panel's
@@ -130,8 +130,8 @@ void PanelMouse::TakeTimingPoint(bool end)
         shown.AdjustStart = Text1(0).text();
         shown.AdjustEnd = Text1(1).text();
         if (f == m.f) {
-            m.S1 = play.backupEngine() ? NumberText::str(NumberText::val(shown.AdjustStart) * 1000) : shown.AdjustStart;
-            m.S2 = play.backupEngine() ? NumberText::str(NumberText::val(shown.AdjustEnd) * 1000) : shown.AdjustEnd;
+            m.S1 = play.fromSecondsText(shown.AdjustStart);
+            m.S2 = play.fromSecondsText(shown.AdjustEnd);
         }
         m.SaveData();
     }

@@ -29,7 +29,7 @@ public:
     QLabel *IconImage17 = nullptr;   // program icon; a press pops the mini menu up
     QLabel *Label1_77 = nullptr;     // the product name (Label1(77))
     // The English words: element 0 the hidden template, 1 onward one per token.
-    ControlArray<QLabel> MiniEnglishTextLabel;
+    ControlArray<QLabel> MiniEnglishTextLabel{"MiniEnglishTextLabel", {0}};
     MouseRelay MiniEnglishEvents;
 
 protected:

@@ -68,8 +68,7 @@ void PanelMouse::hideCard()
 
 void PanelMouse::sentenceAdvance()
 {
-    ImageButton *next = main.lesson().panels().button(QStringLiteral("SenNextCommand"));
-    if (next && next->isOwnEnabled())
+    if (main.lesson().panels().button(QStringLiteral("SenNextCommand")).isOwnEnabled())
         main.playback().loop().SenNextCommand_Click();
     else
         main.playback().loop().SenBegainCommand_Click();

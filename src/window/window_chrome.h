@@ -49,10 +49,10 @@ public:
     ImageButton *MaxCommand = nullptr;
     ImageButton *NormalCommand = nullptr;
     ImageButton *MiniCommand = nullptr;
-    ControlArray<QLabel> FaceImage; // title-bar tiles: drag handles and double-click targets
-    ControlArray<QLabel> Image9;    // 1 the corner resize grip, 2 the top-right edge piece
-    ControlArray<QLabel> Image14;   // right border tiles
-    ControlArray<QLabel> Image5;    // bottom border tiles
+    ControlArray<QLabel> FaceImage{"FaceImage", {0, 0}}; // title-bar tiles: drag handles and double-click targets
+    ControlArray<QLabel> Image9{"Image9", {0, 2}};    // 1 the corner resize grip, 2 the top-right edge piece
+    ControlArray<QLabel> Image14{"Image14", {0, 0}};   // right border tiles
+    ControlArray<QLabel> Image5{"Image5", {0, 0}};    // bottom border tiles
     MouseRelay FaceImageEvents;
     MouseRelay Image9Events;
     MouseRelay Picture4Events;      // the video panel's control bar
@@ -160,7 +160,6 @@ private:
     void resizeWindow(int width, int height);
     // One step of a window drag by the background or a title tile.
     void dragStep(Qt::MouseButtons buttons, QPoint pos);
-    bool backupEngine() const;
     int px(double twips) const;
 
     Form1 &m_main;

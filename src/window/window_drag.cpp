@@ -57,7 +57,7 @@ void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
         Video &video = m_main.video();
         QWidget *player = video.VideoForm;
         QWidget *strip = video.Form15;
-        const bool backup = backupEngine();
+        const bool backup = m_main.playback().backupEngine();
         if (!backup && player) {
             if (mode == StudyMode::MiniWindow) {
                 player->hide();

@@ -19,7 +19,6 @@
 #include "window/window_layout.h"
 
 #include <QGuiApplication>
-#include <QRadioButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -65,12 +64,6 @@ QRect WindowChrome::clampOnto(const QRect &window, const QRect &area)
     const int left = std::clamp(window.x(), area.x(), area.x() + area.width() - width);
     const int top = std::clamp(window.y(), area.y(), area.y() + area.height() - height);
     return QRect(left, top, width, height);
-}
-
-bool WindowChrome::backupEngine() const
-{
-    const QRadioButton *backup = m_main.playback().Option3;
-    return backup && backup->isChecked();
 }
 
 // ---- states ----------------------------------------------------------------------------
@@ -174,7 +167,7 @@ void WindowChrome::NormalCommand_Click()
 void WindowChrome::MiniCommand_Click()
 {
     m_main.setWindowState(m_main.windowState() | Qt::WindowMinimized);
-    if (!backupEngine()) {
+    if (!m_main.playback().backupEngine()) {
         if (QWidget *video = m_main.video().VideoForm)
             video->hide();
     }
@@ -214,7 +207,7 @@ void WindowChrome::Form_Resize()
     }
 
     // 2. The video window shows only in video mode for a video book.
-    if (!backupEngine() && video.VideoForm) {
+    if (!m_main.playback().backupEngine() && video.VideoForm) {
         const bool videoBook = LessonMedia::isVideoLesson(m_main.CurrentBook, m_main.LessonIndex, video.MovieName);
         video.VideoForm->setVisible(mode != StudyMode::MiniWindow && mode == StudyMode::VideoPlay && videoBook);
     }
@@ -232,7 +225,7 @@ void WindowChrome::Form_Resize()
 
     // 4. The subtitle strip at the bottom of the video.
     if (QWidget *strip = video.Form15) {
-        if (!backupEngine()) {
+        if (!m_main.playback().backupEngine()) {
             if (QWidget *player = video.VideoForm)
                 strip->move(strip->x(), player->y() + player->height() - strip->height());
         } else {

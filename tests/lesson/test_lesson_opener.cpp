@@ -194,7 +194,7 @@ TEST_F(LessonOpenerTest, RecordsAreCompletedOnLoadAndOnlyATrailingMarkIsAKeySent
 TEST_F(LessonOpenerTest, PoolsGrowForALongerLessonAndAreReusedByAShorterOne)
 {
     // The start-up opened the demo lesson: the pools hold its rows already.
-    const int before = m().LastSenCount;
+    const int before = m().AllSenCount;
     const int big = before + 3, small = 2, bigger = before + 5;
     QStringList first, second, third;
     for (int i = 1; i <= bigger; ++i) {
@@ -212,18 +212,13 @@ TEST_F(LessonOpenerTest, PoolsGrowForALongerLessonAndAreReusedByAShorterOne)
     writeLesson(Book, 3, third);
 
     open(Book, 1);
-    EXPECT_EQ(m().LastSenCount, big);
     const int wordsOfFirst = opener().AllWordCount;
-    EXPECT_EQ(m().LastWordCount, std::max(wordsOfFirst, m().LastWordCount));
     QList<QWidget *> made;
     for (int i = 1; i <= big; ++i)
         made << &rows().EnglishTextLabel(i);
     QWidget *word1 = &rows().AllWordTextLabel(1);
-    const int wordsHeld = m().LastWordCount;
 
     open(Book, 2);
-    EXPECT_EQ(m().LastSenCount, big); // never lowered
-    EXPECT_EQ(m().LastWordCount, wordsHeld);
     for (int i = 1; i <= big; ++i)
         EXPECT_EQ(&rows().EnglishTextLabel(i), made.at(i - 1)) << "reused row " << i;
     EXPECT_EQ(&rows().AllWordTextLabel(1), word1);
@@ -232,17 +227,20 @@ TEST_F(LessonOpenerTest, PoolsGrowForALongerLessonAndAreReusedByAShorterOne)
     EXPECT_FALSE(shown(rows().ChineseTextLabel(big)));
     for (int j = opener().AllWordCount + 1; j <= wordsOfFirst; ++j)
         EXPECT_FALSE(shown(rows().AllWordTextLabel(j))) << "surplus word label " << j;
-    // The word rows of every panel hold the longest sentence's segments.
-    EXPECT_EQ(opener().LongestSenIndex, 2);
-    EXPECT_EQ(opener().LongestSenCount, 13);
+    // The longest sentence stands whole in the word row of every panel.
     StudyPanels &panels = m().lesson().panels();
-    for (const ControlArray<QLabel> *array :
-         {&panels.SenWordLabel, &panels.ClickWordLabel, &panels.RecordWordLabel, &panels.OrderLabel,
-          &panels.ShowClickLabel, &panels.BackLabel, &panels.WriteWordLabel, &panels.CurrentWordSenLabel})
-        EXPECT_GE(array->UBound(), 13);
+    m().f = 2;
+    m().lesson().ShowCurrentSentence();
+    const QStringList tokens = {u8("A"), u8(" "), u8("b"), u8(" "), u8("c"), u8(" "),
+                                u8("d"), u8(" "), u8("e"), u8(" "), u8("f"), u8("?")};
+    for (ControlArray<QLabel> *array : {&panels.SenWordLabel, &panels.ClickWordLabel, &panels.RecordWordLabel,
+                                        &panels.BackLabel, &panels.WriteWordLabel, &panels.CurrentWordSenLabel})
+        for (int k = 1; k <= tokens.size(); ++k) {
+            EXPECT_EQ((*array)(k).text(), tokens.at(k - 1)) << array->name() << " " << k;
+            EXPECT_TRUE(shown((*array)(k))) << array->name() << " " << k;
+        }
 
     open(Book, 3);
-    EXPECT_EQ(m().LastSenCount, bigger);
     for (int i = 1; i <= big; ++i)
         EXPECT_EQ(&rows().EnglishTextLabel(i), made.at(i - 1));
     EXPECT_TRUE(shown(rows().EnglishTextLabel(bigger)));
@@ -321,19 +319,17 @@ TEST_F(LessonOpenerTest, AfterTheSentenceTheModesTimersAreArmedAndTheInputsClear
         loop.Timer18.setEnabled(false);
         loop.Timer19.setEnabled(false);
         m().lesson().panels().WriteText->setPlainText(u8("typed before"));
-        m().words().SpellLetterCount = 3;
         open(Book, 1);
         EXPECT_EQ(loop.Timer18.enabled(), row.focusTimer);
         EXPECT_EQ(loop.Timer19.enabled(), row.playOnce);
         EXPECT_TRUE(m().lesson().panels().WriteText->toPlainText().isEmpty());
-        EXPECT_EQ(m().words().SpellLetterCount, row.mode == 6 ? 0 : 3);
         // The title-bar link offers the "更多" menu.
         EXPECT_EQ(m().chrome().mouse().RegLabel().text(), u8("更多"));
         EXPECT_TRUE(m().Timer25(23).enabled());
     }
 }
 
-TEST_F(LessonOpenerTest, ContinuousPlayStretchNeedsNumericTimes)
+TEST_F(LessonOpenerTest, ContinuousPlayStretchReadsTheTimesAsNumbers)
 {
     writeLesson(Book, 1, {record(english({"One"}), u8("一"), u8("1.5"), u8("2")),
                           record(english({"Two"}), u8("二"), u8("2"), u8("6.5"))});
@@ -347,11 +343,17 @@ TEST_F(LessonOpenerTest, ContinuousPlayStretchNeedsNumericTimes)
     EXPECT_DOUBLE_EQ(m().playback().LessonPlayStart, 1.5 * factor);
     EXPECT_DOUBLE_EQ(m().playback().LessonPlayLength, 5 * factor);
 
-    // An end time that is no number: no stretch, never the previous lesson's.
-    for (const int lesson : {2, 3}) {
-        open(Book, lesson);
-        EXPECT_DOUBLE_EQ(m().playback().LessonPlayStart, 0) << lesson;
-        EXPECT_DOUBLE_EQ(m().playback().LessonPlayLength, 0) << lesson;
+    // A time that is no number reads 0: each lesson gets its own stretch, never the
+    // previous lesson's.
+    const struct
+    {
+        int lesson;
+        double start, length;
+    } rows[] = {{2, 1.5, -1.5}, {3, 0, 2}};
+    for (const auto &row : rows) {
+        open(Book, row.lesson);
+        EXPECT_DOUBLE_EQ(m().playback().LessonPlayStart, row.start * factor) << row.lesson;
+        EXPECT_DOUBLE_EQ(m().playback().LessonPlayLength, row.length * factor) << row.lesson;
     }
 }
 

@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextEdit>
@@ -88,10 +89,7 @@ protected:
     bool visible(const char *name) { return !p().control(u8(name))->isHidden(); }
     ImageButton &button(const char *name)
     {
-        ImageButton *b = p().button(u8(name));
-        EXPECT_NE(b, nullptr) << name;
-        static ImageButton none;
-        return b ? *b : none;
+        return p().button(u8(name));
     }
 
     QStringList threeSentences() const
@@ -547,21 +545,48 @@ TEST_F(SentenceShowTest, WKeyAfterASentenceChangeRedoesNoWordOfTheNewSentence)
 
 // ---- merge records
 
-TEST_F(SentenceShowTest, MergeRecordsOfTheSentenceShown)
+TEST_F(SentenceShowTest, MergeEntriesOfferOnlyTheNeighboursTheSentenceHas)
 {
-    // Sentences 1 and 3 hold the same record: the merge records follow the index.
+    // The entries as the learner meets them: full-text settings, "辅助功能", "句子编辑",
+    // "合并句子". Sentences 1 and 3 hold the same record: what is offered follows the
+    // sentence's place, not its text.
+    const auto entry = [this](const QString &caption) -> QAction * {
+        QMenu *menu = m().form2().AllModeSet;
+        for (const QString &step : {u8("辅助功能"), u8("句子编辑"), u8("合并句子")}) {
+            QMenu *next = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && a->text() == step)
+                    next = a->menu<QMenu *>();
+            if (!next)
+                return nullptr;
+            menu = next;
+        }
+        for (QAction *a : menu->actions())
+            if (a->isVisible() && a->text() == caption)
+                return a;
+        return nullptr;
+    };
+    QAction *withPrevious = entry(u8("将当前句与上一句合并"));
+    QAction *withNext = entry(u8("将当前句与下一句合并"));
+    ASSERT_TRUE(withPrevious && withNext);
+
     const QString same = record(english({"Yes"}), u8("是"), u8("1"), u8("2"), {u8("注")});
     open({same, record(english({"No"}, QString()).chopped(1), u8("不"), u8("2"), u8("3")), same});
-    showSentence(3);
-    EXPECT_EQ(show().MergeIndex, 3);
-    EXPECT_TRUE(m().form2().TwoSen(0).isEnabled());
-    EXPECT_FALSE(m().form2().TwoSen(1).isEnabled());
-    EXPECT_EQ(show().MergePrevRecord, u8("^No$no$$$$$^ ^Yes$yes$$$$$^.^#不 是#2#2#注#############"));
+    const struct
+    {
+        int sentence;
+        bool previous, next;
+    } rows[] = {{3, true, false}, {1, false, true}, {2, true, true}};
+    for (const auto &row : rows) {
+        showSentence(row.sentence);
+        EXPECT_EQ(withPrevious->isEnabled(), row.previous) << row.sentence;
+        EXPECT_EQ(withNext->isEnabled(), row.next) << row.sentence;
+    }
+    // A lesson of one sentence has nothing to merge with.
+    open({same});
     showSentence(1);
-    EXPECT_EQ(show().MergeIndex, 1);
-    EXPECT_FALSE(m().form2().TwoSen(0).isEnabled());
-    EXPECT_TRUE(m().form2().TwoSen(1).isEnabled());
-    EXPECT_EQ(show().MergeNextRecord, u8("^Yes$yes$$$$$^.^No$no$$$$$^#是 不#1#3#注#############"));
+    EXPECT_FALSE(withPrevious->isEnabled());
+    EXPECT_FALSE(withNext->isEnabled());
 }
 
 // ---- word rows

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -115,21 +116,24 @@ protected:
     std::unique_ptr<Form2> m_form2;
 };
 
-// Items the start-up restores or reads back, with their design captions; `check` marks the
-// items whose check mark the start-up sets or reads as a setting.
-TEST_F(Form2Test, ItemsOfTheStartUpExistWithTheirCaptions)
+// Items the start-up restores or reads back, found as the learner finds them: by their
+// caption, in the menus the host pops up, through shown entries only. Where one caption
+// stands in several places, the item is one of them. `check` marks the items whose check
+// mark the start-up sets or reads as a setting: they show a mark to the learner.
+TEST_F(Form2Test, ItemsOfTheStartUpAreWhereTheLearnerFindsThem)
 {
     struct Row
     {
         const char *name;
         QString caption;
         bool check;
+        bool hidden = false;
     };
     const Row rows[] = {
         {"SenReadSet(0)", u"手动进入下一句"_s, true},
         {"SenReadSet(1)", u"自动进入下一句"_s, true},
-        {"WordMode1", u"句子拼写"_s, true},
-        {"WordMode2", u"单词拼写"_s, true},
+        {"WordMode1", u"句子拼写"_s, true, true},
+        {"WordMode2", u"单词拼写"_s, true, true},
         {"CurrentWordChinese", u"提示词义"_s, true},
         {"CurrentWordFrist", u"提示字母"_s, true},
         {"CurrentWordRead", u"提示读音"_s, true},
@@ -186,9 +190,9 @@ TEST_F(Form2Test, ItemsOfTheStartUpExistWithTheirCaptions)
         {"KeySenMode(4)", u"设置重点句高亮色"_s, false},
         {"ShowTextMode(0)", u"显示全文"_s, true},
         {"ShowTextMode(1)", u"只显示重点句"_s, true},
-        {"RightNum(0)", u"正确率100%"_s, true},
-        {"RightNum(1)", u"正确率>90%"_s, true},
-        {"RightNum(5)", u"正确率>50%"_s, true},
+        {"RightNum(0)", u"正确率100%"_s, true, true},
+        {"RightNum(1)", u"正确率>90%"_s, true, true},
+        {"RightNum(5)", u"正确率>50%"_s, true, true},
         {"nlf(3)", u"生词加标记符"_s, true},
         {"nlf(4)", u"生词高亮显示"_s, true},
         {"nlf(5)", u"不显示生词"_s, true},
@@ -269,14 +273,41 @@ TEST_F(Form2Test, ItemsOfTheStartUpExistWithTheirCaptions)
         {"MiniNext", u"下一句"_s, false},
         {"MiniBack", u"上一句"_s, false},
     };
+    // Every entry the learner can reach, by caption.
+    std::multimap<QString, QAction *> reachable;
+    std::vector<const QMenu *> pending;
+    for (const QMenu *menu : form2().menus())
+        pending.push_back(menu);
+    while (!pending.empty()) {
+        const QMenu *menu = pending.back();
+        pending.pop_back();
+        for (QAction *entry : shownEntries(menu)) {
+            if (entry->isSeparator())
+                continue;
+            reachable.emplace(entry->text(), entry);
+            if (const QMenu *sub = entry->menu<QMenu *>())
+                pending.push_back(sub);
+        }
+    }
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        QAction *action = item(QString::fromLatin1(row.name));
-        ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->text(), row.caption);
-        EXPECT_FALSE(action->isSeparator());
+        QAction *found = nullptr;
+        const auto [first, last] = reachable.equal_range(row.caption);
+        for (auto it = first; it != last; ++it)
+            if (it->second->objectName() == QLatin1String(row.name))
+                found = it->second;
+        if (row.hidden) {
+            // Under a submenu the learner does not see yet; the start-up still sets it.
+            ASSERT_EQ(found, nullptr) << "shown to the learner";
+            found = item(QString::fromLatin1(row.name));
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->text(), row.caption);
+        }
+        EXPECT_NE(found, nullptr) << "no shown entry " << row.caption.toStdString();
+        if (!found)
+            continue;
         if (row.check) {
-            EXPECT_TRUE(action->isCheckable());
+            EXPECT_TRUE(found->isCheckable());
         }
     }
 

@@ -93,7 +93,7 @@ TEST(ControlArray, CreatesOnFirstUseAndTracksBounds)
 {
     QObject owner;
     int made = 0;
-    ControlArray<QObject> items([&](int index) {
+    ControlArray<QObject> items("items", {0, 20}, [&](int index) {
         ++made;
         auto *o = new QObject(&owner);
         o->setObjectName(QString::number(index));
@@ -121,13 +121,41 @@ TEST(ControlArray, CreatesOnFirstUseAndTracksBounds)
 
 TEST(ControlArray, ForEachVisitsInIndexOrder)
 {
-    ControlArray<int> values([](int index) { return new int(index * 10); });
+    ControlArray<int> values("values", {1, 5}, [](int index) { return new int(index * 10); });
     values(5);
     values(1);
     values(3);
     std::vector<int> seen;
     values.forEach([&](int index, int &v) { seen.push_back(index + v); });
     EXPECT_EQ(seen, (std::vector<int>{11, 33, 55}));
+}
+
+TEST(ControlArray, AnIndexOutsideTheDesignRangeIsAFault)
+{
+    QObject owner;
+    int made = 0;
+    ControlArray<QObject> items("Label1", {0, 3}, [&](int) {
+        ++made;
+        return new QObject(&owner);
+    });
+    items(3);
+    ASSERT_EQ(made, 1);
+    // Asking whether it exists is always allowed, and creates nothing.
+    EXPECT_FALSE(items.exists(4));
+    EXPECT_EQ(items.at(-1), nullptr);
+#ifdef QT_NO_DEBUG
+    // Release builds: every stray index gets the one stand-in, which belongs to no index.
+    QObject &stray = items(4);
+    EXPECT_EQ(&items(-1), &stray);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(items.count(), 1);
+    EXPECT_EQ(items.UBound(), 3);
+    EXPECT_FALSE(items.exists(4));
+#else
+    // Debug builds stop at the fault, naming the array and the index.
+    EXPECT_DEATH(items(4), "Label1.*index 4 outside 0\\.\\.3");
+    EXPECT_DEATH(items(-1), "Label1.*index -1 outside");
+#endif
 }
 
 } // namespace

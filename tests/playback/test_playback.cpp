@@ -4,6 +4,7 @@
 // and word sounds, with a lesson sound written into a temporary program folder.
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
 #include "platform/media_engine.h"
@@ -83,6 +84,8 @@ protected:
         m->LessonIndex = 1;
         m->BasicLabel = ShownRecords({record("Hello", "你好", "0.3", "1.2"), record("Good", "好", "1.5", "2.5"),
                                       record("Bye", "再见", "2.8", "3.8")});
+        // The lesson text as the loader and SaveData leave it.
+        m->lesson().LessonData = m->BasicLabel.lessonText();
         m->SenCountLabel = 3;
         m->setMode(StudyMode::SentenceStudy);
         m->form2().AllSpeedSet(0).setChecked(true);

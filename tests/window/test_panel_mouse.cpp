@@ -397,10 +397,9 @@ TEST_F(PanelMouseTest, TimingPointsWriteFieldsThreeAndFourOfTheRecord)
 TEST_F(PanelMouseTest, SetModeCommandShowsThePracticeOrTestRow)
 {
     StudyPanels &p = m().lesson().panels();
-    ImageButton *fill = p.button(QStringLiteral("WriteCommand(5)"));
-    ImageButton *goOn = p.button(QStringLiteral("WriteCommand(4)"));
-    ImageButton *previousWord = p.button(QStringLiteral("WriteCommand(6)"));
-    ASSERT_TRUE(fill && goOn && previousWord);
+    ImageButton *fill = &p.button(QStringLiteral("WriteCommand(5)"));
+    ImageButton *goOn = &p.button(QStringLiteral("WriteCommand(4)"));
+    ImageButton *previousWord = &p.button(QStringLiteral("WriteCommand(6)"));
     const struct {
         const char *what;
         double testMode;
@@ -420,12 +419,12 @@ TEST_F(PanelMouseTest, SetModeCommandShowsThePracticeOrTestRow)
         EXPECT_EQ(!goOn->isHidden(), row.goOnShown);
         EXPECT_FALSE(previousWord->isOwnEnabled()) << "stays disabled";
         const double r = m().DpiRatio;
-        EXPECT_EQ(p.button(QStringLiteral("WriteCommand(1)"))->x(), m().tw(15));
-        EXPECT_EQ(p.button(QStringLiteral("WriteCommand(2)"))->x(), m().tw(1230 * r));
+        EXPECT_EQ(p.button(QStringLiteral("WriteCommand(1)")).x(), m().tw(15));
+        EXPECT_EQ(p.button(QStringLiteral("WriteCommand(2)")).x(), m().tw(1230 * r));
         EXPECT_EQ(previousWord->x(), m().tw(3630 * r));
         EXPECT_EQ(goOn->x(), m().tw(4815 * r));
         EXPECT_EQ(fill->x(), m().tw(4815 * r));
-        EXPECT_EQ(p.button(QStringLiteral("WriteCommand(0)"))->width(), m().tw(1200 * r));
+        EXPECT_EQ(p.button(QStringLiteral("WriteCommand(0)")).width(), m().tw(1200 * r));
         EXPECT_EQ(goOn->width(), m().tw(1170 * r));
     }
 }

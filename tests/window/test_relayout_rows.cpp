@@ -63,10 +63,7 @@ protected:
 
     ImageButton &button(const char *name)
     {
-        ImageButton *b = p().button(QString::fromLatin1(name));
-        EXPECT_NE(b, nullptr) << name;
-        static ImageButton none;
-        return b ? *b : none;
+        return p().button(QString::fromLatin1(name));
     }
 
     // The gaps between the sentence row's lines, top to bottom.
