@@ -121,9 +121,7 @@ void ModeSwitch::ModeSelect()
 
     // A dictation mode becomes the chosen variant's; only its tab shows.
     ex.SetWriteModeIndex();
-    const StudyMode dictation = main.mode();
-    if (isDictation(dictation))
-        m_tabs->showDictationTab(dictation);
+    m_tabs->showDictationTab(main.mode()); // a mode of another tab changes nothing
 
     // Video play needs a lesson with video.
     if (main.mode() == StudyMode::VideoPlay && !hasVideo) {

@@ -417,6 +417,22 @@ TEST_F(StartupTest, StoredDictationModeShowsItsPanelAndBadges)
     }
 }
 
+// A stored mode with a fraction is the mode of its whole part in every step of the
+// start-up (panel, tab marker, return overlay), and the settings write it back whole.
+TEST_F(StartupTest, StoredModeWithAFractionIsItsWholeModeEverywhere)
+{
+    useDemo();
+    writeSettings([](SettingsText &text) { text.setField(SettingsField::ModeIndex, QStringLiteral("9.5")); });
+    Form1 &m = start();
+    EXPECT_EQ(m.mode(), StudyMode::SentenceFillIn);
+    EXPECT_EQ(m.ModeIndex, 9);
+    EXPECT_FALSE(m.lesson().panels().CurrentWordModePicture->isHidden());
+    EXPECT_EQ(m.chrome().TabMarkerMode, StudyMode::SentenceFillIn);
+    EXPECT_EQ(m.chrome().ReturnMode, StudyMode::SentenceFillIn);
+    m.SetDat();
+    EXPECT_EQ(SettingsText::read(setFile()).field(SettingsField::ModeIndex), QStringLiteral("9"));
+}
+
 TEST_F(StartupTest, SortedListSelectsTheCurrentSentence)
 {
     useDemo();
