@@ -148,9 +148,11 @@ void SentenceShow::volumeGuard()
     Playback &play = main.playback();
     if (play.backupEngine())
         return;
-    for (MediaEngine *player : {&play.WindowsMediaPlayer1(), &play.WindowsMediaPlayer2()})
-        if (player->supportsVolume() && player->volume() == 0)
-            player->setVolume(100);
+    MediaEngine &lesson = play.WindowsMediaPlayer1();
+    if (lesson.supportsVolume() && lesson.volume() == 0)
+        lesson.setVolume(100);
+    if (play.wordPlayerVolume() == 0)
+        play.setWordPlayerVolume(100);
 }
 
 void SentenceShow::writeCheckReset()

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 Playback::Playback(Form1 &main)
@@ -89,8 +90,26 @@ MediaEngine &Playback::WindowsMediaPlayer2()
         // Setting the word player's file starts it.
         m_wmp2->setAutoStart(true);
         connectWordPlayer(*m_wmp2, false);
+        if (m_wordPlayerVolume >= 0)
+            m_wmp2->setVolume(m_wordPlayerVolume);
+        m_wordPlayerVolume = -1;
     }
     return *m_wmp2;
+}
+
+int Playback::wordPlayerVolume()
+{
+    if (m_wmp2)
+        return m_wmp2->volume();
+    return m_wordPlayerVolume >= 0 ? m_wordPlayerVolume : 100;
+}
+
+void Playback::setWordPlayerVolume(int volume)
+{
+    if (m_wmp2)
+        m_wmp2->setVolume(volume);
+    else
+        m_wordPlayerVolume = std::clamp(volume, 0, 100);
 }
 
 MediaEngine &Playback::MMControl2()
@@ -131,6 +150,7 @@ void Playback::unloadVideoForm()
 {
     m_wmp1.reset();
     m_wmp2.reset();
+    m_wordPlayerVolume = -1;
 }
 
 // --- Primitives ------------------------------------------------------------------------
@@ -237,7 +257,7 @@ void Playback::applyVolumes(const QString &book, int lesson)
 {
     WindowsMediaPlayer1().setAutoStart(false);
     WindowsMediaPlayer1().setVolume(lessonVolume(book, lesson));
-    WindowsMediaPlayer2().setVolume(wordVolume());
+    setWordPlayerVolume(wordVolume());
 }
 
 void Playback::VoiceSet()

@@ -105,6 +105,10 @@ public:
     // True when the lesson player has halted by itself at its end hint, at `end`.
     bool haltedAtEnd(double end);
     MediaEngine &wordPlayer();
+    // The default engine's word player volume, kept here until the player is made at its
+    // first word sound (an mpv instance less at start-up).
+    int wordPlayerVolume();
+    void setWordPlayerVolume(int volume);
     // Closes and forgets the default engine's players (the media-player window unloads).
     void unloadVideoForm();
 
@@ -198,6 +202,7 @@ private:
     RepeatLoop m_loop;
     DeferredActions m_deferred{m_main};
     std::unique_ptr<MediaEngine> m_wmp1, m_wmp2, m_mci2, m_mci3;
+    int m_wordPlayerVolume = -1; // the word player's volume before it is made; -1 none set
     QPointer<QMessageBox> m_message;
     bool m_fileEnded = false; // the lesson player reached the end of the file since the last play
     QElapsedTimer m_endWatchClock; // how long the position has stood at the sentence end

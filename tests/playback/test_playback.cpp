@@ -528,6 +528,38 @@ TEST_F(PlaybackTest, AWordPlaysItsSoundFileOrIsSpoken)
     }
 }
 
+TEST_F(PlaybackTest, TheFirstWordSoundPlaysAtTheVolumeTheLessonOpeningSet)
+{
+    // The word player is made at the first word sound, after the lesson opening has set
+    // its volume; the sound must still be heard at that volume.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Word/H")));
+    ASSERT_TRUE(SoundFiles::writeWav(dir.path() + QStringLiteral("/Word/H/Hello.wav"), {{0.4, 440}}));
+    struct Case
+    {
+        const char *tm15, *tm17;
+        int word;
+    };
+    const Case cases[] = {{"1", "33", 33}, {"0", "33", 70}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tm15);
+        // A window of its own for each case, so that no word player exists yet.
+        form = std::make_unique<Form1>();
+        m = form.get();
+        m->CurrentBook = Book;
+        m->LessonIndex = 1;
+        useEngine(false);
+        m->Slots.setTM(15, c.tm15);
+        m->Slots.setTM(17, c.tm17);
+        openLesson();
+        m->words().CardWord = QStringLiteral("Hello");
+        play().WordSoundOpen();
+        MediaEngine &player = play().wordPlayer();
+        EXPECT_TRUE(waitUntil([&] { return player.playState() == State::Playing; }, LongWait));
+        EXPECT_EQ(player.volume(), c.word);
+        play().WordSoundStop();
+    }
+}
+
 TEST_F(PlaybackTest, TheRecallWordRepeatWaitsAUsableLength)
 {
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Word/c")));
