@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "data/study_tallies.h"
 #include "exercises/exercises.h"
+#include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_media.h"
@@ -293,6 +294,7 @@ void SentenceShow::setStudyCount(const QString &count)
             badge->setAccessibleName(badge->text());
             badge->adjustSize();
         }
+    main.form32().setCount(countText);
 }
 
 void SentenceShow::splitRecord(const QString &record)
