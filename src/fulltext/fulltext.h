@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class Form1;
+class QTextEdit;
 class ScrollBars;
 struct ArticleBooks;
 
@@ -127,6 +128,8 @@ public:
     void ShowAllSen() {}
     // The note box of the current sentence; it does nothing until the note box exists.
     void SetAnnoShow() {} // shows the note box Picture7(22) beside the current sentence
+    // The note box of the note panel Picture7(22): the note of the current sentence.
+    QTextEdit &AllNoteText();
     // The reveal panel's cover exercise: the Chinese, the English, or both covered; they
     // do nothing until the exercise exists.
     void PointChinese() {}
@@ -147,4 +150,5 @@ private:
     Form1 &m_main;
     std::unique_ptr<ScrollBars> m_scrollBars;
     std::unique_ptr<ArticleBooks> m_articleBooks;
+    QTextEdit *m_allNoteText = nullptr; // child of Picture7(22)
 };

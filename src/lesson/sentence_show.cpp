@@ -386,6 +386,7 @@ void SentenceShow::sentenceTexts(const QString &record)
     // The note, and its placeholder while the sentence has none.
     p.SenNoteText->setPlainText(main.S3.trimmed());
     p.NoneNotePicture->setVisible(full.SenChineseCheck == 1 && p.SenNoteText->toPlainText().isEmpty());
+    full.AllNoteText().setPlainText(p.SenNoteText->toPlainText());
 
     p.WriteWordText->clear();
     FillLetterCount = 0;
