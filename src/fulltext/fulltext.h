@@ -110,6 +110,9 @@ public:
     // The scroll bars of the full text and of the text panel: buttons, track, thumb drag
     // and the wheel step.
     ScrollBars &scrollBars();
+    // The sentence progress bar: segments Label3(1 .. AllSenCount) side by side under the
+    // video picture Picture8, the last one ending at its right edge.
+    void SetPos();
 
     // --- Current-sentence marks ---------------------------------------------------------
     // The study-count badge Form32 beside the current sentence of the active panel, or
@@ -151,4 +154,5 @@ private:
     std::unique_ptr<ScrollBars> m_scrollBars;
     std::unique_ptr<ArticleBooks> m_articleBooks;
     QTextEdit *m_allNoteText = nullptr; // child of Picture7(22)
+    bool m_segmentDesigned = false;     // Label3(0) has its design place and colour
 };

@@ -7,8 +7,11 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "library/book_library.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
+#include "window/panel_mouse.h"
+#include "window/window_chrome.h"
 #include "words/words.h"
 
 #include <QComboBox>
@@ -84,10 +87,24 @@ ScrollBars::ScrollBars(Form1 &main)
             [this](int index, Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint pos) {
                 MoveImage_MouseMove(View(index), buttons, pos);
             });
+    // Moves over the text list's content give the focus back to the mode's input.
+    m_text.content->setMouseTracking(true);
+    m_text.content->installEventFilter(this);
     layOut();
 }
 
 ScrollBars::~ScrollBars() = default;
+
+void ScrollBars::MainPicture_MouseMove()
+{
+    if (!m_main.chrome().mouse().WordCardHold())
+        m_main.Timer25(26).setEnabled(true);
+    BookLibrary &library = m_main.bookLibrary();
+    // TextHoverCount: TextMoveCount, the moves since the pointer left the book tree.
+    library.TextHoverCount += 1;
+    if (library.TextHoverCount < 5)
+        m_main.form2().SetFoc();
+}
 
 void ScrollBars::build(Bar &b, View view, int topCap, int bottomCap)
 {
@@ -282,6 +299,8 @@ void ScrollBars::WheelChange1(const QString &direction)
 
 bool ScrollBars::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseMove && watched == m_text.content)
+        MainPicture_MouseMove();
     if (event->type() == QEvent::KeyPress) {
         if (watched == m_full.focusBox)
             Combo_KeyDown(FullTextView);

@@ -56,6 +56,9 @@ public:
     void MoveImage_MouseDown(View view, QPoint pos);
     void MoveImage_MouseMove(View view, Qt::MouseButtons buttons, QPoint pos);
     void Combo_KeyDown(View view);
+    // The pointer over the text list's content: the deferred hiding of the word card and,
+    // for the first moves after the book tree, the focus back to the mode's input.
+    void MainPicture_MouseMove();
     // One wheel notch in the full text or the text panel ("+" up, "-" down).
     void WheelChange1(const QString &direction);
 

@@ -91,4 +91,5 @@ void FullText::layoutLesson()
     placeSentenceRows();
     SetEnglishMode();
     SetVScroll();
+    SetPos();
 }

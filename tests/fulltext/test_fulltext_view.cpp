@@ -529,3 +529,33 @@ TEST_F(FullTextViewTest, ButtonsWheelAndThumbScrollTheView)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FullTextViewTest, ProgressBarSegmentsSpanTheVideoPicture)
+{
+    for (int count : {40, 7}) {
+        SCOPED_TRACE(count);
+        QStringList records;
+        for (int n = 1; n <= count; ++n)
+            records.append(record(wordsOf(3, n), u8("第%1句。").arg(n), 2 * n));
+        open(records, 5);
+        const QWidget &video = *p().Picture8;
+        const RowLabel &model = rows().Label3(0);
+        EXPECT_EQ(model.y(), video.y() + video.height());
+        for (int i = 1; i <= count; ++i) {
+            const RowLabel &segment = rows().Label3(i);
+            const RowLabel &before = rows().Label3(i - 1);
+            EXPECT_FALSE(segment.isHidden()) << i;
+            EXPECT_EQ(segment.y(), model.y()) << i;
+            EXPECT_EQ(segment.x(), rightOf(before) - px(15)) << i;
+        }
+        EXPECT_EQ(rightOf(rows().Label3(count)), rightOf(video)) << "the last segment ends at the picture's edge";
+        // The played part stands out up to the current sentence.
+        showSentence(3);
+        EXPECT_NE(rows().Label3(3).backColor(), rows().Label3(4).backColor());
+        EXPECT_EQ(rows().Label3(4).backColor(), model.backColor());
+    }
+}
+
+} // namespace
