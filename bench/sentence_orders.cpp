@@ -81,7 +81,7 @@ int main(int argc, char **argv)
                 Rounds, qPrintable(folder));
     FullText &text = window.fulltext();
     for (int om = SentenceOrder::LessonOrder; om <= SentenceOrder::ByDifficultyReversed; ++om) {
-        window.Slots.setTM(57, QString::number(SentenceOrder::menuItemOfOrder(om)));
+        window.Slots.setTM(Slot::SentenceOrder, QString::number(SentenceOrder::menuItemOfOrder(om)));
         std::vector<double> apply, render;
         for (int round = 0; round < Rounds; ++round) {
             timed(window, [&] {

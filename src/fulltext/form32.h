@@ -1,21 +1,30 @@
 // Form32: the study-count badge window.
 #pragma once
 
+#include "platform/control_array.h"
+
+#include <QLabel>
 #include <QWidget>
 
 class Form1;
 
-// Owned by the main window and kept off screen from the start; the study count it shows comes with the full-text view.
+// A small borderless window owned by the main window that shows "[", the study count of
+// the current sentence and "]"; SetNumForm places it beside the current sentence.
 class Form32 : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit Form32(Form1 &main);
-    // Caption of the count label Label2: the study count of the current sentence; set by
-    // the study count once the badge shows it.
-    QString Label2;
+
+    ControlArray<QLabel> Label1{"Form32.Label1", {0, 1}}; // (0) "[" and (1) "]"
+    QLabel *Label2 = nullptr;    // the count
+
+    // The count of the current sentence ("0" for an empty field): the closing "]" 30
+    // twips right of it and the window 30 twips wider than that.
+    void setCount(const QString &count);
 
 private:
-    [[maybe_unused]] Form1 &m_main;
+    void Form_Load();
+    Form1 &m_main;
 };

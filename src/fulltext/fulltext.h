@@ -1,19 +1,30 @@
 // FullText: the full-text view's display switches and the sentence order.
 #pragma once
 
+#include "platform/control_array.h"
+
 #include <algorithm>
+#include <memory>
+
+#include <QLabel>
 
 #include <QString>
 #include <QStringList>
 
 class Form1;
+class QTextEdit;
+class ScrollBars;
+struct ArticleBooks;
 
 // Members of subsystem 9 that the start-up restores; the view itself comes with the
 // full-text layout.
 class FullText
 {
 public:
-    explicit FullText(Form1 &main) : m_main(main) {}
+    explicit FullText(Form1 &main);
+    ~FullText();
+    FullText(const FullText &) = delete;
+    FullText &operator=(const FullText &) = delete;
 
     // Sentence order: 1 lesson order, 2 to 6 the sorted orders; 0 while unset, which is
     // neither lesson order nor a sorted one.
@@ -40,7 +51,9 @@ public:
     double SenNumLabel0Shift = 0; // full-text sentence numbers: move right, twips
 
     QString AllChineseCheck; // "0" while the full text hides its Chinese lines
-    QString SenIndexShown;   // "0" while the sentence numbers are hidden
+    QString SenIndexShown;   // ShowIndexMode (settings field 35): "0" while the sentence numbers are hidden
+    // 1 while the full text shows sentence numbers instead of speaker icons, else 0.
+    int ShowIndexMode() const;
     double SenChineseCheck = 0; // sentence study shows its Chinese line unless 0
 
     double MainPictureTop = 0; // MainPicture.Top: scroll offset of the sentence list, twips
@@ -55,19 +68,37 @@ public:
     int UnderlineFrom = 0, UnderlineTo = 0; // AllWordLine(i) shown for i in this range
 
     // --- Layouts of the full text and of the text panel's sentence rows ----------------
-    // The full text with each sentence's Chinese line under it, and without Chinese: the
-    // word labels flowed into lines within AllWordMainPicture, each sentence on a new line,
-    // its number or speaker icon at the left; the content is sized to what it holds.
+    // The flow layouts: every sentence on lines of its own within AllWordMainPicture, its
+    // number or speaker icon at the left, its note icon after the last word; with each
+    // sentence's Chinese line under it, and English only.
     void ShowEnglishChinese();
     void OnlyShowEnglish();
+    // The article layout of the article books while their Chinese is hidden: sentences run
+    // on, "|" ends a paragraph; the dialogue-picture books show lesson pictures after the
+    // paragraphs marked "{" and the speakers in a column at the left.
+    void ShowTextMode();
+    // Lays the full text out again for AllChineseCheck (any value but "0" becomes "1").
+    void SetEnglishMode();
+    // Whether the current book is in the article-book list, the caption of Label1(236).
+    bool isArticleBook() const;
+    // The article-book list of the program folder, read on first need.
+    const ArticleBooks &articleBooks();
+    // Title line and word marks: ShapeSet keeps the new-word mark WordShape(i) under label i;
+    // ShowTip shows sentence 1 of a lesson carrying the title mark as a centred bold title;
+    // NoTip undoes that and sets the left anchor of the first line.
+    void ShapeSet(int i);
+    void ShowTip();
+    void NoTip();
+    int LessonImageCount = 0; // last lesson picture element of the article layout
     // The text panel: one row per sentence, the English (wrapped at SentenceRowWrapWidth)
     // with the Chinese under it, stacked in lesson order.
     void placeSentenceRows();
-    // Every layout of the open lesson: the full text by AllChineseCheck, the sentence rows
-    // and the scroll controls; run after each lesson opening and when the panels resize.
+    // Every layout of the open lesson: the full text by SetEnglishMode, the sentence rows
+    // and the scroll bars; run after each lesson opening and when the panels resize.
     void layoutLesson();
     int LayoutRuns = 0; // layouts of the open lesson since the window was made (tests, bench)
-    // Shows the scroll thumbs of the two views while their content is taller than the view.
+    // Shows the scroll bars of the two views while their content is taller than the view,
+    // the end caps otherwise.
     void SetVScroll();
     // Centres sentence f of the text panel (the full text's label AllWordIndex) in its
     // view when the content is taller, clamped at both ends, and moves the thumb along.
@@ -76,6 +107,21 @@ public:
     // Continuous play in the full text: when the current sentence's last underlined word
     // reaches below the view, scrolls down by half a view (or to the end of the text).
     void KeepSentenceInView();
+    // The scroll bars of the full text and of the text panel: buttons, track, thumb drag
+    // and the wheel step.
+    ScrollBars &scrollBars();
+    // The sentence progress bar: segments Label3(1 .. AllSenCount) side by side under the
+    // video picture Picture8, the last one ending at its right edge.
+    void SetPos();
+
+    // --- Current-sentence marks ---------------------------------------------------------
+    // The study-count badge Form32 beside the current sentence of the active panel, or
+    // hidden; then the focus to the mode's input unless the badge is switched off.
+    void SetNumForm();
+    // Switches the full text's sentence numbers and speaker icons ("显示句子序号").
+    void TheSenIndex();
+    // Underlines the words of sentence f in the full text.
+    void SetSenOrder();
     // Places, shows or hides the key-sentence marker KeyImage(i) of every shown sentence
     // as the display menu says: beside its note icon in marker mode, hidden otherwise.
     void SetKeyImage();
@@ -84,10 +130,10 @@ public:
     void ShowKeySen();
     // The filter "显示全文": every sentence shown again and the lesson reopened.
     void ShowAllSen();
-    // The note box of the current sentence and the study-count column; they do nothing
-    // until the full-text view has them.
+    // The note box of the current sentence; it does nothing until the note box exists.
     void SetAnnoShow() {} // shows the note box Picture7(22) beside the current sentence
-    void SetNumForm() {}  // lays out the study-count column of the full text
+    // The note box of the note panel Picture7(22): the note of the current sentence.
+    QTextEdit &AllNoteText();
     // The reveal panel's cover exercise: the Chinese, the English, or both covered; they
     // do nothing until the exercise exists.
     void PointChinese() {}
@@ -114,6 +160,9 @@ public:
     // The order menu's item that carries the check mark (LessonOrder.Click remembers it).
     int CheckedOrderItem = -1;
 
+    // Lesson pictures of the article layout (element 0 the template), in AllWordMainPicture.
+    ControlArray<QLabel> LessonImage{"LessonImage", {0}};
+
 private:
     void flowFullText(bool chinese);
     // Orders: List4 names sentences 1 to AllSenCount once each.
@@ -125,5 +174,12 @@ private:
     // render of the records the filter keeps.
     void keyViewMenus(bool keyView);
     void renderFiltered(const QString &lessonText);
+    void flowPrologue(bool chinese);
+    void flowEpilogue();
+    void sizeContent(int textEnd);
     Form1 &m_main;
+    std::unique_ptr<ScrollBars> m_scrollBars;
+    std::unique_ptr<ArticleBooks> m_articleBooks;
+    QTextEdit *m_allNoteText = nullptr; // child of Picture7(22)
+    bool m_segmentDesigned = false;     // Label3(0) has its design place and colour
 };

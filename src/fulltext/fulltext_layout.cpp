@@ -1,7 +1,8 @@
-// FullText: the flow layout of the full text and the sentence rows of the text panel.
+// FullText: the flow layouts of the full text, with and without the Chinese lines.
 #include "fulltext/fulltext.h"
 
 #include "app/form1.h"
+#include "fulltext/scroll_bars.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
@@ -10,207 +11,238 @@
 
 #include <QAction>
 
+#include <cmath>
+
 namespace {
 
-// Design places of the full text, twips: the left of the text column, the top of the
-// first line, the gap between the lines of a sentence, between a sentence and its
-// Chinese line and between sentences.
-constexpr int TextLeft = 855;
+// Design places, twips: the top of the first line, the left of the speaker icons, and the
+// strip right of the content that the scroll bar takes.
 constexpr int FirstTop = 140;
-constexpr int LineGap = 30;
-constexpr int ChineseGap = 45;
-constexpr int SentenceGap = 165;
-constexpr int NumberLeft = 270;
 constexpr int VoiceLeft = 210;
-constexpr int KeyLeft = 30;
-constexpr int BottomMargin = 300;
+constexpr int NumberLeft = 270;
+constexpr int BarStrip = 300;
 
 bool isTerminator(const RowLabel &label)
 {
     return label.caption().startsWith(u'#');
 }
 
-// Sizes an auto-sized label to its caption on one line, or, when that is wider than
-// `limit`, to `limit` wide and as many lines tall as the wrapped caption needs.
-void wrapTo(RowLabel &label, int limit)
+// A label may start a new line when its caption is empty or starts with a letter.
+bool passesLetterTest(const RowLabel &label)
 {
-    label.setWordWrap(false);
-    label.adjustSize();
-    if (limit > 0 && label.width() > limit) {
-        label.setWordWrap(true);
-        label.resize(limit, label.heightForWidth(limit));
+    const QString caption = label.caption();
+    if (caption.isEmpty())
+        return true;
+    const QChar first = caption.at(0).toLower();
+    return first >= u'a' && first <= u'z';
+}
+
+int rightOf(const QWidget &w)
+{
+    return w.x() + w.width();
+}
+
+int bottomOf(const QWidget &w)
+{
+    return w.y() + w.height();
+}
+
+} // namespace
+
+namespace FullTextFlow {
+
+// The note icon after a sentence's last token `last`, at the height `top`: 30 twips right
+// of it, or into it when the token ends in blanks.
+void placeNote(StudyPanels &panels, RowLabel &note, const RowLabel &last, int top)
+{
+    int offset = panels.px(30);
+    const QString caption = last.caption();
+    if (caption.endsWith(QStringLiteral("  ")))
+        offset = -panels.px(135);
+    else if (caption.endsWith(u' '))
+        offset = -panels.px(45);
+    note.move(rightOf(last) + offset, top);
+}
+
+// Sizes a Chinese line to its text; wider than `limit` it takes that width and the lines
+// the width needs, counted from its natural width and one line's height.
+void wrapChinese(RowLabel &line, int limit, int lineHeight, int slack)
+{
+    line.setWordWrap(false);
+    line.adjustSize();
+    const int natural = line.width();
+    if (limit <= 0 || natural <= limit)
+        return;
+    line.setWordWrap(true);
+    const int lines = (natural + slack) / limit + 1;
+    // Never shorter than the wrapped text needs, so no line is cut off.
+    line.resize(limit, std::max(lineHeight * lines, line.heightForWidth(limit)));
+}
+
+} // namespace FullTextFlow
+
+void FullText::flowPrologue(bool chinese)
+{
+    LessonOpener &opener = m_main.lesson().opener();
+    StudyPanels &panels = m_main.lesson().panels();
+    LessonRows &r = opener.rows();
+    for (int i = 1; i <= LessonImage.UBound(); ++i)
+        if (QLabel *picture = LessonImage.at(i))
+            picture->hide();
+    for (int i = 1; i <= r.CharLabel.UBound(); ++i)
+        if (RowLabel *speaker = r.CharLabel.at(i))
+            speaker->hide();
+    NoTip();
+    Form2 &menus = m_main.form2();
+    if (menus.ShowIndex)
+        menus.ShowIndex->setEnabled(true);
+    if (menus.ShowNumForm)
+        menus.ShowNumForm->setEnabled(true);
+
+    QWidget &content = *panels.AllWordMainPicture;
+    content.setGeometry(0, 0, std::max(0, panels.AllWordTextPicture->width() - panels.px(BarStrip)), content.height());
+    panels.AllWordMoveImage->move(panels.AllWordMoveImage->x(), panels.px(255));
+    RowLabel &anchor = r.AllWordTextLabel(0);
+    anchor.move(panels.px(ShowIndexMode() == 0 ? 510 : 570) - anchor.width(), panels.px(FirstTop));
+    if (chinese)
+        ChineseLineWidth = std::max(0, panels.MainPicture->width() - r.EnglishTextLabel(0).x() - panels.px(60));
+    for (int n = 1; n <= m_main.AllSenCount; ++n)
+        r.AllChineseLabel(n).hide();
+
+    // The number template at its design left, moved by the restored shift; the speaker
+    // icons of every sentence at theirs.
+    RowLabel &numberModel = r.SenNumLabel(0);
+    numberModel.move(panels.px(NumberLeft) + m_main.tw(SenNumLabel0Shift), numberModel.y());
+    for (int n = 1; n <= m_main.AllSenCount; ++n)
+        r.AllVoiceImage(n).move(panels.px(VoiceLeft), r.AllVoiceImage(n).y());
+    if (opener.AllWordCount >= 1) {
+        RowLabel &voice = r.AllVoiceImage(1);
+        const int height = r.AllWordTextLabel(1).height();
+        voice.move(voice.x(), panels.px(FirstTop) + height / 2 - voice.height() / 2 - panels.px(15));
+        RowLabel &number = r.SenNumLabel(1);
+        number.setCaption(QStringLiteral("01."));
+        number.adjustSize();
+        number.move(numberModel.x() - panels.px(75), voice.y() - panels.px(15));
     }
+}
+
+namespace {
+
+// Caption and left of the number of sentence n; its top follows the speaker icon.
+void placeHead(StudyPanels &panels, LessonRows &r, int n, int firstTop, int firstHeight)
+{
+    RowLabel &number = r.SenNumLabel(n);
+    number.setCaption(n < 10 ? QStringLiteral("0%1.").arg(n) : QStringLiteral("%1.").arg(n));
+    number.adjustSize();
+    RowLabel &voice = r.AllVoiceImage(n);
+    voice.move(voice.x(), firstTop + firstHeight / 2 - voice.height() / 2 - panels.px(15));
+    number.move(r.SenNumLabel(0).x() - panels.px(n < 100 ? 75 : 165), voice.y() - panels.px(15));
 }
 
 } // namespace
 
 void FullText::ShowEnglishChinese()
 {
-    flowFullText(true);
+    LessonOpener &opener = m_main.lesson().opener();
+    StudyPanels &panels = m_main.lesson().panels();
+    LessonRows &r = opener.rows();
+    flowPrologue(true);
+    const QWidget &content = *panels.AllWordMainPicture;
+    const int lineStart = rightOf(r.AllWordTextLabel(0));
+    const int limit = content.width() - panels.px(BarStrip);
+    const int chineseLine = r.AllChineseLabel(0).fontMetrics().height();
+    const int chineseGap = panels.px(m_main.AllYaHei ? 30 : 75);
+    int n = 1;
+    int textEnd = 0;
+    for (int i = 1; i <= opener.AllWordCount; ++i) {
+        RowLabel &before = r.AllWordTextLabel(i - 1);
+        RowLabel &label = r.AllWordTextLabel(i);
+        if (i > 1 && isTerminator(before)) {
+            ++n;
+            // The closed sentence's terminator heads this one, under its Chinese line.
+            before.move(lineStart + panels.px(15), bottomOf(r.AllChineseLabel(n - 1)) + panels.px(75));
+            placeHead(panels, r, n, before.y(), label.height());
+        }
+        label.move(rightOf(before), before.y());
+        label.show();
+        if (rightOf(label) > limit && passesLetterTest(label))
+            label.move(lineStart, bottomOf(before) + panels.px(30));
+        if (isTerminator(label)) {
+            RowLabel &line = r.AllChineseLabel(n);
+            FullTextFlow::wrapChinese(line, ChineseLineWidth, chineseLine, panels.px(45));
+            line.move(lineStart, bottomOf(before) + chineseGap);
+            line.show();
+            textEnd = bottomOf(line);
+            FullTextFlow::placeNote(panels, r.NoteImage(n), before, before.y());
+        }
+        const int foot = bottomOf(label) + panels.px(15);
+        r.AllWordLine(i).setLine(label.x(), rightOf(label), foot, foot);
+        ShapeSet(i);
+        if (isTerminator(label))
+            label.hide();
+    }
+    sizeContent(textEnd);
+    flowEpilogue();
 }
 
 void FullText::OnlyShowEnglish()
 {
-    flowFullText(false);
-}
-
-void FullText::flowFullText(bool chinese)
-{
     LessonOpener &opener = m_main.lesson().opener();
     StudyPanels &panels = m_main.lesson().panels();
     LessonRows &r = opener.rows();
-    QWidget &content = *panels.AllWordMainPicture;
-    const auto px = [&panels](double twips) { return panels.px(twips); };
-
-    const int lineStart = px(TextLeft);
-    const int right = content.width() - px(LineGap * 4);
-    ChineseLineWidth = std::max(0, content.width() - lineStart - px(60));
-    const bool numbers = m_main.form2().ShowIndex && m_main.form2().ShowIndex->text() == u"隐藏句子序号";
-
-    int n = 1;           // the sentence being laid out
-    int x = lineStart;   // left of the next label
-    int y = px(FirstTop); // top of the current line
-    int lineHeight = 0;
-    int lastWord = 0;    // last word label of the sentence
-    bool sentenceStarts = true;
+    flowPrologue(false);
+    const QWidget &content = *panels.AllWordMainPicture;
+    const int lineStart = rightOf(r.AllWordTextLabel(0));
+    const int limit = content.width() - panels.px(BarStrip);
     const int count = opener.AllWordCount;
-
-    // The number, speaker icon and key icon stand at the left of a sentence's first line.
-    // The number template stands at its design left, moved right by the restored shift.
-    RowLabel &numberModel = r.SenNumLabel(0);
-    numberModel.move(px(NumberLeft) + m_main.tw(SenNumLabel0Shift), numberModel.y());
-    const auto placeHead = [&](int sentence, int top, int height) {
-        RowLabel &voice = r.AllVoiceImage(sentence);
-        voice.move(px(VoiceLeft), top + height / 2 - voice.height() / 2 - px(15));
-        RowLabel &number = r.SenNumLabel(sentence);
-        number.setCaption(sentence < 10 ? QStringLiteral("0%1.").arg(sentence) : QStringLiteral("%1.").arg(sentence));
-        number.adjustSize();
-        number.move(std::max(0, numberModel.x() - px(sentence < 100 ? 75 : 165)), top + (height - number.height()) / 2);
-        number.setVisible(numbers);
-        voice.setVisible(!numbers);
-        RowLabel &key = r.KeyImage(sentence);
-        key.move(px(KeyLeft), top + height / 2 - key.height() / 2);
-    };
-
-    for (int k = 1; k <= count; ++k) {
-        RowLabel &label = r.AllWordTextLabel(k);
-        if (isTerminator(label)) {
-            const int bottom = y + lineHeight;
-            // The note icon follows the sentence's last word.
-            if (lastWord > 0) {
-                const RowLabel &last = r.AllWordTextLabel(lastWord);
-                r.NoteImage(n).move(last.x() + last.width() + px(LineGap), last.y());
-            }
-            RowLabel &line = r.AllChineseLabel(n);
-            int next = bottom + px(SentenceGap);
-            if (chinese && !line.caption().isEmpty()) {
-                wrapTo(line, ChineseLineWidth);
-                line.move(lineStart, bottom + px(ChineseGap));
-                line.show();
-                next = line.y() + line.height() + px(SentenceGap);
-            } else {
-                line.hide();
-            }
-            // The hidden terminator stands at the head of the next sentence, where the
-            // scrolling centres the view on that sentence.
-            label.hide();
-            label.move(lineStart + px(15), next);
-            ++n;
-            x = lineStart;
-            y = next;
-            lineHeight = 0;
-            lastWord = 0;
-            sentenceStarts = true;
-            continue;
-        }
-
-        const int width = label.width();
-        if (x > lineStart && x + width > right) {
-            y += lineHeight + px(LineGap);
-            x = lineStart;
-            lineHeight = 0;
-        }
-        label.move(x, y);
+    int n = 1;
+    int textEnd = 0;
+    for (int i = 1; i <= count; ++i) {
+        RowLabel &before = r.AllWordTextLabel(i - 1);
+        RowLabel &label = r.AllWordTextLabel(i);
+        label.move(rightOf(before), before.y());
         label.show();
-        x += width;
-        lineHeight = std::max(lineHeight, label.height());
-        lastWord = k;
-        if (sentenceStarts) {
-            placeHead(n, y, label.height());
-            sentenceStarts = false;
+        if (rightOf(label) > limit && passesLetterTest(label))
+            label.move(lineStart, bottomOf(before) + panels.px(30));
+        if (i > 1 && isTerminator(before)) {
+            ++n;
+            label.move(lineStart, before.y() + label.height() + panels.px(165));
+            if (i > 2)
+                FullTextFlow::placeNote(panels, r.NoteImage(n - 1), r.AllWordTextLabel(i - 2), before.y());
+            placeHead(panels, r, n, label.y(), label.height());
         }
-        // The underline along the label's foot and the new-word mark under its middle.
-        const int foot = label.y() + label.height() - 1;
-        r.AllWordLine(k).setLine(label.x(), label.x() + label.width() - 1, foot, foot);
-        RowLabel &shape = r.WordShape(k);
-        shape.move(label.x() + (label.width() - shape.width()) / 2, foot - shape.height() / 2);
+        const int foot = bottomOf(label) + panels.px(15);
+        r.AllWordLine(i).setLine(label.x(), rightOf(label), foot, foot);
+        ShapeSet(i);
+        if (isTerminator(label))
+            label.hide();
+        else
+            textEnd = std::max(textEnd, bottomOf(label));
     }
-    if (lineHeight > 0)
-        y += lineHeight;
-
-    content.resize(content.width(), std::max(y + px(BottomMargin), px(BottomMargin)));
+    if (count >= 2)
+        FullTextFlow::placeNote(panels, r.NoteImage(n), r.AllWordTextLabel(count - 1), r.AllWordTextLabel(count).y());
+    sizeContent(textEnd);
+    flowEpilogue();
 }
 
-void FullText::placeSentenceRows()
+void FullText::sizeContent(int textEnd)
 {
-    LessonOpener &opener = m_main.lesson().opener();
+    // The content ends 90 twips below the text; the lesson word list below it belongs to
+    // the word lists.
     StudyPanels &panels = m_main.lesson().panels();
-    LessonRows &r = opener.rows();
-    QWidget &content = *panels.MainPicture;
-    const auto px = [&panels](double twips) { return panels.px(twips); };
-    const int wrap = opener.SentenceRowWrapWidth;
-
-    int y = px(FirstTop);
-    for (int i = 1; i <= m_main.AllSenCount; ++i) {
-        RowLabel &english = r.EnglishTextLabel(i);
-        RowLabel &chinese = r.ChineseTextLabel(i);
-        // A row wider than the wrap width takes that width and whole lines more.
-        english.setWordWrap(false);
-        english.adjustSize();
-        if (wrap > 0 && english.width() > wrap) {
-            const int natural = english.width();
-            const int lineHeight = english.height();
-            english.setWordWrap(true);
-            english.resize(wrap, (natural / wrap + 1) * lineHeight);
-        }
-        english.move(r.EnglishTextLabel(0).x(), y);
-        // The box lies over the row in front of it, a little wider; a wrapped row keeps
-        // its box on the first line, the label shows the lines under it.
-        QLineEdit &box = r.Text2(i);
-        box.setFont(english.font());
-        box.setTextMargins(0, 0, 0, 0);
-        box.setAutoFillBackground(true);
-        const int boxHeight = english.wordWrap() ? english.fontMetrics().height() : english.height();
-        box.setGeometry(english.x(), y, english.width() + px(30), boxHeight);
-        box.raise();
-        r.HornImage(i).move(std::max(0, english.x() - r.HornImage(i).width() - px(30)),
-                            y + (english.fontMetrics().height() - r.HornImage(i).height()) / 2);
-
-        int bottom = english.y() + english.height();
-        if (!chinese.caption().isEmpty()) {
-            wrapTo(chinese, wrap);
-            chinese.move(r.ChineseTextLabel(0).x(), bottom + px(ChineseGap));
-            bottom = chinese.y() + chinese.height();
-        }
-        const int foot = bottom + px(SentenceGap) / 2;
-        r.SenLine(i).setLine(english.x(), english.x() + std::max(english.width(), chinese.width()), foot, foot);
-        y = bottom + px(SentenceGap);
-    }
-    content.resize(content.width(), std::max(y + px(BottomMargin), px(BottomMargin)));
+    QWidget &content = *panels.AllWordMainPicture;
+    content.resize(content.width(), textEnd + panels.px(90));
+    SetVScroll();
 }
 
-void FullText::layoutLesson()
+void FullText::flowEpilogue()
 {
-    ++LayoutRuns;
-    // Before the first lesson there is nothing to place.
-    if (m_main.lesson().opener().AllWordCount == 0 && m_main.AllSenCount == 0) {
-        SetVScroll();
-        return;
+    LessonRows &r = m_main.lesson().opener().rows();
+    const QAction *item = m_main.form2().ShowIndex;
+    const bool numbers = item && item->text() == u"隐藏句子序号";
+    for (int n = 1; n <= m_main.AllSenCount; ++n) {
+        r.SenNumLabel(n).setVisible(numbers);
+        r.AllVoiceImage(n).setVisible(!numbers);
     }
-    if (AllChineseCheck == u"0")
-        OnlyShowEnglish();
-    else
-        ShowEnglishChinese();
-    placeSentenceRows();
-    SetVScroll();
+    SetKeyImage();
 }

@@ -1,77 +1,45 @@
-// FullText: the scroll thumbs of the full text and of the text panel, and centring the
+// FullText: the scroll bars of the full text and of the text panel, and centring the
 // current sentence in them.
 #include "fulltext/fulltext.h"
 
 #include "app/form1.h"
+#include "fulltext/scroll_bars.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 
-#include <QLabel>
-
-#include <cmath>
-
 namespace {
 
-// Width and height of a scroll thumb, and the height of the up button above its track,
-// twips.
-constexpr int ThumbWidth = 180;
-constexpr int ThumbHeight = 600;
-constexpr int UpButtonHeight = 255;
-
-// The thumb of `view` stands in the strip to the right of its content, within the view.
-void showThumb(StudyPanels &panels, QWidget &view, QLabel &thumb, bool on)
-{
-    if (on) {
-        thumb.setAutoFillBackground(true);
-        QPalette palette = thumb.palette();
-        palette.setColor(QPalette::Window, QColor(176, 186, 204));
-        thumb.setPalette(palette);
-        thumb.resize(panels.px(ThumbWidth), panels.px(ThumbHeight));
-        thumb.move(view.x() + view.width() - panels.px(ThumbWidth + 60), thumb.y());
-        thumb.raise();
-    }
-    thumb.setVisible(on);
-}
-
-// Moves the thumb of `view` along its track in proportion to how far `content` is
-// scrolled (the content is taller than the view).
-void placeThumb(StudyPanels &panels, const QWidget &view, const QWidget &content, QLabel &thumb)
-{
-    const int hidden = content.height() - view.height();
-    if (hidden <= 0)
-        return;
-    const int upButton = panels.px(UpButtonHeight);
-    const int track = view.height() - thumb.height() - upButton;
-    const int percent = int(std::floor(-double(content.y()) / hidden * 100));
-    thumb.move(thumb.x(), view.y() + percent * track / 100 + upButton);
-}
-
-// Centres the point `top` of `content` in `view` while the content is taller, keeping
-// the content over the whole view, and moves the thumb in proportion. The up and down
-// buttons are the ends of the view.
-void centre(StudyPanels &panels, QWidget &view, QWidget &content, QLabel &thumb, int top)
+// Brings the point `top` of `content` to the middle of `view` while the content is
+// taller, never past either end, and the thumb along.
+void centre(ScrollBars &bars, ScrollBars::View which, QWidget &view, QWidget &content, int top)
 {
     const int viewHeight = view.height();
     const int contentHeight = content.height();
     if (contentHeight <= viewHeight)
         return;
-    const int place = std::clamp(viewHeight / 2 - top, viewHeight - contentHeight, 0);
-    content.move(content.x(), place);
-    placeThumb(panels, view, content, thumb);
+    content.move(content.x(), std::clamp(viewHeight / 2 - top, viewHeight - contentHeight, 0));
+    bars.placeThumb(which);
 }
 
 } // namespace
 
+ScrollBars &FullText::scrollBars()
+{
+    if (!m_scrollBars)
+        m_scrollBars = std::make_unique<ScrollBars>(m_main);
+    return *m_scrollBars;
+}
+
 void FullText::SetVScroll()
 {
     StudyPanels &panels = m_main.lesson().panels();
-    showThumb(panels, *panels.AllWordTextPicture, *panels.AllWordMoveImage,
-              panels.AllWordMainPicture->height() > panels.AllWordTextPicture->height());
-    showThumb(panels, *panels.TextPicture, *panels.MoveImage,
-              panels.MainPicture->height() > panels.TextPicture->height());
+    ScrollBars &bars = scrollBars();
+    bars.layOut();
+    bars.setShown(ScrollBars::FullTextView, panels.AllWordMainPicture->height() > panels.AllWordTextPicture->height());
+    bars.setShown(ScrollBars::TextView, panels.MainPicture->height() > panels.TextPicture->height());
 }
 
 void FullText::TextScrollSen()
@@ -80,17 +48,19 @@ void FullText::TextScrollSen()
     const RowLabel *row = m_main.lesson().opener().rows().EnglishTextLabel.at(m_main.f);
     if (!row)
         return;
-    centre(panels, *panels.TextPicture, *panels.MainPicture, *panels.MoveImage, row->y());
+    centre(scrollBars(), ScrollBars::TextView, *panels.TextPicture, *panels.MainPicture, row->y());
 }
 
 void FullText::AllSen()
 {
     StudyPanels &panels = m_main.lesson().panels();
     LessonRows &rows = m_main.lesson().opener().rows();
+    // AllSenAnchor: the label closing the sentence before the current one (the template
+    // for sentence 1).
     const RowLabel *label = rows.AllWordTextLabel.at(m_main.lesson().show().AllWordIndex);
     if (!label)
         return;
-    centre(panels, *panels.AllWordTextPicture, *panels.AllWordMainPicture, *panels.AllWordMoveImage, label->y());
+    centre(scrollBars(), ScrollBars::FullTextView, *panels.AllWordTextPicture, *panels.AllWordMainPicture, label->y());
     if (om == 1 && m_main.f == 1)
         panels.AllWordMainPicture->move(panels.AllWordMainPicture->x(), 0);
 }
@@ -118,5 +88,5 @@ void FullText::KeepSentenceInView()
     const int below = content.height() - view.height() + content.y();
     const int top = below >= half ? content.y() - half : view.height() - content.height();
     content.move(content.x(), std::min(0, top));
-    placeThumb(panels, view, content, *panels.AllWordMoveImage);
+    scrollBars().placeThumb(ScrollBars::FullTextView);
 }

@@ -116,7 +116,7 @@ void FullText::ShowAllSen()
     view.LessonData = view.LastData;
     m_main.LoadData();
 
-    const QString display = m_main.Slots.TM(25);
+    const QString display = m_main.Slots.TM(Slot::KeySentenceDisplay);
     if (display != u"0" && display != u"2")
         return;
     LessonOpener &opener = view.opener();

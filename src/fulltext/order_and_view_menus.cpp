@@ -54,7 +54,7 @@ void Form2::LessonOrder_Click(int Index)
     } else {
         text.om = *order;
     }
-    main.Slots.setTM(57, QString::number(Index));
+    main.Slots.setTM(Slot::SentenceOrder, QString::number(Index));
     // The renderer applies the order (building the difficulty rows for orders 5 and 6).
     main.LoadData();
     // Exactly the chosen item carries the check mark.
@@ -73,7 +73,7 @@ void Form2::ShowTextMode_Click(int Index)
     if (Index == 0 && notes.ShowLessonMode != 0) {
         notes.ShowLessonMode = 0;
         text.ShowAllSen();
-        const QString display = main.Slots.TM(25);
+        const QString display = main.Slots.TM(Slot::KeySentenceDisplay);
         for (int i = 0; i <= 2; ++i)
             KeySenMode(i).setVisible(true);
         const bool highlighted = display != u"0" && display != u"2";
@@ -108,6 +108,6 @@ void Form2::KeySenMode_Click(int Index)
     KeySenMode(3).setVisible(Index == 1);
     KeySenMode(4).setVisible(Index == 1);
     colourKeyLabels(main, Index == 1 ? opener.senColor() : opener.fullTextBackColor());
-    main.Slots.setTM(25, QString::number(Index));
+    main.Slots.setTM(Slot::KeySentenceDisplay, QString::number(Index));
     main.fulltext().SetKeyImage();
 }

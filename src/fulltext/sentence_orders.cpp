@@ -34,7 +34,7 @@ int contentEnd(const QWidget &content)
 
 void FullText::ListOrder()
 {
-    if (const std::optional<int> order = SentenceOrder::orderOfCode(m_main.Slots.TM(57)))
+    if (const std::optional<int> order = SentenceOrder::orderOfCode(m_main.Slots.TM(Slot::SentenceOrder)))
         om = *order;
     SentenceOrder::DifficultyRows keys;
     keys.gradeLists = m_main.form4().lists.WordSort;
@@ -44,7 +44,7 @@ void FullText::ListOrder()
 
 void FullText::SelectOrder()
 {
-    m_main.f = 1;
+    m_main.setSentence(1);
     m_main.lesson().ShowCurrentSentence();
     m_main.playback().SenPlaySound();
     TextScrollSen();
@@ -55,7 +55,7 @@ void FullText::SetOneSen()
 {
     List4ListIndex = 0;
     List4Index = 0;
-    m_main.f = List4.isEmpty() ? 1 : SentenceOrder::sentenceOfRow(List4.first());
+    m_main.setSentence(List4.isEmpty() ? 1 : SentenceOrder::sentenceOfRow(List4.first()));
     m_main.lesson().ShowCurrentSentence();
     m_main.playback().SenPlaySound();
     TextScrollSen();

@@ -5,6 +5,7 @@
 #include "data/book_kinds.h"
 #include "data/study_tallies.h"
 #include "exercises/exercises.h"
+#include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_media.h"
@@ -293,6 +294,7 @@ void SentenceShow::setStudyCount(const QString &count)
             badge->setAccessibleName(badge->text());
             badge->adjustSize();
         }
+    main.form32().setCount(countText);
 }
 
 void SentenceShow::splitRecord(const QString &record)
@@ -384,6 +386,7 @@ void SentenceShow::sentenceTexts(const QString &record)
     // The note, and its placeholder while the sentence has none.
     p.SenNoteText->setPlainText(main.S3.trimmed());
     p.NoneNotePicture->setVisible(full.SenChineseCheck == 1 && p.SenNoteText->toPlainText().isEmpty());
+    full.AllNoteText().setPlainText(p.SenNoteText->toPlainText());
 
     p.WriteWordText->clear();
     FillLetterCount = 0;

@@ -9,6 +9,7 @@
 #include "playback/repeat_loop.h"
 #include "playback/volume_dialog.h"
 #include "app/form1.h"
+#include "fulltext/fulltext.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 
@@ -144,8 +145,15 @@ void Form2::irk_Click(int Index)
         main.bookLibrary().showFavourites();
 }
 void Form2::BackColorSet_Click(int) {}
-void Form2::ShowNumForm_Click() {}
-void Form2::ShowIndex_Click() {}
+void Form2::ShowNumForm_Click()
+{
+    // The caption is the switch: "隐藏句子学习次数" while the badge is shown.
+    const bool on = ShowNumForm->text() != u"隐藏句子学习次数";
+    ShowNumForm->setText(on ? QStringLiteral("隐藏句子学习次数") : QStringLiteral("显示句子学习次数"));
+    main.Slots.setTM(Slot::ShowStudyCounts, on ? QStringLiteral("1") : QStringLiteral("0"));
+    main.fulltext().SetNumForm();
+}
+void Form2::ShowIndex_Click() { main.fulltext().TheSenIndex(); }
 void Form2::AllFontSize_Click(int) {}
 void Form2::SenSize_Click(int) {}
 void Form2::WordPoint_Click(int) {}

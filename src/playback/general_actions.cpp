@@ -105,6 +105,6 @@ void DeferredActions::hideWordCard()
 void DeferredActions::studyCountMessage()
 {
     // The timers and the rest of the window go on while it is shown.
-    QMessageBox *box = NoticeBox::titled(&main, main.windowTitle(), main.form32().Label2, QMessageBox::NoIcon);
+    QMessageBox *box = NoticeBox::titled(&main, main.windowTitle(), main.form32().Label2->text(), QMessageBox::NoIcon);
     box->setObjectName(QStringLiteral("StudyCountMessage"));
 }

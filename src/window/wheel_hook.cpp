@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "fulltext/fulltext.h"
+#include "fulltext/scroll_bars.h"
 #include "lesson/study_panels.h"
 #include "lesson/lesson_view.h"
 #include "window/panel_mouse.h"
@@ -51,44 +52,7 @@ bool WheelHook::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-namespace {
-
-// Height of the up button above a view's thumb track, twips (as the thumbs are laid out).
-constexpr int UpButtonHeight = 255;
-
-// Moves `content` by `step` pixels within `view` (down for a positive step), keeping the
-// content over the whole view, and the thumb in proportion.
-void scrollBy(StudyPanels &panels, QWidget &view, QWidget &content, QLabel &thumb, int step)
-{
-    const int viewHeight = view.height();
-    const int contentHeight = content.height();
-    const int lowest = std::min(0, viewHeight - contentHeight);
-    const int place = std::clamp(content.y() + step, lowest, 0);
-    content.move(content.x(), place);
-    if (contentHeight <= viewHeight)
-        return;
-    const int upButton = panels.px(UpButtonHeight);
-    const int track = viewHeight - thumb.height() - upButton;
-    const int percent = int(std::floor(-double(place) / (contentHeight - viewHeight) * 100));
-    thumb.move(thumb.x(), view.y() + percent * track / 100 + upButton);
-}
-
-} // namespace
-
 void PanelMouse::WheelChange1()
 {
-    const StudyMode mode = main.mode();
-    if (mode != StudyMode::FullText && mode != StudyMode::TextRecall)
-        return;
-    StudyPanels &panels = main.lesson().panels();
-    QWidget *view = mode == StudyMode::FullText ? panels.AllWordTextPicture : panels.TextPicture;
-    QWidget *content = mode == StudyMode::FullText ? panels.AllWordMainPicture : panels.MainPicture;
-    QLabel *thumb = mode == StudyMode::FullText ? panels.AllWordMoveImage : panels.MoveImage;
-    if (view && content && thumb && !thumb->isHidden()) {
-        hideCard();
-        main.Picture7(16).hide();
-        const int step = main.tw(500 * main.DpiRatio);
-        scrollBy(panels, *view, *content, *thumb, MouseWheel1 == QLatin1String("-") ? -step : step);
-    }
-    main.fulltext().SetNumForm();
+    main.fulltext().scrollBars().WheelChange1(MouseWheel1);
 }

@@ -366,7 +366,10 @@ TEST_F(StartupTest, LoadsItsHiddenWindowsOutOfSight)
 {
     useDemo();
     Form1 &m = start();
-    EXPECT_TRUE(m.form32().isVisible());
+    // The badge is shown off screen first; the demo has the study counts switched off, so
+    // placing it beside the first sentence hides it there.
+    ASSERT_EQ(m.Slots.TM(Slot::ShowStudyCounts), QStringLiteral("0"));
+    EXPECT_FALSE(m.form32().isVisible());
     EXPECT_LT(m.form32().y() + m.form32().height(), 0);
     EXPECT_FALSE(m.form31().isVisible());
     EXPECT_FALSE(m.form6().isVisible());

@@ -152,11 +152,13 @@ TEST_P(FullTextFlow, WordsFlowInsideTheViewSentenceBySentence)
             lastBottom = std::max(lastBottom, label.y() + label.height());
             EXPECT_LE(label.y() + label.height(), content.height());
         }
-        // Each sentence starts a new line at the same left, below the one before.
+        // Each sentence starts a new line at the same left, below the one before; with the
+        // Chinese lines, sentences after the first stand 30 twips in, behind their heads.
         const RowLabel &first = *words.first();
         if (lineStart < 0)
             lineStart = first.x();
-        EXPECT_EQ(first.x(), lineStart) << "sentence " << n;
+        const int indent = GetParam().shown && n > 1 ? p().px(30) : 0;
+        EXPECT_EQ(first.x(), lineStart + indent) << "sentence " << n;
         EXPECT_GT(first.y(), previousBottom) << "sentence " << n;
 
         const RowLabel &chinese = rows().AllChineseLabel(n);

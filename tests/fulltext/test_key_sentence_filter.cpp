@@ -226,13 +226,13 @@ TEST_F(KeySentenceFilterTest, DisplayMenuShowsMarkersOrHighlight)
     };
 
     menus.KeySenMode(0).trigger(); // "重点句加标记符"
-    EXPECT_EQ(main.Slots.TM(25), u8("0"));
+    EXPECT_EQ(main.Slots.TM(Slot::KeySentenceDisplay), u8("0"));
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(!r.KeyImage(i).isHidden(), i == 3 || i == 4) << i;
     EXPECT_FALSE(menus.KeySenMode(4).isVisible());
 
     menus.KeySenMode(1).trigger(); // "重点句高亮显示"
-    EXPECT_EQ(main.Slots.TM(25), u8("1"));
+    EXPECT_EQ(main.Slots.TM(Slot::KeySentenceDisplay), u8("1"));
     for (int i = 1; i <= 5; ++i)
         EXPECT_TRUE(r.KeyImage(i).isHidden()) << i;
     EXPECT_TRUE(firstWordOf3().opaque());

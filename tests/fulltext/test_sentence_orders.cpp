@@ -141,7 +141,7 @@ protected:
         }
     }
 
-    ImageButton *button(const char *name) { return m().lesson().panels().button(QString::fromLatin1(name)); }
+    ImageButton *button(const char *name) { return &m().lesson().panels().button(QString::fromLatin1(name)); }
     QString counter() { return m().Label1(9).text(); }
 };
 
@@ -157,7 +157,7 @@ TEST_F(SentenceOrderTest, StoredOrderLeadsLayoutNavigationCountersAndButtons)
     EXPECT_TRUE(main.form2().LessonOrder(4).isChecked());
     expectLaidOutIn(LongestFirst);
 
-    main.ModeIndex = 2;
+    main.setMode(StudyMode::SentenceStudy);
     main.playback().PlayMode = 0; // no automatic advance between the clicks
     main.playback().loop().SenFrist();
     EXPECT_EQ(main.f, 3);
@@ -195,27 +195,27 @@ TEST_F(SentenceOrderTest, AutomaticAdvanceFollowsTheStoredOrder)
     Form1 &main = start();
     ASSERT_EQ(list4(), Alphabetical);
     Form2 &menus = main.form2();
-    main.Slots.setTM(14, QStringLiteral("0")); // no Chinese read-out
+    main.Slots.setTM(Slot::ChineseReadOut, QStringLiteral("0")); // no Chinese read-out
     const struct {
         const char *name;
-        int mode;
-    } cases[] = {{"sentence study", 2}, {"full text", 1}};
+        StudyMode mode;
+    } cases[] = {{"sentence study", StudyMode::SentenceStudy}, {"full text", StudyMode::FullText}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        main.ModeIndex = c.mode;
-        if (c.mode == 2) {
+        main.setMode(c.mode);
+        if (c.mode == StudyMode::SentenceStudy) {
             main.playback().PlayMode = 1; // automatic next sentence
             menus.SenModeReadSet(1).trigger(); // "1次"
             menus.SenReadTimeSet(0).trigger(); // "无间隔"
         } else {
-            main.Slots.setTM(24, QStringLiteral("1")); // continuous play
+            main.Slots.setTM(Slot::ContinuousPlay, QStringLiteral("1")); // continuous play
             main.words().SeeMode = 1;
             menus.AllModeReadSet(1).trigger();
             menus.AllReadTimeSet(0).trigger();
         }
         FullText &text = main.fulltext();
         text.List4Index = 0;
-        main.f = Alphabetical.first();
+        main.setSentence(Alphabetical.first());
         main.lesson().ShowCurrentSentence();
         QList<int> visited{main.f};
         main.playback().SenPlaySound();
@@ -244,7 +244,7 @@ TEST_F(SentenceOrderTest, OrderMenuChangesAndStoresTheOrder)
 
     menus.LessonOrder(1).trigger(); // "字母顺序"
     EXPECT_EQ(main.fulltext().om, SentenceOrder::Alphabetical);
-    EXPECT_EQ(main.Slots.TM(57), u8("1"));
+    EXPECT_EQ(main.Slots.TM(Slot::SentenceOrder), u8("1"));
     EXPECT_EQ(list4(), Alphabetical);
     EXPECT_EQ(main.f, Alphabetical.first());
     expectLaidOutIn(Alphabetical);
@@ -261,7 +261,7 @@ TEST_F(SentenceOrderTest, OrderMenuChangesAndStoresTheOrder)
 
     menus.LessonOrder(0).trigger(); // "课文顺序"
     EXPECT_EQ(main.fulltext().om, SentenceOrder::LessonOrder);
-    EXPECT_EQ(main.Slots.TM(57), u8("0"));
+    EXPECT_EQ(main.Slots.TM(Slot::SentenceOrder), u8("0"));
     EXPECT_EQ(main.f, 1);
     // Lesson order again: sentence n in row n, numbered n.
     for (int s = 2; s <= 5; ++s)
@@ -298,12 +298,12 @@ TEST_F(SentenceOrderTest, OrderThatCannotBeWalkedFallsBackToLessonOrder)
     storeSetting(SettingsField::TM57, QStringLiteral("5")); // a separator of the menu
     Form1 &main = start();
     EXPECT_EQ(main.fulltext().om, SentenceOrder::LessonOrder);
-    main.ModeIndex = 2;
-    main.Slots.setTM(14, QStringLiteral("0"));
+    main.setMode(StudyMode::SentenceStudy);
+    main.Slots.setTM(Slot::ChineseReadOut, QStringLiteral("0"));
     main.playback().PlayMode = 1;
     main.form2().SenModeReadSet(1).trigger();
     main.form2().SenReadTimeSet(0).trigger();
-    main.f = 1;
+    main.setSentence(1);
     main.lesson().ShowCurrentSentence();
     main.playback().SenPlaySound();
     EXPECT_TRUE(waitFor([&] { return main.f == 3; }, 15000)) << "stalled at sentence " << main.f;
@@ -313,7 +313,7 @@ TEST_F(SentenceOrderTest, OrderThatCannotBeWalkedFallsBackToLessonOrder)
     // Lesson 2 holds no sentence; under a sorted order it opens in lesson order, and the
     // next lesson with sentences is sorted again.
     writeFile(QStringLiteral("Book/%1/2.dat").arg(DefaultBook), QByteArrayLiteral("*"));
-    main.Slots.setTM(57, QStringLiteral("1"));
+    main.Slots.setTM(Slot::SentenceOrder, QStringLiteral("1"));
     main.LessonIndex = 2;
     main.NodeIndex += 1;
     main.LoadData();

@@ -229,7 +229,7 @@ TEST_F(LessonOpenerTest, PoolsGrowForALongerLessonAndAreReusedByAShorterOne)
         EXPECT_FALSE(shown(rows().AllWordTextLabel(j))) << "surplus word label " << j;
     // The longest sentence stands whole in the word row of every panel.
     StudyPanels &panels = m().lesson().panels();
-    m().f = 2;
+    m().setSentence(2);
     m().lesson().ShowCurrentSentence();
     const QStringList tokens = {u8("A"), u8(" "), u8("b"), u8(" "), u8("c"), u8(" "),
                                 u8("d"), u8(" "), u8("e"), u8(" "), u8("f"), u8("?")};

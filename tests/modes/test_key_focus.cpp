@@ -15,6 +15,8 @@
 #include "modes/mode_switch.h"
 #include "playback/playback.h"
 #include "window/mini_mode.h"
+
+#include <QAction>
 #include "window/window_chrome.h"
 #include "words/words.h"
 
@@ -199,7 +201,8 @@ TEST_F(KeyFocusTest, TimerRefocusesOnceHalfASecondAfterArming)
         const char *what;
         bool hintShown; // the full-text hint panel Picture7(16)
         bool badgeAfter;
-    } rows[] = {{"hint panel shown: badge hidden", true, false}, {"hint panel hidden: badge untouched", false, true}};
+    } rows[] = {{"hint panel shown: badge hidden", true, false},
+                {"hint panel hidden: the study counts are off, so placing the badge hides it", false, false}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         enter(StudyMode::WriteWhatYouHear);

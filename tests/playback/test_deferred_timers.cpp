@@ -388,7 +388,7 @@ TEST_F(DeferredTimersTest, TheWordCardLayoutPassFitsTheCardToItsRows)
 
 TEST_F(DeferredTimersTest, TheStudyCountMessageLeavesTheTimersRunning)
 {
-    form->form32().Label2 = QStringLiteral("3");
+    form->form32().Label2->setText(QStringLiteral("3"));
     form->Timer25(47).setEnabled(true);
     QMessageBox *box = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (box = form->findChild<QMessageBox *>(u"StudyCountMessage"_qs)); }, 2000));

@@ -548,8 +548,8 @@ TEST_F(PlaybackTest, TheFirstWordSoundPlaysAtTheVolumeTheLessonOpeningSet)
         m->CurrentBook = Book;
         m->LessonIndex = 1;
         useEngine(false);
-        m->Slots.setTM(15, c.tm15);
-        m->Slots.setTM(17, c.tm17);
+        m->Slots.setTM(Slot::VolumeMode, c.tm15);
+        m->Slots.setTM(Slot::WordVolume, c.tm17);
         openLesson();
         m->words().CardWord = QStringLiteral("Hello");
         play().WordSoundOpen();

@@ -181,7 +181,6 @@ TEST_F(PlaybackControlsTest, SpeakerIconsPlayTheirSentence)
     EXPECT_TRUE(speedMenuWasShown());
 
     // Press, release, double click, release: the icon ends where it started.
-    main.form32().Label2 = QStringLiteral("本句已学习3次");
     QTest::mousePress(&icon, Qt::LeftButton);
     QTest::mouseRelease(&icon, Qt::LeftButton);
     QTest::mouseDClick(&icon, Qt::LeftButton);
@@ -191,7 +190,11 @@ TEST_F(PlaybackControlsTest, SpeakerIconsPlayTheirSentence)
     QMessageBox *box = nullptr;
     ASSERT_TRUE(waitFor([&] { return (box = main.findChild<QMessageBox *>(QStringLiteral("StudyCountMessage"))); },
                         3000));
-    EXPECT_EQ(box->text(), QStringLiteral("本句已学习3次"));
+    // The badge's count of the sentence the click made current.
+    EXPECT_EQ(box->text(), main.form32().Label2->text());
+    bool number = false;
+    box->text().toInt(&number);
+    EXPECT_TRUE(number) << box->text().toStdString();
     box->close();
 
     for (int i = 0; i < 5; ++i) {

@@ -135,7 +135,8 @@ TEST_F(WindowDpiTest, FirstStartKeepsTheDesignPixelsCentredOnTheScreen)
     // The text panel's scroll thumb stands at the top of its track, under the up button
     // of 255·DpiRatio, with the first sentence in view.
     const StudyPanels &panels = main.lesson().panels();
-    EXPECT_EQ(panels.MoveImage->y(), panels.TextPicture->y() + designPixels(255));
+    EXPECT_EQ(panels.MoveImage->mapTo(panels.TextModePicture, QPoint(0, 0)).y(),
+              panels.TextPicture->y() + designPixels(255));
 
     // The book tree and the study panel lie inside the window.
     const QRect inside(QPoint(0, 0), main.size());

@@ -1,0 +1,73 @@
+// FullText: the choice among the full-text layouts by the Chinese switch and the book.
+#include "fulltext/fulltext.h"
+
+#include "app/form1.h"
+#include "fulltext/article_books.h"
+#include "fulltext/scroll_bars.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+
+#include <QPixmap>
+
+FullText::FullText(Form1 &main)
+    : m_main(main)
+{
+    LessonImage.setFactory([this](int index) {
+        auto *picture = new QLabel(m_main.lesson().panels().AllWordMainPicture);
+        picture->setObjectName(QStringLiteral("LessonImage(%1)").arg(index));
+        picture->setScaledContents(false);
+        if (index != 0)
+            if (const QLabel *model = LessonImage.at(0))
+                picture->move(model->pos());
+        picture->hide();
+        return picture;
+    });
+}
+
+FullText::~FullText() = default;
+
+int FullText::ShowIndexMode() const
+{
+    return NumberText::val(SenIndexShown) != 0 ? 1 : 0;
+}
+
+const ArticleBooks &FullText::articleBooks()
+{
+    if (!m_articleBooks) {
+        m_articleBooks = std::make_unique<ArticleBooks>(ArticleBooks::readProgramFolder());
+        m_main.Label1(236).setText(m_articleBooks->caption());
+    }
+    return *m_articleBooks;
+}
+
+bool FullText::isArticleBook() const
+{
+    const QString book = m_main.CurrentBook;
+    return !book.isEmpty() && m_main.Label1(236).text().contains(book);
+}
+
+void FullText::SetEnglishMode()
+{
+    articleBooks(); // the list behind the article-book test
+    const auto check = [this](const char16_t *file) {
+        if (auto *image = m_main.findChild<QLabel *>(QStringLiteral("AllChineseCheckImage")))
+            image->setPixmap(QPixmap(ProgramFolder::path(file)));
+    };
+    // The text-recall covers follow the layout; they come with the text-recall exercise.
+    if (NumberText::val(AllChineseCheck) == 0) {
+        check(u"\\Bitmap\\check_0.jpg");
+        if (isArticleBook()) {
+            ShowEnglishChinese();
+            ShowTextMode();
+        } else {
+            OnlyShowEnglish();
+        }
+        return;
+    }
+    AllChineseCheck = QStringLiteral("1");
+    check(u"\\Bitmap\\check_1.jpg");
+    ShowEnglishChinese();
+    m_main.Picture7(8).hide();
+}

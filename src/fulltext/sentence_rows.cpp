@@ -1,0 +1,95 @@
+// FullText: the sentence rows of the text panel, and the layout pass of the open lesson.
+#include "fulltext/fulltext.h"
+
+#include "app/form1.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Design places of the rows, twips: the top of the first row, the gap between a row and
+// its Chinese line and between rows, and the room under the last row.
+constexpr int FirstTop = 140;
+constexpr int ChineseGap = 45;
+constexpr int SentenceGap = 165;
+constexpr int BottomMargin = 300;
+
+// Sizes an auto-sized label to its caption on one line, or, when that is wider than
+// `limit`, to `limit` wide and as many lines tall as the wrapped caption needs.
+void wrapTo(RowLabel &label, int limit)
+{
+    label.setWordWrap(false);
+    label.adjustSize();
+    if (limit > 0 && label.width() > limit) {
+        label.setWordWrap(true);
+        label.resize(limit, label.heightForWidth(limit));
+    }
+}
+
+} // namespace
+
+void FullText::placeSentenceRows()
+{
+    LessonOpener &opener = m_main.lesson().opener();
+    StudyPanels &panels = m_main.lesson().panels();
+    LessonRows &r = opener.rows();
+    QWidget &content = *panels.MainPicture;
+    const auto px = [&panels](double twips) { return panels.px(twips); };
+    const int wrap = opener.SentenceRowWrapWidth;
+
+    int y = px(FirstTop);
+    for (int i = 1; i <= m_main.AllSenCount; ++i) {
+        RowLabel &english = r.EnglishTextLabel(i);
+        RowLabel &chinese = r.ChineseTextLabel(i);
+        // A row wider than the wrap width takes that width and whole lines more.
+        english.setWordWrap(false);
+        english.adjustSize();
+        if (wrap > 0 && english.width() > wrap) {
+            const int natural = english.width();
+            const int lineHeight = english.height();
+            english.setWordWrap(true);
+            english.resize(wrap, (natural / wrap + 1) * lineHeight);
+        }
+        english.move(r.EnglishTextLabel(0).x(), y);
+        // The box lies over the row in front of it, a little wider; a wrapped row keeps
+        // its box on the first line, the label shows the lines under it.
+        QLineEdit &box = r.Text2(i);
+        box.setFont(english.font());
+        box.setTextMargins(0, 0, 0, 0);
+        box.setAutoFillBackground(true);
+        const int boxHeight = english.wordWrap() ? english.fontMetrics().height() : english.height();
+        box.setGeometry(english.x(), y, english.width() + px(30), boxHeight);
+        box.raise();
+        r.HornImage(i).move(std::max(0, english.x() - r.HornImage(i).width() - px(30)),
+                            y + (english.fontMetrics().height() - r.HornImage(i).height()) / 2);
+
+        int bottom = english.y() + english.height();
+        if (!chinese.caption().isEmpty()) {
+            wrapTo(chinese, wrap);
+            chinese.move(r.ChineseTextLabel(0).x(), bottom + px(ChineseGap));
+            bottom = chinese.y() + chinese.height();
+        }
+        const int foot = bottom + px(SentenceGap) / 2;
+        r.SenLine(i).setLine(english.x(), english.x() + std::max(english.width(), chinese.width()), foot, foot);
+        y = bottom + px(SentenceGap);
+    }
+    content.resize(content.width(), std::max(y + px(BottomMargin), px(BottomMargin)));
+}
+
+void FullText::layoutLesson()
+{
+    ++LayoutRuns;
+    // Before the first lesson there is nothing to place.
+    if (m_main.lesson().opener().AllWordCount == 0 && m_main.AllSenCount == 0) {
+        SetVScroll();
+        return;
+    }
+    placeSentenceRows();
+    SetEnglishMode();
+    SetVScroll();
+    SetPos();
+}

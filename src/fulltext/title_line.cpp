@@ -1,0 +1,99 @@
+// FullText: the title line of an article lesson and the new-word marks under the labels.
+#include "fulltext/fulltext.h"
+
+#include "app/form1.h"
+#include "fulltext/article_books.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+
+namespace {
+
+// The title mark of a sentence record: a grave accent anywhere in it.
+constexpr QChar TitleMark = u'`';
+// The title and the undoing search no further than this label.
+constexpr int TitleSearchEnd = 100;
+
+void setBold(RowLabel &label, bool bold)
+{
+    QFont font = label.font();
+    if (font.bold() == bold)
+        return;
+    font.setBold(bold);
+    label.setFont(font);
+    if (label.AutoSize())
+        label.adjustSize();
+}
+
+} // namespace
+
+void FullText::ShapeSet(int i)
+{
+    LessonRows &r = m_main.lesson().opener().rows();
+    const RowLabel &label = r.AllWordTextLabel(i);
+    RowLabel &shape = r.WordShape(i);
+    shape.setGeometry(label.x(), label.y() + label.height(), label.width(), shape.height());
+}
+
+namespace {
+
+// Labels 1 .. last run on from the template's right edge, each with its underline and
+// its new-word mark.
+void rerunFrom(FullText &text, LessonRows &r, StudyPanels &panels, int last, bool bold)
+{
+    for (int j = 1; j <= last; ++j) {
+        RowLabel &label = r.AllWordTextLabel(j);
+        setBold(label, bold);
+        const RowLabel &before = r.AllWordTextLabel(j - 1);
+        label.move(before.x() + before.width(), label.y());
+        const int foot = label.y() + label.height() + panels.px(15);
+        r.AllWordLine(j).setLine(label.x(), label.x() + label.width(), foot, foot);
+        text.ShapeSet(j);
+    }
+}
+
+} // namespace
+
+void FullText::ShowTip()
+{
+    LessonOpener &opener = m_main.lesson().opener();
+    LessonRows &r = opener.rows();
+    if (!m_main.BasicLabel.record(1).contains(TitleMark))
+        return;
+    const int end = std::min(TitleSearchEnd, opener.AllWordCount);
+    int t = 0;
+    for (int j = 1; j <= end; ++j) {
+        if (r.AllWordTextLabel(j).caption().contains(u'#')) {
+            t = j;
+            break;
+        }
+    }
+    if (t == 0)
+        return;
+    const int width = r.AllWordTextLabel(t).x() - r.AllWordTextLabel(1).x();
+    const ArticleBooks &books = articleBooks();
+    const int k = books.wideTitle.contains(m_main.CurrentBook) ? 5 : 3;
+    RowLabel &anchor = r.AllWordTextLabel(0);
+    const int half = m_main.lesson().panels().AllWordMainPicture->width() / 2;
+    anchor.move(half - width / 2 - anchor.width() - k * anchor.width(), anchor.y());
+    rerunFrom(*this, r, m_main.lesson().panels(), t, true);
+}
+
+void FullText::NoTip()
+{
+    LessonOpener &opener = m_main.lesson().opener();
+    LessonRows &r = opener.rows();
+    StudyPanels &panels = m_main.lesson().panels();
+    RowLabel &anchor = r.AllWordTextLabel(0);
+    anchor.move(panels.px(ShowIndexMode() == 0 ? 510 : 570) - anchor.width(), anchor.y());
+    const int end = std::min(TitleSearchEnd, opener.AllWordCount);
+    int b = end + 1;
+    for (int j = 1; j <= end; ++j) {
+        if (!r.AllWordTextLabel(j).font().bold()) {
+            b = j;
+            break;
+        }
+    }
+    rerunFrom(*this, r, panels, b - 1, false);
+}
