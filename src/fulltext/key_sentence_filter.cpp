@@ -16,6 +16,8 @@
 #include "notes/notes.h"
 #include "platform/notice_box.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QLabel>
 
@@ -66,7 +68,9 @@ void FullText::ShowKeySen()
 {
     LessonView &view = m_main.lesson();
     // 1. A lesson without key sentences keeps all sentences; the selector helps mark some.
-    if (!view.LessonData.contains(u'@')) {
+    //    Only the record's trailing mark makes a key sentence: an "@" in a note does not.
+    const QStringList lesson = m_main.BasicLabel.wholeLesson();
+    if (std::none_of(lesson.begin(), lesson.end(), [](const QString &record) { return SentenceRecord::isKeySentence(record); })) {
         m_main.notes().ShowLessonMode = 0;
         NoticeBox::open(&m_main, QStringLiteral("当前课文中没有重点句，请添加重点句后再选择“只显示重点句”模式。"));
         m_main.notes().showForm20();
@@ -80,8 +84,7 @@ void FullText::ShowKeySen()
         return;
     // 3 to 6. The whole lesson stays behind the view (Label2); the key sentences, in
     //    lesson order, become the shown records.
-    const QStringList whole = m_main.BasicLabel.wholeLesson();
-    m_main.BasicLabel = ShownRecords::filtered(whole, [](const QString &record) {
+    m_main.BasicLabel = ShownRecords::filtered(lesson, [](const QString &record) {
         return SentenceRecord::isKeySentence(record);
     });
     renderFiltered(keptText(m_main.BasicLabel)); // PointSenText
@@ -145,6 +148,6 @@ void FullText::SetKeyImage()
         }
         const RowLabel &note = r.NoteImage(i);
         key.move(note.x() + px(note.isHidden() ? 60 : 180), wordHeight / 2 - key.height() / 2 + note.y() - px(30));
-        key.setVisible(m_main.notes().ShowLessonMode == 0 && m_main.BasicLabel.record(i).contains(u'@'));
+        key.setVisible(m_main.notes().ShowLessonMode == 0 && SentenceRecord::isKeySentence(m_main.BasicLabel.record(i)));
     }
 }

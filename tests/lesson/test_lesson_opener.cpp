@@ -176,6 +176,8 @@ TEST_F(LessonOpenerTest, RecordsAreCompletedOnLoadAndOnlyATrailingMarkIsAKeySent
         {"a completed record is left as it is", u8("^Hi$hi$$$$$^#你好#0#1#a@b") + QString(14, u'#'),
          u8("^Hi$hi$$$$$^#你好#0#1#a@b") + QString(14, u'#'), false},
     };
+    // Key icons show in the display menu's marker mode ("重点句加标记符").
+    m().form2().KeySenMode(0).trigger();
     for (const Row &row : rows_) {
         writeLessonText(Book, 1, u'*' + row.stored + u'*');
         open(Book, 1);
@@ -449,7 +451,9 @@ TEST_F(LessonOpenerTest, KeySentencesAreOpaqueInTheirDisplayColour)
         bool lit;
     } rows_[] = {{"1", 0, true, true}, {"0", 0, true, false}, {"2", 0, true, false}, {"1", 1, false, false}};
     for (const Row &row : rows_) {
-        m().Slots.setTM(Slot::KeySentenceDisplay, u8(row.display));
+        // The display menu as the learner picks it: item 0 marker, 1 highlight, 2 none.
+        m().form2().KeySenMode(QString::fromLatin1(row.display).toInt()).trigger();
+        ASSERT_EQ(m().Slots.TM(Slot::KeySentenceDisplay), u8(row.display));
         m().notes().ShowLessonMode = row.showLessonMode;
         open(Book, 1);
         ASSERT_EQ(opener().AllWordCount, 8);
@@ -463,7 +467,9 @@ TEST_F(LessonOpenerTest, KeySentencesAreOpaqueInTheirDisplayColour)
                     << row.display << " label " << k;
             }
         }
-        EXPECT_EQ(shown(rows().KeyImage(2)), row.showLessonMode == 0);
+        // The key icon only in marker mode, and not in the key-sentence view.
+        EXPECT_EQ(shown(rows().KeyImage(2)), row.display == std::string_view("0") && row.showLessonMode == 0)
+            << row.display;
         EXPECT_FALSE(shown(rows().KeyImage(1)));
     }
 }
