@@ -186,9 +186,21 @@ TEST_F(KeySentenceFilterTest, SortedOrderOrdersTheKeySentences)
 }
 
 // Without key sentences the view stays on all sentences and the menus come back.
-TEST_F(KeySentenceFilterTest, LessonWithoutKeySentencesKeepsAllSentences)
+// A lesson without key sentences, and one whose only "@" is an address in a note (only a
+// record's trailing mark makes a key sentence).
+class KeylessLessonTest : public KeySentenceFilterTest, public ::testing::WithParamInterface<bool>
 {
-    writeLesson(lesson(false));
+};
+
+TEST_P(KeylessLessonTest, KeepsAllSentences)
+{
+    QStringList records = lesson(false);
+    if (GetParam()) {
+        const QString end = QStringLiteral("#1.400#");
+        ASSERT_TRUE(records[1].contains(end + u'#'));
+        records[1].replace(end, end + QStringLiteral("tom@example.com"));
+    }
+    writeLesson(records);
     Form1 &main = start();
     Form2 &menus = main.form2();
     menus.ShowTextMode(1).trigger();
@@ -206,6 +218,8 @@ TEST_F(KeySentenceFilterTest, LessonWithoutKeySentencesKeepsAllSentences)
     EXPECT_TRUE(menus.SetKeySen->isVisible());
     main.playback().VoicePause();
 }
+INSTANTIATE_TEST_SUITE_P(Lessons, KeylessLessonTest, ::testing::Values(false, true),
+                         [](const auto &info) { return info.param ? "AddressInANote" : "NoMarks"; });
 
 // Marker, highlight or nothing, as the display menu says, in the all-sentences view.
 TEST_F(KeySentenceFilterTest, DisplayMenuShowsMarkersOrHighlight)
