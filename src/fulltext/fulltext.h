@@ -114,6 +114,16 @@ public:
     // video picture Picture8, the last one ending at its right edge.
     void SetPos();
 
+    // --- Copying to the clipboard (plain text, CR LF line breaks) -----------------------
+    // The whole lesson in sentence-number order: each sentence's English (after its number
+    // while the numbers are shown) and, while the full text shows it, its Chinese; every
+    // sentence followed by an empty line.
+    void CopyTo();
+    // The current sentence; with the Chinese shown (full text, resp. sentence study) also
+    // its Chinese and its note.
+    void AllSenCopyTo();
+    void SenCopyTo();
+
     // --- Current-sentence marks ---------------------------------------------------------
     // The study-count badge Form32 beside the current sentence of the active panel, or
     // hidden; then the focus to the mode's input unless the badge is switched off.

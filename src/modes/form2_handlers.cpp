@@ -112,7 +112,7 @@ void Form2::SenModeChinese_Click()
     // The same switch as the sentence panel's "中文" check box.
     main.playback().loop().SenChineseCheckImage_Click();
 }
-void Form2::CopySen_Click() {}
+void Form2::CopySen_Click() { main.fulltext().SenCopyTo(); }
 void Form2::SenReadSet_Click(int Index)
 {
     // Sentence study: 0 the learner moves on, 1 the next sentence follows the last play.
@@ -143,6 +143,10 @@ void Form2::irk_Click(int Index)
         main.bookLibrary().LessonSave();
     else if (Index == 3)
         main.bookLibrary().showFavourites();
+    else if (Index == 11)
+        main.fulltext().AllSenCopyTo();
+    else if (Index == 12)
+        main.fulltext().CopyTo();
 }
 void Form2::BackColorSet_Click(int) {}
 void Form2::ShowNumForm_Click()
