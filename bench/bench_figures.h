@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <vector>
@@ -41,6 +44,32 @@ inline bool copyFolder(const QString &from, const QString &to)
         QDir().mkpath(QFileInfo(target).path());
         if (!QFile::copy(source, target))
             return false;
+    }
+    return true;
+}
+
+// The program folder a bench is given (`given`, else $QUORLEN_HOME), as an absolute path;
+// empty when it names no program folder.
+inline QString programFolder(const QString &given)
+{
+    const QString folder = given.isEmpty() ? qEnvironmentVariable("QUORLEN_HOME") : given;
+    if (folder.isEmpty() || !QFileInfo::exists(folder + QStringLiteral("/SETTING")))
+        return QString();
+    return QFileInfo(folder).absoluteFilePath();
+}
+
+// Copies the program folder `given` (else $QUORLEN_HOME) into `copy`, so a bench never
+// changes the folder it measures on. Prints `usage` or the failure and returns false.
+inline bool copyProgramFolder(const QString &given, const QTemporaryDir &copy, const char *usage)
+{
+    const QString folder = programFolder(given);
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "usage: %s\n", usage);
+        return false;
+    }
+    if (!copy.isValid() || !copyFolder(folder, copy.path())) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(folder));
+        return false;
     }
     return true;
 }

@@ -71,17 +71,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("QUORLEN_HOME");
-    const QString folder = given.isEmpty() ? QString() : QFileInfo(given).absoluteFilePath();
-    if (folder.isEmpty() || !QFileInfo::exists(folder + QStringLiteral("/SETTING"))) {
-        std::fprintf(stderr, "usage: bench_layout_work <program folder> (or QUORLEN_HOME)\n");
-        return 2;
-    }
+    const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString folder = BenchFigures::programFolder(given);
     QTemporaryDir copy;
-    if (!copy.isValid() || !BenchFigures::copyFolder(folder, copy.path())) {
-        std::fprintf(stderr, "cannot copy %s\n", qPrintable(folder));
-        return 1;
-    }
+    if (!BenchFigures::copyProgramFolder(given, copy,
+                                         "bench_layout_work <program folder> (or QUORLEN_HOME)"))
+        return 2;
     ProgramFolder::setRoot(copy.path());
 
     Form1 window;

@@ -43,18 +43,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("QUORLEN_HOME");
-    const QString folder = given.isEmpty() ? QString() : QFileInfo(given).absoluteFilePath();
     const int sentences = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 300;
-    if (folder.isEmpty() || !QFileInfo::exists(folder + QStringLiteral("/SETTING"))) {
-        std::fprintf(stderr, "usage: bench_sentence_orders <program folder> [sentences] (or QUORLEN_HOME)\n");
-        return 2;
-    }
+    const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString folder = BenchFigures::programFolder(given);
     QTemporaryDir copy;
-    if (!copy.isValid() || !BenchFigures::copyFolder(folder, copy.path())) {
-        std::fprintf(stderr, "cannot copy %s\n", qPrintable(folder));
-        return 1;
-    }
+    if (!BenchFigures::copyProgramFolder(given, copy,
+                                         "bench_sentence_orders <program folder> [sentences] (or QUORLEN_HOME)"))
+        return 2;
     ProgramFolder::setRoot(copy.path());
 
     Form1 window;

@@ -132,9 +132,8 @@ int main(int argc, char **argv)
         rounds = std::max(1, args[roundsAt + 1].toInt());
         args.remove(roundsAt, 2);
     }
-    const QString given = !args.isEmpty() ? args.first() : qEnvironmentVariable("QUORLEN_HOME");
-    const QString folder = given.isEmpty() ? QString() : QFileInfo(given).absoluteFilePath();
-    if (folder.isEmpty() || !QFileInfo::exists(folder + QStringLiteral("/SETTING"))) {
+    const QString folder = BenchFigures::programFolder(!args.isEmpty() ? args.first() : QString());
+    if (folder.isEmpty()) {
         std::fprintf(stderr, "usage: bench_startup [--rounds N] <program folder> (or QUORLEN_HOME)\n");
         return 2;
     }

@@ -42,8 +42,9 @@ const ArticleBooks &FullText::articleBooks()
     return *m_articleBooks;
 }
 
-bool FullText::isArticleBook() const
+bool FullText::isArticleBook()
 {
+    articleBooks(); // the list is read at its first use
     const QString book = m_main.CurrentBook;
     return !book.isEmpty() && m_main.Label1(236).text().contains(book);
 }

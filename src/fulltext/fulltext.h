@@ -80,7 +80,7 @@ public:
     // Lays the full text out again for AllChineseCheck (any value but "0" becomes "1").
     void SetEnglishMode();
     // Whether the current book is in the article-book list, the caption of Label1(236).
-    bool isArticleBook() const;
+    bool isArticleBook();
     // The article-book list of the program folder, read on first need.
     const ArticleBooks &articleBooks();
     // Title line and word marks: ShapeSet keeps the new-word mark WordShape(i) under label i;

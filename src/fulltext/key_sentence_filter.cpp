@@ -66,7 +66,6 @@ void FullText::renderFiltered(const QString &lessonText)
 
 void FullText::ShowKeySen()
 {
-    LessonView &view = m_main.lesson();
     // 1. A lesson without key sentences keeps all sentences; the selector helps mark some.
     //    Only the record's trailing mark makes a key sentence: an "@" in a note does not.
     const QStringList lesson = m_main.BasicLabel.wholeLesson();

@@ -107,7 +107,7 @@ void FullText::LessonShowOrder()
     }
 
     // 2. An article book without its Chinese is re-ordered as English-only word rows.
-    const bool article = m_main.Label1(236).text().contains(m_main.CurrentBook);
+    const bool article = isArticleBook();
     if (om != 1 && article && AllChineseCheck == u"0")
         OnlyShowEnglish(); // the recall list's masking follows with the recall exercise
 

@@ -961,7 +961,7 @@ void LessonOpener::finalTouches()
     LessonRows &r = rows();
     for (int i = 1; i < LessonRows::elements(r.AllWordTextLabel); ++i)
         r.WordShape(i).raise();
-    const bool article = main.Label1(236).text().contains(main.CurrentBook);
+    const bool article = main.fulltext().isArticleBook();
     main.form2().KeySenMode(0).setEnabled(!(article && main.fulltext().AllChineseCheck == u"0"));
     main.Picture7(99).hide();
     main.Picture7(100).hide();

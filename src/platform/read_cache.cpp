@@ -18,6 +18,16 @@ struct Cache
 // Each thread has its own openings: a reader on another thread never sees them.
 thread_local Cache cache;
 
+// What the opening keeps under `key` in one of its maps, if anything.
+template <typename Value>
+std::optional<Value> kept(const QHash<QString, Value> &map, const QString &key)
+{
+    const auto it = map.constFind(key);
+    if (it == map.cend())
+        return std::nullopt;
+    return *it;
+}
+
 QMutex tallyMutex;
 QList<Tally *> tallies; // the live tallies, each counting from its own start
 
@@ -69,10 +79,7 @@ Opening::~Opening()
 
 std::optional<QByteArray> file(const QString &path)
 {
-    const auto it = cache.files.constFind(path);
-    if (it == cache.files.cend())
-        return std::nullopt;
-    return *it;
+    return kept(cache.files, path);
 }
 
 void keepFile(const QString &path, const QByteArray &bytes)
@@ -83,10 +90,7 @@ void keepFile(const QString &path, const QByteArray &bytes)
 
 std::optional<QStringList> listing(const QString &folder)
 {
-    const auto it = cache.listings.constFind(folder);
-    if (it == cache.listings.cend())
-        return std::nullopt;
-    return *it;
+    return kept(cache.listings, folder);
 }
 
 void keepListing(const QString &folder, const QStringList &entries)

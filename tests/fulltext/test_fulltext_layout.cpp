@@ -16,6 +16,7 @@
 #include "words/words.h"
 
 #include "demo_form.h"
+#include "fulltext_labels.h"
 #include "lesson_builders.h"
 
 #include <gtest/gtest.h>
@@ -89,26 +90,9 @@ protected:
         m().lesson().msx();
     }
 
-    void showSentence(int n)
-    {
-        m().setSentence(n);
-        m().lesson().ShowCurrentSentence();
-    }
-
-    // The word labels of each sentence, in lesson order.
-    QList<QList<RowLabel *>> sentences()
-    {
-        QList<QList<RowLabel *>> result(1);
-        for (int k = 1; k <= m().lesson().opener().AllWordCount; ++k) {
-            RowLabel &label = rows().AllWordTextLabel(k);
-            if (label.caption().startsWith(u'#'))
-                result.append(QList<RowLabel *>());
-            else
-                result.last().append(&label);
-        }
-        result.removeLast();
-        return result;
-    }
+    void showSentence(int n) { FullTextLabels::showSentence(m(), n); }
+    // The token labels of each sentence, in lesson order.
+    QList<QList<RowLabel *>> sentences() { return FullTextLabels::sentences(m()); }
 };
 
 struct ChineseCase

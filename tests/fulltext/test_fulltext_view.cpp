@@ -19,6 +19,7 @@
 #include "window/window_chrome.h"
 
 #include "demo_form.h"
+#include "fulltext_labels.h"
 #include "lesson_builders.h"
 
 #include <gtest/gtest.h>
@@ -115,26 +116,9 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void showSentence(int n)
-    {
-        m().setSentence(n);
-        m().lesson().ShowCurrentSentence();
-    }
-
+    void showSentence(int n) { FullTextLabels::showSentence(m(), n); }
     // The token labels of each sentence, in lesson order.
-    QList<QList<RowLabel *>> sentences()
-    {
-        QList<QList<RowLabel *>> result(1);
-        for (int k = 1; k <= m().lesson().opener().AllWordCount; ++k) {
-            RowLabel &label = rows().AllWordTextLabel(k);
-            if (label.caption().startsWith(u'#'))
-                result.append(QList<RowLabel *>());
-            else
-                result.last().append(&label);
-        }
-        result.removeLast();
-        return result;
-    }
+    QList<QList<RowLabel *>> sentences() { return FullTextLabels::sentences(m()); }
 
     // Switches an on-off menu item to the state its caption names.
     void switchOn(QAction *item, const QString &onCaption)

@@ -18,6 +18,7 @@
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 
+#include "fulltext_labels.h"
 #include "lesson_builders.h"
 #include "playback/repeat_loop_fixture.h"
 
@@ -79,16 +80,12 @@ protected:
     // The English of each sentence of the full text, from its word labels.
     QStringList fullTextSentences()
     {
-        LessonOpener &opener = m().lesson().opener();
-        QStringList out{QString()};
-        for (int k = 1; k <= opener.AllWordCount; ++k) {
-            const RowLabel &label = opener.rows().AllWordTextLabel(k);
-            if (label.caption().startsWith(u'#'))
-                out.append(QString());
-            else
-                out.last() += label.caption();
+        QStringList out;
+        for (const QList<RowLabel *> &labels : FullTextLabels::sentences(m())) {
+            out.append(QString());
+            for (const RowLabel *label : labels)
+                out.last() += label->caption();
         }
-        out.removeLast(); // after the last closing label
         return out;
     }
 
