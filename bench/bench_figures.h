@@ -1,11 +1,14 @@
 // Figures shared by the benchmark programs.
 #pragma once
 
+#include "data/lesson_file.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -71,6 +74,28 @@ inline bool copyProgramFolder(const QString &given, const QTemporaryDir &copy, c
         std::fprintf(stderr, "cannot copy %s\n", qPrintable(folder));
         return false;
     }
+    return true;
+}
+
+// Makes the open lesson of `window` `sentences` long by repeating its records, saves it
+// and loads it again. Prints the failure and returns false.
+template <typename Window>
+bool makeLessonLong(Window &window, int sentences)
+{
+    const QStringList records = window.BasicLabel.wholeLesson();
+    if (records.isEmpty()) {
+        std::fprintf(stderr, "the lesson has no sentences\n");
+        return false;
+    }
+    QStringList longLesson;
+    for (int i = 0; i < sentences; ++i)
+        longLesson.append(records.at(i % records.size()));
+    const QString path = LessonFile::location(window.CurrentBook, window.LessonIndex).path();
+    if (!LessonFile::save(path, LessonFile::join(longLesson))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    window.LoadData();
     return true;
 }
 

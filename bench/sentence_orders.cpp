@@ -7,7 +7,6 @@
 // difficulty rows for orders 5 and 6), and the whole re-render of the lesson in it.
 #include "bench_figures.h"
 #include "app/form1.h"
-#include "data/lesson_file.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/sentence_order_keys.h"
 #include "lesson/lesson_view.h"
@@ -56,20 +55,8 @@ int main(int argc, char **argv)
     window.Form_Load();
     window.show();
     QCoreApplication::processEvents();
-    const QStringList records = window.BasicLabel.wholeLesson();
-    if (records.isEmpty()) {
-        std::fprintf(stderr, "the lesson has no sentences\n");
+    if (!BenchFigures::makeLessonLong(window, sentences))
         return 1;
-    }
-    QStringList longLesson;
-    for (int i = 0; i < sentences; ++i)
-        longLesson.append(records.at(i % records.size()));
-    const QString path = LessonFile::location(window.CurrentBook, window.LessonIndex).path();
-    if (!LessonFile::save(path, LessonFile::join(longLesson))) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return 1;
-    }
-    window.LoadData();
     window.playback().VoicePause();
 
     std::printf("applying a sentence order to a lesson of %d sentences, %d rounds on %s:\n", window.SenCountLabel,

@@ -53,8 +53,15 @@ void FullText::SetEnglishMode()
 {
     articleBooks(); // the list behind the article-book test
     const auto check = [this](const char16_t *file) {
-        if (auto *image = m_main.findChild<QLabel *>(QStringLiteral("AllChineseCheckImage")))
-            image->setPixmap(QPixmap(ProgramFolder::path(file)));
+        // A lookup in the panels' table: a re-layout after every resize must not walk the
+        // window's widgets or read the picture again.
+        if (auto *image = qobject_cast<QLabel *>(m_main.lesson().panels().control(QStringLiteral("AllChineseCheckImage")))) {
+            const QString path = ProgramFolder::path(file);
+            if (image->property("picture").toString() != path) {
+                image->setPixmap(QPixmap(path));
+                image->setProperty("picture", path);
+            }
+        }
     };
     // The text-recall covers follow the layout; they come with the text-recall exercise.
     if (NumberText::val(AllChineseCheck) == 0) {

@@ -68,15 +68,12 @@ void placeNote(StudyPanels &panels, RowLabel &note, const RowLabel &last, int to
 // the width needs, counted from its natural width and one line's height.
 void wrapChinese(RowLabel &line, int limit, int lineHeight, int slack)
 {
-    line.setWordWrap(false);
-    line.adjustSize();
-    const int natural = line.width();
-    if (limit <= 0 || natural <= limit)
+    const int natural = line.fitTo(limit);
+    if (!line.wordWrap())
         return;
-    line.setWordWrap(true);
     const int lines = (natural + slack) / limit + 1;
     // Never shorter than the wrapped text needs, so no line is cut off.
-    line.resize(limit, std::max(lineHeight * lines, line.heightForWidth(limit)));
+    line.resize(limit, std::max(lineHeight * lines, line.wrappedHeight(limit)));
 }
 
 } // namespace FullTextFlow

@@ -18,18 +18,6 @@ constexpr int ChineseGap = 45;
 constexpr int SentenceGap = 165;
 constexpr int BottomMargin = 300;
 
-// Sizes an auto-sized label to its caption on one line, or, when that is wider than
-// `limit`, to `limit` wide and as many lines tall as the wrapped caption needs.
-void wrapTo(RowLabel &label, int limit)
-{
-    label.setWordWrap(false);
-    label.adjustSize();
-    if (limit > 0 && label.width() > limit) {
-        label.setWordWrap(true);
-        label.resize(limit, label.heightForWidth(limit));
-    }
-}
-
 } // namespace
 
 void FullText::placeSentenceRows()
@@ -46,14 +34,7 @@ void FullText::placeSentenceRows()
         RowLabel &english = r.EnglishTextLabel(i);
         RowLabel &chinese = r.ChineseTextLabel(i);
         // A row wider than the wrap width takes that width and whole lines more.
-        english.setWordWrap(false);
-        english.adjustSize();
-        if (wrap > 0 && english.width() > wrap) {
-            const int natural = english.width();
-            const int lineHeight = english.height();
-            english.setWordWrap(true);
-            english.resize(wrap, (natural / wrap + 1) * lineHeight);
-        }
+        english.fitTo(wrap);
         english.move(r.EnglishTextLabel(0).x(), y);
         // The box lies over the row in front of it, a little wider; a wrapped row keeps
         // its box on the first line, the label shows the lines under it.
@@ -69,7 +50,9 @@ void FullText::placeSentenceRows()
 
         int bottom = english.y() + english.height();
         if (!chinese.caption().isEmpty()) {
-            wrapTo(chinese, wrap);
+            chinese.fitTo(wrap);
+            if (chinese.wordWrap())
+                chinese.resize(wrap, chinese.wrappedHeight(wrap));
             chinese.move(r.ChineseTextLabel(0).x(), bottom + px(ChineseGap));
             bottom = chinese.y() + chinese.height();
         }

@@ -488,9 +488,11 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
     Q_UNUSED(i);
     LessonRows &r = rows();
     const bool pictureBook = isPictureBook();
+    // The outlines and underlines are raised above the labels once the whole lesson is
+    // made (dictationAverage, finalTouches).
     const auto make = [&](int n) {
         r.AllWordTextLabel(n);
-        r.WordShape(n).raise();
+        r.WordShape(n);
         r.AllWordLine(n);
         // Every word label of a picture book has its region and underline, also where
         // a lesson of another book made the label.
@@ -526,7 +528,6 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
             label.setCaption(SentenceSegments::surface(segment));
         }
         label.raise();
-        r.AllWordLine(k).raise();
     }
 
     // The sentence-end label carries the rest of the record from its first "#".

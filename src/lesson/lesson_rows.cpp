@@ -62,6 +62,50 @@ void RowLabel::copyLook(const RowLabel &from)
     move(from.pos());
 }
 
+void RowLabel::setWrapped(bool on)
+{
+    // Switching the wrap drops the label's measured size hint, so only a change switches.
+    if (wordWrap() != on)
+        setWordWrap(on);
+}
+
+void RowLabel::measure()
+{
+    if (m_measuredText == text() && m_measuredFont == font() && m_oneLine.isValid())
+        return;
+    setWrapped(false);
+    m_oneLine = sizeHint();
+    m_measuredText = text();
+    m_measuredFont = font();
+    m_wrapWidth = 0;
+}
+
+int RowLabel::fitTo(int limit)
+{
+    measure();
+    if (limit <= 0 || m_oneLine.width() <= limit) {
+        setWrapped(false);
+        resize(m_oneLine);
+    } else {
+        setWrapped(true);
+        resize(limit, (m_oneLine.width() / limit + 1) * m_oneLine.height());
+    }
+    return m_oneLine.width();
+}
+
+int RowLabel::wrappedHeight(int width)
+{
+    measure();
+    if (m_wrapWidth != width) {
+        const bool wrapped = wordWrap();
+        setWrapped(true);
+        m_wrapHeight = heightForWidth(width);
+        setWrapped(wrapped);
+        m_wrapWidth = width;
+    }
+    return m_wrapHeight;
+}
+
 RowLine::RowLine(QWidget *parent)
     : QWidget(parent)
 {

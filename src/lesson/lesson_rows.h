@@ -35,8 +35,25 @@ public:
     // Copies the look of another label: font, colours, back style, sizing and size.
     void copyLook(const RowLabel &from);
 
+    // Sizes the label to its caption on one line, or, when that is wider than `limit`
+    // (and `limit` is above 0), wraps it at `limit` wide and as many one-line heights tall
+    // as the one-line width needs. Returns the one-line width. The sizes are kept per
+    // caption and font, so laying a lesson out again after a resize shapes no text twice.
+    int fitTo(int limit);
+    // The height the wrapped caption needs at `width` (heightForWidth), kept likewise.
+    int wrappedHeight(int width);
+
 private:
+    void setWrapped(bool on);
+    void measure();
     bool m_autoSize = false;
+    // Sizes measured for m_measuredText in m_measuredFont: on one line, and wrapped at
+    // m_wrapWidth (0 while not measured).
+    QString m_measuredText;
+    QFont m_measuredFont;
+    QSize m_oneLine;
+    int m_wrapWidth = 0;
+    int m_wrapHeight = 0;
 };
 
 // A straight line between two points of its container (X1, Y1) to (X2, Y2), in pixels.

@@ -97,13 +97,13 @@ void ModeSwitch::bottomRowOf(StudyMode mode)
     // full text's show-Chinese check box stands in neither.
     const bool fullText = mode == StudyMode::FullText;
     for (const QString &name : {u"AllChineseCheckImage"_s, u"AllChineseCheckLabel"_s})
-        if (QWidget *check = main.findChild<QWidget *>(name))
+        if (QWidget *check = main.lesson().panels().control(name))
             check->hide();
     CommandBar &bar = main.form2().commandBar();
     for (int index : {24, 25})
         if (ImageButton *lessonButton = bar.button(index))
             lessonButton->setVisible(fullText);
-    if (QWidget *reset = main.findChild<QWidget *>(u"ResetCommand"_s))
+    if (QWidget *reset = main.lesson().panels().control(u"ResetCommand"_s))
         reset->setVisible(!fullText);
 }
 

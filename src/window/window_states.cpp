@@ -9,6 +9,7 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "modes/command_bar.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
 #include "platform/number_text.h"
@@ -308,8 +309,8 @@ void WindowChrome::SetModeIconPos()
 {
     // The settings icon of the full text at the right of the text panel's frame, once
     // both exist.
-    QWidget *icon = m_main.findChild<QWidget *>(QStringLiteral("Image10(4)"));
-    const QWidget *frame = m_main.findChild<QWidget *>(QStringLiteral("ModeShape(9)"));
+    QWidget *icon = m_main.form2().commandBar().settingsIcon(4);
+    const QWidget *frame = m_main.lesson().panels().control(QStringLiteral("ModeShape(9)"));
     if (icon && frame)
         icon->move(frame->x() + frame->width() - px(685), icon->y());
 }

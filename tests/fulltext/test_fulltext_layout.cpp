@@ -198,6 +198,49 @@ TEST_F(FullTextLayoutTest, SentenceRowsStackInLessonOrderAndWrap)
     EXPECT_EQ(wrapped.height() % single.height(), 0);
 }
 
+// The lines are measured once per caption and font and kept for later layouts: a lesson
+// of the same size with other texts, and a font change, must still size them anew.
+TEST_F(FullTextLayoutTest, ReusedLinesAreSizedToTheirNewTextAndFont)
+{
+    const QString longChinese = u8("这是一个很长很长的句子，用来看看它怎样换行。").repeated(6);
+    const QStringList before = {record({u8("Good"), u8("morning")}, u8("早上好。"), 1),
+                                record(longWords(), longChinese, 3)};
+    const QStringList after = {record({u8("Good"), u8("morning")}, longChinese, 1),
+                               record(longWords(), u8("早上好。"), 3)};
+    m().fulltext().AllChineseCheck = QStringLiteral("1");
+    open(before, 1);
+    const int limit = m().fulltext().ChineseLineWidth;
+    ASSERT_GT(limit, 0);
+    RowLabel &first = rows().AllChineseLabel(1);
+    RowLabel &second = rows().AllChineseLabel(2);
+    ASSERT_FALSE(first.wordWrap());
+    ASSERT_TRUE(second.wordWrap());
+    const int shortWidth = first.width();
+
+    // A lesson of the same size, the long Chinese now first.
+    open(after, 1);
+    EXPECT_TRUE(first.wordWrap());
+    EXPECT_EQ(first.width(), limit);
+    EXPECT_GE(first.height(), first.heightForWidth(limit));
+    EXPECT_FALSE(second.wordWrap());
+    EXPECT_EQ(second.width(), shortWidth);
+
+    // A larger font: the short line grows with it at the next layout.
+    QFont larger = second.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    second.setFont(larger);
+    m().fulltext().layoutLesson();
+    EXPECT_GT(second.width(), shortWidth);
+    EXPECT_EQ(second.size(), second.sizeHint());
+
+    // The text panel's rows too.
+    open(before, 3);
+    const int rowWidth = rows().ChineseTextLabel(1).width();
+    open(after, 3);
+    EXPECT_GT(rows().ChineseTextLabel(1).width(), rowWidth);
+    EXPECT_LT(rows().ChineseTextLabel(2).width(), rows().ChineseTextLabel(1).width());
+}
+
 // Where a sentence shows in a viewport: the top and bottom of `widget` in `view`.
 std::pair<int, int> inView(const QWidget &widget, const QWidget &view)
 {
