@@ -1,6 +1,8 @@
 // Form1: the main window, its shared controls and its components.
 #include "app/form1.h"
 
+#include "app/startup_steps.h"
+#include "app/window_icon.h"
 #include "exercises/exercises.h"
 #include "exercises/form31.h"
 #include "fulltext/form32.h"
@@ -112,6 +114,8 @@ Form1::Form1(QWidget *parent)
     , m_reference(std::make_unique<Reference>(*this))
     , m_bookLibrary(std::make_unique<BookLibrary>(*this))
 {
+    // The start-up sets the icon (Form_Load step 2); its file is decoded meanwhile.
+    WindowIcon::prepare(Startup::iconPath());
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorlen"));
     setAccessibleName(windowTitle());

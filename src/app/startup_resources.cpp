@@ -5,6 +5,7 @@
 #include "app/settings_reads.h"
 #include "app/startup_dates.h"
 #include "app/startup_steps.h"
+#include "app/window_icon.h"
 #include "exercises/exercises.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/sentence_order_keys.h"
@@ -41,13 +42,18 @@ QString movieNames()
 
 } // namespace
 
+QString Startup::iconPath()
+{
+    return ProgramPath(u"\\Bitmap\\logo.ico").path();
+}
+
 void Startup::loadResources(Form1 &main)
 {
     // 1. Wheel messages reach the widget under the pointer in Qt; the views that scroll by
     //    the wheel take them there (nothing to hook).
     // 2. Window icon, picture zoom, today's date, the film titles.
-    const QString icon = ProgramPath(u"\\Bitmap\\logo.ico").path();
-    if (const QIcon logo(icon); !logo.isNull())
+    // The icon's pictures were read while the window was built (Form1's constructor).
+    if (const QIcon logo = WindowIcon::take(Startup::iconPath()); !logo.isNull())
         main.setWindowIcon(logo);
     main.reference().PictureZoomIndex = 1;
     main.CurrentTime = StartupDates::today();

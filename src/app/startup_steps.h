@@ -14,6 +14,7 @@ QString field(const Form1 &main, int n);
 // startup_resources.cpp: icon, dates, film titles, tallies, start values, settings file
 // and slots, sentence order, start counter, score-display menus, font search.
 void loadResources(Form1 &main);          // steps 1 to 4
+QString iconPath();                       // the window icon's file (step 2)
 void setStartValues(Form1 &main);         // steps 5 to 12
 void loadSettings(Form1 &main);           // step 13
 void restoreSentenceOrder(Form1 &main);   // step 14

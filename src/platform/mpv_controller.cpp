@@ -1,13 +1,16 @@
 // MpvController: the one owner of an mpv player core.
 #include "platform/mpv_controller.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 
 #include <mpv/client.h>
 
 #include <clocale>
+#include <future>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -47,7 +50,93 @@ const ObservedProperty observedProperties[] = {
      [](MpvController &c, const mpv_event_property &p) { Q_EMIT c.audioOutputChanged(asString(p)); }},
 };
 
+// A created and initialised core, or why there is none.
+struct Core
+{
+    mpv_handle *mpv = nullptr;
+    QString error;
+};
+
+Core createCore(const MpvController::Options &options)
+{
+    mpv_handle *mpv = mpv_create();
+    if (!mpv)
+        return {nullptr, QStringLiteral("无法启动 mpv 播放核心。")};
+    for (const auto &option : options) {
+        const int rc = mpv_set_option_string(mpv, option.first.constData(), option.second.constData());
+        if (rc < 0) {
+            mpv_terminate_destroy(mpv);
+            return {nullptr, QStringLiteral("mpv 选项 %1=%2 无效：%3")
+                                 .arg(QString::fromUtf8(option.first), QString::fromUtf8(option.second),
+                                      MpvController::errorText(rc))};
+        }
+    }
+    const int rc = mpv_initialize(mpv);
+    if (rc < 0) {
+        mpv_terminate_destroy(mpv);
+        return {nullptr, QStringLiteral("无法启动 mpv 播放核心：%1").arg(MpvController::errorText(rc))};
+    }
+    return {mpv, {}};
+}
+
+// The core being prepared on a helper thread and the options it was made with. Only the
+// GUI thread reads or changes this.
+struct PreparedCore
+{
+    MpvController::Options options;
+    std::future<Core> core;
+};
+
+std::optional<PreparedCore> &preparedCore()
+{
+    static std::optional<PreparedCore> prepared;
+    return prepared;
+}
+
+void dropPreparedCore()
+{
+    std::optional<PreparedCore> &prepared = preparedCore();
+    if (!prepared)
+        return;
+    if (const Core core = prepared->core.get(); core.mpv)
+        mpv_terminate_destroy(core.mpv);
+    prepared.reset();
+}
+
+// The prepared core when it was made with `options` (waiting for it to be ready); none
+// otherwise, and a core prepared with other options is dropped.
+std::optional<Core> takePreparedCore(const MpvController::Options &options)
+{
+    std::optional<PreparedCore> &prepared = preparedCore();
+    if (!prepared)
+        return std::nullopt;
+    if (prepared->options != options) {
+        dropPreparedCore();
+        return std::nullopt;
+    }
+    Core core = prepared->core.get();
+    prepared.reset();
+    return core;
+}
+
 } // namespace
+
+void MpvController::prepare(const Options &options)
+{
+    std::optional<PreparedCore> &prepared = preparedCore();
+    if (prepared && prepared->options == options)
+        return;
+    dropPreparedCore();
+    // mpv refuses to start unless numbers are read and written the C way; set here, on
+    // the GUI thread, before the helper starts.
+    std::setlocale(LC_NUMERIC, "C");
+    prepared = PreparedCore{options, std::async(std::launch::async, createCore, options)};
+    static bool dropAtExit = false;
+    if (!dropAtExit && QCoreApplication::instance()) {
+        qAddPostRoutine(dropPreparedCore);
+        dropAtExit = true;
+    }
+}
 
 MpvController::MpvController(const Options &options, QObject *parent)
     : QObject(parent)
@@ -56,26 +145,13 @@ MpvController::MpvController(const Options &options, QObject *parent)
     // depends on this part of the C locale.
     std::setlocale(LC_NUMERIC, "C");
 
-    mpv_handle *mpv = mpv_create();
-    if (!mpv) {
-        m_initError = QStringLiteral("无法启动 mpv 播放核心。");
+    const std::optional<Core> prepared = takePreparedCore(options);
+    const Core core = prepared ? *prepared : createCore(options);
+    if (!core.mpv) {
+        m_initError = core.error;
         return;
     }
-    for (const auto &option : options) {
-        const int rc = mpv_set_option_string(mpv, option.first.constData(), option.second.constData());
-        if (rc < 0) {
-            m_initError = QStringLiteral("mpv 选项 %1=%2 无效：%3")
-                              .arg(QString::fromUtf8(option.first), QString::fromUtf8(option.second), errorText(rc));
-            mpv_terminate_destroy(mpv);
-            return;
-        }
-    }
-    const int rc = mpv_initialize(mpv);
-    if (rc < 0) {
-        m_initError = QStringLiteral("无法启动 mpv 播放核心：%1").arg(errorText(rc));
-        mpv_terminate_destroy(mpv);
-        return;
-    }
+    mpv_handle *mpv = core.mpv;
     for (std::size_t i = 0; i < std::size(observedProperties); ++i)
         mpv_observe_property(mpv, i, observedProperties[i].name, observedProperties[i].format);
 

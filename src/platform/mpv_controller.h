@@ -30,6 +30,13 @@ public:
     explicit MpvController(const Options &options, QObject *parent = nullptr);
     ~MpvController() override;
 
+    // Starts creating and initialising a core with `options` on a helper thread, so that
+    // the next controller made with the same options takes it ready instead of waiting
+    // for its own start-up. One core is prepared at a time; a controller made with other
+    // options makes its own, and a core no controller took is destroyed with the
+    // application.
+    static void prepare(const Options &options);
+
     bool isValid() const { return m_mpv != nullptr; }
     QString initError() const { return m_initError; }
 

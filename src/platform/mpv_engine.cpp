@@ -83,6 +83,11 @@ MpvEngine::MpvEngine(const MediaOutputs &outputs, const MpvController::Options &
 
 MpvEngine::~MpvEngine() = default;
 
+void MpvEngine::prepare(const MediaOutputs &outputs)
+{
+    MpvController::prepare(engineOptions(outputs, {}));
+}
+
 void MpvEngine::reset(Load load)
 {
     m_load = load;

@@ -28,6 +28,9 @@ public:
     explicit MpvEngine(const MediaOutputs &outputs = MediaOutputs::defaults(),
                        const MpvController::Options &extraOptions = {}, QObject *parent = nullptr);
     ~MpvEngine() override;
+    // Starts the core of the next engine made with `outputs` on a helper thread, while
+    // the caller goes on with other work (see MpvController::prepare).
+    static void prepare(const MediaOutputs &outputs = MediaOutputs::defaults());
 
     Unit unit() const override { return Unit::Seconds; }
 

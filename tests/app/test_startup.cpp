@@ -42,6 +42,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -737,6 +739,31 @@ TEST_F(StartupTest, FirstStartWithoutASettingsFileTakesTheShippedFirstStartSetti
     EXPECT_FALSE(m.scores().ExamBarVisible);
     EXPECT_EQ(m.CurrentBook, DefaultBook);
     EXPECT_EQ(m.StartCount, 1);
+}
+
+TEST_F(StartupTest, TheWindowIconHoldsEveryPictureOfTheIconFile)
+{
+    useDemo();
+    const QString file = home + QStringLiteral("/Bitmap/logo.ico");
+    const QIcon fromFile(file);
+    ASSERT_FALSE(fromFile.availableSizes().isEmpty());
+    Form1 &m = start();
+    const QIcon icon = m.windowIcon();
+    EXPECT_EQ(icon.availableSizes(), fromFile.availableSizes());
+    for (const QSize &size : fromFile.availableSizes()) {
+        SCOPED_TRACE(size.width());
+        EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                  fromFile.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // Another icon file in its place before the next start is the icon of that start.
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QFile::remove(file);
+    ASSERT_TRUE(red.save(file, "ICO"));
+    Form1 &next = start();
+    EXPECT_EQ(next.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(next.windowIcon().pixmap(QSize(32, 32)).toImage().pixel(5, 5), QColor(Qt::red).rgba());
 }
 
 TEST_F(StartupTest, FreshEmptyFolderStartsAndExitsCleanly)

@@ -526,3 +526,33 @@ TEST_F(EngineDifferences, GstNamesAMissingOutput)
 }
 
 } // namespace
+
+TEST_F(EngineDifferences, AnEngineTakesTheCorePreparedForItsOptionsAndOnlyThat)
+{
+    // Prepared for the engine's outputs: the engine made next plays on that core.
+    MpvEngine::prepare(MediaOutputs::nullOutputs());
+    {
+        MpvEngine engine(MediaOutputs::nullOutputs());
+        QSignalSpy landed(&engine, &MediaEngine::positionLanded);
+        ASSERT_TRUE(engine.open(wav));
+        engine.setPosition(2.5);
+        ASSERT_TRUE(waitUntil([&] { return landed.count() > 0; }, SoundFiles::LongWait));
+        EXPECT_NEAR(engine.position(), 2.5, 0.005);
+        engine.play();
+        ASSERT_TRUE(waitUntil([&] { return engine.position() > 2.7; }, SoundFiles::LongWait));
+        EXPECT_TRUE(engine.setVolume(40));
+        EXPECT_EQ(engine.volume(), 40);
+    }
+    // An engine with options of its own gets a core with them, not the prepared one; the
+    // engine after it makes its own core too, with the design volume.
+    MpvEngine::prepare(MediaOutputs::nullOutputs());
+    MpvEngine quiet(MediaOutputs::nullOutputs(), {{"volume", "37"}});
+    EXPECT_EQ(quiet.volume(), 37);
+    MpvEngine next(MediaOutputs::nullOutputs());
+    EXPECT_EQ(next.volume(), 100);
+    ASSERT_TRUE(next.open(wav));
+    QSignalSpy landed(&next, &MediaEngine::positionLanded);
+    next.setPosition(1.0);
+    ASSERT_TRUE(waitUntil([&] { return landed.count() > 0; }, SoundFiles::LongWait));
+    EXPECT_NEAR(next.position(), 1.0, 0.005);
+}
