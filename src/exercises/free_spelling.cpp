@@ -257,7 +257,8 @@ int FreeSpelling::slotCount() const
 
 QString FreeSpelling::slotCaption(int k) const
 {
-    return deferredCaption(main.lesson().panels().BackLabel, k);
+    // Labels past the sentence keep the words of a longer sentence before.
+    return k >= 1 && k <= slotCount() ? deferredCaption(main.lesson().panels().BackLabel, k) : QString();
 }
 
 bool FreeSpelling::isMasked(int k) const
@@ -319,10 +320,17 @@ void FreeSpelling::nextSentence()
         loop.SenBegainCommand_Click();
 }
 
-void FreeSpelling::countWrongWord()
+bool FreeSpelling::countWrongWord(const QString &typed)
 {
+    // Only a slot of the sentence has a word to count, and one wrong text counts once.
+    const int k = main.exercises().BackWordIndex;
+    const QString key = QString::number(k) + u':' + typed.toLower();
+    if (k < 1 || k > slotCount() || key == m_lastWrong)
+        return false;
+    m_lastWrong = key;
     main.exercises().WrongWordList();
-    Q_EMIT wrongWordCounted(main.exercises().BackWordIndex);
+    Q_EMIT wrongWordCounted(k);
+    return true;
 }
 
 // --- The change of the box ---------------------------------------------------------------
@@ -342,8 +350,11 @@ void FreeSpelling::BackText_Change()
         return;
     }
 
-    // 2. The wrong-word check at a separator typed after as many letters as the word.
-    const QString word = slotCaption(ex.BackWordIndex);
+    // 2. The wrong-word check at a separator typed after as many letters as the word. A
+    //    word typed right and the same wrong text typed again lose the separator only:
+    //    right input is never charged, and a wrong text once.
+    const int chosenSlot = ex.BackWordIndex;
+    const QString word = slotCaption(chosenSlot);
     if (text.size() - 1 >= word.size() && !text.isEmpty() && isSeparator(text.back())) {
         text.chop(1);
         box.setText(text);
@@ -353,11 +364,11 @@ void FreeSpelling::BackText_Change()
             ++i;
         // i is now the number of right leading letters.
         box.setSelection(i, int(text.size()) - i);
+        if (text.compare(word, Qt::CaseInsensitive) != 0 && countWrongWord(text)) {
         if (QLabel *wrong = main.lesson().panels().label(QStringLiteral("WrongCountLabel")))
             wrong->setText(NumberText::str(NumberText::val(wrong->text()) + 1));
         QLabel &list = main.Label1(153);
-        list.setText(list.text() + NumberText::str(ex.BackWordIndex) + QLatin1Char('*'));
-        countWrongWord();
+        list.setText(list.text() + NumberText::str(chosenSlot) + QLatin1Char('*'));
         ex.wnt = i;
         playEffect(u"\\SETTING\\Sound\\Wrong.wav");
         if (testMenuChecked()) {
@@ -367,6 +378,7 @@ void FreeSpelling::BackText_Change()
                 const double left = NumberText::val(score->text()) - charge;
                 score->setText(left < 0 ? QStringLiteral("0") : NumberText::str(left));
             }
+        }
         }
     }
 

@@ -26,6 +26,7 @@
 void FreeSpelling::BackToRest()
 {
     Exercises &ex = main.exercises();
+    m_lastWrong.clear(); // a new attempt: its mistakes count again
     main.lesson().show().CurrentWriteCount = 0;
     main.words().WordCardShown = false;
     main.lesson().show().LastBack.clear();

@@ -141,7 +141,7 @@ void KeyShortcuts::errorCharge()
     QLabel &wrongSlots = main.Label1(153);
     wrongSlots.setText(wrongSlots.text() + NumberText::str(ex.BackWordIndex) + QLatin1Char('*'));
     if (ex.BackText.size() >= deferredCaption(panels.BackLabel, ex.BackWordIndex).size())
-        ex.freeSpelling().countWrongWord();
+        ex.freeSpelling().countWrongWord(ex.BackText);
     ex.BackFillCount = std::max(0, ex.BackFillCount - 1);
 }
 

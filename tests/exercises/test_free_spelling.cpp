@@ -18,6 +18,7 @@
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
 #include "platform/image_button.h"
+#include "platform/number_text.h"
 #include "playback/deferred_widgets.h"
 #include "playback/playback.h"
 
@@ -153,8 +154,9 @@ TEST_F(FreeSpellingTest, TypedInputIsCheckedAtASeparatorAndChargedByTheSlotTiers
         {"wrong letter in practice costs no points", FiveWords, false, "%2 ", "%2", "x", "100", 1, false, false},
         {"early end: nothing checked", SevenWords, true, "go ", "go ", "", "100", 0, false, false},
         {"right word in capitals", FiveWords, true, "%U", "%U", "", "100", 0, true, false},
-        {"right word and a full stop: one mistake, right again", FiveWords, true, "%1.", "%1", "", "90", 1, true, false},
-        {"right word and a comma, then Space", FiveWords, true, "%1, ", "", "", "90", 1, false, true},
+        {"right word and a full stop: no charge, the mark dropped", FiveWords, true, "%1.", "%1", "", "100", 0, true, false},
+        {"right word and a comma, then Space", FiveWords, true, "%1, ", "", "", "100", 0, false, true},
+        {"right word, then a question mark and Space", SevenWords, true, "%1? ", "", "", "100", 0, false, true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -214,6 +216,67 @@ TEST_F(FreeSpellingTest, TheTypedTextChoosesItsSlotExactMatchFirst)
     EXPECT_EQ(ex().BackWordIndex, is.value(0));
     type(u8("zz"));
     EXPECT_EQ(ex().BackWordIndex, is.value(0));
+}
+
+TEST_F(FreeSpellingTest, OneWrongTextIsChargedOnce)
+{
+    setTestMode(true);
+    goTo(FiveWords);
+    const QString wrong = slot(wordSlots().value(0)).toLower().chopped(1) + u'x';
+    QSignalSpy calls(&fs(), &FreeSpelling::wrongWordCounted);
+    type(wrong + u' ');
+    // The same text ended again, and a Backspace over it.
+    QTest::keyClick(&box(), Qt::Key_End);
+    type(u8("!"));
+    EXPECT_EQ(box().text(), wrong);
+    QTest::keyClick(&box(), Qt::Key_End);
+    QTest::keyClick(&box(), Qt::Key_Backspace);
+    EXPECT_EQ(calls.count(), 1);
+    EXPECT_EQ(wrongCount(), u8("1"));
+    EXPECT_EQ(score(), u8("89")) << "10 for the wrong word, 1 for the Backspace";
+    // Another wrong text of the same word counts again.
+    type(u8("y."));
+    EXPECT_EQ(calls.count(), 2);
+    EXPECT_EQ(score(), u8("79"));
+    // A restart is a new attempt: the first wrong text counts again.
+    ex().BackToRest();
+    type(wrong + u' ');
+    EXPECT_EQ(calls.count(), 3);
+    EXPECT_EQ(score(), u8("90"));
+    // After the sentence is complete there is no slot to charge.
+    box().clear();
+    typeSentence();
+    ASSERT_TRUE(complete());
+    type(u8("abcdefgh "));
+    QTest::keyClick(&box(), Qt::Key_Backspace);
+    EXPECT_EQ(calls.count(), 3);
+}
+
+TEST_F(FreeSpellingTest, TheHintButtonHeldShowsTheWholeSentence)
+{
+    setTestMode(true);
+    goTo(FiveWords); // 5 word slots: the whole sentence costs 70, a hint use 3
+    ImageButton &hint = p().button(u8("BackModeCommand(4)"));
+    const QColor mask = backColor(m().Label1(220));
+    QTest::mouseClick(&hint, Qt::LeftButton);
+    QTest::qWait(400);
+    EXPECT_EQ(p().label(u8("WordCueCountLabel"))->text(), u8("0")) << "a short press";
+    const QString afterShortPress = score();
+    EXPECT_LT(NumberText::val(afterShortPress), 100) << "the release gives a hint and charges its use";
+    for (int k : wordSlots())
+        EXPECT_EQ(p().BackLabel(k).palette().color(QPalette::WindowText), mask);
+
+    QTest::mousePress(&hint, Qt::LeftButton);
+    QTest::qWait(400);
+    EXPECT_EQ(p().label(u8("WordCueCountLabel"))->text(), u8("1"));
+    EXPECT_EQ(NumberText::val(score()), std::max(0.0, NumberText::val(afterShortPress) - 70));
+    for (int k : wordSlots())
+        EXPECT_EQ(p().BackLabel(k).palette().color(QPalette::WindowText), QColor(Qt::black)) << "slot " << k;
+    QTest::mouseRelease(&hint, Qt::LeftButton);
+    // A word accepted hides the others again.
+    type(slot(wordSlots().value(0)).toLower() + u' ');
+    for (int k : wordSlots().mid(1))
+        EXPECT_EQ(p().BackLabel(k).palette().color(QPalette::WindowText), mask) << "slot " << k;
 }
 
 TEST_F(FreeSpellingTest, BackspaceInAnEmptyBoxCostsAPointButCountsNoWrongWord)
