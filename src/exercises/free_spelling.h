@@ -94,6 +94,10 @@ private:
     void typedFill(bool oneLetter); // "=" and "\": fill the chosen word, or one more letter
     void openHintBox(int left, int top);
     void rewriteMistakes();
+    void maskAllWords(); // every word slot masked, the rest shown, the box and prompts cleared
+    void arrowStart();   // the common start of the two arrow steps
+    void arrowEnd(int k); // and their end, with slot k chosen (0: the choice stays)
+    int firstMasked(int from, int to) const; // first masked slot from `from` towards `to`, or 0
     void watchSlots();
     bool testMode() const;      // WriteTestMode is 1
     bool testMenuChecked() const; // BackTestSet(1) is checked

@@ -25,11 +25,22 @@
 
 void FreeSpelling::BackToRest()
 {
-    Exercises &ex = main.exercises();
     m_lastWrong.clear(); // a new attempt: its mistakes count again
     main.lesson().show().CurrentWriteCount = 0;
+    maskAllWords();
+    FindNextBack();
+    StudyPanels &panels = main.lesson().panels();
+    for (const char *name : {"WrongCountLabel", "NextCueCountLabel", "WordCueCountLabel"})
+        if (QLabel *counter = panels.label(QString::fromLatin1(name)))
+            counter->setText(QStringLiteral("0"));
+    if (QLabel *score = panels.label(QStringLiteral("SenFractionLabel")))
+        score->setText(QStringLiteral("100"));
+}
+
+void FreeSpelling::maskAllWords()
+{
     main.words().WordCardShown = false;
-    main.lesson().show().LastBack.clear();
+    main.lesson().show().LastBack.clear(); // the ordered hints start anew
     for (int k = 1; k <= slotCount(); ++k) {
         if (isWordSlot(k))
             mask(k);
@@ -40,14 +51,7 @@ void FreeSpelling::BackToRest()
     main.Picture7(6).hide();
     main.chrome().mouse().WordCardHold() = false;
     BackText().clear();
-    ex.BackFillCount = 0;
-    FindNextBack();
-    StudyPanels &panels = main.lesson().panels();
-    for (const char *name : {"WrongCountLabel", "NextCueCountLabel", "WordCueCountLabel"})
-        if (QLabel *counter = panels.label(QString::fromLatin1(name)))
-            counter->setText(QStringLiteral("0"));
-    if (QLabel *score = panels.label(QStringLiteral("SenFractionLabel")))
-        score->setText(QStringLiteral("100"));
+    main.exercises().BackFillCount = 0;
 }
 
 void FreeSpelling::BackCaption()

@@ -148,8 +148,9 @@ void FreeSpelling::BackLabel_MouseUp(int k, Qt::MouseButton button)
 
 // --- The arrow keys ------------------------------------------------------------------------
 
-void FreeSpelling::OrderPointBack()
+void FreeSpelling::arrowStart()
 {
+    // The hint box starts afresh and hidden; the slot is the learner's choice now.
     Exercises &ex = main.exercises();
     openHintBox(ex.WordCueLeft, ex.WordCueTop);
     ex.WordCueVisible = false;
@@ -157,25 +158,12 @@ void FreeSpelling::OrderPointBack()
     BackCaption();
     BackText().clear();
     ex.BackFillCount = 0;
-    if (!main.Picture7(24).isHidden()) {
-        if (ex.BackWordIndex <= 1)
-            return;
-        int k = 0;
-        for (int i = std::min(ex.BackWordIndex - 1, slotCount()); i >= 1; --i)
-            if (isMasked(i)) {
-                k = i;
-                break;
-            }
-        if (k == 0) {
-            for (int i = 1; i <= slotCount(); ++i)
-                if (isMasked(i)) {
-                    k = i;
-                    break;
-                }
-        }
-        if (k == 0)
-            return; // nothing is masked: the choice stays
-        ex.BackWordIndex = k;
+}
+
+void FreeSpelling::arrowEnd(int k)
+{
+    if (k != 0) {
+        main.exercises().BackWordIndex = k;
         placeMarker(k, 15, true);
         SetBackXY();
     }
@@ -183,40 +171,48 @@ void FreeSpelling::OrderPointBack()
     SetBackLevel();
 }
 
+int FreeSpelling::firstMasked(int from, int to) const
+{
+    const int step = from <= to ? 1 : -1;
+    for (int k = from; k >= 1 && k <= slotCount() && k != to + step; k += step)
+        if (isMasked(k))
+            return k;
+    return 0;
+}
+
+void FreeSpelling::OrderPointBack()
+{
+    const int current = main.exercises().BackWordIndex;
+    arrowStart();
+    int k = 0;
+    if (!main.Picture7(24).isHidden()) {
+        if (current <= 1)
+            return;
+        k = firstMasked(std::min(current - 1, slotCount()), 1);
+        if (k == 0)
+            k = firstMasked(1, slotCount());
+        if (k == 0)
+            return; // nothing is masked: the choice stays
+    }
+    arrowEnd(k);
+}
+
 void FreeSpelling::OrderPointNext()
 {
-    Exercises &ex = main.exercises();
-    openHintBox(ex.WordCueLeft, ex.WordCueTop);
-    ex.WordCueVisible = false;
-    BackIndexChosen = true;
-    BackCaption();
-    BackText().clear();
-    ex.BackFillCount = 0;
+    const int current = main.exercises().BackWordIndex;
+    arrowStart();
+    int k = 0;
     if (!main.Picture7(24).isHidden()) {
-        // The last slot is not reached from the one before it: the row ends in a mark.
-        if (ex.BackWordIndex >= slotCount() - 1)
+        // From the slot before the last one the choice stays.
+        if (current >= slotCount() - 1)
             return;
-        int k = 0;
-        for (int i = ex.BackWordIndex + 1; i <= slotCount(); ++i)
-            if (isMasked(i)) {
-                k = i;
-                break;
-            }
-        if (k == 0) {
-            for (int i = slotCount(); i >= 1; --i)
-                if (isMasked(i)) {
-                    k = i;
-                    break;
-                }
-        }
+        k = firstMasked(current + 1, slotCount());
+        if (k == 0)
+            k = firstMasked(slotCount(), 1);
         if (k == 0)
             return;
-        ex.BackWordIndex = k;
-        placeMarker(k, 15, true);
-        SetBackXY();
     }
-    showMarker();
-    SetBackLevel();
+    arrowEnd(k);
 }
 
 // --- The word-level tip --------------------------------------------------------------------
