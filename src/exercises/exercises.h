@@ -161,7 +161,7 @@ public:
     void OrderPointNext();        // free spelling: next word slot
     void SetBackLabel() {}        // free spelling: next ordered hint of slot CueWordIndex
     void BackToRest();            // free spelling: the sentence again
-    void AcceptBackWord();        // free spelling: the fill button, left click
+    void AcceptBackWord() {}      // free spelling: accepts the word typed for the selected slot
     void WrongWordList() {}       // counts an error of the current word in the wrong-word file
     void TextCueOrder() {}        // fill-in: the next hint of the hint order
     void CueEnglishCommand_Click() {} // write what you hear: the whole English, charged

@@ -48,6 +48,24 @@ bool isSeparator(QChar c)
 
 // --- The change of the box ---------------------------------------------------------------
 
+void FreeSpelling::chargeWrongWord(int slot, int rightLetters)
+{
+    if (QLabel *wrong = main.lesson().panels().label(QStringLiteral("WrongCountLabel")))
+        wrong->setText(NumberText::str(NumberText::val(wrong->text()) + 1));
+    QLabel &list = main.Label1(153);
+    list.setText(list.text() + NumberText::str(slot) + QLatin1Char('*'));
+    main.exercises().wnt = rightLetters; // the next letters hint shows these and one more
+    playEffect(u"\\SETTING\\Sound\\Wrong.wav");
+    if (!testMenuChecked())
+        return;
+    const int blanks = main.form2().hints().SenSlotCount();
+    const int charge = blanks <= 5 ? 10 : blanks <= 10 ? 5 : 3;
+    if (QLabel *score = main.lesson().panels().label(QStringLiteral("SenFractionLabel"))) {
+        const double left = NumberText::val(score->text()) - charge;
+        score->setText(left < 0 ? QStringLiteral("0") : NumberText::str(left));
+    }
+}
+
 void FreeSpelling::BackText_Change()
 {
     QLineEdit &box = BackText();
@@ -77,22 +95,8 @@ void FreeSpelling::BackText_Change()
             ++i;
         // i is now the number of right leading letters.
         box.setSelection(i, int(text.size()) - i);
-        if (text.compare(word, Qt::CaseInsensitive) != 0 && countWrongWord(text)) {
-        if (QLabel *wrong = main.lesson().panels().label(QStringLiteral("WrongCountLabel")))
-            wrong->setText(NumberText::str(NumberText::val(wrong->text()) + 1));
-        QLabel &list = main.Label1(153);
-        list.setText(list.text() + NumberText::str(chosenSlot) + QLatin1Char('*'));
-        ex.wnt = i;
-        playEffect(u"\\SETTING\\Sound\\Wrong.wav");
-        if (testMenuChecked()) {
-            const int blanks = main.form2().hints().SenSlotCount();
-            const int charge = blanks <= 5 ? 10 : blanks <= 10 ? 5 : 3;
-            if (QLabel *score = main.lesson().panels().label(QStringLiteral("SenFractionLabel"))) {
-                const double left = NumberText::val(score->text()) - charge;
-                score->setText(left < 0 ? QStringLiteral("0") : NumberText::str(left));
-            }
-        }
-        }
+        if (text.compare(word, Qt::CaseInsensitive) != 0 && countWrongWord(text))
+            chargeWrongWord(chosenSlot, i);
     }
 
     // 3. The word is not known right until step 6 says so.

@@ -88,6 +88,8 @@ protected:
 private:
     void setUp();
     void setWordPrompt(const QString &text);
+    // One mistake of `slot` counted and charged by the slot tier in test mode.
+    void chargeWrongWord(int slot, int rightLetters);
     void showMarker();
     void placeMarker(int k, int gapTwips, bool scaled);
     void nextSentence();

@@ -190,7 +190,6 @@ void Exercises::SetBackLevel() { freeSpelling().SetBackLevel(); }
 void Exercises::SetBackNo() { freeSpelling().SetBackNo(); }
 void Exercises::OrderPointBack() { freeSpelling().OrderPointBack(); }
 void Exercises::OrderPointNext() { freeSpelling().OrderPointNext(); }
-void Exercises::AcceptBackWord() { freeSpelling().BackModeCommand_MouseUp(7, Qt::LeftButton); }
 
 void Exercises::SetShowEnglish()
 {
