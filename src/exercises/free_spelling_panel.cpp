@@ -238,7 +238,8 @@ bool FreeSpelling::testMenuChecked() const
 
 void FreeSpelling::notice(const QString &text)
 {
-    NoticeBox::open(&main, text);
+    // Named as the other panels' messages are.
+    NoticeBox::open(&main, text)->setObjectName(QStringLiteral("PanelMessage"));
 }
 
 int FreeSpelling::slotCount() const
