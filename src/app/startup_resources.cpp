@@ -7,6 +7,7 @@
 #include "app/startup_steps.h"
 #include "app/window_icon.h"
 #include "exercises/exercises.h"
+#include "exercises/free_spelling.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/sentence_order_keys.h"
 #include "library/book_tree_view.h"
@@ -76,8 +77,8 @@ void Startup::setStartValues(Form1 &main)
     main.SenSetWord = false;
     main.AllSetWord = false;
     // 7. BackCaption with the given-words flag clear.
-    main.Label1(62).setText(QStringLiteral("在此输入听到的单词："));
-    main.Label1(70).setText(QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"));
+    main.exercises().freeSpelling().BackText(); // the free spelling's typing box, made with its captions
+    main.exercises().freeSpelling().BackCaption();
     // 8. The option menus start clear; Form2 loads here.
     main.mlt();
     // 9. Start size.

@@ -1,12 +1,16 @@
 // Exercises: the options of the dictation, fill-in, recall, choice and ordering panels.
 #pragma once
 
+#include "exercises/back_text.h"
 #include "platform/vb_timer.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class Form1;
+class FreeSpelling;
 
 // Members of subsystems 10 to 12 that the start-up restores; the panels come with the
 // exercises themselves.
@@ -74,18 +78,18 @@ public:
     int CurrentWriteIndex = 0;          // word slot being filled in sentence fill-in
     bool WriteCommand5Enabled = false;  // fill button of the word-order dictation
     bool WriteCommand4Shown = false;    // its go-on button
-    int BackWordIndex = 0;              // slot selected in free sentence spelling
+    int BackWordIndex = 0;              // slot selected in free sentence spelling (CurrentBackIndex)
     bool Form26Shown = false;           // the word-level tip window
     QStringList List5;                  // sorted choice pool "[len]translation*"
     int List5ListIndex = -1;            // its selected entry
     QString Label8[5];                  // captions of the choice options 1 to 4
     void WriteCueMode() {}   // whole-sentence hint of the word-order dictation
-    void SetShowEnglish() {} // whole-sentence hint of free spelling, charged to its score
+    void SetShowEnglish();   // whole-sentence hint of the dictations, charged to the sentence score
     void WriteNextText() {}  // write what you hear: answer extended by one character
     void WriteBackText() {}  // write what you hear: one character back
     void WritWordNext() {}   // word-order dictation: accept the word and go on
     void ClickModeRest() {}  // listening recall: every word hidden again
-    void SetBackXY() {}      // places Form26 above the selected free-spelling slot
+    void SetBackXY();        // places Form26 above the selected free-spelling slot
 
     // Hints and dictation steps as the mode switch calls them; they do nothing until the
     // panels exist.
@@ -109,11 +113,11 @@ public:
 
     // Hint box, hint charges and fill-in hint rows as the hint keys use them, until the
     // hint panel exists (the caption steps and charges are in modes/hint_keys.cpp).
-    int FinishPromptMode = 0;   // input method that filled the last dictation word; 8 = F5
+    int FinishPromptMode = 0;   // input method that filled the last dictation word; 8 = F5 (LastInputMethod)
     int WordTextIndex = 0;      // full-text word label of the fill-in's current word
     int SenBaseIndex = 0;       // full-text word label just before the current sentence's first
     bool FillHintUsed = false;  // the fill-in word was mistyped or hinted
-    int BackFillCount = 0;      // letters of the free-spelling word filled by the letter-fill key
+    int BackFillCount = 0;      // letters of the free-spelling word filled by the letter-fill key (BackLetterCount)
     // WordCuePicture: whether it shows, its place in the main window (pixels) and the
     // captions of its rows CueChineseLabel, CueFristLabel, WordReadLabel, CuePronLabel and
     // CueWordTextLabel.
@@ -135,9 +139,9 @@ public:
     void SetCueWidth() {}       // widens the box and its rows to their content
     void SetCue() {}            // lays out the fill-in hint rows
     void hmk() {}               // fill-in: fills in the whole word and goes on
-    void SetBackLevel() {}      // free spelling: the tip window for the selected slot
-    void SetBackNo() {}         // free spelling: hides the tip window
-    void FindNextBack() {}      // free spelling: the next blank, or the sentence complete
+    void SetBackLevel();        // free spelling: the tip window for the selected slot
+    void SetBackNo();           // free spelling: hides the tip window
+    void FindNextBack();        // free spelling: the next blank, or the sentence complete
 
     // Word steps, resets and stores of the exercise panels as the main window's keys use
     // them; the procedures do nothing until the panels exist.
@@ -146,17 +150,17 @@ public:
     int WordDoneCount = 0;        // matches of the typed dictation word since the box was cleared
     bool WriteCommand6Enabled = false; // previous-word button of the word-order dictation
     int SpellErrorCount = 0;           // wrong inputs of the word-order dictation this run
-    QString BackText;             // typing box of free sentence spelling
+    BackTextValue BackText;       // typing box of free sentence spelling
     void WritWordBack() {}        // word-order dictation: clears the word, or one word back
     void WriteWordAdvance() {}    // word-order dictation: the box to the next hidden word
     void WriteToRest() {}         // word-order dictation: the sentence again
     void ReturnWrite() {}         // word-order dictation: closes the answer box Text1(2)
     void WordFill() {}            // word-order dictation: fills the word, or the next sentence
     void NextCueStep() {}         // next ordered hint of slot CueWordIndex (dictation, recall)
-    void OrderPointBack() {}      // free spelling: previous word slot
-    void OrderPointNext() {}      // free spelling: next word slot
+    void OrderPointBack();        // free spelling: previous word slot
+    void OrderPointNext();        // free spelling: next word slot
     void SetBackLabel() {}        // free spelling: next ordered hint of slot CueWordIndex
-    void BackToRest() {}          // free spelling: the sentence again
+    void BackToRest();            // free spelling: the sentence again
     void AcceptBackWord() {}      // free spelling: accepts the word typed for the selected slot
     void WrongWordList() {}       // counts an error of the current word in the wrong-word file
     void TextCueOrder() {}        // fill-in: the next hint of the hint order
@@ -177,6 +181,14 @@ public:
     // Ordering: the words shuffled again for a new try; it does nothing until the exercise exists.
     void RestOrder() {}
 
+    // The free sentence spelling panel (study mode 11).
+    FreeSpelling &freeSpelling();
+
+    // Built by the wrong-word and score-table panels; they do nothing until those exist.
+    void WriteTestEnd() {}          // the dictation subject of a lesson exam ends it
+    void RecordDictationScore() {}  // Form25.wd2: the lesson's dictation score into its history
+
 private:
     Form1 &m_main;
+    std::shared_ptr<FreeSpelling> m_freeSpelling;
 };

@@ -5,6 +5,7 @@
 #include "data/book_kinds.h"
 #include "data/study_tallies.h"
 #include "exercises/exercises.h"
+#include "exercises/free_spelling.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
@@ -587,6 +588,7 @@ void SentenceShow::panelResets()
     OrderMistakes = 0;
     BackWordIndex = 0;
     ex.BackWordIndex = 0;
+    ex.freeSpelling().sentenceShown();
     ex.FindNextBack();
     main.Picture7(1).hide();
     for (int i = 1; i <= WordTokenCount; ++i)
@@ -598,6 +600,7 @@ void SentenceShow::panelResets()
     main.chrome().mouse().WordCardHold() = false; // WordCardPinned
     ex.BackText.clear();
     BackLetterCount = 0;
+    ex.BackFillCount = 0;
     ex.SetWritePicture();
     main.Picture7(2).resize(main.Label1(64).width() + p.px(180), main.Picture7(2).height());
     main.form2().MiniPause->setText(QStringLiteral("暂停"));

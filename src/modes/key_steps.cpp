@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/free_spelling.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -140,7 +141,7 @@ void KeyShortcuts::errorCharge()
     QLabel &wrongSlots = main.Label1(153);
     wrongSlots.setText(wrongSlots.text() + NumberText::str(ex.BackWordIndex) + QLatin1Char('*'));
     if (ex.BackText.size() >= deferredCaption(panels.BackLabel, ex.BackWordIndex).size())
-        ex.WrongWordList();
+        ex.freeSpelling().countWrongWord(ex.BackText);
     ex.BackFillCount = std::max(0, ex.BackFillCount - 1);
 }
 

@@ -141,22 +141,7 @@ void PanelMouse::wireDictationRows()
         ex.NextCueStep();
         ex.CueFractionDown();
     });
-    onClick("BackModeCommand", 4, [this, &ex] {
-        if (!main.Picture7(2).isHidden()) {
-            sentenceAdvance();
-            return;
-        }
-        main.playback().deferred().CueWordIndex = ex.BackWordIndex;
-        ex.SetBackLabel();
-        ex.CueFractionDown();
-    });
+    // The free spelling's hint, restart and fill buttons act on their release (FreeSpelling).
 
     onClick("WriteCommand", 8, [&ex] { ex.WriteToRest(); });
-    onClick("BackModeCommand", 5, [&ex] { ex.BackToRest(); });
-    onClick("BackModeCommand", 7, [this, &ex] {
-        if (ex.WriteTestMode == 1)
-            message(QStringLiteral("测试模式下请使用键盘进行输入"));
-        else
-            ex.AcceptBackWord();
-    });
 }

@@ -324,6 +324,9 @@ TEST_F(KeyShortcutsTest, ReleasingANavigationKeyInWordOrderPracticeGivesOneHint)
         ex().WriteTestMode = row.testMode;
         ex().WordCueVisible = row.hintBoxShown;
         ex().Timer20.setEnabled(false);
+        // A next word exists, so the keys step words and the sentence (whose show hides
+        // the hint box) stays.
+        ex().WriteCommand5Enabled = true;
         QTest::keyPress(panel, row.key);
         EXPECT_EQ(sw().NavKeyHeld, row.testMode == 0 && row.key != Qt::Key_Down);
         QTest::keyRelease(panel, row.key);

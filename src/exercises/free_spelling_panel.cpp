@@ -1,0 +1,327 @@
+// FreeSpelling: the panel's controls made (the typing box and its prompts, the slot
+// marker, the buttons' events) and the slot states the steps share.
+#include "exercises/free_spelling.h"
+
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/hint_keys.h"
+#include "modes/key_shortcuts.h"
+#include "modes/menu_array.h"
+#include "platform/effect_sound.h"
+#include "platform/image_button.h"
+#include "platform/no_context_menu.h"
+#include "platform/notice_box.h"
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+#include "playback/deferred_timers.h"
+#include "playback/deferred_widgets.h"
+#include "playback/playback.h"
+#include "window/panel_mouse.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+
+namespace {
+
+// The box hands its character keys, mouse releases, pasted and composed text to the
+// panel's handlers; text that arrives in one piece (a paste, a committed composition) is
+// handled as the same characters typed one by one, so no letter bypasses the checks.
+class BackTextBox : public QLineEdit
+{
+public:
+    BackTextBox(FreeSpelling &owner, QWidget *parent) : QLineEdit(parent), m_owner(owner)
+    {
+        setObjectName(QStringLiteral("BackText"));
+        setAccessibleName(QStringLiteral("BackText"));
+        setDragEnabled(false);
+        setAcceptDrops(false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event == QKeySequence::Paste) {
+            typeText(QApplication::clipboard()->text());
+            return;
+        }
+        int ascii = keyAscii(*event);
+        if (ascii == 0) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        m_owner.BackText_KeyPress(ascii);
+        if (ascii == 0)
+            return;
+        if (ascii == '\r' || ascii == 27)
+            return; // no action of their own in this box
+        QLineEdit::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        const QString commit = event->commitString();
+        if (commit.isEmpty() || event->replacementLength() != 0) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        // The pre-edit part stays with the box; the committed part is typed.
+        QInputMethodEvent preedit(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&preedit);
+        typeText(commit);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::MiddleButton) {
+            // The X11 selection paste.
+            typeText(QApplication::clipboard()->text(QClipboard::Selection));
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+        m_owner.BackText_MouseUp(event->button());
+    }
+
+private:
+    // The character code of a key as a key press sees it; 0 for a key that is no character.
+    static int keyAscii(const QKeyEvent &event)
+    {
+        if (event.key() == Qt::Key_Backspace)
+            return 8;
+        if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+            return '\r';
+        if (event.key() == Qt::Key_Escape)
+            return 27;
+        if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return 0;
+        const QString text = event.text();
+        if (text.size() != 1 || !text.at(0).isPrint())
+            return 0;
+        return text.at(0).unicode();
+    }
+
+    void typeText(const QString &text)
+    {
+        for (QChar c : text) {
+            if (c.isSpace())
+                c = QLatin1Char(' ');
+            else if (!c.isPrint())
+                continue;
+            int ascii = c.unicode();
+            m_owner.BackText_KeyPress(ascii);
+            if (ascii != 0)
+                insert(QString(QChar(char16_t(ascii))));
+        }
+    }
+
+    FreeSpelling &m_owner;
+};
+
+} // namespace
+
+
+FreeSpelling::FreeSpelling(Form1 &main)
+    : main(main)
+{
+}
+
+FreeSpelling::~FreeSpelling() = default;
+
+QLineEdit &FreeSpelling::BackText()
+{
+    if (!m_box)
+        setUp();
+    return *m_box;
+}
+
+int FreeSpelling::tw(double twips) const
+{
+    return main.tw(twips * main.DpiRatio);
+}
+
+void FreeSpelling::setUp()
+{
+    QWidget &area = main.Picture7(3);
+    auto *box = new BackTextBox(*this, &area);
+    m_box = box;
+    noContextMenu(box);
+    box->setFont(main.lesson().panels().englishFont());
+    QLabel &caption = main.Label1(62);
+    caption.setParent(&area);
+    caption.move(0, tw(90));
+    caption.adjustSize();
+    caption.show();
+    box->setGeometry(caption.width() + tw(60), tw(30), tw(1245), tw(420));
+    box->show();
+    QLabel &line = main.Label1(70);
+    line.setParent(&area);
+    line.move(0, box->y() + box->height() + tw(60));
+    line.adjustSize();
+    line.show();
+    QLabel &more = main.Label1(109);
+    more.setParent(&area);
+    if (more.text().isEmpty())
+        more.setText(QStringLiteral("更多"));
+    more.setAccessibleName(more.text());
+    more.adjustSize();
+    more.show();
+    QLabel &measure = main.Label1(67);
+    measure.setParent(&area);
+    measure.setFont(box->font());
+    measure.hide();
+    // The word-correct prompt beside the box and the sentence-complete prompt under it.
+    QWidget &wordRight = main.Picture7(6);
+    wordRight.setParent(&area);
+    QLabel &wordText = main.Label1(73);
+    wordText.setParent(&wordRight);
+    wordText.setStyleSheet(QStringLiteral("color: #b35900;"));
+    wordText.setText(QStringLiteral("请按空格键继续，或按删除键重做"));
+    wordText.adjustSize();
+    wordText.move(tw(120), tw(30));
+    wordText.show();
+    wordRight.resize(wordText.width() + tw(145), wordText.height() + tw(60));
+    wordRight.hide();
+    QWidget &done = main.Picture7(2);
+    done.setParent(&area);
+    QLabel &doneText = main.Label1(64);
+    doneText.setParent(&done);
+    doneText.setStyleSheet(QStringLiteral("color: #b35900;"));
+    doneText.move(tw(130), tw(30));
+    doneText.show();
+    done.move(0, line.y() + line.height() + tw(90));
+    done.hide();
+    area.resize(area.width(), done.y() + tw(600));
+    // The slot marker is the main window's own, over the panel.
+    QWidget &marker = main.Picture7(24);
+    marker.setParent(&main);
+    marker.resize(tw(60), tw(60));
+    setBackColor(marker, QColor(255, 120, 0));
+    marker.hide();
+    main.exercises().BackText.attach(box);
+    connect(box, &QLineEdit::textChanged, this, [this] { BackText_Change(); });
+    BackCaption();
+    if (QWidget *panel = main.lesson().panels().BackModePicture)
+        panel->installEventFilter(this);
+    for (int n = 0; n <= 7; ++n) {
+        ImageButton &button = main.lesson().panels().button(QStringLiteral("BackModeCommand(%1)").arg(n));
+        connect(&button, &ImageButton::mouseDown, this,
+                [this, n](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { BackModeCommand_MouseDown(n, b); });
+        connect(&button, &ImageButton::mouseUp, this,
+                [this, n](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { BackModeCommand_MouseUp(n, b); });
+        if (n == 0)
+            connect(&button, &ImageButton::mouseEnter, this, [this] {
+                main.Picture7(17).show();
+                main.Timer25(7).setEnabled(true);
+            });
+    }
+}
+
+bool FreeSpelling::testMode() const
+{
+    return main.exercises().WriteTestMode == 1;
+}
+
+bool FreeSpelling::testMenuChecked() const
+{
+    return main.form2().BackTestSet(1).isChecked();
+}
+
+void FreeSpelling::notice(const QString &text)
+{
+    // Named as the other panels' messages are.
+    NoticeBox::open(&main, text)->setObjectName(QStringLiteral("PanelMessage"));
+}
+
+int FreeSpelling::slotCount() const
+{
+    return main.lesson().show().SenWordCount;
+}
+
+QString FreeSpelling::slotCaption(int k) const
+{
+    // Labels past the sentence keep the words of a longer sentence before.
+    return k >= 1 && k <= slotCount() ? deferredCaption(main.lesson().panels().BackLabel, k) : QString();
+}
+
+bool FreeSpelling::isMasked(int k) const
+{
+    const QLabel *slot = main.lesson().panels().BackLabel.at(k);
+    return slot && k >= 1 && k <= slotCount() && backColor(*slot) == backColor(main.Label1(220));
+}
+
+bool FreeSpelling::isWordSlot(int k) const
+{
+    const QString caption = deferredCaption(main.lesson().panels().SenWordLabel, k);
+    if (caption.isEmpty())
+        return false;
+    const QChar first = caption.at(0).toLower();
+    return first >= u'a' && first <= u'z';
+}
+
+void FreeSpelling::mask(int k)
+{
+    if (QLabel *slot = main.lesson().panels().BackLabel.at(k)) {
+        const QColor colour = backColor(main.Label1(220));
+        setBackColor(*slot, colour);
+        setForeColor(*slot, colour);
+        slot->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void FreeSpelling::reveal(int k)
+{
+    StudyPanels &panels = main.lesson().panels();
+    if (QLabel *slot = panels.BackLabel.at(k)) {
+        setBackColor(*slot, panels.AllWordTextPicture ? backColor(*panels.AllWordTextPicture) : QColor(Qt::white));
+        setForeColor(*slot, Qt::black);
+        slot->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void FreeSpelling::setWordPrompt(const QString &text)
+{
+    QLabel &label = main.Label1(73);
+    label.setText(text);
+    label.adjustSize();
+    main.Picture7(6).resize(label.width() + tw(145), main.Picture7(6).height());
+}
+
+void FreeSpelling::showMarker()
+{
+    QWidget &marker = main.Picture7(24);
+    marker.show();
+    marker.raise();
+}
+
+void FreeSpelling::nextSentence()
+{
+    RepeatLoop &loop = main.playback().loop();
+    if (loop.SenNextCommand && loop.SenNextCommand->isEnabled())
+        loop.SenNextCommand_Click();
+    else
+        loop.SenBegainCommand_Click();
+}
+
+bool FreeSpelling::countWrongWord(const QString &typed)
+{
+    // Only a slot of the sentence has a word to count, and one wrong text counts once.
+    const int k = main.exercises().BackWordIndex;
+    const QString key = QString::number(k) + u':' + typed.toLower();
+    if (k < 1 || k > slotCount() || key == m_lastWrong)
+        return false;
+    m_lastWrong = key;
+    main.exercises().WrongWordList();
+    Q_EMIT wrongWordCounted(k);
+    return true;
+}
+
