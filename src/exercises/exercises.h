@@ -158,7 +158,7 @@ public:
     void SetBackLabel() {}        // free spelling: next ordered hint of slot CueWordIndex
     void BackToRest() {}          // free spelling: the sentence again
     void AcceptBackWord() {}      // free spelling: accepts the word typed for the selected slot
-    void WrongWordList() {}       // counts an error of the current word in the wrong-word file
+    void WrongWordList();         // counts an error of the current word in the wrong-word file
     void TextCueOrder() {}        // fill-in: the next hint of the hint order
     void CueEnglishCommand_Click() {} // write what you hear: the whole English, charged
     void CueChineseCommand_Click() {} // write what you hear: the Chinese
@@ -177,6 +177,12 @@ public:
     // Ordering: the words shuffled again for a new try; it does nothing until the exercise exists.
     void RestOrder() {}
 
+    // Built by the wrong-word and test-mode side of the dictation.
+    // The lesson exam's end once the dictation's lesson score is complete (dictation_test_end.cpp).
+    void WriteTestEnd();
+
 private:
     Form1 &m_main;
+    // The lesson whose wrong-word file could not be written, told once ("<book>\\<n>").
+    QString m_wrongWordFailureTold;
 };
