@@ -11,6 +11,8 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "modes/form2.h"
+#include "notes/notes.h"
+#include "playback/playback.h"
 #include "platform/image_button.h"
 #include "words/words.h"
 
@@ -187,6 +189,40 @@ TEST_F(DictationWrongWords, WindowListsTheWordsAndMakesTheTickedOnesNew)
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(DictationWrongWords, KeySentenceViewMarksTheShownSentenceInTheLesson)
+{
+    make();
+    // Sentences 2 and 10 are key sentences; "Tom" is in sentences 1 and 2.
+    editLesson(1, [](int n, const QString &record) {
+        return n == 2 || n == 10 ? SentenceRecord::withKeyMark(record) : record;
+    });
+    writeFile(QStringLiteral("Book/日常口语入门/1.wro"), QByteArray("$[2]Tom$[1]visit$[1]name$"));
+    start({.show = true, .quiet = true});
+    m().form2().ShowTextMode(1).trigger(); // "只显示重点句"
+    m().playback().VoicePause();
+    ASSERT_EQ(m().SenCountLabel, 2);
+
+    Form31 &window = m().form31();
+    m().form2().SetBackPass(4).trigger();
+    ASSERT_EQ(texts(window.List3), (QStringList{QStringLiteral("[2]Tom"), QStringLiteral("[1]visit"),
+                                                QStringLiteral("[1]name")}));
+    tick(window.List3, 0);
+    tick(window.List3, 1);
+    QTest::mouseClick(window.Command2, Qt::LeftButton);
+    m().playback().VoicePause();
+
+    // The marks went into the whole lesson's records of the shown sentences; the view stays.
+    const QStringList records = lessonRecords();
+    ASSERT_GE(records.size(), 10);
+    EXPECT_FALSE(records.at(0).contains(QStringLiteral("◆")));
+    EXPECT_TRUE(records.at(1).contains(QStringLiteral("^Tom$Tom$◆$$$$^")));
+    EXPECT_TRUE(records.at(9).contains(QStringLiteral("^visit$visit$◆$$$$^")));
+    EXPECT_TRUE(SentenceRecord::isKeySentence(records.at(1)));
+    EXPECT_EQ(m().notes().ShowLessonMode, 1);
+    EXPECT_EQ(m().SenCountLabel, 2);
+    EXPECT_TRUE(m().BasicLabel.record(1).contains(QStringLiteral("$Tom$◆$")));
+}
+
 TEST_F(DictationWrongWords, EmptyListOpensEmptyAndCloses)
 {
     start({.show = true, .quiet = true});
@@ -196,6 +232,15 @@ TEST_F(DictationWrongWords, EmptyListOpensEmptyAndCloses)
     EXPECT_EQ(window.List2->count(), 0);
     EXPECT_EQ(window.List3->count(), 0);
     EXPECT_FALSE(window.Command2->isEnabled());
+
+    // Dragged by its background.
+    const QPoint background(300, 25);
+    ASSERT_EQ(window.childAt(background), nullptr);
+    const QPoint before = window.pos();
+    QTest::mousePress(&window, Qt::LeftButton, {}, background);
+    QTest::mouseMove(&window, background + QPoint(40, 15));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, background + QPoint(40, 15));
+    EXPECT_EQ(window.pos(), before + QPoint(40, 15));
     QTest::mouseClick(window.ExitCommand, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }
