@@ -154,6 +154,7 @@ void Startup::restoreAfterLesson(Form1 &main)
     const bool test = number(WriteTestMode) != 0;
     ex.WriteTestMode = test ? 1 : 0;
     menus.WriteSetNum(2).setVisible(!test);
+    main.Label1(71).setVisible(!test); // the word-order panel's sentence counter
     menus.PenStudySet(0).setChecked(!test);
     menus.PenStudySet(1).setChecked(test);
     menus.BackTestSet(0).setChecked(!test);

@@ -162,7 +162,7 @@ public:
     void SetBackLabel() {}        // free spelling: next ordered hint of slot CueWordIndex
     void BackToRest();            // free spelling: the sentence again
     void AcceptBackWord() {}      // free spelling: accepts the word typed for the selected slot
-    void WrongWordList() {}       // counts an error of the current word in the wrong-word file
+    void WrongWordList();         // counts an error of the current word in the wrong-word file
     void TextCueOrder() {}        // fill-in: the next hint of the hint order
     void CueEnglishCommand_Click() {} // write what you hear: the whole English, charged
     void CueChineseCommand_Click() {} // write what you hear: the Chinese
@@ -184,11 +184,15 @@ public:
     // The free sentence spelling panel (study mode 11).
     FreeSpelling &freeSpelling();
 
-    // Built by the wrong-word and score-table panels; they do nothing until those exist.
-    void WriteTestEnd() {}          // the dictation subject of a lesson exam ends it
+    // Built by the wrong-word and test-mode side of the dictation.
+    // The lesson exam's end once the dictation's lesson score is complete (dictation_test_end.cpp).
+    void WriteTestEnd();
+    // Built by the score-table panel; it does nothing until that exists.
     void RecordDictationScore() {}  // Form25.wd2: the lesson's dictation score into its history
 
 private:
     Form1 &m_main;
     std::shared_ptr<FreeSpelling> m_freeSpelling;
+    // The lesson whose wrong-word file could not be written, told once ("<book>\\<n>").
+    QString m_wrongWordFailureTold;
 };

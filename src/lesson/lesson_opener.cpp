@@ -236,6 +236,7 @@ void LessonOpener::readLesson()
         }
         main.LessonWritable = !damaged;
         WrongWordText = loaded.wrongWords;
+        WrongWordWritable = loaded.wrongWordsOk || !loaded.wrongWords.isEmpty();
         main.BasicLabel = ShownRecords(LessonFile::split(view.LessonData));
     } else {
         // The filtered view the caller prepared; only the token table runs over it.

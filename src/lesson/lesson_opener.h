@@ -78,7 +78,14 @@ public:
     // which smw and SetNote append notes to; those readers come with the dictation and
     // notes code.
     QString WrongWordText;
+    // False when the lesson's wrong-word file exists but could not be read: it is then
+    // never written over.
+    bool WrongWordWritable = false;
     QString NotebookText;
+
+    // The dictation strip: "<scored> / <sentences>", and the restart link "再次测试" with
+    // its icon while every sentence has a score.
+    void dictationStrip();
 
 private:
     void entrySteps();
@@ -95,7 +102,6 @@ private:
     void pictureRegion(int k, const QString &segment);
     void GetLonggestSen();
     void handOff();
-    void dictationStrip();
     void postLoad();
     void windowSetUp();
     // Whether the opening ends with the window's full re-layout.

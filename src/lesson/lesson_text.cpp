@@ -3,9 +3,9 @@
 
 #include "data/book_kinds.h"
 #include "data/lesson_file.h"
+#include "exercises/wrong_words_text.h"
 #include "lesson/token_table.h"
 #include "platform/file_io.h"
-#include "platform/number_text.h"
 #include "platform/program_folder.h"
 
 #include <QFileInfo>
@@ -51,8 +51,7 @@ Loaded load(const QString &book, int lessonIndex)
 
 QString openWrongWords(const QString &book, int lessonIndex, bool *ok)
 {
-    ProgramPath location(u"\\Book");
-    location.add(book).add(NumberText::str(lessonIndex), u".wro");
+    const ProgramPath location = WrongWords::location(book, lessonIndex);
     const QString found = location.path();
     if (exists(found))
         return FileIo::readText(found, ok);

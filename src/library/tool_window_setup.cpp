@@ -121,7 +121,7 @@ void ToolWinSetup::redraw(QWidget *control)
 
 void ToolWinSetup::scalingPhase()
 {
-    const QPixmap background = ImageButton::bitmap(QStringLiteral("face04.jpg"));
+    const QPixmap background = ImageButton::bitmap(m_background);
     if (!background.isNull()) {
         QPalette palette = m_widget.palette();
         palette.setBrush(QPalette::Window, QBrush(background));

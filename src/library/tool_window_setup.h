@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QList>
 #include <QRectF>
+#include <QString>
 
 class QWidget;
 
@@ -44,7 +45,9 @@ public:
     void addControl(QWidget *control, ToolControlKind kind, double left, double top,
                     double width = 0, double height = 0);
 
-    // First phase: background \Bitmap\face04.jpg, then, at a resolution other than 96
+    // The background picture of \Bitmap\ the first phase puts in (face04.jpg unless set).
+    void setBackgroundFile(const QString &fileName) { m_background = fileName; }
+    // First phase: the background picture, then, at a resolution other than 96
     // dots per inch, the window and every control scaled by r, and the window shown.
     void scalingPhase();
     // Last phase: with WinOrder 1 the controls take "微软雅黑" and labels, option buttons
@@ -78,6 +81,7 @@ private:
     QWidget &m_widget;
     int m_dpi = 96;
     int m_winOrder = 0;
+    QString m_background = QStringLiteral("face04.jpg");
     double m_r = 1;
     QRectF m_windowTwips;
     QList<Control> m_controls;

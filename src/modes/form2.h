@@ -518,6 +518,12 @@ public:
     KeyFocus &focus() { return *m_focus; }
     void IntoWordMode(); // Form1.IntoWordMode: forwards to modeSwitch().IntoWordMode()
     void IntoRecord();   // Form1.IntoRecord: forwards to modeSwitch().IntoRecord()
+    // The practice (wpt, hst) and test (wpk, hsk) switches of the two scored dictations,
+    // from WriteSet (wpt, wpk) and from BackSet (hst, hsk) (exercises/dictation_test_mode.cpp).
+    void wpt();
+    void wpk();
+    void hst();
+    void hsk();
 
 private:
     // The menus as designed, one group per file.

@@ -9,6 +9,7 @@
 #include "playback/repeat_loop.h"
 #include "playback/volume_dialog.h"
 #include "app/form1.h"
+#include "exercises/form31.h"
 #include "fulltext/fulltext.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
@@ -43,9 +44,13 @@ void Form2::MiniExit_Click(int Index) { main.chrome().mini().MiniExit_Click(Inde
 
 // BackSet
 void Form2::BackWriteModeSet_Click(int) {}
-void Form2::BackTestSet_Click(int) {}
+void Form2::BackTestSet_Click(int Index) { Index == 1 ? hsk() : hst(); }
 void Form2::BackOrderNum_Click(int) {}
-void Form2::SetBackPass_Click(int) {}
+void Form2::SetBackPass_Click(int Index)
+{
+    if (Index == 4) // "错词统计"
+        main.form31().open();
+}
 void Form2::SetPass_Click(int) {}
 void Form2::BackModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::FreeSentenceSpelling, Index); }
 void Form2::BackReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::FreeSentenceSpelling, Index); }
@@ -74,7 +79,7 @@ void Form2::FaceColor_Click(int) {}
 void Form2::LookWriteModeSet_Click(int) {}
 void Form2::WordMode2_Click() {}
 void Form2::WordMode1_Click() {}
-void Form2::PenStudySet_Click(int) {}
+void Form2::PenStudySet_Click(int Index) { Index == 1 ? wpk() : wpt(); }
 void Form2::CueOrderNum_Click(int) {}
 void Form2::OpenAutoCue_Click() {}
 void Form2::CueChinese_Click() {}
@@ -83,7 +88,11 @@ void Form2::CueRead_Click() {}
 void Form2::CuePron_Click() {}
 void Form2::CueWord_Click() {}
 void Form2::WriteFraSet_Click(int) {}
-void Form2::WriteSetList_Click(int) {}
+void Form2::WriteSetList_Click(int Index)
+{
+    if (Index == 2) // "错词统计"
+        main.form31().open();
+}
 void Form2::WriteModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::WordOrderDictation, Index); }
 void Form2::WriteReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::WordOrderDictation, Index); }
 void Form2::WriteSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(WriteSpeedSet, Index); }

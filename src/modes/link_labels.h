@@ -43,6 +43,10 @@ public:
     int message(QMessageBox::Icon icon, const QString &title, const QString &text,
                 QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
+    // After an exam run on the key sentences from the full text: the full text shown again
+    // with its key-sentence display items.
+    void restoreFullTextFilter();
+
 private:
     void helpLink(int index);
     void swapLines(int clicked, int other);
@@ -50,7 +54,6 @@ private:
     void toggleMeaning();
     void changeEngine();
     void noNewWords();
-    void restoreFullTextFilter();
 
     Form1 &main;
 };

@@ -52,7 +52,7 @@ public:
     void SaveTestLesson() {} // records the exam score in the exam score table Form35
     void SelectReturn() {}   // new pass of the meaning choice
     void WordReturn() {}     // new pass of the sentence fill-in
-    void WriteReturn() {}    // new pass of the dictation
+    void WriteReturn();      // new pass of the dictation (exercises/dictation_test_mode_retest.cpp)
     void OrderToReturn() {}  // new pass of the sentence ordering
     void ShowResults() {}    // shows the single-exercise score table Form25, owned by the main window
     void showForm35() {}     // shows the exam score table Form35, owned by the main window
