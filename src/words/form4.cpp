@@ -70,7 +70,7 @@ Form4::~Form4() = default;
 void Form4::Form_Load()
 {
     lists = WordLists::read();
-    main.words().WordData = lists.WordData;
+    main.words().WordData.setText(lists.WordData);
     for (int i = 0; i < 3; ++i)
         SetTestListRadio(BookStudyList(i), i);
     for (int i = 0; i < 3; ++i)

@@ -311,6 +311,14 @@ STAR_BANDS = ((5, 2000), (4, 5000), (3, 10000), (2, 20000), (1, 40000))
 GRADE_BANDS = ((1, 1600), (2, 3500), (3, 4500), (4, 6000), (5, 8000), (6, 10000), (7, 15000))
 
 
+def parse_bands(text, levels):
+    """"2000,5000,..." -> ((level, upper rank), ...), the first level first."""
+    limits = [int(x) for x in text.split(",")]
+    if len(limits) != len(levels) or limits != sorted(limits):
+        raise ValueError("expected %d rising ranks: %s" % (len(levels), text))
+    return tuple(zip(levels, limits))
+
+
 def band_of(rank, bands):
     for level, limit in bands:
         if rank <= limit:
@@ -443,10 +451,10 @@ def build(args):
             continue
         listed.add(key)
         rank += 1
-        star = band_of(rank, STAR_BANDS)
+        star = band_of(rank, args.star_bands)
         if star:
             stars[star].append(held[key])
-        grade = band_of(rank, GRADE_BANDS)
+        grade = band_of(rank, args.grade_bands)
         if grade:
             grades[grade].append(held[key])
     level = os.path.join(setting, "Level")
@@ -471,8 +479,18 @@ def main(argv):
     parser.add_argument("--espeak", default="espeak-ng")
     parser.add_argument("--require-ipa", action="store_true",
                         help="leave out words for which no IPA was found (our own entries stay)")
+    parser.add_argument("--star-bands", default=",".join(str(b[1]) for b in STAR_BANDS),
+                        help="highest rank of five stars, four stars, ... one star")
+    parser.add_argument("--grade-bands", default=",".join(str(b[1]) for b in GRADE_BANDS),
+                        help="highest rank of grade 1 (初中) ... grade 7 (GRE)")
     parser.add_argument("--out", required=True, help="the program folder")
-    return build(parser.parse_args(argv))
+    args = parser.parse_args(argv)
+    try:
+        args.star_bands = parse_bands(args.star_bands, (5, 4, 3, 2, 1))
+        args.grade_bands = parse_bands(args.grade_bands, (1, 2, 3, 4, 5, 6, 7))
+    except ValueError as e:
+        parser.error(str(e))
+    return build(args)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,106 @@
+// Dictionary look-up: the time of one look-up in the shipped word dictionary, by the
+// look-up rule (first match, letter case ignored) and by the card's lemmatiser.
+//
+//     bench_dictionary_lookup [program folder]   (default: $QUORLEN_HOME)
+//
+// Every headword of the dictionary is looked up in capitals, and as many made-up misses;
+// the first look-up (which builds the index) and the reading of the file are shown apart.
+#include "bench_figures.h"
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "words/lemmatiser.h"
+#include "words/word_dictionary.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double msSince(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void print(const char *what, const std::vector<double> &ms)
+{
+    std::printf("%-34s %8zu   median %8.4f ms   worst %8.4f ms\n", what, ms.size(), BenchFigures::median(ms),
+                BenchFigures::largest(ms));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString folder = BenchFigures::programFolder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "bench_dictionary_lookup <program folder> (or QUORLEN_HOME)\n");
+        return 2;
+    }
+    ProgramFolder::setRoot(folder);
+
+    QElapsedTimer timer;
+    timer.start();
+    WordDictionaryText dictionary(FileIo::readText(ProgramFolder::path(u"\\SETTING\\lib.dll")));
+    const double readMs = msSince(timer);
+
+    // The headwords, cut from the text as the look-up rule sees them.
+    QStringList headwords;
+    const QString &text = dictionary.text();
+    for (qsizetype at = text.indexOf(u'$'); at >= 0;) {
+        const qsizetype next = text.indexOf(u'$', at + 1);
+        const qsizetype open = text.indexOf(u'[', at + 1);
+        if (open > at && (next < 0 || open < next))
+            headwords << text.mid(at + 1, open - at - 1);
+        at = next;
+    }
+    if (headwords.isEmpty()) {
+        std::fprintf(stderr, "no entries in %s/SETTING/lib.dll\n", qPrintable(folder));
+        return 2;
+    }
+    std::printf("dictionary: %lld entries, %lld characters, read in %.1f ms\n", static_cast<long long>(headwords.size()),
+                static_cast<long long>(text.size()), readMs);
+
+    timer.restart();
+    dictionary.find(headwords.first());
+    std::printf("first look-up (builds the index): %.2f ms\n", msSince(timer));
+
+    std::vector<double> hits, misses, lemmas;
+    qsizetype found = 0;
+    for (const QString &word : headwords) {
+        const QString upper = word.toUpper();
+        timer.restart();
+        found += dictionary.find(upper) > 0;
+        hits.push_back(msSince(timer));
+
+        const QString missing = word + QStringLiteral("qzx");
+        timer.restart();
+        found += dictionary.find(missing) > 0;
+        misses.push_back(msSince(timer));
+
+        const QString inflected = word + QStringLiteral("ing");
+        timer.restart();
+        for (const QString &candidate : Lemmatiser::candidates(inflected, Lemmatiser::Form::WordCard)) {
+            if (dictionary.find(candidate))
+                break;
+        }
+        lemmas.push_back(msSince(timer));
+    }
+    print("look-up of a headword", hits);
+    print("look-up of a missing word", misses);
+    print("card lemmatiser (\"...ing\")", lemmas);
+    std::printf("(%lld found)\n", static_cast<long long>(found));
+
+    // The whole-text search the index answers for, for comparison.
+    std::vector<double> scans;
+    for (qsizetype i = 0; i < headwords.size(); i += std::max<qsizetype>(1, headwords.size() / 200)) {
+        timer.restart();
+        found += text.indexOf(u'$' + headwords[i].toUpper() + u'[', 0, Qt::CaseInsensitive) >= 0;
+        scans.push_back(msSince(timer));
+    }
+    print("whole-text search (no index)", scans);
+    return 0;
+}
