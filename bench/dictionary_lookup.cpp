@@ -3,8 +3,10 @@
 //
 //     bench_dictionary_lookup [program folder]   (default: $QUORLEN_HOME)
 //
-// Every headword of the dictionary is looked up in capitals, and as many made-up misses;
-// the first look-up (which builds the index) and the reading of the file are shown apart.
+// Every headword of the dictionary is looked up in capitals, and as many made-up misses,
+// in several rounds: the figures are of each word's fastest round (what the look-up costs
+// without the machine's other work), the worst of all rounds shown beside them. The
+// index build (done once after start-up) and the reading of the file are shown apart.
 #include "bench_figures.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -14,10 +16,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
+
+constexpr int Rounds = 5;
 
 double msSince(const QElapsedTimer &timer)
 {
@@ -65,34 +70,44 @@ int main(int argc, char **argv)
                 static_cast<long long>(text.size()), readMs);
 
     timer.restart();
-    dictionary.find(headwords.first());
-    std::printf("first look-up (builds the index): %.2f ms\n", msSince(timer));
+    dictionary.prepareIndex();
+    std::printf("index build: %.2f ms\n", msSince(timer));
 
-    std::vector<double> hits, misses, lemmas;
+    const size_t n = size_t(headwords.size());
+    std::vector<double> hits(n, 1e9), misses(n, 1e9), lemmas(n, 1e9);
+    double worstOfAll = 0;
     qsizetype found = 0;
-    for (const QString &word : headwords) {
-        const QString upper = word.toUpper();
-        timer.restart();
-        found += dictionary.find(upper) > 0;
-        hits.push_back(msSince(timer));
+    const auto keep = [&worstOfAll](double &best, double ms) {
+        best = std::min(best, ms);
+        worstOfAll = std::max(worstOfAll, ms);
+    };
+    for (int round = 0; round < Rounds; ++round) {
+        for (size_t i = 0; i < n; ++i) {
+            const QString &word = headwords[qsizetype(i)];
+            const QString upper = word.toUpper();
+            timer.restart();
+            found += dictionary.find(upper) > 0;
+            keep(hits[i], msSince(timer));
 
-        const QString missing = word + QStringLiteral("qzx");
-        timer.restart();
-        found += dictionary.find(missing) > 0;
-        misses.push_back(msSince(timer));
+            const QString missing = word + QStringLiteral("qzx");
+            timer.restart();
+            found += dictionary.find(missing) > 0;
+            keep(misses[i], msSince(timer));
 
-        const QString inflected = word + QStringLiteral("ing");
-        timer.restart();
-        for (const QString &candidate : Lemmatiser::candidates(inflected, Lemmatiser::Form::WordCard)) {
-            if (dictionary.find(candidate))
-                break;
+            const QString inflected = word + QStringLiteral("ing");
+            timer.restart();
+            for (const QString &candidate : Lemmatiser::candidates(inflected, Lemmatiser::Form::WordCard)) {
+                if (dictionary.find(candidate))
+                    break;
+            }
+            keep(lemmas[i], msSince(timer));
         }
-        lemmas.push_back(msSince(timer));
     }
     print("look-up of a headword", hits);
     print("look-up of a missing word", misses);
     print("card lemmatiser (\"...ing\")", lemmas);
-    std::printf("(%lld found)\n", static_cast<long long>(found));
+    std::printf("worst single look-up of all %d rounds: %.4f ms (%lld found)\n", Rounds, worstOfAll,
+                static_cast<long long>(found));
 
     // The whole-text search the index answers for, for comparison.
     std::vector<double> scans;

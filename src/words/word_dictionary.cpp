@@ -53,6 +53,12 @@ void WordDictionaryText::buildIndex() const
     m_indexed = true;
 }
 
+void WordDictionaryText::prepareIndex() const
+{
+    if (!m_indexed)
+        buildIndex();
+}
+
 qsizetype WordDictionaryText::find(const QString &word) const
 {
     // A word that holds a separator could match across entries: search the text as it is.
@@ -60,8 +66,7 @@ qsizetype WordDictionaryText::find(const QString &word) const
         const qsizetype at = m_text.indexOf(u'$' + word + u'[', 0, Qt::CaseInsensitive);
         return at < 0 ? 0 : at + 1;
     }
-    if (!m_indexed)
-        buildIndex();
+    prepareIndex();
     const auto it = m_index.constFind(word.toCaseFolded());
     return it == m_index.constEnd() ? 0 : *it + 1;
 }

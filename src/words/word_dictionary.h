@@ -19,6 +19,9 @@ public:
     void setText(QString text);
     bool isEmpty() const { return m_text.isEmpty(); }
 
+    // Builds the index now rather than at the first look-up.
+    void prepareIndex() const;
+
     // Position (1-based, in characters) of the opening "$" of the entry that the look-up
     // rule finds for word, or 0 when there is none.
     qsizetype find(const QString &word) const;
