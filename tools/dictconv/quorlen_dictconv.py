@@ -22,6 +22,7 @@ Python 3 standard library only.
 
 import argparse
 import json
+import math
 import os
 import re
 import subprocess
@@ -208,7 +209,6 @@ def sense_keys(sense):
 
 def reverse_cedict(entries):
     """English key -> [(score, Chinese, is_verb)], better first."""
-    import math
     # How many entries hold a Chinese word stands in for how common it is: 苹果 is in
     # 苹果树 and 苹果汁, a rare synonym in nothing.
     held_in = {}
@@ -279,8 +279,8 @@ def read_wordnet(folder):
                     lemma = line.split(" ", 1)[0]
                     if "_" in lemma:
                         phrases.add(lemma.replace("_", " "))
-                    else:
-                        pos.setdefault(lemma, []).append(label) if label not in pos.get(lemma, []) else None
+                    elif label not in pos.setdefault(lemma, []):
+                        pos[lemma].append(label)
         path = os.path.join(folder, name + ".exc")
         if os.path.exists(path):
             with open(path, encoding="latin-1") as f:
