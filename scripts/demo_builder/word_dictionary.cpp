@@ -1,6 +1,8 @@
 // The demo word dictionary: its source in assets and the program's lib.dll text.
 #include "word_dictionary.h"
 
+#include "words/lemmatiser.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -72,38 +74,7 @@ std::optional<QString> WordDictionary::lookUp(const QString &candidate) const
 
 QString WordDictionary::findHeadForm(const QString &word) const
 {
-    if (const auto held = lookUp(word))
-        return *held;
-
-    struct Candidate
-    {
-        int cut;
-        const char16_t *append;
-    };
-    struct Rule
-    {
-        const char16_t *suffix;
-        std::initializer_list<Candidate> candidates;
-    };
-    static const Rule rules[] = {
-        {u"ing", {{3, u""}, {3, u"e"}, {4, u""}}},
-        {u"er", {{2, u""}, {2, u"e"}, {3, u"y"}, {3, u""}}},
-        {u"est", {{3, u""}, {2, u""}, {4, u"y"}}},
-        {u"s", {{1, u""}, {2, u""}, {3, u"y"}}},
-        {u"ed", {{1, u""}, {2, u""}, {3, u"y"}, {3, u""}}},
-    };
-    for (const Rule &rule : rules) {
-        if (!word.endsWith(QStringView(rule.suffix), Qt::CaseSensitive))
-            continue;
-        for (const Candidate &c : rule.candidates) {
-            if (c.cut > word.size())
-                continue;
-            if (const auto held = lookUp(word.left(word.size() - c.cut) + QString::fromUtf16(c.append)))
-                return *held;
-        }
-        break; // the rows end in different letters: at most one applies
-    }
-    return word;
+    return Lemmatiser::headwordOf(word, [this](const QString &candidate) { return lookUp(candidate); });
 }
 
 QString WordDictionary::libText() const

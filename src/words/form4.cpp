@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -70,7 +71,10 @@ Form4::~Form4() = default;
 void Form4::Form_Load()
 {
     lists = WordLists::read();
-    main.words().WordData = lists.WordData;
+    main.words().WordData.setText(lists.WordData);
+    // The look-up index is built once the start-up has returned, so that neither the
+    // start-up nor the first look-up waits for it.
+    QTimer::singleShot(0, this, [this] { main.words().WordData.prepareIndex(); });
     for (int i = 0; i < 3; ++i)
         SetTestListRadio(BookStudyList(i), i);
     for (int i = 0; i < 3; ++i)

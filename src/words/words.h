@@ -1,8 +1,11 @@
 // Words: the word-study, word-list and dictionary options of the study views.
 #pragma once
 
+#include "words/word_dictionary.h"
+
 #include <QColor>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 class Form1;
@@ -12,7 +15,8 @@ class Form1;
 class Words
 {
 public:
-    explicit Words(Form1 &main) : m_main(main) {}
+    explicit Words(Form1 &main);
+    ~Words(); // writes a dictionary change that is still waiting
 
     QString DicIndex;          // online dictionary, "0" to "3"
     double WordStudyIndex = 0; // study sub-mode of the lesson word list, 0 to 3
@@ -28,7 +32,7 @@ public:
     double WordColor = 0;      // colour of new-word-marked words
     QString LastWordColor;     // highlight colour kept while the marker mode is on (TM30)
     double WordPassNum = 0;    // word pass mark
-    QString WordData;          // the word dictionary \SETTING\lib.dll, whole
+    WordDictionaryText WordData; // the word dictionary \SETTING\lib.dll, whole (WordDictionaryFile)
     QString WordCardCount;     // the word card's study count (its Label6)
     bool MasteredMarkShown = false; // the "√" marks of a word studied to the pass mark
     int CurrentWordIndex = 0;       // number of the current marked word, 0 before the first
@@ -76,7 +80,28 @@ public:
     // Token k of the current sentence becomes CurrentWord and is looked up (LoadWordToken,
     // FindCurrentWord).
     void lookUpToken(int k);
-    void FindCurrentWord() {} // looks CurrentWord up and fills the word card
+    // Look-up state: the entry text of the last hit ("$headword[phonetic]meaning"), the
+    // positions (1-based) of its opening and closing "$" (0: the last look-up missed), and
+    // the CurrentWord of the previous FindCurrentWord.
+    QString WordMid;
+    qsizetype WordFindPos = 0;
+    qsizetype WordFindEnd = 0;
+    QString LastFindWord;
+    QString Text1_6;     // the word card's meaning edit box Text1(6)
+    double WrapWidth = 0; // right-hand limit of the card's meaning layout, set with the card
+    // Looks CurrentWord up and fills the card's heading, phonetic and meaning; a word the
+    // dictionary lacks is appended with "暂无解释" and the dictionary saved soon after.
+    void FindCurrentWord();
+    // Writes WordData whole to \SETTING\lib.dll (plain text, replacing the file atomically).
+    void SaveWordData();
+    // Lemmatiser of the word card: LemmaWord in, a hit when WordFindPos > 0 afterwards with
+    // LemmaHead (as stored), LemmaPron and LemmaMeaning; wb looks LemmaHead up once.
+    QString LemmaWord;
+    QString LemmaHead;
+    QString LemmaPron;
+    QString LemmaMeaning;
+    void FindWinWord();
+    void wb();
     void FindDic() {}         // dictionary entry of CurrentDic in the word-browse panel
     void WordPictureSet() {}  // fills and sizes the word card for CurrentWord
     void bmr() {}             // lays the card's meaning out, one character per label
@@ -119,5 +144,12 @@ public:
     void showForm21() {}          // shows the word progress window Form21, owned by the main window
 
 private:
+    // Looks word up by the dictionary's rule into WordFindPos and WordFindEnd.
+    void findEntry(const QString &word);
+    // A missing word appended during a burst of look-ups (hint keys, dictation slots) is
+    // written once the burst is over, not once per word.
+    void scheduleWordDataSave();
+
     Form1 &m_main;
+    QTimer m_wordDataSave;
 };

@@ -1,0 +1,121 @@
+// Dictionary look-up: the time of one look-up in the shipped word dictionary, by the
+// look-up rule (first match, letter case ignored) and by the card's lemmatiser.
+//
+//     bench_dictionary_lookup [program folder]   (default: $QUORLEN_HOME)
+//
+// Every headword of the dictionary is looked up in capitals, and as many made-up misses,
+// in several rounds: the figures are of each word's fastest round (what the look-up costs
+// without the machine's other work), the worst of all rounds shown beside them. The
+// index build (done once after start-up) and the reading of the file are shown apart.
+#include "bench_figures.h"
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "words/lemmatiser.h"
+#include "words/word_dictionary.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Rounds = 5;
+
+double msSince(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void print(const char *what, const std::vector<double> &ms)
+{
+    std::printf("%-34s %8zu   median %8.4f ms   worst %8.4f ms\n", what, ms.size(), BenchFigures::median(ms),
+                BenchFigures::largest(ms));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString folder = BenchFigures::programFolder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "bench_dictionary_lookup <program folder> (or QUORLEN_HOME)\n");
+        return 2;
+    }
+    ProgramFolder::setRoot(folder);
+
+    QElapsedTimer timer;
+    timer.start();
+    WordDictionaryText dictionary(FileIo::readText(ProgramFolder::path(u"\\SETTING\\lib.dll")));
+    const double readMs = msSince(timer);
+
+    // The headwords, cut from the text as the look-up rule sees them.
+    QStringList headwords;
+    const QString &text = dictionary.text();
+    for (qsizetype at = text.indexOf(u'$'); at >= 0;) {
+        const qsizetype next = text.indexOf(u'$', at + 1);
+        const qsizetype open = text.indexOf(u'[', at + 1);
+        if (open > at && (next < 0 || open < next))
+            headwords << text.mid(at + 1, open - at - 1);
+        at = next;
+    }
+    if (headwords.isEmpty()) {
+        std::fprintf(stderr, "no entries in %s/SETTING/lib.dll\n", qPrintable(folder));
+        return 2;
+    }
+    std::printf("dictionary: %lld entries, %lld characters, read in %.1f ms\n", static_cast<long long>(headwords.size()),
+                static_cast<long long>(text.size()), readMs);
+
+    timer.restart();
+    dictionary.prepareIndex();
+    std::printf("index build: %.2f ms\n", msSince(timer));
+
+    const size_t n = size_t(headwords.size());
+    std::vector<double> hits(n, 1e9), misses(n, 1e9), lemmas(n, 1e9);
+    double worstOfAll = 0;
+    qsizetype found = 0;
+    const auto keep = [&worstOfAll](double &best, double ms) {
+        best = std::min(best, ms);
+        worstOfAll = std::max(worstOfAll, ms);
+    };
+    for (int round = 0; round < Rounds; ++round) {
+        for (size_t i = 0; i < n; ++i) {
+            const QString &word = headwords[qsizetype(i)];
+            const QString upper = word.toUpper();
+            timer.restart();
+            found += dictionary.find(upper) > 0;
+            keep(hits[i], msSince(timer));
+
+            const QString missing = word + QStringLiteral("qzx");
+            timer.restart();
+            found += dictionary.find(missing) > 0;
+            keep(misses[i], msSince(timer));
+
+            const QString inflected = word + QStringLiteral("ing");
+            timer.restart();
+            for (const QString &candidate : Lemmatiser::candidates(inflected, Lemmatiser::Form::WordCard)) {
+                if (dictionary.find(candidate))
+                    break;
+            }
+            keep(lemmas[i], msSince(timer));
+        }
+    }
+    print("look-up of a headword", hits);
+    print("look-up of a missing word", misses);
+    print("card lemmatiser (\"...ing\")", lemmas);
+    std::printf("worst single look-up of all %d rounds: %.4f ms (%lld found)\n", Rounds, worstOfAll,
+                static_cast<long long>(found));
+
+    // The whole-text search the index answers for, for comparison.
+    std::vector<double> scans;
+    for (qsizetype i = 0; i < headwords.size(); i += std::max<qsizetype>(1, headwords.size() / 200)) {
+        timer.restart();
+        found += text.indexOf(u'$' + headwords[i].toUpper() + u'[', 0, Qt::CaseInsensitive) >= 0;
+        scans.push_back(msSince(timer));
+    }
+    print("whole-text search (no index)", scans);
+    return 0;
+}

@@ -1,0 +1,127 @@
+// Words: the look-up of the current word, the dictionary's writer and the card's lemmatiser.
+#include "app/form1.h"
+#include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "playback/playback.h"
+#include "words/lemmatiser.h"
+#include "words/words.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString &noMeaning()
+{
+    static const QString text = QStringLiteral("暂无解释");
+    return text;
+}
+
+// How long a run of look-ups may go on before the appended words are written.
+constexpr int wordDataSaveDelayMs = 500;
+
+} // namespace
+
+Words::Words(Form1 &main)
+    : m_main(main)
+{
+    m_wordDataSave.setSingleShot(true);
+    m_wordDataSave.setInterval(wordDataSaveDelayMs);
+    QObject::connect(&m_wordDataSave, &QTimer::timeout, [this] { SaveWordData(); });
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, &m_wordDataSave, [this] {
+            if (m_wordDataSave.isActive()) {
+                m_wordDataSave.stop();
+                SaveWordData();
+            }
+        });
+    }
+}
+
+Words::~Words()
+{
+    if (m_wordDataSave.isActive())
+        SaveWordData();
+}
+
+void Words::findEntry(const QString &word)
+{
+    WordFindPos = WordData.find(word);
+    WordFindEnd = WordData.closingAfter(WordFindPos);
+}
+
+void Words::FindCurrentWord()
+{
+    if (CurrentWord != LastFindWord) {
+        // The new-word badges of the word panels and the hint box.
+        for (int index : {47, 48, 58}) {
+            if (QWidget *badge = m_main.Picture7.at(index)) {
+                if (bmf.isEmpty())
+                    badge->hide();
+                else if (index != 58)
+                    badge->show();
+            }
+        }
+        findEntry(CurrentWord);
+        if (WordFindPos > 0) {
+            WordMid = WordData.mid(WordFindPos, WordFindEnd);
+            const WordDictionaryText::Parts parts = WordDictionaryText::split(WordMid);
+            CardWord = parts.headword;
+            if (parts.hasPhonetic)
+                WordPronText = parts.phonetic;
+            WordChineseText = parts.meaning;
+            bmr();
+            Text1_6 = WordChineseText;
+        } else {
+            CardWord = CurrentWord;
+            WordPronText.clear();
+            // An empty word is never added: it could not be found again.
+            if (WordData.appendEntry(CurrentWord, QString(), noMeaning()))
+                scheduleWordDataSave();
+            WordChineseText = noMeaning();
+            Text1_6 = WordChineseText;
+            bmr();
+            m_main.playback().WordSoundStop();
+        }
+    }
+    LastFindWord = CurrentWord;
+    const StudyMode mode = m_main.mode();
+    if (mode == StudyMode::WordBrowse || mode == StudyMode::SentenceFillIn)
+        WordStudyAdd();
+}
+
+void Words::scheduleWordDataSave()
+{
+    if (!m_wordDataSave.isActive())
+        m_wordDataSave.start();
+}
+
+void Words::SaveWordData()
+{
+    m_wordDataSave.stop();
+    // A failed write keeps the change in WordData; the next save writes the whole text.
+    const ResolvedPath file = ProgramPath(u"\\SETTING\\lib.dll").prepare();
+    if (file)
+        FileIo::writePlainText(file.path, WordData.text());
+}
+
+void Words::wb()
+{
+    findEntry(LemmaHead);
+    if (WordFindPos == 0)
+        return;
+    WordMid = WordData.mid(WordFindPos, WordFindEnd);
+    const WordDictionaryText::Parts parts = WordDictionaryText::split(WordMid);
+    LemmaHead = parts.headword;
+    LemmaPron = parts.phonetic;
+    LemmaMeaning = parts.meaning;
+}
+
+void Words::FindWinWord()
+{
+    for (const QString &candidate : Lemmatiser::candidates(LemmaWord, Lemmatiser::Form::WordCard)) {
+        LemmaHead = candidate;
+        wb();
+        if (WordFindPos > 0)
+            return;
+    }
+}

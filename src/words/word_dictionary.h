@@ -1,0 +1,63 @@
+// The word dictionary text (\SETTING\lib.dll) and its one look-up rule.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// The whole dictionary text: "$" and then entries "<headword>[<phonetic>]<meaning>", each
+// closed by "$". A word w is found at the first occurrence of "$" + w + "[", letters
+// compared without regard to case. The first-match rule is kept, but answered from an
+// index of every "$" that opens a "[" so that a look-up does not scan the whole text; the
+// index is kept up to date by the changes made through this class.
+class WordDictionaryText
+{
+public:
+    WordDictionaryText() = default;
+    explicit WordDictionaryText(QString text) : m_text(std::move(text)) {}
+
+    const QString &text() const { return m_text; }
+    void setText(QString text);
+    bool isEmpty() const { return m_text.isEmpty(); }
+
+    // Builds the index now rather than at the first look-up.
+    void prepareIndex() const;
+
+    // Position (1-based, in characters) of the opening "$" of the entry that the look-up
+    // rule finds for word, or 0 when there is none.
+    qsizetype find(const QString &word) const;
+    // Position (1-based) of the first "$" after position pos (0: from the text's start),
+    // or 0 when there is none: the closing "$" of the entry that opens at pos.
+    qsizetype closingAfter(qsizetype pos) const;
+    // The text from position pos up to, not including, position end (both 1-based): the
+    // entry with its opening "$" and without its closing one.
+    QString mid(qsizetype pos, qsizetype end) const;
+
+    // An entry text "$headword[phonetic]meaning" cut into its parts: the headword runs from
+    // the second character to the first "[", the phonetic between the first "[" and the
+    // first "]" (hasPhonetic is false when there is no "]"), the meaning after that "]".
+    struct Parts
+    {
+        QString headword;
+        QString phonetic;
+        QString meaning;
+        bool hasPhonetic = false;
+    };
+    static Parts split(const QString &entryText);
+
+    // Appends headword + "[" + phonetic + "]" + meaning + "$". A text that does not end in
+    // "$" (empty, or ending in a line break) first gets the "$" that opens the new entry.
+    // An empty headword is not appended; the result says whether anything was.
+    bool appendEntry(const QString &headword, const QString &phonetic, const QString &meaning);
+
+    // Replaces length characters from position pos (1-based): an entry changed in place.
+    void replace(qsizetype pos, qsizetype length, const QString &with);
+
+private:
+    void buildIndex() const;
+    void indexEntryAt(qsizetype dollar) const; // dollar: 0-based
+
+    QString m_text;
+    // case-folded headword -> 0-based position of the first "$" that opens it
+    mutable QHash<QString, qsizetype> m_index;
+    mutable bool m_indexed = false;
+};

@@ -1,0 +1,203 @@
+// The dictionary's look-up rule, its append rule and the lemmatiser, on small tables.
+#include "words/lemmatiser.h"
+#include "words/word_dictionary.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The look-up rule without an index: the first "$" + word + "[" in the whole text.
+qsizetype scanFind(const QString &text, const QString &word)
+{
+    const qsizetype at = text.indexOf(u'$' + word + u'[', 0, Qt::CaseInsensitive);
+    return at < 0 ? 0 : at + 1;
+}
+
+QString headwordAt(const WordDictionaryText &d, qsizetype pos)
+{
+    return WordDictionaryText::split(d.mid(pos, d.closingAfter(pos))).headword;
+}
+
+} // namespace
+
+TEST(WordLookup, FindsTheFirstEntryOfAWordWhateverItsCase)
+{
+    const WordDictionaryText d(QStringLiteral("$Apple[ˈæpəl]n. 苹果$apple pie[]苹果派$Tea[tiː]茶$tea[ti]茶叶$"));
+    struct Case
+    {
+        const char *word;
+        const char *headword; // "" = a miss
+    };
+    const Case cases[] = {
+        {"apple", "Apple"}, {"APPLE", "Apple"}, {"apple pie", "apple pie"}, {"Apple Pie", "apple pie"},
+        {"tea", "Tea"},     {"pie", ""},        {"appl", ""},               {"apple pi", ""},
+    };
+    for (const Case &c : cases) {
+        const qsizetype pos = d.find(QString::fromUtf8(c.word));
+        SCOPED_TRACE(c.word);
+        if (*c.headword == 0) {
+            EXPECT_EQ(pos, 0);
+        } else {
+            ASSERT_GT(pos, 0);
+            EXPECT_EQ(headwordAt(d, pos), QString::fromUtf8(c.headword));
+        }
+    }
+    // The entry as the card takes it: opening "$" in, closing "$" out.
+    const qsizetype pos = d.find(QStringLiteral("tea"));
+    EXPECT_EQ(d.mid(pos, d.closingAfter(pos)), QStringLiteral("$Tea[tiː]茶"));
+}
+
+// The index must answer exactly as a search of the whole text would, also on texts that
+// are not well formed: a "$" inside a meaning, a "[" inside a phonetic, a missing "]",
+// a text without its opening "$", a line break at the end.
+TEST(WordLookup, IndexAnswersAsASearchOfTheWholeText)
+{
+    const QString texts[] = {
+        QStringLiteral("$go[ɡoʊ]去$went[went]去了$"),
+        QStringLiteral("apple[]苹果$pear[]梨$"),
+        QStringLiteral("$a$b[x]y$b[z]w$"),
+        QStringLiteral("$one[w[ʌ]n]一$two]二$three[θriː三$four[fɔː]四$"),
+        QStringLiteral("$run[rʌn]跑$\r\n$Run[]奔跑$"),
+        QStringLiteral("$x[]$[]空$y[]Y$"),
+        QString(),
+    };
+    const QString words[] = {
+        QStringLiteral("go"), QStringLiteral("went"), QStringLiteral("apple"), QStringLiteral("pear"),
+        QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("one"), QStringLiteral("two"),
+        QStringLiteral("three"), QStringLiteral("four"), QStringLiteral("run"), QStringLiteral("RUN"),
+        QStringLiteral("x"), QString(), QStringLiteral("y"), QStringLiteral("a$b"), QStringLiteral("w[ʌ"),
+        QStringLiteral("\r\n$Run"),
+    };
+    for (const QString &text : texts) {
+        const WordDictionaryText d(text);
+        for (const QString &w : words)
+            EXPECT_EQ(d.find(w), scanFind(text, w)) << text.toStdString() << " / " << w.toStdString();
+    }
+}
+
+TEST(WordLookup, AppendOpensTheEntryAndIsFoundAfterwards)
+{
+    struct Case
+    {
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("$apple[]暂无解释$")},
+        {QStringLiteral("$go[]去$"), QStringLiteral("$go[]去$apple[]暂无解释$")},
+        {QStringLiteral("$go[]去$\r\n"), QStringLiteral("$go[]去$\r\n$apple[]暂无解释$")},
+        {QStringLiteral("$go[]去"), QStringLiteral("$go[]去$apple[]暂无解释$")},
+    };
+    for (const Case &c : cases) {
+        WordDictionaryText d(c.before);
+        d.find(QStringLiteral("go")); // the index exists before the append
+        EXPECT_TRUE(d.appendEntry(QStringLiteral("apple"), QString(), QStringLiteral("暂无解释")));
+        EXPECT_EQ(d.text(), c.after);
+        const qsizetype pos = d.find(QStringLiteral("Apple"));
+        EXPECT_EQ(pos, scanFind(d.text(), QStringLiteral("apple")));
+        EXPECT_EQ(headwordAt(d, pos), QStringLiteral("apple"));
+    }
+    // An empty word is never added; a word held already keeps its first entry.
+    WordDictionaryText d(QStringLiteral("$go[]去$"));
+    EXPECT_FALSE(d.appendEntry(QString(), QString(), QStringLiteral("暂无解释")));
+    EXPECT_EQ(d.text(), QStringLiteral("$go[]去$"));
+    d.appendEntry(QStringLiteral("Go"), QString(), QStringLiteral("暂无解释"));
+    EXPECT_EQ(d.find(QStringLiteral("go")), 1);
+}
+
+TEST(WordLookup, AnEntryChangedInPlaceIsFoundUnderItsNewHeadword)
+{
+    WordDictionaryText d(QStringLiteral("$colour[]颜色$color[]颜色$"));
+    ASSERT_EQ(d.find(QStringLiteral("color")), 12);
+    d.replace(2, 6, QStringLiteral("hue")); // "$hue[]颜色$color[]颜色$"
+    EXPECT_EQ(d.find(QStringLiteral("colour")), 0);
+    EXPECT_EQ(d.find(QStringLiteral("hue")), 1);
+    EXPECT_EQ(d.find(QStringLiteral("color")), scanFind(d.text(), QStringLiteral("color")));
+}
+
+TEST(WordLookup, EntryParts)
+{
+    struct Case
+    {
+        QString entry;
+        QString headword, phonetic, meaning;
+        bool hasPhonetic;
+    };
+    const Case cases[] = {
+        {QStringLiteral("$apple[ˈæpəl]n. 苹果"), QStringLiteral("apple"), QStringLiteral("ˈæpəl"), QStringLiteral("n. 苹果"), true},
+        {QStringLiteral("$apple[]暂无解释"), QStringLiteral("apple"), QString(), QStringLiteral("暂无解释"), true},
+        {QStringLiteral("$a[b]c]d"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c]d"), true},
+        // no "]": the whole entry, its "$" included, is the meaning
+        {QStringLiteral("$apple[ˈæpəl"), QStringLiteral("apple"), QString(), QStringLiteral("$apple[ˈæpəl"), false},
+    };
+    for (const Case &c : cases) {
+        const WordDictionaryText::Parts p = WordDictionaryText::split(c.entry);
+        EXPECT_EQ(p.headword, c.headword) << c.entry.toStdString();
+        EXPECT_EQ(p.phonetic, c.phonetic) << c.entry.toStdString();
+        EXPECT_EQ(p.meaning, c.meaning) << c.entry.toStdString();
+        EXPECT_EQ(p.hasPhonetic, c.hasPhonetic) << c.entry.toStdString();
+    }
+}
+
+namespace {
+
+// run, big, happy, large, box, study, play, like, stop, hop and hope, and no inflected form.
+WordDictionaryText lemmaDictionary()
+{
+    return WordDictionaryText(QStringLiteral(
+        "$run[rʌn]跑$big[bɪɡ]大的$happy[ˈhæpi]快乐的$large[lɑːdʒ]大的$box[bɒks]盒子$study[ˈstʌdi]学习$"
+        "play[pleɪ]玩$like[laɪk]喜欢$stop[stɒp]停止$hop[hɒp]跳$hope[həʊp]希望$"));
+}
+
+// The card's form as FindWinWord runs it: the first held candidate.
+QString cardHeadword(const WordDictionaryText &d, const QString &word)
+{
+    for (const QString &candidate : Lemmatiser::candidates(word, Lemmatiser::Form::WordCard)) {
+        if (const qsizetype pos = d.find(candidate))
+            return headwordAt(d, pos);
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST(Lemmatiser, BothFormsOnATable)
+{
+    const WordDictionaryText d = lemmaDictionary();
+    struct Case
+    {
+        const char *word;
+        const char *card;   // "" = nothing found
+        const char *others; // the word itself when nothing is found
+    };
+    const Case cases[] = {
+        {"running", "run", "run"},     {"bigger", "big", "big"},       {"happier", "happy", "happy"},
+        {"largest", "large", "large"}, {"happiest", "happy", "happy"}, {"biggest", "", "biggest"},
+        {"boxes", "box", "box"},       {"studies", "study", "study"},  {"played", "play", "play"},
+        {"liked", "like", "like"},     {"studied", "study", "study"},  {"stopped", "stop", "stop"},
+        {"hoped", "hop", "hope"},      {"Running", "run", "run"},      {"RUNNING", "", "RUNNING"},
+        {"fish", "", "fish"},          {"run", "", "run"},             {"Hope", "", "hope"},
+    };
+    for (const Case &c : cases) {
+        const QString word = QString::fromUtf8(c.word);
+        EXPECT_EQ(cardHeadword(d, word), QString::fromUtf8(c.card)) << c.word;
+        EXPECT_EQ(Lemmatiser::headwordOf(d, word), QString::fromUtf8(c.others)) << c.word;
+    }
+}
+
+TEST(Lemmatiser, CandidatesOfShortWords)
+{
+    using Lemmatiser::Form;
+    // A cut longer than the word forms no candidate; a cut of the whole word forms "".
+    EXPECT_EQ(Lemmatiser::candidates(QStringLiteral("ing"), Form::WordCard),
+              (QStringList{QString(), QStringLiteral("e")}));
+    EXPECT_EQ(Lemmatiser::candidates(QStringLiteral("ed"), Form::WordCard),
+              (QStringList{QString(), QStringLiteral("e")}));
+    EXPECT_EQ(Lemmatiser::candidates(QStringLiteral("ed"), Form::Others),
+              (QStringList{QStringLiteral("e"), QString()}));
+    EXPECT_EQ(Lemmatiser::candidates(QStringLiteral("s"), Form::Others), (QStringList{QString()}));
+    EXPECT_TRUE(Lemmatiser::candidates(QStringLiteral("fish"), Form::WordCard).isEmpty());
+    // The empty candidate is looked up like any other.
+    const WordDictionaryText d(QStringLiteral("$[]空$"));
+    EXPECT_EQ(Lemmatiser::headwordOf(d, QStringLiteral("s")), QString());
+}
