@@ -136,7 +136,7 @@ void FullTextMouse::wire()
 
     // The sentence-study panel: words (their index), the Chinese line (0), the background (-1).
     m_sentence->watch(panels.SenChineseLabel, 0);
-    m_sentence->watch(panels.SenModePicture, -1, false);
+    m_sentence->watch(panels.SenModePicture, -1);
     panels.SenChineseLabel->setAttribute(Qt::WA_NoMousePropagation);
     QObject::connect(m_sentence, &MouseRelay::MouseDown, m_sentence, [this](int i, B b, S, QPoint) {
         if (i > 0)

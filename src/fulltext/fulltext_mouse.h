@@ -118,6 +118,8 @@ private:
     void hideWordCard();
     void setFoc();
     void markers();
+    void contextPress(Qt::MouseButton Button);
+    void viewMove();
     // The sentence around label `from`: the labels from its opening separator to its
     // closing one underlined, f set and shown; b and e are the two separators.
     void walkSentence(int from, int &b, int &e);

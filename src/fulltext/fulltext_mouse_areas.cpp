@@ -32,13 +32,19 @@ void FullTextMouse::AllChineseLabel_Click()
     main.playback().deferred().WordEditMode = false;
 }
 
-void FullTextMouse::AllChineseLabel_MouseDown(Qt::MouseButton Button)
+// A press on the text area: a right one opens the context menu, worded for sentence f.
+void FullTextMouse::contextPress(Qt::MouseButton Button)
 {
     main.words().SeeMode = 1;
     if (Button == Qt::RightButton) {
         keySentenceCaption();
         SetAllMenu();
     }
+}
+
+void FullTextMouse::AllChineseLabel_MouseDown(Qt::MouseButton Button)
+{
+    contextPress(Button);
 }
 
 void FullTextMouse::AllChineseLabel_MouseMove()
@@ -157,16 +163,14 @@ void FullTextMouse::AllWordTextPicture_Click()
 
 void FullTextMouse::AllWordTextPicture_MouseDown(Qt::MouseButton Button)
 {
-    main.words().SeeMode = 1;
-    if (Button == Qt::RightButton) {
-        keySentenceCaption();
-        SetAllMenu();
-    }
+    contextPress(Button);
     main.Picture7(16).hide();
     setFoc();
 }
 
-void FullTextMouse::AllWordTextPicture_MouseMove()
+// A move over the viewport or the content: the held keys let go, the word list's pending
+// read-out and pop-ups dropped, the Chinese tip hidden unless continuous play shows it.
+void FullTextMouse::viewMove()
 {
     main.form2().modeSwitch().KeyReturn();
     markers();
@@ -179,6 +183,11 @@ void FullTextMouse::AllWordTextPicture_MouseMove()
         main.Timer25(26).setEnabled(true);
     for (int tag : {61, 67, 71})
         main.Picture7(tag).hide();
+}
+
+void FullTextMouse::AllWordTextPicture_MouseMove()
+{
+    viewMove();
 }
 
 void FullTextMouse::AllWordMainPicture_Click()
@@ -189,29 +198,15 @@ void FullTextMouse::AllWordMainPicture_Click()
 
 void FullTextMouse::AllWordMainPicture_MouseDown(Qt::MouseButton Button)
 {
-    main.words().SeeMode = 1;
-    if (Button == Qt::RightButton) {
-        keySentenceCaption();
-        SetAllMenu();
-    }
+    contextPress(Button);
     setFoc();
 }
 
 void FullTextMouse::AllWordMainPicture_MouseMove()
 {
-    main.form2().modeSwitch().KeyReturn();
-    markers();
-    main.Picture7(49).hide();
+    viewMove();
     main.Picture7(8).hide();
     if (++main.bookLibrary().AllHoverCount < 5)
         setFoc();
-    if (main.words().WordStudyIndex == 3)
-        main.Timer25(14).setEnabled(false);
-    if (!keepWordCard())
-        main.Timer25(26).setEnabled(true);
-    if (main.Slots.TM(Slot::ContinuousPlay) == u"0")
-        main.Picture7(16).hide();
-    for (int tag : {61, 67, 71})
-        main.Picture7(tag).hide();
     main.words().ModeShape29Visible = false;
 }

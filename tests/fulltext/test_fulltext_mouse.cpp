@@ -146,6 +146,14 @@ protected:
         if (key != Qt::Key_unknown)
             QTest::keyRelease(target, key);
     }
+    // The message box on screen, if any.
+    static QMessageBox *shownMessage()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
+                return b;
+        return nullptr;
+    }
     bool underlined(int k) { return !rows().AllWordLine(k).isHidden(); }
     MediaEngine::PlayState state() { return m().playback().lessonPlayer().playState(); }
 
@@ -320,10 +328,7 @@ TEST_F(FullTextMouseTest, ShiftClickInTheNotebookBookRefusesToDeleteFromTheKeyVi
     main.CurrentBook = u8("我的笔记本");
     main.notes().ShowLessonMode = 1;
     withKey(Qt::Key_Shift, [&] { click(&token(2, 0)); });
-    QMessageBox *box = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
-            box = b;
+    QMessageBox *box = shownMessage();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), u8("请切换回“显示全文”模式再删除"));
     box->accept();
@@ -491,10 +496,7 @@ TEST_F(FullTextMouseTest, TheContextMenuOffersToMarkTheCurrentSentenceAndItsItem
     EXPECT_FALSE(menus.nlf(0).isChecked());
     EXPECT_TRUE(SentenceRecord::isKeySentence(lessonFile().at(1)));
     EXPECT_TRUE(token(2, 0).opaque());
-    QMessageBox *notice = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
-            notice = b;
+    QMessageBox *notice = shownMessage();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), u8("已将当前句子设为重点句（快捷键：Ctrl+鼠标点击句子）"));
     notice->accept();
