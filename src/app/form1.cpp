@@ -7,6 +7,7 @@
 #include "exercises/form31.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
+#include "fulltext/fulltext_mouse.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
@@ -159,6 +160,7 @@ Form1::Form1(QWidget *parent)
     playback().loop().wireButtons();
     chrome().mouse().wireDictationRows();
     playback().wireSpeakerIcons();
+    fulltext().mouse().wire();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 
     TreeView1 = new BookTreeView(*m_bookTree, this);

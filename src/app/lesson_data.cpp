@@ -11,6 +11,7 @@
 #include "data/study_list_record.h"
 #include "data/study_marks.h"
 #include "fulltext/fulltext.h"
+#include "fulltext/fulltext_mouse.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "notes/notes.h"
@@ -93,6 +94,8 @@ void Form1::LoadData()
     const ReadCache::Opening opening;
     // 1. The key-sentence filter starts again.
     fulltext().KeySenFilterCount = 0;
+    // Phrase outlines of the lesson before go.
+    fulltext().mouse().c22();
 
     // 2, 3. The book's study list, and the study count starts afresh.
     loadStudyList(*this, CurrentBook);

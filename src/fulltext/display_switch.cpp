@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "fulltext/article_books.h"
+#include "fulltext/fulltext_mouse.h"
 #include "fulltext/scroll_bars.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"

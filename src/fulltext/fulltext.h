@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class Form1;
+class FullTextMouse;
 class QTextEdit;
 class ScrollBars;
 struct ArticleBooks;
@@ -110,6 +111,9 @@ public:
     // The scroll bars of the full text and of the text panel: buttons, track, thumb drag
     // and the wheel step.
     ScrollBars &scrollBars();
+    // The mouse over the full text and the sentence-study panel, the context menu and the
+    // phrase outlines.
+    FullTextMouse &mouse();
     // The sentence progress bar: segments Label3(1 .. AllSenCount) side by side under the
     // video picture Picture8, the last one ending at its right edge.
     void SetPos();
@@ -189,6 +193,7 @@ private:
     void sizeContent(int textEnd);
     Form1 &m_main;
     std::unique_ptr<ScrollBars> m_scrollBars;
+    std::unique_ptr<FullTextMouse> m_mouse;
     std::unique_ptr<ArticleBooks> m_articleBooks;
     QTextEdit *m_allNoteText = nullptr; // child of Picture7(22)
     bool m_segmentDesigned = false;     // Label3(0) has its design place and colour

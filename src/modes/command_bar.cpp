@@ -7,6 +7,7 @@
 #include "data/separator_text.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
+#include "fulltext/fulltext_mouse.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
@@ -686,16 +687,10 @@ void CommandBar::Image10_Click(int Index)
     case 1: menu = menus.ClickSet; break;
     case 2: menu = menus.SenModeSet; break;
     case 3: menu = menus.WriteSet; break;
-    case 4: {
-        // The item offers to undo the mark while the current sentence shows as a key
-        // sentence (its first word label has an opaque background).
-        const RowLabel *first =
-            main.lesson().opener().rows().AllWordTextLabel.at(main.exercises().SenBaseIndex + 1);
-        const bool key = first && first->opaque();
-        menus.SetKeySen->setText(key ? u"取消当前句为重点句"_s : u"将当前句设为重点句"_s);
+    case 4:
+        main.fulltext().mouse().keySentenceCaption();
         SetAllMenu();
         return;
-    }
     case 5: menu = menus.PenModeSet; break;
     case 6: menu = menus.BackSet; break;
     case 7: menu = menus.CurrentWordModeSet; break;
@@ -706,9 +701,8 @@ void CommandBar::Image10_Click(int Index)
     menu->popup(QCursor::pos());
 }
 
-// The full-text menu's preparation in its least form: the menu popped at the mouse. The
-// full-text view's own preparation (point-reading items, new-word marks) takes its place.
+// The full-text menu, prepared and popped up by the full-text view.
 void CommandBar::SetAllMenu()
 {
-    main.form2().AllModeSet->popup(QCursor::pos());
+    main.fulltext().mouse().SetAllMenu();
 }

@@ -235,6 +235,7 @@ public:
     QAction *wmd = nullptr;
     MenuArray ShowTextMode{"ShowTextMode"}; // (0), (1), separator (3)
     QAction *SetKeySen = nullptr;
+    int KeySenTipCount = 0; // uses of the key-sentence items in this run (SetKeySen, WordSetSen)
     MenuArray ymk{"ymk"};
     MenuArray KeySenMode{"KeySenMode"};
     QAction *ToNote = nullptr;

@@ -11,6 +11,8 @@
 #include "app/form1.h"
 #include "exercises/form31.h"
 #include "fulltext/fulltext.h"
+#include "fulltext/fulltext_mouse.h"
+#include "notes/notes.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 
@@ -140,7 +142,17 @@ void Form2::AutoNextLesson_Click()
 // AllModeSet
 void Form2::TextStyle_Click(int) {}
 void Form2::nlf_Click(int) {}
-void Form2::SetKeySen_Click() {}
+void Form2::SetKeySen_Click()
+{
+    // The menu's toggle is the Ctrl click's: the held-Ctrl flag stands around the call.
+    main.AllSetWord = true;
+    main.notes().SetAllKeySen();
+    main.AllSetWord = false;
+    if (++KeySenTipCount == 1)
+        NoticeBox::open(&main, SetKeySen->text() == QStringLiteral("将当前句设为重点句")
+                                   ? QStringLiteral("已将当前句子设为重点句（快捷键：Ctrl+鼠标点击句子）")
+                                   : QStringLiteral("已取消当前句子为重点句（快捷键：Ctrl+鼠标点击句子）"));
+}
 void Form2::ymk_Click(int) {}
 void Form2::ToNote_Click() {}
 void Form2::CurrentNoteIndex_Click(int) {}
@@ -211,7 +223,14 @@ void Form2::HelpTool_Click(int Index)
 }
 void Form2::SenEdit_Click(int) {}
 void Form2::TwoSen_Click(int) {}
-void Form2::WordGroupSet_Click(int) {}
+void Form2::WordGroupSet_Click(int Index)
+{
+    // "显示全文词组" and "隐藏全文词组"; adding and splitting phrases belong to the phrase editor.
+    if (Index == 3)
+        main.fulltext().mouse().c21();
+    else if (Index == 4)
+        main.fulltext().mouse().c22();
+}
 void Form2::ytm_Click(int) {}
 
 // PenModeSet

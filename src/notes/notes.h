@@ -21,6 +21,15 @@ public:
     void showForm20() {} // shows the key-sentence selector Form20, owned by the main window
     void wsv() {}        // shows the lesson notes window Form28 for the current lesson
 
+    // While Ctrl is held (AllSetWord) and all sentences are shown: sentence f becomes a key
+    // sentence or stops being one, its labels and marks follow and the lesson is saved.
+    void SetAllKeySen();
+    // Notebooks and new-word marks as the word clicks use them; they do nothing until the
+    // notebooks and the word marks exist.
+    void SetNote() {}       // copies sentence f into the current notebook
+    void ToDel() {}         // deletes sentence f from the notebook lesson
+    void SetAllKeyWord() {} // with Ctrl held, toggles the new-word mark of the chosen word
+
 private:
     [[maybe_unused]] Form1 &m_main;
 };

@@ -89,6 +89,10 @@ struct HeldWordPlace
 };
 template <typename Caption>
 HeldWordPlace heldWordPlace(int nzc, int count, Caption caption);
+// The sentence around label `from` (1 to `count`) without the step off a non-word label:
+// its separators and number, as a click on that label walks them.
+template <typename Caption>
+HeldWordPlace sentenceWalk(int from, int count, Caption caption);
 
 class DeferredActions
 {
@@ -193,20 +197,15 @@ private:
 };
 
 template <typename Caption>
-HeldWordPlace heldWordPlace(int nzc, int count, Caption caption)
+HeldWordPlace sentenceWalk(int from, int count, Caption caption)
 {
     HeldWordPlace place;
     if (count <= 0)
         return place;
     const auto opensSeparator = [&](int i) { return i >= 1 && i <= count && caption(i).startsWith(u'#'); };
-    nzc = std::clamp(nzc, 1, count);
-    const QString held = caption(nzc);
-    const QChar c = held.isEmpty() ? QChar() : held.at(0).toLower();
-    if (!(c >= u'a' && c <= u'z'))
-        nzc = (nzc == 1 || opensSeparator(nzc - 1)) ? std::min(nzc + 1, count) : nzc - 1;
-    place.nzc = nzc;
+    place.nzc = std::clamp(from, 1, count);
     place.e = count;
-    for (int i = nzc; i <= count; ++i) {
+    for (int i = place.nzc; i <= count; ++i) {
         if (opensSeparator(i)) {
             place.e = i;
             break;
@@ -215,11 +214,24 @@ HeldWordPlace heldWordPlace(int nzc, int count, Caption caption)
     for (int i = 1; i <= place.e; ++i)
         if (caption(i).endsWith(u'#'))
             ++place.f;
-    for (int i = nzc; i >= 1; --i) {
+    for (int i = place.nzc; i >= 1; --i) {
         if (opensSeparator(i)) {
             place.b = i;
             break;
         }
     }
     return place;
+}
+
+template <typename Caption>
+HeldWordPlace heldWordPlace(int nzc, int count, Caption caption)
+{
+    if (count <= 0)
+        return HeldWordPlace{};
+    nzc = std::clamp(nzc, 1, count);
+    const QString held = caption(nzc);
+    const QChar c = held.isEmpty() ? QChar() : held.at(0).toLower();
+    if (!(c >= u'a' && c <= u'z'))
+        nzc = (nzc == 1 || caption(nzc - 1).startsWith(u'#')) ? std::min(nzc + 1, count) : nzc - 1;
+    return sentenceWalk(nzc, count, caption);
 }

@@ -115,6 +115,7 @@ public:
     void Command6_Click() {}  // end button of the word panels
     void ShowWordPicture() {} // shows the word card
     void SetWordButtons() {}  // enables the word-navigation buttons of the card
+    void SetSenKeyWord() {}   // with Ctrl held, toggles the new-word mark of word CurrentTokenIndex
     void skl() {}             // hides the card, pauses and explains the five star levels
     QString Label7_0;         // Label7(0): frequency level name of the current word, or empty
 
