@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include "exercises/exercises.h"
+#include "exercises/word_order_dictation.h"
 #include "exercises/form31.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
@@ -154,6 +155,7 @@ Form1::Form1(QWidget *parent)
     playback().deferred().wire();
     playback().loop().wireButtons();
     chrome().mouse().wireDictationRows();
+    exercises().wordOrder().wire();
     playback().wireSpeakerIcons();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 

@@ -6,14 +6,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class Form1;
+class WordOrderDictation;
 
 // Members of subsystems 10 to 12 that the start-up restores; the panels come with the
 // exercises themselves.
 class Exercises
 {
 public:
-    explicit Exercises(Form1 &main) : m_main(main) {}
+    explicit Exercises(Form1 &main);
+    ~Exercises();
+
+    // The word-order dictation panel (study mode 4).
+    WordOrderDictation &wordOrder();
 
     // Dictation (subsystem 10).
     double WriteTestMode = 0;   // 0 practice, 1 test
@@ -79,11 +86,11 @@ public:
     QStringList List5;                  // sorted choice pool "[len]translation*"
     int List5ListIndex = -1;            // its selected entry
     QString Label8[5];                  // captions of the choice options 1 to 4
-    void WriteCueMode() {}   // whole-sentence hint of the word-order dictation
-    void SetShowEnglish() {} // whole-sentence hint of free spelling, charged to its score
+    void WriteCueMode();     // whole-sentence hint of the word-order dictation
+    void SetShowEnglish();   // whole-sentence hint of free spelling, charged to its score
     void WriteNextText() {}  // write what you hear: answer extended by one character
     void WriteBackText() {}  // write what you hear: one character back
-    void WritWordNext() {}   // word-order dictation: accept the word and go on
+    void WritWordNext();     // word-order dictation: accept the word and go on
     void ClickModeRest() {}  // listening recall: every word hidden again
     void SetBackXY() {}      // places Form26 above the selected free-spelling slot
 
@@ -109,7 +116,7 @@ public:
 
     // Hint box, hint charges and fill-in hint rows as the hint keys use them, until the
     // hint panel exists (the caption steps and charges are in modes/hint_keys.cpp).
-    int FinishPromptMode = 0;   // input method that filled the last dictation word; 8 = F5
+    int FinishPromptMode = 0;   // input method that filled the last dictation word; 8 = F5 (LastInputMethod)
     int WordTextIndex = 0;      // full-text word label of the fill-in's current word
     int SenBaseIndex = 0;       // full-text word label just before the current sentence's first
     bool FillHintUsed = false;  // the fill-in word was mistyped or hinted
@@ -147,10 +154,10 @@ public:
     bool WriteCommand6Enabled = false; // previous-word button of the word-order dictation
     int SpellErrorCount = 0;           // wrong inputs of the word-order dictation this run
     QString BackText;             // typing box of free sentence spelling
-    void WritWordBack() {}        // word-order dictation: clears the word, or one word back
-    void WriteWordAdvance() {}    // word-order dictation: the box to the next hidden word
-    void WriteToRest() {}         // word-order dictation: the sentence again
-    void ReturnWrite() {}         // word-order dictation: closes the answer box Text1(2)
+    void WritWordBack();          // word-order dictation: clears the word, or one word back
+    void WriteWordAdvance();      // word-order dictation: the box to the next hidden word
+    void WriteToRest();           // word-order dictation: the sentence again
+    void ReturnWrite();           // word-order dictation: closes the answer box Text1(2)
     void WordFill() {}            // word-order dictation: fills the word, or the next sentence
     void NextCueStep() {}         // next ordered hint of slot CueWordIndex (dictation, recall)
     void OrderPointBack() {}      // free spelling: previous word slot
@@ -171,12 +178,16 @@ public:
     bool ModeShape31Visible = false;  // listening recall's hover frame ModeShape(31)
     void OrderSenResult() {}  // ordering: the pointer to the first open slot
     void OrderRes() {}        // ordering: the results table and the lesson average
-    void SetWritePicture() {} // word-order dictation: the completion prompt for the input method
+    void SetWritePicture();   // word-order dictation: the completion prompt for the input method
     void ChineseSelect() {}   // listen-translate choice: the four options of the sentence
     void ClickText() {}       // listening recall: its help line
     // Ordering: the words shuffled again for a new try; it does nothing until the exercise exists.
     void RestOrder() {}
 
+    // built by the wrong-word and test-mode panel
+    void WriteTestEnd() {}    // closes a running lesson exam once the dictation is scored
+
 private:
     Form1 &m_main;
+    std::unique_ptr<WordOrderDictation> m_wordOrder;
 };

@@ -126,21 +126,10 @@ void PanelMouse::wireDictationRows()
         QObject::connect(&b, &ImageButton::clicked, &b, handler);
     };
     const auto replay = [this] { main.playback().SenPlaySound(); };
-    onClick("WriteCommand", 3, replay);
     onClick("BackModeCommand", 3, replay);
 
     // The hint buttons: at a finished sentence they go on to the next one, else the next
     // hint of the current word, charged to the sentence's score.
-    onClick("WriteCommand", 7, [this, &ex] {
-        if (!main.Picture7(5).isHidden()) {
-            if (ex.WriteTestMode != 1)
-                sentenceAdvance();
-            return;
-        }
-        main.playback().deferred().CueWordIndex = ex.WriteWordIndex;
-        ex.NextCueStep();
-        ex.CueFractionDown();
-    });
     onClick("BackModeCommand", 4, [this, &ex] {
         if (!main.Picture7(2).isHidden()) {
             sentenceAdvance();
@@ -151,7 +140,6 @@ void PanelMouse::wireDictationRows()
         ex.CueFractionDown();
     });
 
-    onClick("WriteCommand", 8, [&ex] { ex.WriteToRest(); });
     onClick("BackModeCommand", 5, [&ex] { ex.BackToRest(); });
     onClick("BackModeCommand", 7, [this, &ex] {
         if (ex.WriteTestMode == 1)
