@@ -101,7 +101,6 @@ private:
     bool m_wired = false;
     QString m_chargedText;      // the wrong text last charged for the current word
     bool m_sentenceCounted = false; // the sentence is in the spelled-sentence tally
-    friend class WordOrderDictationTest;
 
 public:
     // A new sentence is shown: its spelling may be counted once more.
