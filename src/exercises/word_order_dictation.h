@@ -54,6 +54,9 @@ public:
     void WriteCommand_MouseUp(int index, Qt::MouseButton button);
     void WriteWordModePicture_Click();
     void WriteWordModePicture_MouseDown(Qt::MouseButton button);
+    void WriteWordLabel_MouseUp(int i, Qt::MouseButton button);
+    // A click on a control of the panel: a word label or the Chinese line.
+    void panelChildMouseUp(QWidget *child, Qt::MouseButton button);
 
     // The headword of the current slot's token (a second accepted answer).
     QString currentHeadword() const;

@@ -56,9 +56,15 @@ protected:
             m_pressed = mouse->button() == Qt::LeftButton;
             m_dictation.WriteWordModePicture_MouseDown(mouse->button());
         } else if (watched == m_panel && event->type() == QEvent::MouseButtonRelease) {
+            // Labels pass their clicks on to the panel: a word, the Chinese line, or the
+            // panel's empty area.
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (m_pressed && mouse->button() == Qt::LeftButton && m_panel->rect().contains(mouse->position().toPoint()))
+            const QPoint pos = mouse->position().toPoint();
+            QWidget *child = m_panel->childAt(pos);
+            if (!child && m_pressed && mouse->button() == Qt::LeftButton && m_panel->rect().contains(pos))
                 m_dictation.WriteWordModePicture_Click();
+            else if (child)
+                m_dictation.panelChildMouseUp(child, mouse->button());
             m_pressed = false;
         }
         return false;
@@ -81,13 +87,24 @@ void WordOrderDictation::wire()
     StudyPanels &p = main.lesson().panels();
     QObject::connect(box(), &QLineEdit::textChanged, this, [this] { WriteWordText_Change(); });
     new WordOrderEvents(*this, box(), p.WriteWordModePicture);
+    static const char16_t *const tips[10] = {
+        u"快捷键：Home",          u"快捷键：PageUp或方向键上", u"快捷键：PageDown或方向键下", u"快捷键：F9",
+        u"快捷键：F8或右方向键", u"快捷键：F8或右方向键",     u"快捷键：F7或左方向键",       u"快捷键：F6",
+        u"快捷键：F12",           u"快捷键：PageUp或方向键上",
+    };
     for (int i = 0; i <= 9; ++i) {
         ImageButton &b = button(i);
+        b.setToolTip(QString::fromUtf16(tips[i]));
         QObject::connect(&b, &ImageButton::mouseDown, this,
                          [this, i](Qt::MouseButton mouse, Qt::KeyboardModifiers, QPoint) { WriteCommand_MouseDown(i, mouse); });
         QObject::connect(&b, &ImageButton::mouseUp, this,
                          [this, i](Qt::MouseButton mouse, Qt::KeyboardModifiers, QPoint) { WriteCommand_MouseUp(i, mouse); });
     }
+    // The first-sentence button points at its tip for a while.
+    QObject::connect(&button(0), &ImageButton::mouseEnter, this, [this] {
+        main.Picture7(17).show();
+        main.Timer25(7).setEnabled(true);
+    });
     QObject::connect(&Timer16, &VbTimer::Timer, this, [this] { Timer17.setEnabled(true); });
     QObject::connect(&Timer17, &VbTimer::Timer, this, [this] { Timer17_Timer(); });
 
@@ -385,6 +402,51 @@ void WordOrderDictation::WriteWordModePicture_Click()
     if (!box()->isHidden())
         main.form2().SetFoc();
     main.words().WordCardShown = false;
+    main.chrome().mouse().WordCardHold() = false;
+}
+
+void WordOrderDictation::panelChildMouseUp(QWidget *child, Qt::MouseButton mouse)
+{
+    StudyPanels &p = main.lesson().panels();
+    if (child == p.WriteWordChineseLabel) {
+        // The Chinese line gives way to its cover until the cover is clicked.
+        p.WriteWordChineseLabel->hide();
+        main.Label1(115).show();
+        return;
+    }
+    for (int i = 1; i <= main.lesson().show().SenWordCount; ++i)
+        if (child == p.WriteWordLabel.at(i)) {
+            WriteWordLabel_MouseUp(i, mouse);
+            return;
+        }
+}
+
+void WordOrderDictation::WriteWordLabel_MouseUp(int i, Qt::MouseButton)
+{
+    Exercises &ex = main.exercises();
+    Words &words = main.words();
+    words.ChosenWordIndex = i; // SenCurrentWord
+    ex.WordCueVisible = false;
+    words.WordCardShown = false;
+    // A written word is looked up and read; a word still to write stays a secret.
+    if (isSlot(i) && !isHiddenSlot(i)) {
+        main.playback().deferred().CueWordIndex = i;
+        words.LoadTokenIndex = i;
+        words.LoadWordToken();
+        words.GetWord();
+        const int current = ex.WriteWordIndex;
+        ex.WriteWordIndex = i;
+        words.TokenHeadword = currentHeadword();
+        ex.WriteWordIndex = current;
+        words.CurrentWord = words.TokenHeadword;
+        words.FindCurrentWord();
+        words.ReadWord();
+        words.WordPictureSet();
+        words.ShowWordPicture();
+        words.WordCardShown = true;
+        words.SetWordButtons();
+    }
+    main.Timer25(26).setEnabled(false);
     main.chrome().mouse().WordCardHold() = false;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/image_button.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
+#include "words/words.h"
 
 #include "demo_form.h"
 #include "lesson_builders.h"
@@ -506,6 +507,18 @@ TEST_F(WordOrderDictationTest, AClickOnThePanelGoesOnFromACompleteSentence)
     typeSentence();
     ASSERT_TRUE(complete());
     QWidget *panel = p().WriteWordModePicture;
+    // A click on a written word looks it up and stays; one on the Chinese line covers it.
+    QTest::mouseClick(&p().WriteWordLabel(3), Qt::LeftButton);
+    EXPECT_EQ(m().f, 1);
+    EXPECT_TRUE(m().words().WordCardShown);
+    ex().WordChineseCheck = 1;
+    p().WriteWordChineseLabel->show();
+    QTest::mouseClick(p().WriteWordChineseLabel, Qt::LeftButton);
+    EXPECT_TRUE(p().WriteWordChineseLabel->isHidden());
+    EXPECT_FALSE(m().Label1(115).isHidden());
+    EXPECT_EQ(m().f, 1);
+    // With the card closed, the empty area goes on.
+    m().words().WordCardShown = false;
     QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 5, panel->height() / 2));
     EXPECT_EQ(m().f, 2);
     EXPECT_FALSE(complete());
