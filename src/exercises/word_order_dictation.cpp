@@ -199,7 +199,7 @@ void WordOrderDictation::WriteWordAdvance()
     main.chrome().mouse().WordCardHold() = false;
     main.Picture7(34).hide();
     main.Picture7(37).hide();
-    WriteDoneNum = 0;
+    main.exercises().WordDoneCount = 0;
     ex.wnt = 0;
     ex.WordCueWidth = p.px(1935);
     ex.SetOrderWidth();

@@ -68,7 +68,6 @@ public:
     VbTimer Timer16{300, true}; // a held 删除: starts the repeat Timer17
     VbTimer Timer17{50, false}; // one step back every 50 ms while 删除 is held
 
-    int WriteDoneNum = 0;        // checks that found the box right for this word (also WordMatchCount)
     bool WriteKeyFlag = false;   // a key was typed into the box in this run
     int WriteOnNum = 0;          // right checks after a typed key, in this run
     bool CardKeepFlag = false;   // the word card stays over mouse moves (also WordCardHold)

@@ -165,7 +165,7 @@ void WordOrderDictation::WritWordBack()
         box()->clear();
         main.form2().SetFoc();
         ex.WriteFillCount = 0;
-        WriteDoneNum = 0;
+        main.exercises().WordDoneCount = 0;
         if (ex.WriteWordIndex == first)
             setBackEnabled(false);
         return;
@@ -289,6 +289,9 @@ void WordOrderDictation::WriteCommand_MouseDown(int index, Qt::MouseButton mouse
         popupMenu(main.form2().RightMenu);
     switch (index) {
     case 5:
+        // Test mode is passed by typing only: the fill button refuses there.
+        if (ex.WriteTestMode == 1)
+            break;
         main.Timer25(31).setEnabled(true);
         ex.FinishPromptMode = 1;
         break;
@@ -325,6 +328,10 @@ void WordOrderDictation::WriteCommand_MouseUp(int index, Qt::MouseButton mouse)
         break;
     case 3: main.playback().SenPlayCommand_Click(); break;
     case 5:
+        if (ex.WriteTestMode == 1) {
+            refuse();
+            return;
+        }
         setBackEnabled(true);
         main.Picture7(33).show();
         if (ex.FillModeIndex == 0)

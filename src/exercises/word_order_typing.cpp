@@ -89,12 +89,12 @@ void WordOrderDictation::WriteWordText_Change()
     const QLabel *current = p.WriteWordLabel.at(ex.WriteWordIndex);
     QWidget &icon = main.Picture7(37);
     if (right) {
-        ++WriteDoneNum;
+        ++main.exercises().WordDoneCount; // WriteDoneNum
         main.Picture7(38).show();
         main.chrome().mouse().WordCardHold() = true;
         main.Picture7(34).hide();
         icon.show();
-        if (WriteDoneNum == 1 && main.form2().WriteReadWord && main.form2().WriteReadWord->isChecked()) {
+        if (main.exercises().WordDoneCount == 1 && main.form2().WriteReadWord && main.form2().WriteReadWord->isChecked()) {
             Words &words = main.words();
             main.playback().deferred().CueWordIndex = ex.WriteWordIndex;
             words.LoadTokenIndex = ex.WriteWordIndex;

@@ -477,6 +477,14 @@ TEST_F(WordOrderDictationTest, TestModeRefusesTheMouseAndTheFillKeys)
     QTest::mouseClick(&box(), Qt::LeftButton);
     EXPECT_EQ(takeNotice(), u8("测试模式下请使用键盘进行输入"));
     EXPECT_EQ(box().text(), u8("Th"));
+    // Nor does the fill button write a word, clicked or held.
+    ImageButton &fill = p().button(QStringLiteral("WriteCommand(5)"));
+    QTest::mousePress(&fill, Qt::LeftButton);
+    QTest::qWait(500);
+    QTest::mouseRelease(&fill, Qt::LeftButton);
+    EXPECT_EQ(takeNotice(), u8("测试模式下请使用键盘进行输入"));
+    EXPECT_EQ(ex().WriteWordIndex, 1);
+    EXPECT_TRUE(p().WriteWordLine(1).isVisibleTo(p().WriteWordModePicture));
 
     // In practice mode "\" puts the word's letters in one by one, then accepts it.
     ex().WriteTestMode = 0;
