@@ -4,6 +4,7 @@
 #include "app/startup_steps.h"
 #include "app/window_icon.h"
 #include "exercises/exercises.h"
+#include "exercises/word_order_dictation.h"
 #include "exercises/form31.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
@@ -159,6 +160,7 @@ Form1::Form1(QWidget *parent)
     playback().deferred().wire();
     playback().loop().wireButtons();
     chrome().mouse().wireDictationRows();
+    exercises().wordOrder().wire();
     playback().wireSpeakerIcons();
     fulltext().mouse().wire();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });

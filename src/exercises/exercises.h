@@ -11,13 +11,18 @@
 
 class Form1;
 class FreeSpelling;
+class WordOrderDictation;
 
 // Members of subsystems 10 to 12 that the start-up restores; the panels come with the
 // exercises themselves.
 class Exercises
 {
 public:
-    explicit Exercises(Form1 &main) : m_main(main) {}
+    explicit Exercises(Form1 &main);
+    ~Exercises();
+
+    // The word-order dictation panel (study mode 4).
+    WordOrderDictation &wordOrder();
 
     // Dictation (subsystem 10).
     double WriteTestMode = 0;   // 0 practice, 1 test
@@ -83,11 +88,11 @@ public:
     QStringList List5;                  // sorted choice pool "[len]translation*"
     int List5ListIndex = -1;            // its selected entry
     QString Label8[5];                  // captions of the choice options 1 to 4
-    void WriteCueMode() {}   // whole-sentence hint of the word-order dictation
+    void WriteCueMode();     // whole-sentence hint of the word-order dictation
     void SetShowEnglish();   // whole-sentence hint of the dictations, charged to the sentence score
     void WriteNextText() {}  // write what you hear: answer extended by one character
     void WriteBackText() {}  // write what you hear: one character back
-    void WritWordNext() {}   // word-order dictation: accept the word and go on
+    void WritWordNext();     // word-order dictation: accept the word and go on
     void ClickModeRest() {}  // listening recall: every word hidden again
     void SetBackXY();        // places Form26 above the selected free-spelling slot
 
@@ -151,10 +156,10 @@ public:
     bool WriteCommand6Enabled = false; // previous-word button of the word-order dictation
     int SpellErrorCount = 0;           // wrong inputs of the word-order dictation this run
     BackTextValue BackText;       // typing box of free sentence spelling
-    void WritWordBack() {}        // word-order dictation: clears the word, or one word back
-    void WriteWordAdvance() {}    // word-order dictation: the box to the next hidden word
-    void WriteToRest() {}         // word-order dictation: the sentence again
-    void ReturnWrite() {}         // word-order dictation: closes the answer box Text1(2)
+    void WritWordBack();        // word-order dictation: clears the word, or one word back
+    void WriteWordAdvance();    // word-order dictation: the box to the next hidden word
+    void WriteToRest();         // word-order dictation: the sentence again
+    void ReturnWrite();         // word-order dictation: closes the answer box Text1(2)
     void WordFill() {}            // word-order dictation: fills the word, or the next sentence
     void NextCueStep() {}         // next ordered hint of slot CueWordIndex (dictation, recall)
     void OrderPointBack();        // free spelling: previous word slot
@@ -175,7 +180,7 @@ public:
     bool ModeShape31Visible = false;  // listening recall's hover frame ModeShape(31)
     void OrderSenResult() {}  // ordering: the pointer to the first open slot
     void OrderRes() {}        // ordering: the results table and the lesson average
-    void SetWritePicture() {} // word-order dictation: the completion prompt for the input method
+    void SetWritePicture();   // word-order dictation: the completion prompt for the input method
     void ChineseSelect() {}   // listen-translate choice: the four options of the sentence
     void ClickText() {}       // listening recall: its help line
     // Ordering: the words shuffled again for a new try; it does nothing until the exercise exists.
@@ -187,12 +192,11 @@ public:
     // Built by the wrong-word and test-mode side of the dictation.
     // The lesson exam's end once the dictation's lesson score is complete (dictation_test_end.cpp).
     void WriteTestEnd();
-    // Built by the score-table panel; it does nothing until that exists.
-    void RecordDictationScore() {}  // Form25.wd2: the lesson's dictation score into its history
 
 private:
     Form1 &m_main;
     std::shared_ptr<FreeSpelling> m_freeSpelling;
+    std::unique_ptr<WordOrderDictation> m_wordOrder;
     // The lesson whose wrong-word file could not be written, told once ("<book>\\<n>").
     QString m_wrongWordFailureTold;
 };

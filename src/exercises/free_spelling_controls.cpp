@@ -190,16 +190,3 @@ void Exercises::SetBackLevel() { freeSpelling().SetBackLevel(); }
 void Exercises::SetBackNo() { freeSpelling().SetBackNo(); }
 void Exercises::OrderPointBack() { freeSpelling().OrderPointBack(); }
 void Exercises::OrderPointNext() { freeSpelling().OrderPointNext(); }
-
-void Exercises::SetShowEnglish()
-{
-    StudyPanels &panels = m_main.lesson().panels();
-    if (QLabel *hints = panels.label(QStringLiteral("WordCueCountLabel")))
-        hints->setText(NumberText::str(NumberText::val(hints->text()) + 1));
-    const int blanks = m_main.form2().hints().SenSlotCount();
-    const int charge = blanks <= 5 ? 70 : blanks <= 10 ? 50 : 30;
-    if (QLabel *score = panels.label(QStringLiteral("SenFractionLabel"))) {
-        const double left = NumberText::val(score->text()) - charge;
-        score->setText(left < 0 ? QStringLiteral("0") : NumberText::str(left));
-    }
-}

@@ -19,6 +19,7 @@
 #include "platform/program_folder.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
+#include "scores/scores.h"
 #include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 #include "words/words.h"
@@ -173,6 +174,6 @@ void FreeSpelling::BackResults()
     prompt.setText(QStringLiteral("您的本句得分为") + scoreText
                    + QStringLiteral("分，恭喜您已完成本课听写，如需重新测试请点击“再次测试”或按Ctrl键"));
     placeStrip();
-    ex.RecordDictationScore();
+    main.scores().wd2();
     ex.WriteTestEnd();
 }

@@ -27,6 +27,10 @@ public:
 
     // The lesson loader (see LessonView::msx).
     void msx();
+    // The dictation tally shown: the progress "<scored> / <sentences>", the retest link,
+    // and the lesson average from WriteTotal and WriteCountLabel.
+    void dictationStrip();
+    void dictationAverage();
 
     // The sentence rows, full-text labels and picture regions (made on first use, inside
     // the study panels' containers).
@@ -107,7 +111,6 @@ private:
     // Whether the opening ends with the window's full re-layout.
     bool windowLaidOut() const;
     void picturePage();
-    void dictationAverage();
     void choicePool();
     void orderRestore();
     void finalTouches();

@@ -60,7 +60,7 @@ constexpr Item WordDictation[] = {
     {"Label1(115)", Kind::Chinese, ChinesePlace, "", false},
     {"WriteWordText", Kind::Input, {390, WordRowTop, 1500, 420}, "", true},
     {"Picture7(27)", Kind::Area, {390, 3000, 5000, 400}, "", true},
-    {"Picture7(5)", Kind::Label, {390, 3600, 0, 0}, "本句听写完成", false},
+    {"Picture7(5)", Kind::Label, {390, 3600, 0, 0}, "", false},
     {"WrongCountLabel", Kind::Label, {0, 0, 0, 0}, "0", false},
     {"NextCueCountLabel", Kind::Label, {0, 0, 0, 0}, "0", false},
     {"WordCueCountLabel", Kind::Label, {0, 0, 0, 0}, "0", false},
@@ -70,14 +70,14 @@ constexpr Item WordDictation[] = {
     {"WriteCommand(9)", Kind::Button, button(0), "上一句", false},
     {"WriteCommand(2)", Kind::Button, button(1), "下一句", true},
     {"WriteCommand(0)", Kind::Button, button(2), "首句", false},
-    {"WriteCommand(4)", Kind::Button, button(3), "进入下一句", false},
-    {"WriteCommand(6)", Kind::Button, button(4), "上一词", true},
-    {"WriteCommand(5)", Kind::Button, button(5), "下一词", true},
+    {"WriteCommand(4)", Kind::Button, button(3), "填写", false},
+    {"WriteCommand(6)", Kind::Button, button(4), "删除", true},
+    {"WriteCommand(5)", Kind::Button, button(5), "填写", true},
     // The replay, hint and restart buttons; the dictation rows' layout gives every button
     // of the row its Left and width.
-    {"WriteCommand(3)", Kind::Button, button(2), "复读", true},
+    {"WriteCommand(3)", Kind::Button, button(2), "朗读", true},
     {"WriteCommand(7)", Kind::Button, button(5), "提示", true},
-    {"WriteCommand(8)", Kind::Button, button(5), "重做", true},
+    {"WriteCommand(8)", Kind::Button, button(5), "重置", true},
 };
 
 constexpr Item Video[] = {

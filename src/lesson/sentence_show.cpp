@@ -6,6 +6,7 @@
 #include "data/study_tallies.h"
 #include "exercises/exercises.h"
 #include "exercises/free_spelling.h"
+#include "exercises/word_order_dictation.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
@@ -431,14 +432,16 @@ void SentenceShow::sentenceTexts(const QString &record)
         full.AllSen();
     ex.WriteWordIndex = 0;
     p.WriteWordText->show();
-    if (QLabel *first = p.WriteWordLabel.at(1); first && SenWordCount > 0)
-        p.WriteWordText->setGeometry(first->x(), first->y(), std::max(first->width() + p.px(300), p.px(900)),
-                                     first->height());
 
     // The video panel's picture area fills the panel above its bar.
     p.Picture8->resize(p.Picture8->width(), p.VideoModePicture->height() - p.Picture4->height() - p.px(520));
 
     navigationButtons();
+    // The word-order dictation starts on its first blank, the buttons set for the position.
+    ex.WriteCommand5Enabled = true;
+    ex.WriteCommand6Enabled = false;
+    ex.wordOrder().sentenceShown();
+    ex.WriteWordAdvance();
 
     // The counters stand at the right end of the top line, left of the settings icon.
     QLabel &counter = main.Label1(9);

@@ -54,6 +54,7 @@ public:
     void WordReturn() {}     // new pass of the sentence fill-in
     void WriteReturn();      // new pass of the dictation (exercises/dictation_test_mode_retest.cpp)
     void OrderToReturn() {}  // new pass of the sentence ordering
+    void wd2() {}            // appends the dictation lesson score Label1(306) to its score history
     void ShowResults() {}    // shows the single-exercise score table Form25, owned by the main window
     void showForm35() {}     // shows the exam score table Form35, owned by the main window
     void showForm23() {}     // shows the daily-points window Form23 without owner

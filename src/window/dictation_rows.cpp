@@ -126,22 +126,10 @@ void PanelMouse::wireDictationRows()
         QObject::connect(&b, &ImageButton::clicked, &b, handler);
     };
     const auto replay = [this] { main.playback().SenPlaySound(); };
-    onClick("WriteCommand", 3, replay);
     onClick("BackModeCommand", 3, replay);
 
     // The hint buttons: at a finished sentence they go on to the next one, else the next
     // hint of the current word, charged to the sentence's score.
-    onClick("WriteCommand", 7, [this, &ex] {
-        if (!main.Picture7(5).isHidden()) {
-            if (ex.WriteTestMode != 1)
-                sentenceAdvance();
-            return;
-        }
-        main.playback().deferred().CueWordIndex = ex.WriteWordIndex;
-        ex.NextCueStep();
-        ex.CueFractionDown();
-    });
-    // The free spelling's hint, restart and fill buttons act on their release (FreeSpelling).
-
-    onClick("WriteCommand", 8, [&ex] { ex.WriteToRest(); });
+    // The word-order buttons act in their panel (WordOrderDictation); the free spelling's
+    // hint, restart and fill buttons on their release (FreeSpelling).
 }

@@ -77,6 +77,12 @@ public:
     }
 
     QLabel &score() { return *p().label(QStringLiteral("SenFractionLabel")); }
+    // The word-order dictation's box on word slot `slot`, the words before it written.
+    void dictationAt(int slot)
+    {
+        while (ex().WriteWordIndex < slot && ex().WriteCommand5Enabled)
+            ex().WritWordNext();
+    }
 
     // A key-down or key-up the keyboard's own repeat made.
     static void repeat(QWidget *to, QEvent::Type type, Qt::Key key)
@@ -322,13 +328,12 @@ TEST_F(KeyShortcutsTest, ReleasingANavigationKeyInWordOrderPracticeGivesOneHint)
         SCOPED_TRACE(row.what);
         goTo(2);
         ex().WriteTestMode = row.testMode;
-        ex().WordCueVisible = row.hintBoxShown;
-        ex().Timer20.setEnabled(false);
-        // A next word exists, so the keys step words and the sentence (whose show hides
-        // the hint box) stays.
-        ex().WriteCommand5Enabled = true;
         QTest::keyPress(panel, row.key);
         EXPECT_EQ(sw().NavKeyHeld, row.testMode == 0 && row.key != Qt::Key_Down);
+        // The step itself may ask for a hint (and closes the hint box); the release asks
+        // once more unless the box is up again.
+        ex().WordCueVisible = row.hintBoxShown;
+        ex().Timer20.setEnabled(false);
         QTest::keyRelease(panel, row.key);
         EXPECT_EQ(ex().Timer20.enabled(), row.hint);
         EXPECT_FALSE(sw().NavKeyHeld);
@@ -351,6 +356,7 @@ TEST_F(KeyShortcutsTest, HeldRightStopsAtTheEndOfTheSentence)
         repeat(panel, QEvent::KeyPress, Qt::Key_Right);
     }
     EXPECT_EQ(m().f, 2);
+    ex().WriteCommand5Enabled = false; // the new sentence complete as well
     QTest::keyRelease(panel, Qt::Key_Right);
     QTest::keyPress(panel, Qt::Key_Right);
     EXPECT_EQ(m().f, 3);
@@ -394,10 +400,12 @@ TEST_F(KeyShortcutsTest, KeysStillReachTheTypingBoxAfterTheWindow)
     EXPECT_EQ(ex().WordDoneCount, 0);
     m().Picture7(38).hide();
 
-    // An empty box: the word back step takes the focus to the panel.
-    ex().WriteCommand6Enabled = true;
+    // An empty box: the word back step puts the box on the word before and focuses it.
+    dictationAt(3);
+    ASSERT_TRUE(ex().WriteCommand6Enabled);
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(m().focusWidget(), p().WriteWordModePicture);
+    EXPECT_EQ(ex().WriteWordIndex, 1);
+    EXPECT_EQ(m().focusWidget(), box);
 }
 
 TEST_F(KeyShortcutsTest, KeysOfOtherWindowsAreNotTheMainWindows)
@@ -484,7 +492,7 @@ TEST_F(KeyShortcutsTest, WRedoesTheMisspelledWords)
         EXPECT_EQ(word->palette().color(QPalette::WindowText), misspelled ? area : QColor(Qt::black));
         EXPECT_EQ(p().WriteWordLine(i).isHidden(), !misspelled);
     }
-    EXPECT_EQ(ex().WriteWordIndex, 0);
+    EXPECT_EQ(ex().WriteWordIndex, 1); // the box on the first misspelled word
     EXPECT_EQ(ex().WriteFillCount, 0);
     EXPECT_TRUE(ex().WriteCommand5Enabled);
     EXPECT_FALSE(ex().WriteCommand6Enabled);

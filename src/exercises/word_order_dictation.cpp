@@ -1,0 +1,408 @@
+// WordOrderDictation: the word step, the sentence end and its test-mode score, and the
+// completion prompt.
+#include "exercises/word_order_dictation.h"
+
+#include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "data/slot_names.h"
+#include "exercises/exercises.h"
+#include "exercises/word_order_rules.h"
+#include "lesson/lesson_counters.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/sentence_split.h"
+#include "lesson/study_panels.h"
+#include "library/book_library.h"
+#include "modes/form2.h"
+#include "platform/effect_sound.h"
+#include "platform/image_button.h"
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+#include "playback/deferred_timers.h"
+#include "playback/deferred_widgets.h"
+#include "playback/playback.h"
+#include "playback/repeat_loop.h"
+#include "scores/scores.h"
+#include "window/panel_mouse.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
+
+WordOrderDictation::WordOrderDictation(Form1 &main)
+    : main(main)
+{
+}
+
+void WordOrderDictation::playEffect(const char16_t *relative)
+{
+    EffectSound::shared().play(ProgramPath(relative).path());
+}
+
+void WordOrderDictation::popupMenu(QMenu *menu)
+{
+    if (menu)
+        menu->popup(QCursor::pos());
+}
+
+// The procedures of the panel as the rest of the window calls them.
+Exercises::Exercises(Form1 &main)
+    : m_main(main)
+{
+}
+
+Exercises::~Exercises() = default;
+
+WordOrderDictation &Exercises::wordOrder()
+{
+    if (!m_wordOrder)
+        m_wordOrder = std::make_unique<WordOrderDictation>(m_main);
+    return *m_wordOrder;
+}
+
+void Exercises::WriteWordAdvance() { wordOrder().WriteWordAdvance(); }
+void Exercises::SetWritePicture() { wordOrder().SetWritePicture(); }
+void Exercises::SetShowEnglish() { wordOrder().SetShowEnglish(); }
+void Exercises::WriteCueMode() { wordOrder().WriteCueMode(); }
+void Exercises::ReturnWrite() { wordOrder().ReturnWrite(); }
+void Exercises::WriteToRest() { wordOrder().WriteToRest(); }
+void Exercises::WritWordBack() { wordOrder().WritWordBack(); }
+void Exercises::WritWordNext() { wordOrder().WritWordNext(); }
+
+QLineEdit *WordOrderDictation::box() const
+{
+    return main.lesson().panels().WriteWordText;
+}
+
+QLabel *WordOrderDictation::score() const
+{
+    return main.lesson().panels().label(StudyMode::WordOrderDictation, QStringLiteral("SenFractionLabel"));
+}
+
+ImageButton &WordOrderDictation::button(int index) const
+{
+    return main.lesson().panels().button(QStringLiteral("WriteCommand(%1)").arg(index));
+}
+
+void WordOrderDictation::setFillEnabled(bool enabled)
+{
+    button(5).setEnabled(enabled);
+    main.exercises().WriteCommand5Enabled = enabled;
+}
+
+void WordOrderDictation::setBackEnabled(bool enabled)
+{
+    button(6).setEnabled(enabled);
+    main.exercises().WriteCommand6Enabled = enabled;
+}
+
+bool WordOrderDictation::hasNext() const
+{
+    // The next-sentence button's own state: disabled at the last sentence of the order.
+    const QWidget *next = main.playback().loop().SenNextCommand;
+    return next && !next->testAttribute(Qt::WA_ForceDisabled);
+}
+
+int WordOrderDictation::SenBlankCount() const
+{
+    int blanks = 0;
+    for (int i = 1; i <= main.lesson().show().SenWordCount; ++i)
+        blanks += isSlot(i) ? 1 : 0;
+    return blanks;
+}
+
+bool WordOrderDictation::isSlot(int i) const
+{
+    const QLabel *label = main.lesson().panels().WriteWordLabel.at(i);
+    return label && SentenceSplit::isWord(label->text());
+}
+
+bool WordOrderDictation::isHiddenSlot(int i) const
+{
+    const QFrame *line = main.lesson().panels().WriteWordLine.at(i);
+    return line && !line->isHidden();
+}
+
+int WordOrderDictation::firstSlot() const
+{
+    for (int i = 1; i <= main.lesson().show().SenWordCount; ++i)
+        if (isSlot(i))
+            return i;
+    return 0;
+}
+
+QString WordOrderDictation::currentWord() const
+{
+    return deferredCaption(main.lesson().panels().WriteWordLabel, main.exercises().WriteWordIndex);
+}
+
+QString WordOrderDictation::currentHeadword() const
+{
+    // The token's second field; a token without one has its surface as headword.
+    const int i = main.exercises().WriteWordIndex;
+    const QStringList tokens =
+        SentenceSplit::tokens(RecordFields::field(main.BasicLabel.record(main.f), SentenceRecord::English));
+    if (i < 1 || i > tokens.size())
+        return QString();
+    const QString headword = tokens.at(i - 1).section(u'$', 1, 1);
+    return headword.isEmpty() ? currentWord() : headword;
+}
+
+void WordOrderDictation::hideWord(int i)
+{
+    StudyPanels &p = main.lesson().panels();
+    if (QLabel *label = p.WriteWordLabel.at(i)) {
+        const QColor area = p.AllWordTextPicture ? backColor(*p.AllWordTextPicture) : QColor(Qt::white);
+        setForeColor(*label, area);
+        setBackColor(*label, area);
+    }
+    p.WriteWordLine(i).show();
+}
+
+void WordOrderDictation::revealWord(int i)
+{
+    StudyPanels &p = main.lesson().panels();
+    if (QLabel *label = p.WriteWordLabel.at(i))
+        setForeColor(*label, Qt::black);
+    if (QFrame *line = p.WriteWordLine.at(i))
+        line->hide();
+}
+
+void WordOrderDictation::placeBox(int i)
+{
+    StudyPanels &p = main.lesson().panels();
+    const QLabel *label = p.WriteWordLabel.at(i);
+    if (!label)
+        return;
+    const int minimum = main.Label1(60).sizeHint().width();
+    box()->setGeometry(label->x(), label->y(), std::max(label->width(), minimum), label->height());
+    box()->raise();
+}
+
+void WordOrderDictation::WriteWordAdvance()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &p = main.lesson().panels();
+    const bool own = main.mode() == StudyMode::WordOrderDictation;
+
+    // Ready for the next word.
+    main.Picture7(5).hide();
+    main.Picture7(38).hide();
+    main.chrome().mouse().WordCardHold() = false;
+    main.Picture7(34).hide();
+    main.Picture7(37).hide();
+    main.exercises().WordDoneCount = 0;
+    ex.wnt = 0;
+    ex.WordCueWidth = p.px(1935);
+    ex.SetOrderWidth();
+    ex.SetCueStart();
+    m_chargedText.clear();
+
+    // The word just completed is written; the box goes to the next blank.
+    const int count = main.lesson().show().SenWordCount;
+    if (ex.WriteWordIndex > 0)
+        revealWord(ex.WriteWordIndex);
+    int next = 0;
+    for (int i = ex.WriteWordIndex + 1; i <= count; ++i)
+        if (isHiddenSlot(i)) {
+            next = i;
+            break;
+        }
+    if (next > 0) {
+        box()->hide();
+        ex.Form26Shown = false;
+        placeBox(next);
+        box()->show();
+        ex.WriteWordIndex = next;
+        if (own) {
+            main.Timer25(48).setEnabled(true);
+            ex.Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+            main.form2().SetFoc();
+        }
+    }
+    if (QWidget *answer = p.control(QStringLiteral("Text1(2)")))
+        answer->setGeometry(box()->geometry());
+
+    // Only the panel's own mode ends a sentence that still had blanks; any mode ends one
+    // that has none.
+    if (next == 0 && (own || SenBlankCount() == 0))
+        sentenceEnd();
+    tailSteps();
+}
+
+void WordOrderDictation::tailSteps()
+{
+    Exercises &ex = main.exercises();
+    DeferredActions &deferred = main.playback().deferred();
+    const bool own = main.mode() == StudyMode::WordOrderDictation;
+    if (own && !box()->isHidden())
+        main.form2().SetFoc();
+    if (main.Picture7(5).isHidden() && !deferred.WordStepHeld)
+        ex.Timer20.setEnabled(true);
+    if (own) {
+        deferred.CueWordIndex = ex.WriteWordIndex;
+        Words &words = main.words();
+        words.LoadTokenIndex = ex.WriteWordIndex;
+        words.LoadWordToken();
+        words.TokenHeadword = currentHeadword();
+        words.CurrentWord = words.TokenHeadword;
+    }
+    const int count = main.lesson().show().SenWordCount;
+    if (!main.Picture7(5).isHidden() && ex.WriteWordIndex == count && count > 0)
+        revealWord(count);
+    const bool show4 = ex.WriteTestMode == 1 || !button(5).isOwnEnabled();
+    button(4).setVisible(show4);
+    ex.WriteCommand4Shown = show4;
+}
+
+void WordOrderDictation::sentenceEnd()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &p = main.lesson().panels();
+    const bool own = main.mode() == StudyMode::WordOrderDictation;
+    box()->hide();
+    ex.Form26Shown = false;
+    setFillEnabled(false);
+    SetWritePicture();
+    showPrompt();
+    for (int n : {38, 34, 37, 33})
+        main.Picture7(n).hide();
+    main.chrome().mouse().WordCardHold() = false;
+    // The sentence end is the panel's: another mode keeps its focus and hears nothing.
+    if (!own)
+        return;
+    p.WriteWordModePicture->setFocus();
+    playEffect(u"\\SETTING\\Sound\\SenDone.wav");
+
+    if (ex.WriteTestMode != 1)
+        return;
+    if (main.S4.isEmpty()) {
+        scoreSentence();
+        return;
+    }
+    // Scored before: on at once. A sentence without blanks shown again as the last of the
+    // order would end again without end, so it waits there; the step runs after the
+    // sentence show that ended it has finished.
+    RepeatLoop &loop = main.playback().loop();
+    if (SenBlankCount() == 0) {
+        if (hasNext())
+            QTimer::singleShot(0, this, [this, f = main.f] {
+                if (main.f == f && main.mode() == StudyMode::WordOrderDictation && !main.Picture7(5).isHidden())
+                    main.playback().loop().SenNextCommand_Click();
+            });
+        return;
+    }
+    loop.SenNextCommand_Click();
+}
+
+void WordOrderDictation::showPrompt()
+{
+    StudyPanels &p = main.lesson().panels();
+    QLabel &text = main.Label1(72);
+    text.adjustSize();
+    QWidget &prompt = main.Picture7(5);
+    prompt.resize(text.width() + p.px(180), std::max(prompt.height(), text.height() + p.px(120)));
+    text.move(p.px(90), (prompt.height() - text.height()) / 2);
+    text.show();
+    prompt.show();
+    prompt.raise();
+    QWidget &strip = main.Picture7(27);
+    strip.move(strip.x(), prompt.y() + prompt.height() + p.px(90));
+}
+
+void WordOrderDictation::scoreSentence()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &p = main.lesson().panels();
+    const QString s = NumberText::str(NumberText::val(score()->text()));
+    if (NumberText::val(s) < ex.SetFraction) {
+        main.Label1(72).setText(WordOrderRules::failedPrompt(s, NumberText::str(ex.SetFraction)));
+        showPrompt();
+        playEffect(u"\\SETTING\\Sound\\SenWrong.wav");
+        return;
+    }
+
+    main.S4 = score()->text();
+    p.ScoreLabel->setText(NumberText::str(NumberText::val(main.S4)));
+    p.ScoreLabel->adjustSize();
+    p.DoneBadge->move(p.ScoreLabel->x() + p.ScoreLabel->width() + p.px(60), p.DoneBadge->y());
+    p.DoneBadge->show();
+    // The record keeps everything but its note and score; in the key-sentence view the
+    // shown record is the whole lesson's by its index.
+    main.BasicLabel.setRecord(main.f, WordOrderRules::scoredRecord(main.BasicLabel.record(main.f),
+                                                                   p.SenNoteText->toPlainText().trimmed(), main.S4));
+    main.SaveData();
+    recountLesson();
+
+    LessonOpener &opener = main.lesson().opener();
+    const bool lessonDone = opener.WriteCountLabel == main.SenCountLabel;
+    if (!lessonDone) {
+        main.Label1(72).setText(hasNext() ? WordOrderRules::passedPrompt(s)
+                                        : WordOrderRules::passedLastPrompt(s, main.bookLibrary().SenEndText));
+        showPrompt();
+        return;
+    }
+    main.Label1(72).setText(WordOrderRules::lessonDonePrompt(s));
+    showPrompt();
+    Scores &scores = main.scores();
+    if (!scores.ExamBarVisible)
+        scores.ShowResults();
+    scores.wd2();
+    ex.WriteTestEnd();
+}
+
+void WordOrderDictation::recountLesson()
+{
+    LessonOpener &opener = main.lesson().opener();
+    opener.WriteCountLabel = 0;
+    opener.WriteTotal = 0;
+    for (int j = 1; j <= main.SenCountLabel; ++j) {
+        const QString stored = RecordFields::field(main.BasicLabel.record(j), SentenceRecord::DictationScore);
+        if (stored.isEmpty())
+            continue;
+        ++opener.WriteCountLabel;
+        opener.WriteTotal += NumberText::valInt(stored);
+    }
+    opener.dictationAverage();
+    opener.dictationStrip();
+}
+
+void WordOrderDictation::SetWritePicture()
+{
+    StudyPanels &p = main.lesson().panels();
+    const bool mistakes = main.Label1(89).text() != QLatin1String("*");
+    main.Label1(90).setText(mistakes ? QStringLiteral("，按W键重写错词") : QString());
+    const bool next = hasNext();
+    QString &lastSenAction = main.bookLibrary().SenEndText; // LastSenAction
+    if (!next)
+        lastSenAction = main.form2().AutoNextLesson && main.form2().AutoNextLesson->isChecked()
+                            ? QStringLiteral("进入下一课")
+                            : QStringLiteral("返回首句");
+    QLabel &text = main.Label1(72);
+    text.setText(WordOrderRules::completionPrompt(main.exercises().FinishPromptMode, next, lastSenAction, mistakes));
+    text.adjustSize();
+    QWidget &prompt = main.Picture7(5);
+    prompt.resize(text.width() + p.px(180), prompt.height());
+}
+
+void WordOrderDictation::SetShowEnglish()
+{
+    // The two scored panels share the hint count and the sentence score.
+    StudyPanels &p = main.lesson().panels();
+    if (QLabel *count = p.label(QStringLiteral("WordCueCountLabel")))
+        count->setText(NumberText::str(NumberText::val(count->text()) + 1));
+    QLabel *label = p.label(QStringLiteral("SenFractionLabel"));
+    if (!label)
+        return;
+    const int charged = WordOrderRules::charged(int(NumberText::val(label->text())),
+                                                WordOrderRules::sentenceHintPenalty(SenBlankCount()));
+    label->setText(NumberText::str(charged));
+}

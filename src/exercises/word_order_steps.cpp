@@ -1,0 +1,467 @@
+// WordOrderDictation: the restart and the word steps, the whole-sentence hint, the panel's
+// buttons with their hold repeats, and the panel's own clicks.
+#include "exercises/word_order_dictation.h"
+
+#include "app/form1.h"
+#include "data/slot_names.h"
+#include "exercises/exercises.h"
+#include "exercises/word_order_rules.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "platform/effect_sound.h"
+#include "platform/image_button.h"
+#include "platform/program_folder.h"
+#include "playback/deferred_timers.h"
+#include "playback/deferred_widgets.h"
+#include "playback/playback.h"
+#include "playback/repeat_loop.h"
+#include "window/panel_mouse.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+
+// Hands the typing box's typed characters and clicks, and the panel's own clicks, to the
+// dictation before the widgets act on them.
+class WordOrderEvents : public QObject
+{
+public:
+    WordOrderEvents(WordOrderDictation &dictation, QLineEdit *box, QWidget *panel)
+        : QObject(panel), m_dictation(dictation), m_box(box), m_panel(panel)
+    {
+        box->installEventFilter(this);
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const QString text = key->text();
+            if (text.size() == 1 && text.at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier))
+                return !m_dictation.WriteWordText_KeyPress(text.at(0));
+        } else if (watched == m_box && event->type() == QEvent::MouseButtonRelease) {
+            m_dictation.WriteWordText_MouseUp(static_cast<QMouseEvent *>(event)->button());
+        } else if (watched == m_panel && event->type() == QEvent::MouseButtonPress) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            m_pressed = mouse->button() == Qt::LeftButton;
+            m_dictation.WriteWordModePicture_MouseDown(mouse->button());
+        } else if (watched == m_panel && event->type() == QEvent::MouseButtonRelease) {
+            // Labels pass their clicks on to the panel: a word, the Chinese line, or the
+            // panel's empty area.
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const QPoint pos = mouse->position().toPoint();
+            QWidget *child = m_panel->childAt(pos);
+            if (!child && m_pressed && mouse->button() == Qt::LeftButton && m_panel->rect().contains(pos))
+                m_dictation.WriteWordModePicture_Click();
+            else if (child)
+                m_dictation.panelChildMouseUp(child, mouse->button());
+            m_pressed = false;
+        }
+        return false;
+    }
+
+private:
+    WordOrderDictation &m_dictation;
+    QLineEdit *m_box;
+    QWidget *m_panel;
+    bool m_pressed = false;
+};
+
+} // namespace
+
+void WordOrderDictation::wire()
+{
+    if (m_wired)
+        return;
+    m_wired = true;
+    StudyPanels &p = main.lesson().panels();
+    QObject::connect(box(), &QLineEdit::textChanged, this, [this] { WriteWordText_Change(); });
+    new WordOrderEvents(*this, box(), p.WriteWordModePicture);
+    static const char16_t *const tips[10] = {
+        u"快捷键：Home",          u"快捷键：PageUp或方向键上", u"快捷键：PageDown或方向键下", u"快捷键：F9",
+        u"快捷键：F8或右方向键", u"快捷键：F8或右方向键",     u"快捷键：F7或左方向键",       u"快捷键：F6",
+        u"快捷键：F12",           u"快捷键：PageUp或方向键上",
+    };
+    for (int i = 0; i <= 9; ++i) {
+        ImageButton &b = button(i);
+        b.setToolTip(QString::fromUtf16(tips[i]));
+        QObject::connect(&b, &ImageButton::mouseDown, this,
+                         [this, i](Qt::MouseButton mouse, Qt::KeyboardModifiers, QPoint) { WriteCommand_MouseDown(i, mouse); });
+        QObject::connect(&b, &ImageButton::mouseUp, this,
+                         [this, i](Qt::MouseButton mouse, Qt::KeyboardModifiers, QPoint) { WriteCommand_MouseUp(i, mouse); });
+    }
+    // The first-sentence button points at its tip for a while.
+    QObject::connect(&button(0), &ImageButton::mouseEnter, this, [this] {
+        main.Picture7(17).show();
+        main.Timer25(7).setEnabled(true);
+    });
+    QObject::connect(&Timer16, &VbTimer::Timer, this, [this] { Timer17.setEnabled(true); });
+    QObject::connect(&Timer17, &VbTimer::Timer, this, [this] { Timer17_Timer(); });
+
+    // The completion prompt's text stands in its panel; the narrowest box is one "A" wide.
+    QLabel &prompt = main.Label1(72);
+    prompt.setParent(&main.Picture7(5));
+    prompt.setStyleSheet(QStringLiteral("color: #b35900;"));
+    main.Label1(60).setText(QStringLiteral("A"));
+    main.Label1(60).setFont(box()->font());
+}
+
+void WordOrderDictation::WriteToRest()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &p = main.lesson().panels();
+    SentenceShow &show = main.lesson().show();
+    main.Label1(89).setText(QStringLiteral("*"));
+    show.CurrentWriteCount = 0;
+    for (int i = 1; i <= show.SenWordCount; ++i) {
+        if (isSlot(i)) {
+            hideWord(i);
+        } else if (QLabel *label = p.WriteWordLabel.at(i)) {
+            setForeColor(*label, Qt::black);
+            p.WriteWordLine(i).hide();
+        }
+    }
+    show.CueStep = 0;
+    ex.WriteWordIndex = 0;
+    show.LastWord.clear();
+    box()->show();
+    ex.Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+    main.form2().SetFoc();
+    WriteWordAdvance();
+    ex.WordCueVisible = false;
+    main.words().WordCardShown = false;
+    box()->clear();
+    ex.WriteFillCount = 0;
+    setFillEnabled(true);
+    setBackEnabled(false);
+    button(4).hide();
+    ex.WriteCommand4Shown = false;
+    for (const char *name : {"WrongCountLabel", "NextCueCountLabel", "WordCueCountLabel"})
+        if (QLabel *label = p.label(QString::fromLatin1(name)))
+            label->setText(QStringLiteral("0"));
+    score()->setText(QStringLiteral("100"));
+    m_chargedText.clear();
+    main.playback().SenPlaySound();
+    if (QWidget *answer = p.control(QStringLiteral("Text1(2)")))
+        answer->hide();
+}
+
+void WordOrderDictation::WritWordBack()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &p = main.lesson().panels();
+    const int first = firstSlot();
+    if (!box()->text().isEmpty()) {
+        box()->clear();
+        main.form2().SetFoc();
+        ex.WriteFillCount = 0;
+        main.exercises().WordDoneCount = 0;
+        if (ex.WriteWordIndex == first)
+            setBackEnabled(false);
+        return;
+    }
+
+    ex.wnt = 0;
+    ex.WordCueVisible = false;
+    setFillEnabled(true);
+    if (!main.Picture7(5).isHidden()) {
+        ex.WriteWordIndex += 1;
+        main.Picture7(5).hide();
+    }
+    do {
+        ex.WriteWordIndex -= 1;
+    } while (ex.WriteWordIndex > 0 && !isSlot(ex.WriteWordIndex));
+    if (ex.WriteWordIndex < 1)
+        ex.WriteWordIndex = first; // a back step never runs past the first word
+    const bool own = main.mode() == StudyMode::WordOrderDictation;
+    hideWord(ex.WriteWordIndex);
+    placeBox(ex.WriteWordIndex);
+    box()->show();
+    box()->setFocus();
+    if (own) {
+        main.Timer25(48).setEnabled(true);
+        ex.Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+    }
+    if (QWidget *answer = p.control(QStringLiteral("Text1(2)")))
+        answer->setGeometry(box()->geometry());
+    setBackEnabled(ex.WriteWordIndex > first);
+    box()->clear();
+    ex.WriteFillCount = 0;
+    m_chargedText.clear();
+    if (!main.playback().deferred().WordStepHeld)
+        ex.Timer20.setEnabled(true);
+    playEffect(u"\\SETTING\\Sound\\WordRight.wav");
+    if (own) {
+        main.playback().deferred().CueWordIndex = ex.WriteWordIndex;
+        Words &words = main.words();
+        words.LoadTokenIndex = ex.WriteWordIndex;
+        words.LoadWordToken();
+        words.TokenHeadword = currentHeadword();
+        words.CurrentWord = words.TokenHeadword;
+    }
+    // Back from a complete sentence: the go-on button gives way to the fill button again.
+    const bool show4 = ex.WriteTestMode == 1 || !button(5).isOwnEnabled();
+    button(4).setVisible(show4);
+    ex.WriteCommand4Shown = show4;
+}
+
+void WordOrderDictation::WritWordNext()
+{
+    Exercises &ex = main.exercises();
+    ex.WordCueVisible = false;
+    setBackEnabled(true);
+    playEffect(u"\\SETTING\\Sound\\WordRight.wav");
+    WriteWordAdvance();
+    box()->clear();
+    ex.WriteFillCount = 0;
+}
+
+void WordOrderDictation::WriteCueMode()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &p = main.lesson().panels();
+    SetShowEnglish();
+    const QColor area = p.AllWordTextPicture ? backColor(*p.AllWordTextPicture) : QColor(Qt::white);
+    for (int i = 1; i <= main.lesson().show().SenWordCount; ++i)
+        if (isHiddenSlot(i))
+            if (QLabel *label = p.WriteWordLabel.at(i)) {
+                setForeColor(*label, QColor(192, 192, 192));
+                setBackColor(*label, area);
+            }
+    box()->hide();
+    ex.Form26Shown = false;
+    if (auto *answer = qobject_cast<QLineEdit *>(p.control(QStringLiteral("Text1(2)")))) {
+        if (const QLabel *model = p.SenWordLabel.at(0))
+            answer->setFont(model->font());
+        answer->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192);"));
+        answer->setText(currentWord());
+        answer->show();
+        answer->raise();
+        answer->setFocus();
+        answer->setCursorPosition(0);
+    }
+}
+
+void WordOrderDictation::ReturnWrite()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &p = main.lesson().panels();
+    if (QWidget *answer = p.control(QStringLiteral("Text1(2)")))
+        answer->hide();
+    box()->show();
+    ex.Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+    main.form2().SetFoc();
+    const QColor area = p.AllWordTextPicture ? backColor(*p.AllWordTextPicture) : QColor(Qt::white);
+    for (int i = 1; i <= main.lesson().show().SenWordCount; ++i)
+        if (isHiddenSlot(i))
+            if (QLabel *label = p.WriteWordLabel.at(i)) {
+                setForeColor(*label, area);
+                setBackColor(*label, area);
+            }
+}
+
+void WordOrderDictation::goOn()
+{
+    RepeatLoop &loop = main.playback().loop();
+    if (hasNext())
+        loop.SenNextCommand_Click();
+    else
+        loop.SenBegainCommand_Click();
+}
+
+void WordOrderDictation::WriteCommand_MouseDown(int index, Qt::MouseButton mouse)
+{
+    Exercises &ex = main.exercises();
+    DeferredActions &deferred = main.playback().deferred();
+    main.words().WordCardShown = false;
+    deferred.WordStepHeld = false;
+    if (index == 3 && mouse == Qt::RightButton && !main.playback().backupEngine())
+        popupMenu(main.form2().RightMenu);
+    switch (index) {
+    case 5:
+        // Test mode is passed by typing only: the fill button refuses there.
+        if (ex.WriteTestMode == 1)
+            break;
+        main.Timer25(31).setEnabled(true);
+        ex.FinishPromptMode = 1;
+        break;
+    case 6: Timer16.setEnabled(true); break;
+    case 4: main.Timer25(8).setEnabled(true); break;
+    case 7:
+        main.Timer25(0).setEnabled(true);
+        ex.FinishPromptMode = 3;
+        break;
+    default: break;
+    }
+}
+
+void WordOrderDictation::WriteCommand_MouseUp(int index, Qt::MouseButton mouse)
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &p = main.lesson().panels();
+    RepeatLoop &loop = main.playback().loop();
+    if (QWidget *answer = p.control(QStringLiteral("Text1(2)")); answer && !answer->isHidden())
+        ReturnWrite();
+    main.Picture7(26).hide();
+    main.Picture7(43).hide();
+    main.playback().deferred().WordStepHeld = false;
+    const bool own = main.mode() == StudyMode::WordOrderDictation;
+    switch (index) {
+    case 0: loop.SenBegainCommand_Click(); break;
+    case 1:
+        if (loop.SenBackCommand && !loop.SenBackCommand->testAttribute(Qt::WA_ForceDisabled))
+            loop.SenBackCommand_Click();
+        break;
+    case 2:
+        if (hasNext())
+            loop.SenNextCommand_Click();
+        break;
+    case 3: main.playback().SenPlayCommand_Click(); break;
+    case 5:
+        if (ex.WriteTestMode == 1) {
+            refuse();
+            return;
+        }
+        setBackEnabled(true);
+        main.Picture7(33).show();
+        if (ex.FillModeIndex == 0)
+            ex.WriteFillCount < int(currentWord().size()) ? fillOneLetter() : acceptWord();
+        else if (ex.FillModeIndex == 1)
+            ex.WordFill();
+        else
+            WritWordNext();
+        main.Timer25(31).setEnabled(false);
+        main.Timer25(32).setEnabled(false);
+        return;
+    case 6:
+        main.Picture7(33).show();
+        WritWordBack();
+        Timer16.setEnabled(false);
+        Timer17.setEnabled(false);
+        return;
+    case 7:
+        main.Timer25(0).setEnabled(false);
+        if (mouse == Qt::LeftButton)
+            hintButtonRelease();
+        else if (mouse == Qt::RightButton)
+            ex.PlaceCueBox();
+        return;
+    case 8: WriteToRest(); return;
+    case 9:
+        // "当前已是第1句" for a second.
+        main.Picture7(29).show();
+        main.Timer25(4).setEnabled(true);
+        main.form2().SetFoc();
+        return;
+    default: return;
+    }
+    if (own && !box()->isHidden())
+        main.form2().SetFoc();
+}
+
+void WordOrderDictation::hintButtonRelease()
+{
+    Exercises &ex = main.exercises();
+    if (!main.Picture7(5).isHidden()) {
+        if (ex.WriteTestMode != 1)
+            goOn();
+    } else {
+        main.playback().deferred().CueWordIndex = ex.WriteWordIndex;
+        ex.NextCueStep();
+        ex.CueFractionDown();
+    }
+    if (main.mode() == StudyMode::WordOrderDictation && !box()->isHidden())
+        main.form2().SetFoc();
+}
+
+void WordOrderDictation::Timer17_Timer()
+{
+    DeferredActions &deferred = main.playback().deferred();
+    if (button(6).isOwnEnabled()) {
+        deferred.WordStepHeld = true;
+        WritWordBack();
+        return;
+    }
+    deferred.WordStepHeld = false;
+    Timer17.setEnabled(false);
+    main.exercises().Timer20.setEnabled(true);
+    main.exercises().wnt = 0;
+}
+
+void WordOrderDictation::WriteWordModePicture_Click()
+{
+    Exercises &ex = main.exercises();
+    if (!main.words().WordCardShown && !main.Picture7(5).isHidden())
+        goOn();
+    ex.WordCueVisible = false;
+    main.Picture7(26).hide();
+    main.Picture7(43).hide();
+    if (!box()->isHidden())
+        main.form2().SetFoc();
+    main.words().WordCardShown = false;
+    main.chrome().mouse().WordCardHold() = false;
+}
+
+void WordOrderDictation::panelChildMouseUp(QWidget *child, Qt::MouseButton mouse)
+{
+    StudyPanels &p = main.lesson().panels();
+    if (child == p.WriteWordChineseLabel) {
+        // The Chinese line gives way to its cover until the cover is clicked.
+        p.WriteWordChineseLabel->hide();
+        main.Label1(115).show();
+        return;
+    }
+    for (int i = 1; i <= main.lesson().show().SenWordCount; ++i)
+        if (child == p.WriteWordLabel.at(i)) {
+            WriteWordLabel_MouseUp(i, mouse);
+            return;
+        }
+}
+
+void WordOrderDictation::WriteWordLabel_MouseUp(int i, Qt::MouseButton)
+{
+    Exercises &ex = main.exercises();
+    Words &words = main.words();
+    words.ChosenWordIndex = i; // SenCurrentWord
+    ex.WordCueVisible = false;
+    words.WordCardShown = false;
+    // A written word is looked up and read; a word still to write stays a secret.
+    if (isSlot(i) && !isHiddenSlot(i)) {
+        main.playback().deferred().CueWordIndex = i;
+        words.LoadTokenIndex = i;
+        words.LoadWordToken();
+        words.GetWord();
+        const int current = ex.WriteWordIndex;
+        ex.WriteWordIndex = i;
+        words.TokenHeadword = currentHeadword();
+        ex.WriteWordIndex = current;
+        words.CurrentWord = words.TokenHeadword;
+        words.FindCurrentWord();
+        words.ReadWord();
+        words.WordPictureSet();
+        words.ShowWordPicture();
+        words.WordCardShown = true;
+        words.SetWordButtons();
+    }
+    main.Timer25(26).setEnabled(false);
+    main.chrome().mouse().WordCardHold() = false;
+}
+
+void WordOrderDictation::WriteWordModePicture_MouseDown(Qt::MouseButton mouse)
+{
+    if (mouse == Qt::LeftButton)
+        main.playback().VoicePause();
+    else if (mouse == Qt::RightButton)
+        popupMenu(main.form2().WriteSet);
+    main.form2().SetFoc();
+}

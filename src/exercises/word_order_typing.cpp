@@ -1,0 +1,268 @@
+// WordOrderDictation: the typing box WriteWordText: the change check, the wrong-letter
+// check, the keys typed into it and the clicks on it.
+#include "exercises/word_order_dictation.h"
+
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "exercises/word_order_rules.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "platform/effect_sound.h"
+#include "platform/image_button.h"
+#include "platform/notice_box.h"
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+#include "playback/deferred_timers.h"
+#include "playback/playback.h"
+#include "window/panel_mouse.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// Text typed through an input method in its Chinese mode: full-width letters, blanks and
+// the four end marks count as the plain ones.
+QString plainTyped(const QString &text)
+{
+    QString plain = text.normalized(QString::NormalizationForm_KC);
+    plain.replace(u'。', u'.');
+    plain.replace(u'\u3000', u' ');
+    return plain;
+}
+
+} // namespace
+
+void WordOrderDictation::WriteWordText_Change()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &p = main.lesson().panels();
+    QLineEdit *b = box();
+    ex.Form26Shown = false;
+    if (const QString plain = plainTyped(b->text()); plain != b->text()) {
+        b->setText(plain); // the check runs on the plain text
+        return;
+    }
+    const QString word = currentWord();
+    const QString headword = currentHeadword();
+    const QLabel *label = p.WriteWordLabel.at(ex.WriteWordIndex);
+
+    if (!b->text().isEmpty()) {
+        const int typed = QFontMetrics(b->font()).horizontalAdvance(b->text()) + p.px(60);
+        const int minimum = main.Label1(60).sizeHint().width();
+        const int width = typed > b->width() ? typed : (label ? label->width() : b->width());
+        b->resize(std::max(width, minimum), b->height());
+        main.Picture7(33).hide();
+        main.Picture7(34).hide();
+
+        if (WordOrderRules::endsWord(b->text(), word, headword)) {
+            b->setText(b->text().chopped(1)); // the check runs again on the word alone
+            ex.WordCueVisible = false;
+            main.words().WordCardShown = false;
+            if (WordOrderRules::isRight(b->text(), word, headword)) {
+                setBackEnabled(true);
+                WriteWordAdvance();
+                b->clear();
+                ex.WriteFillCount = 0;
+                playEffect(u"\\SETTING\\Sound\\WordRight.wav");
+            } else {
+                WordCheck();
+            }
+        } else {
+            playEffect(u"\\SETTING\\Sound\\type.wav");
+        }
+    }
+
+    // The current word may have moved on above; the rest looks at the box as it is now.
+    const QString now = b->text();
+    const QString nowWord = currentWord();
+    const QString nowHeadword = currentHeadword();
+    const bool right = !now.isEmpty() && WordOrderRules::isRight(now, nowWord, nowHeadword);
+    if (!now.isEmpty() && now.size() >= nowWord.size() && !right)
+        WordCheck();
+
+    const QLabel *current = p.WriteWordLabel.at(ex.WriteWordIndex);
+    QWidget &icon = main.Picture7(37);
+    if (right) {
+        ++main.exercises().WordDoneCount; // WriteDoneNum
+        main.Picture7(38).show();
+        main.chrome().mouse().WordCardHold() = true;
+        main.Picture7(34).hide();
+        icon.show();
+        if (main.exercises().WordDoneCount == 1 && main.form2().WriteReadWord && main.form2().WriteReadWord->isChecked()) {
+            Words &words = main.words();
+            main.playback().deferred().CueWordIndex = ex.WriteWordIndex;
+            words.LoadTokenIndex = ex.WriteWordIndex;
+            words.LoadWordToken();
+            words.CurrentWord = nowHeadword;
+            words.FindCurrentWord();
+            words.ReadWord();
+            words.WordPictureSet();
+            ex.WordCueVisible = false;
+            words.WordCardShown = true;
+        }
+        if (current) {
+            const int typed = QFontMetrics(b->font()).horizontalAdvance(now);
+            icon.setGeometry(typed + current->x() + p.px(15), current->y() + (current->height() - 15) / 2, 15, 15);
+        }
+    } else {
+        main.Picture7(38).hide();
+        icon.hide();
+        main.chrome().mouse().WordCardHold() = false;
+    }
+    QWidget &goOnTip = main.Picture7(38);
+    goOnTip.move(icon.x() + icon.width() + p.px(30), goOnTip.y());
+    main.Picture7(34).move(ex.WordCueVisible ? -p.px(8760) : main.Picture7(5).x(), main.Picture7(34).y());
+    if (right) {
+        if (WriteKeyFlag)
+            ++WriteOnNum;
+        if (WriteOnNum == 1 && main.StartCount < 3 && current)
+            goOnTip.move(goOnTip.x(), current->y() + current->height() / 2 - goOnTip.height() / 2 - p.px(15));
+        else
+            goOnTip.move(goOnTip.x(), -988);
+    }
+}
+
+void WordOrderDictation::WordCheck()
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &p = main.lesson().panels();
+    QLineEdit *b = box();
+    const QString text = b->text();
+    const int wrong = WordOrderRules::firstWrongLetter(text, currentHeadword());
+    b->setSelection(wrong - 1, int(text.size()) - wrong + 1);
+    ex.wnt = wrong - 1;
+    // One wrong text is charged once, however many checks it passes through.
+    if (WordOrderRules::sameText(text, m_chargedText))
+        return;
+    m_chargedText = text;
+
+    if (QLabel *count = p.label(QStringLiteral("WrongCountLabel")))
+        count->setText(NumberText::str(NumberText::val(count->text()) + 1));
+    QLabel *label = score();
+    label->setText(NumberText::str(WordOrderRules::charged(int(NumberText::val(label->text())),
+                                                           WordOrderRules::wrongLetterPenalty(SenBlankCount()))));
+    playEffect(u"\\SETTING\\Sound\\wrong.wav");
+    if (main.Picture7(27).isHidden())
+        main.Picture7(34).show();
+    ++ex.SpellErrorCount; // WriteWrongNum
+    QLabel &slots = main.Label1(89);
+    slots.setText(slots.text() + NumberText::str(ex.WriteWordIndex) + QLatin1Char('*'));
+    ex.WrongWordList();
+}
+
+void WordOrderDictation::refuse()
+{
+    NoticeBox::open(&main, QStringLiteral("测试模式下请使用键盘进行输入"));
+}
+
+void WordOrderDictation::acceptWord()
+{
+    setBackEnabled(true);
+    box()->clear();
+    main.exercises().WriteFillCount = 0;
+    WriteWordAdvance();
+    playEffect(u"\\SETTING\\Sound\\WordRight.wav");
+    main.exercises().WordCueVisible = false;
+}
+
+void WordOrderDictation::fillOneLetter()
+{
+    Exercises &ex = main.exercises();
+    ex.WriteFillCount += 1;
+    box()->setText(currentWord().left(ex.WriteFillCount));
+    box()->end(false);
+}
+
+bool WordOrderDictation::WriteWordText_KeyPress(QChar key)
+{
+    Exercises &ex = main.exercises();
+    const bool practice = ex.WriteTestMode != 1;
+    bool keep = true;
+    WriteKeyFlag = true;
+    if (key == u'=') {
+        keep = false;
+        ex.FinishPromptMode = 11; // LastInputMethod
+        if (practice)
+            ex.WordFill();
+        else
+            refuse();
+    } else if (key == u'\\') {
+        keep = false;
+        if (!practice) {
+            refuse();
+        } else {
+            ex.FinishPromptMode = 10;
+            if (WordOrderRules::isRight(box()->text(), currentWord(), currentHeadword()))
+                acceptWord();
+            else
+                fillOneLetter();
+        }
+    }
+    ex.FinishPromptMode = 2;
+    StudyPanels &p = main.lesson().panels();
+    p.DoneBadge->hide();
+    QLabel &goOnText = main.Label1(82);
+    goOnText.setText(QStringLiteral("请按空格键继续，或按删除键重写"));
+    goOnText.adjustSize();
+    main.Picture7(38).resize(goOnText.width() + p.px(145), main.Picture7(38).height());
+
+    SentenceShow &show = main.lesson().show();
+    if (key == u' ' && !main.Picture7(38).isHidden()) {
+        ex.WriteWordCount += 1;
+        ex.TodayWordCount += 1;
+        show.CurrentWriteCount += 1;
+    }
+    // A sentence counts once per showing, however many keys follow its last word.
+    if (!m_sentenceCounted && show.CurrentWriteCount >= SenBlankCount() && SenBlankCount() > 0) {
+        m_sentenceCounted = true;
+        ex.WriteSenCount += 1;
+        ex.TodaySenCount += 1;
+    }
+    return keep;
+}
+
+void WordOrderDictation::WriteWordText_MouseUp(Qt::MouseButton button)
+{
+    Exercises &ex = main.exercises();
+    StudyPanels &p = main.lesson().panels();
+    main.Picture7(26).hide();
+    main.Picture7(43).hide();
+    main.words().WordCardShown = false;
+    QLabel &goOnText = main.Label1(82);
+    goOnText.setText(QStringLiteral("继续点击进入下一词，点击右侧图标可以重写"));
+    goOnText.adjustSize();
+    main.Picture7(38).resize(goOnText.width() + p.px(145), main.Picture7(38).height());
+
+    if (button == Qt::LeftButton) {
+        if (ex.WriteTestMode == 1) {
+            refuse();
+            return;
+        }
+        ex.FinishPromptMode = 6;
+        if (WordOrderRules::isRight(box()->text(), currentWord(), currentHeadword())) {
+            acceptWord();
+            ++WriteFillNum;
+        } else {
+            fillOneLetter();
+        }
+    } else if (button == Qt::RightButton) {
+        ex.FinishPromptMode = 6;
+        main.playback().deferred().CueWordIndex = ex.WriteWordIndex;
+        if (ex.WordCueVisible) {
+            ex.NextCueStep();
+        } else {
+            main.lesson().show().CueStep = 0;
+            ex.wnt = 0;
+            ex.WordCueWidth = p.px(1935);
+            ex.SetOrderWidth();
+            ex.SetCueStart();
+            ex.PlaceCueBox();
+        }
+    }
+}

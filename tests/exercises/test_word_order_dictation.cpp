@@ -1,0 +1,536 @@
+// The word-order dictation over a copied demo program folder and lessons of a test book:
+// typed input through real key events on WriteWordText (right words, wrong letters with the
+// wrong tail selected, early ends, the phrase guard, case, headwords, input methods and
+// paste), the sentence score and the wrong words handed on, the completion prompts, the
+// test-mode score stored in the lesson file and the lesson tally, the restart and word
+// steps, the buttons and their holds, and the refusals of test mode.
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "exercises/exercises.h"
+#include "exercises/word_order_dictation.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/key_shortcuts.h"
+#include "modes/mode_switch.h"
+#include "platform/image_button.h"
+#include "platform/text_codec.h"
+#include "playback/playback.h"
+#include "words/words.h"
+
+#include "demo_form.h"
+#include "lesson_builders.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+using LessonBuilders::record;
+
+const QString Book = QStringLiteral("测试课本");
+
+// "^cat$cat$$$$$^ ^...^.^" from surface/headword pairs.
+QString tokens(const QList<std::pair<const char *, const char *>> &words, const char *close = ".")
+{
+    QString field = QStringLiteral("^");
+    for (int i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            field += QStringLiteral(" ^");
+        field += u8(words.at(i).first) + u'$' + u8(words.at(i).second) + QStringLiteral("$$$$$^");
+    }
+    return field + u8(close) + u'^';
+}
+
+class WordOrderDictationTest : public DemoFormTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(useDemo());
+        start({.show = true, .quiet = true});
+        writeFile(QStringLiteral("SETTING/BookList/%1.dat").arg(Book), TextCodec::encodeCp936(u8("^第1课^第2课^")));
+        m().form2().AutoNextLesson->setChecked(false);
+    }
+
+    StudyPanels &p() { return m().lesson().panels(); }
+    Exercises &ex() { return m().exercises(); }
+    WordOrderDictation &dictation() { return ex().wordOrder(); }
+    QLineEdit &box() { return *p().WriteWordText; }
+    QString score() { return p().label(QStringLiteral("SenFractionLabel"))->text(); }
+    QString prompt() { return m().Label1(72).text(); }
+    bool complete() { return !m().Picture7(5).isHidden(); }
+
+    // A lesson of the test book, opened in the word-order dictation at sentence 1.
+    void open(const QStringList &records, bool test = false, double passMark = -1000)
+    {
+        writeFile(lessonPath(), TextCodec::encodeCp936(LessonFile::join(records)));
+        ex().WriteTestMode = test ? 1 : 0;
+        ex().SetFraction = passMark;
+        ex().WriteMode = QStringLiteral("2");
+        m().setMode(StudyMode::WordOrderDictation);
+        m().form2().modeSwitch().ModeSelect();
+        m().CurrentBook = Book;
+        m().LessonIndex = 1;
+        m().SavedSen = 1;
+        m().lesson().msx();
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+        ASSERT_EQ(m().mode(), StudyMode::WordOrderDictation);
+        ASSERT_EQ(m().f, 1);
+        takeNotice(); // the test book has no sound: the notice of its download
+    }
+
+    QString lessonPath() const { return QStringLiteral("Book/%1/1.dat").arg(Book); }
+    // Field `k` of sentence n as the lesson file holds it.
+    QString storedField(int n, int k)
+    {
+        const QStringList records = LessonFile::split(LessonFile::read(home + u'/' + lessonPath()));
+        return n <= records.size() ? RecordFields::field(records.at(n - 1), k) : QStringLiteral("<none>");
+    }
+
+    void type(const QString &keys) { QTest::keyClicks(&box(), keys); }
+    // Every word of the current sentence typed, each closed by a blank.
+    void typeSentence()
+    {
+        for (int i = 1; i <= m().lesson().show().SenWordCount; ++i)
+            if (i == ex().WriteWordIndex && !box().isHidden())
+                type(p().WriteWordLabel(i).text() + u' ');
+    }
+    // The message box the panel opened last, closed; its text.
+    QString takeNotice()
+    {
+        QString text;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                text = box->text();
+                box->close();
+            }
+        return text;
+    }
+
+    QStringList catSentences() const
+    {
+        return {
+            record(tokens({{"The", "the"}, {"cat", "cat"}, {"sat", "sit"}}), u8("猫坐着。")),
+            record(tokens({{"Cats", "cat"}, {"look at", "look at"}, {"me", "me"}}, "!"), u8("猫看着我！"), u8("2.5"),
+                   u8("4")),
+            record(tokens({{"Six", "six"}, {"words", "word"}, {"make", "make"}, {"this", "this"}, {"one", "one"},
+                           {"longer", "long"}}),
+                   u8("六个词。"), u8("4"), u8("5.5")),
+        };
+    }
+};
+
+// ---- typed input, letter by letter
+
+TEST_F(WordOrderDictationTest, TypedInputIsCheckedLetterByLetter)
+{
+    const struct {
+        const char *what;
+        int sentence;
+        int slot;          // the slot the box starts on
+        const char *keys;
+        int slotAfter;     // where the box stands then
+        const char *boxAfter;
+        int selStart, selLength; // -1: no selection
+        const char *scoreAfter;
+        const char *wrongSlots;
+        int wrongWords;    // words handed to the wrong-word list
+    } rows[] = {
+        {"right word and blank", 1, 1, "The ", 3, "", -1, 0, "100", "*", 0},
+        {"case is ignored", 1, 1, "tHE,", 3, "", -1, 0, "100", "*", 0},
+        {"wrong last letter: its tail selected", 1, 1, "Thx", 1, "Thx", 2, 1, "90", "*1*", 1},
+        {"wrong first letter of three", 1, 1, "xhe", 1, "xhe", 0, 3, "90", "*1*", 1},
+        {"early end with a comma stays a letter", 1, 1, "Th,", 1, "Th,", 2, 1, "90", "*1*", 1},
+        {"early end with a blank stays a letter", 1, 1, "Th ", 1, "Th ", 2, 1, "90", "*1*", 1},
+        {"a wrong text corrected over its tail", 1, 1, "Thxe ", 3, "", -1, 0, "90", "*1*", 1},
+        {"the headword completes the word", 1, 5, "sit ", 5, "", -1, 0, "100", "*", 0},
+        {"a plural's headword is accepted", 2, 1, "cat ", 3, "", -1, 0, "100", "*", 0},
+        {"a plural wrong at full length", 2, 1, "catx", 1, "catx", 3, 1, "90", "*1*", 1},
+        {"phrase: the inner blank stays", 2, 3, "look ", 3, "look ", -1, 0, "100", "*", 0},
+        {"phrase: the whole phrase and a blank", 2, 3, "look at ", 5, "", -1, 0, "100", "*", 0},
+        {"phrase without its inner blank", 2, 3, "lookat ", 3, "lookat ", 4, 3, "90", "*3*", 1},
+        {"six slots cost 5 a letter", 3, 1, "Sax", 1, "Sax", 1, 2, "95", "*1*", 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        open(catSentences());
+        if (row.sentence != 1) {
+            m().setSentence(row.sentence);
+            m().lesson().ShowCurrentSentence();
+        }
+        // Earlier slots written first, so the box stands on the row's slot.
+        while (ex().WriteWordIndex < row.slot)
+            dictation().WritWordNext();
+        ASSERT_EQ(ex().WriteWordIndex, row.slot);
+        const int wrongBefore = ex().SpellErrorCount;
+        type(u8(row.keys));
+        EXPECT_EQ(ex().WriteWordIndex, row.slotAfter);
+        EXPECT_EQ(box().text(), u8(row.boxAfter));
+        if (row.selStart >= 0) {
+            EXPECT_EQ(box().selectionStart(), row.selStart);
+            EXPECT_EQ(box().selectedText().size(), row.selLength);
+        } else {
+            EXPECT_FALSE(box().hasSelectedText());
+        }
+        EXPECT_EQ(score(), u8(row.scoreAfter));
+        EXPECT_EQ(m().Label1(89).text(), u8(row.wrongSlots));
+        EXPECT_EQ(ex().SpellErrorCount - wrongBefore, row.wrongWords);
+        // A written word is black with its underline gone; the box's slot is still hidden.
+        if (row.slotAfter > row.slot) {
+            EXPECT_TRUE(p().WriteWordLine(row.slot).isHidden());
+            EXPECT_FALSE(p().WriteWordLine(row.slotAfter).isHidden());
+        }
+    }
+}
+
+TEST_F(WordOrderDictationTest, OneWrongTextIsChargedOnce)
+{
+    open(catSentences());
+    // The wrong text, the caret moved past its selected tail, then an end mark: the text is
+    // checked three times on the way and charged once.
+    type(u8("Thx"));
+    QTest::keyClick(&box(), Qt::Key_End);
+    type(u8(" "));
+    EXPECT_EQ(score(), u8("90"));
+    EXPECT_EQ(m().Label1(89).text(), u8("*1*"));
+    EXPECT_EQ(box().text(), u8("Thx"));
+    // A second, different wrong text is a second mistake.
+    QTest::keyClick(&box(), Qt::Key_Backspace);
+    type(u8("y"));
+    EXPECT_EQ(score(), u8("80"));
+    EXPECT_EQ(m().Label1(89).text(), u8("*1*1*"));
+}
+
+TEST_F(WordOrderDictationTest, ElevenSlotsAndFortyMistakesEndAtZero)
+{
+    QList<std::pair<const char *, const char *>> words;
+    for (int i = 0; i < 11; ++i)
+        words.append(std::pair<const char *, const char *>("ab", "ab"));
+    open({record(tokens(words), u8("十一。"))});
+    const char *letters = "cdefghijklmnopqrstuvwxyzcdefghijklmnopqr";
+    for (int i = 0; i < 40; ++i) {
+        box().clear();
+        type(QString(QLatin1Char('a')) + QLatin1Char(letters[i]));
+    }
+    EXPECT_EQ(score(), u8("0"));
+}
+
+TEST_F(WordOrderDictationTest, InputMethodsAndPasteAreTyping)
+{
+    open(catSentences());
+    // A pre-edit string is not yet text; the committed text is checked as typed.
+    QInputMethodEvent preedit(u8("th"), {});
+    QApplication::sendEvent(&box(), &preedit);
+    EXPECT_EQ(ex().WriteWordIndex, 1);
+    EXPECT_EQ(score(), u8("100"));
+    QInputMethodEvent commit;
+    commit.setCommitString(u8("The "));
+    QApplication::sendEvent(&box(), &commit);
+    EXPECT_EQ(ex().WriteWordIndex, 3);
+    // Full-width letters and the ideographic end mark of a Chinese input mode.
+    QInputMethodEvent wide;
+    wide.setCommitString(u8("ｃａｔ。"));
+    QApplication::sendEvent(&box(), &wide);
+    EXPECT_EQ(ex().WriteWordIndex, 5);
+    // Paste: the pasted text ends the word like typing.
+    QApplication::clipboard()->setText(u8("sat "));
+    box().setFocus();
+    box().paste();
+    EXPECT_TRUE(complete());
+    EXPECT_EQ(score(), u8("100"));
+}
+
+// ---- sentence end, prompts and scores
+
+TEST_F(WordOrderDictationTest, CompletionPromptFollowsTheLastInput)
+{
+    open(catSentences());
+    typeSentence();
+    ASSERT_TRUE(complete());
+    EXPECT_EQ(prompt(), u8("句子拼写完成，请按空格键进入下一句，或按F12键重做"));
+    EXPECT_FALSE(box().isVisible());
+    EXPECT_FALSE(p().button(QStringLiteral("WriteCommand(5)")).isOwnEnabled());
+    // Practice mode stores nothing.
+    EXPECT_TRUE(storedField(1, SentenceRecord::DictationScore).isEmpty());
+
+    // The last sentence, finished with the Right arrow after one wrong letter, the next
+    // lesson chosen as the step after it.
+    m().form2().AutoNextLesson->setChecked(true);
+    m().setSentence(3);
+    m().lesson().ShowCurrentSentence();
+    type(u8("Sxx"));
+    box().clear();
+    QWidget *panel = p().WriteWordModePicture;
+    panel->setFocus();
+    for (int i = 0; i < 20 && !complete(); ++i) {
+        QTest::keyPress(panel, Qt::Key_Right);
+        QTest::keyRelease(panel, Qt::Key_Right);
+    }
+    ASSERT_TRUE(complete());
+    EXPECT_EQ(prompt(), u8("句子填写完成，当前句为最后一句，继续按右方向键将进入下一课，按住左方向键可以重做，按W键重写错词"));
+    // F12 starts it again without its mistakes.
+    QTest::keyClick(panel, Qt::Key_F12);
+    EXPECT_FALSE(complete());
+    EXPECT_EQ(m().Label1(89).text(), u8("*"));
+    EXPECT_EQ(score(), u8("100"));
+    EXPECT_EQ(ex().WriteWordIndex, 1);
+}
+
+TEST_F(WordOrderDictationTest, TestModeStoresTheScoreInTheLessonFile)
+{
+    open(catSentences(), true);
+    // One wrong letter, then the sentence typed through real keys.
+    type(u8("Thx"));
+    box().clear();
+    typeSentence();
+    ASSERT_TRUE(complete());
+    EXPECT_EQ(m().S4, u8("90"));
+    EXPECT_EQ(storedField(1, SentenceRecord::DictationScore), u8("90"));
+    EXPECT_EQ(storedField(1, SentenceRecord::Chinese), u8("猫坐着。"));
+    EXPECT_EQ(prompt(), u8("您的本句得分为90分，您已完成本句听写，请按空格键进入下一句"));
+    EXPECT_EQ(m().lesson().opener().WriteCountLabel, 1);
+    EXPECT_EQ(m().Label1(306).text(), u8("090"));
+    EXPECT_EQ(m().Label1(27).text(), u8("1 / 3"));
+    EXPECT_TRUE(m().Label1(297).isHidden());
+
+    // Space goes on; the other two sentences finish the lesson.
+    QTest::keyClick(p().WriteWordModePicture, Qt::Key_Space);
+    ASSERT_EQ(m().f, 2);
+    typeSentence();
+    EXPECT_EQ(storedField(2, SentenceRecord::DictationScore), u8("100"));
+    QTest::keyClick(p().WriteWordModePicture, Qt::Key_Space);
+    ASSERT_EQ(m().f, 3);
+    typeSentence();
+    EXPECT_EQ(storedField(3, SentenceRecord::DictationScore), u8("100"));
+    EXPECT_EQ(prompt(), u8("您的本句得分为100分，恭喜您已完成本课听写，如需重新测试请点击“再次测试”或按Ctrl键"));
+    EXPECT_EQ(m().Label1(306).text(), u8("096")); // 290 \ 3
+    EXPECT_EQ(m().Label1(27).text(), u8("3 / 3"));
+    EXPECT_FALSE(m().Label1(297).isHidden());
+
+    // A scored sentence finished again moves on at once, unscored again.
+    m().setSentence(1);
+    m().lesson().ShowCurrentSentence();
+    typeSentence();
+    EXPECT_EQ(m().f, 2);
+    EXPECT_EQ(storedField(1, SentenceRecord::DictationScore), u8("90"));
+}
+
+TEST_F(WordOrderDictationTest, BelowThePassMarkNothingIsStored)
+{
+    open(catSentences(), true, 91);
+    type(u8("Thx"));
+    box().clear();
+    typeSentence();
+    ASSERT_TRUE(complete());
+    EXPECT_EQ(prompt(), u8("您的本句得分为90分，低于设定的过关分数91分，您未能过关，请按空格键重做当前句子"));
+    EXPECT_TRUE(storedField(1, SentenceRecord::DictationScore).isEmpty());
+    EXPECT_TRUE(m().S4.isEmpty());
+    // Space restarts it; a clean pass at the mark is stored.
+    QTest::keyClick(p().WriteWordModePicture, Qt::Key_Space);
+    EXPECT_EQ(m().f, 1);
+    EXPECT_FALSE(complete());
+    EXPECT_EQ(score(), u8("100"));
+    typeSentence();
+    EXPECT_EQ(storedField(1, SentenceRecord::DictationScore), u8("100"));
+}
+
+TEST_F(WordOrderDictationTest, SentenceWithoutBlanksEndsAtOnceOnlyInItsMode)
+{
+    const QStringList records = {
+        record(u8("^123^.^"), u8("一二三。")),
+        record(tokens({{"Go", "go"}}), u8("走。"), u8("2.5"), u8("4")),
+    };
+    open(records, true);
+    // Shown in the panel's mode, a sentence without blanks is complete and scored 100.
+    EXPECT_TRUE(complete());
+    EXPECT_EQ(storedField(1, SentenceRecord::DictationScore), u8("100"));
+
+    // Scored, shown again in another mode: it neither scores nor moves on by itself.
+    m().setMode(StudyMode::SentenceStudy);
+    m().form2().modeSwitch().ModeSelect();
+    m().setSentence(1);
+    m().lesson().ShowCurrentSentence();
+    QTest::qWait(20);
+    EXPECT_EQ(m().f, 1);
+}
+
+// ---- steps, hints and buttons
+
+TEST_F(WordOrderDictationTest, WordStepsForwardAndBack)
+{
+    open(catSentences());
+    ImageButton &fill = p().button(QStringLiteral("WriteCommand(5)"));
+    ImageButton &back = p().button(QStringLiteral("WriteCommand(6)"));
+    ex().FillModeIndex = 2; // 填写 writes the whole word
+    QTest::mouseClick(&fill, Qt::LeftButton);
+    EXPECT_EQ(ex().WriteWordIndex, 3);
+    EXPECT_TRUE(back.isOwnEnabled());
+    // A typed letter is cleared first; the empty box steps back a word.
+    type(u8("c"));
+    QTest::mouseClick(&back, Qt::LeftButton);
+    EXPECT_TRUE(box().text().isEmpty());
+    EXPECT_EQ(ex().WriteWordIndex, 3);
+    QTest::mouseClick(&back, Qt::LeftButton);
+    EXPECT_EQ(ex().WriteWordIndex, 1);
+    EXPECT_FALSE(p().WriteWordLine(1).isHidden());
+    EXPECT_FALSE(back.isOwnEnabled());
+
+    // From a complete sentence the back step reopens its last word.
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(&fill, Qt::LeftButton);
+    ASSERT_TRUE(complete());
+    EXPECT_FALSE(p().button(QStringLiteral("WriteCommand(4)")).isHidden());
+    QTest::mouseClick(&back, Qt::LeftButton);
+    EXPECT_FALSE(complete());
+    EXPECT_EQ(ex().WriteWordIndex, 5);
+    EXPECT_TRUE(fill.isOwnEnabled());
+    EXPECT_TRUE(p().button(QStringLiteral("WriteCommand(4)")).isHidden());
+}
+
+TEST_F(WordOrderDictationTest, HoldingDeleteStepsBackToTheFirstWord)
+{
+    open(catSentences());
+    for (int i = 0; i < 2; ++i)
+        dictation().WritWordNext();
+    ImageButton &back = p().button(QStringLiteral("WriteCommand(6)"));
+    ASSERT_EQ(ex().WriteWordIndex, 5);
+    QTest::mousePress(&back, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!back.isOwnEnabled(), 3000);
+    EXPECT_EQ(ex().WriteWordIndex, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!dictation().Timer17.enabled(), 1000);
+    QTest::mouseRelease(&back, Qt::LeftButton);
+    EXPECT_EQ(ex().WriteWordIndex, 1);
+}
+
+TEST_F(WordOrderDictationTest, HoldingHintShowsTheSentenceAndCharges)
+{
+    open(catSentences());
+    ImageButton &hint = p().button(QStringLiteral("WriteCommand(7)"));
+    QWidget *answer = p().control(QStringLiteral("Text1(2)"));
+    // A short click never shows the whole sentence.
+    QTest::mouseClick(&hint, Qt::LeftButton);
+    QTest::qWait(400);
+    EXPECT_TRUE(answer->isHidden());
+    const int afterClick = score().toInt();
+    // A hold of 300 ms shows it for 70 points (three slots); the release hides it.
+    QTest::mousePress(&hint, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!answer->isHidden(), 2000);
+    EXPECT_EQ(score().toInt(), std::max(0, afterClick - 70));
+    EXPECT_TRUE(box().isHidden());
+    QTest::mouseRelease(&hint, Qt::LeftButton);
+    EXPECT_TRUE(answer->isHidden());
+    EXPECT_FALSE(box().isHidden());
+}
+
+TEST_F(WordOrderDictationTest, F10ChargesByTheSentencesSlots)
+{
+    open(catSentences());
+    QWidget *panel = p().WriteWordModePicture;
+    panel->setFocus();
+    QTest::keyClick(panel, Qt::Key_F10);
+    EXPECT_EQ(score(), u8("30"));
+    QTest::keyClick(panel, Qt::Key_F10);
+    EXPECT_EQ(score(), u8("0"));
+    m().setSentence(3);
+    m().lesson().ShowCurrentSentence();
+    panel->setFocus();
+    QTest::keyClick(panel, Qt::Key_F10);
+    EXPECT_EQ(score(), u8("50"));
+}
+
+TEST_F(WordOrderDictationTest, TestModeRefusesTheMouseAndTheFillKeys)
+{
+    open(catSentences(), true);
+    type(u8("Th"));
+    for (const char *key : {"=", "\\"}) {
+        SCOPED_TRACE(key);
+        type(u8(key));
+        EXPECT_EQ(takeNotice(), u8("测试模式下请使用键盘进行输入"));
+        EXPECT_EQ(box().text(), u8("Th"));
+    }
+    QTest::mouseClick(&box(), Qt::LeftButton);
+    EXPECT_EQ(takeNotice(), u8("测试模式下请使用键盘进行输入"));
+    EXPECT_EQ(box().text(), u8("Th"));
+    // Nor does the fill button write a word, clicked or held.
+    ImageButton &fill = p().button(QStringLiteral("WriteCommand(5)"));
+    QTest::mousePress(&fill, Qt::LeftButton);
+    QTest::qWait(500);
+    QTest::mouseRelease(&fill, Qt::LeftButton);
+    EXPECT_EQ(takeNotice(), u8("测试模式下请使用键盘进行输入"));
+    EXPECT_EQ(ex().WriteWordIndex, 1);
+    EXPECT_TRUE(p().WriteWordLine(1).isVisibleTo(p().WriteWordModePicture));
+
+    // In practice mode "\" puts the word's letters in one by one, then accepts it.
+    ex().WriteTestMode = 0;
+    box().clear();
+    type(u8("\\\\\\"));
+    EXPECT_EQ(box().text(), u8("The"));
+    type(u8("\\"));
+    EXPECT_EQ(ex().WriteWordIndex, 3);
+}
+
+TEST_F(WordOrderDictationTest, ASentenceIsTalliedOncePerShowing)
+{
+    open(catSentences());
+    const double before = ex().WriteSenCount;
+    const double words = ex().WriteWordCount;
+    typeSentence();
+    EXPECT_EQ(ex().WriteWordCount - words, 3);
+    EXPECT_EQ(ex().WriteSenCount - before, 1);
+    // Back into the sentence and more keys: still one.
+    dictation().WritWordBack();
+    type(u8("sa"));
+    EXPECT_EQ(ex().WriteSenCount - before, 1);
+}
+
+TEST_F(WordOrderDictationTest, AClickOnThePanelGoesOnFromACompleteSentence)
+{
+    open(catSentences());
+    typeSentence();
+    ASSERT_TRUE(complete());
+    QWidget *panel = p().WriteWordModePicture;
+    // A click on a written word looks it up and stays; one on the Chinese line covers it.
+    QTest::mouseClick(&p().WriteWordLabel(3), Qt::LeftButton);
+    EXPECT_EQ(m().f, 1);
+    EXPECT_TRUE(m().words().WordCardShown);
+    ex().WordChineseCheck = 1;
+    p().WriteWordChineseLabel->show();
+    QTest::mouseClick(p().WriteWordChineseLabel, Qt::LeftButton);
+    EXPECT_TRUE(p().WriteWordChineseLabel->isHidden());
+    EXPECT_FALSE(m().Label1(115).isHidden());
+    EXPECT_EQ(m().f, 1);
+    // With the card closed, the empty area goes on.
+    m().words().WordCardShown = false;
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(panel->width() - 5, panel->height() / 2));
+    EXPECT_EQ(m().f, 2);
+    EXPECT_FALSE(complete());
+    EXPECT_EQ(ex().WriteWordIndex, 1);
+}
+
+} // namespace
