@@ -3,6 +3,7 @@
 
 #include "exercises/exercises.h"
 #include "exercises/form31.h"
+#include "exercises/write_hear.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
@@ -154,6 +155,7 @@ Form1::Form1(QWidget *parent)
     playback().deferred().wire();
     playback().loop().wireButtons();
     chrome().mouse().wireDictationRows();
+    exercises().writeHear().wire();
     playback().wireSpeakerIcons();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 

@@ -13,6 +13,9 @@ class Form31 : public QWidget
 public:
     explicit Form31(Form1 &main);
 
+    // built by the wrong-word panel: the refresh button, which rebuilds the lists.
+    void Command1_Click() {}
+
 private:
     [[maybe_unused]] Form1 &m_main;
 };
