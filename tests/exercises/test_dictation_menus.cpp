@@ -8,6 +8,7 @@
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/form31.h"
+#include "exercises/write_hear_check.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
@@ -176,7 +177,7 @@ TEST_F(DictationMenusTest, ShowAndHideItemsToggleTheLinesAndTheirCaptions)
     // The English line: the mask or the sentence.
     if (ex().WriteEnglishCheck == 1)
         menus().SetEnglishText->trigger();
-    EXPECT_EQ(p().RichTextBox2->toPlainText(), english.isEmpty() ? QString() : p().WriteSenEnglishLabel->text());
+    EXPECT_EQ(p().RichTextBox2->toPlainText(), WriteHearCheck::mask(english));
     menus().SetEnglishText->trigger();
     EXPECT_EQ(ex().WriteEnglishCheck, 1);
     EXPECT_EQ(p().RichTextBox2->toPlainText(), english);
@@ -184,7 +185,8 @@ TEST_F(DictationMenusTest, ShowAndHideItemsToggleTheLinesAndTheirCaptions)
     EXPECT_EQ(menus().SetEnglishText->text(), QStringLiteral("隐藏英文"));
     menus().SetEnglishText->trigger();
     EXPECT_EQ(ex().WriteEnglishCheck, 0);
-    EXPECT_NE(p().RichTextBox2->toPlainText(), english);
+    EXPECT_EQ(p().RichTextBox2->toPlainText(), WriteHearCheck::mask(english));
+    EXPECT_EQ(p().WriteSenEnglishLabel->text(), WriteHearCheck::mask(english));
     EXPECT_EQ(menus().SetEnglishText->text(), QStringLiteral("显示英文"));
 
     // The other two panels' Chinese items.
@@ -224,15 +226,14 @@ TEST_F(DictationMenusTest, WordLevelReadWordAndFillModeItems)
     }
 }
 
-TEST_F(DictationMenusTest, ScoringRulesPauseTheLessonAndShowTheRules)
+TEST_F(DictationMenusTest, ScoringRulesAndWrongWordWindow)
 {
     menus().WriteSetList(0).trigger();
     QMessageBox *box = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
+        if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible() && b->windowTitle() == QStringLiteral("评分标准"))
             box = b;
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->windowTitle(), QStringLiteral("评分标准"));
     EXPECT_TRUE(box->text().startsWith(QStringLiteral("听写中使用词义")));
     box->close();
     menus().SetBackPass(4).trigger();

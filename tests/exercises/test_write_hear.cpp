@@ -169,8 +169,12 @@ TEST_F(WriteHearTest, SeparatorsCountWordsAndBackslashNeverEntersTheBox)
     useSentence(Hello);
     const double words = ex().WriteWordCount;
     const double today = ex().TodayWordCount;
-    type(QStringLiteral("a b,c.d?e!f\\g"));
-    EXPECT_EQ(box().toPlainText(), QStringLiteral("a b,c.d?e!fg"));
+    type(QStringLiteral("a b,c.d?e!f"));
+    EXPECT_EQ(box().toPlainText(), QStringLiteral("a b,c.d?e!f"));
+    // "\" is the fill step, never a character of the box: the wrong input is corrected
+    // to the sentence's first letter.
+    type(QStringLiteral("\\g"));
+    EXPECT_EQ(box().toPlainText(), QStringLiteral("Hg"));
     EXPECT_EQ(ex().WriteWordCount, words + 5);
     EXPECT_EQ(ex().TodayWordCount, today + 5);
     EXPECT_EQ(m().lesson().show().CurrentWriteCount, 5);
