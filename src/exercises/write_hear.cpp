@@ -57,6 +57,17 @@ void setFamily(QWidget &widget, const QString &family)
     widget.setFont(font);
 }
 
+// The answer row all black and without underline.
+void clearMarks(QTextEdit &row)
+{
+    QTextCursor cursor(row.document());
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat plain;
+    plain.setForeground(Qt::black);
+    plain.setFontUnderline(false);
+    cursor.mergeCharFormat(plain);
+}
+
 void moveCaretToEnd(QTextEdit &box)
 {
     QTextCursor cursor = box.textCursor();
@@ -281,12 +292,7 @@ void WriteHear::resetCheck()
     WriteWrongPos = 1;
     ex.WriteChecked = false;
     QTextEdit &row = *main.lesson().panels().RichTextBox2;
-    QTextCursor cursor(row.document());
-    cursor.select(QTextCursor::Document);
-    QTextCharFormat plain;
-    plain.setForeground(Qt::black);
-    plain.setFontUnderline(false);
-    cursor.mergeCharFormat(plain);
+    clearMarks(row);
     row.setTextCursor(QTextCursor(row.document()));
 }
 
@@ -318,12 +324,8 @@ void WriteHear::nextOrEnd()
 void WriteHear::markWrongLetter()
 {
     QTextEdit &row = *main.lesson().panels().RichTextBox2;
+    clearMarks(row);
     QTextCursor cursor(row.document());
-    cursor.select(QTextCursor::Document);
-    QTextCharFormat plain;
-    plain.setForeground(Qt::black);
-    plain.setFontUnderline(false);
-    cursor.mergeCharFormat(plain);
     const int at = WriteWrongPos - 1;
     if (at >= 0 && at < row.document()->characterCount() - 1) {
         cursor.setPosition(at);

@@ -52,44 +52,39 @@ void Form2::PenWriteModeSet_Click(int Index)
 
 void Form2::WriteModeLoad()
 {
-    StudyPanels &p = main.lesson().panels();
-    Exercises &ex = main.exercises();
-    ModeTabs &tabs = modeSwitch().tabs();
-    const auto tabsFor = [&tabs](StudyMode shown) {
-        for (StudyMode variant :
-             {StudyMode::WordOrderDictation, StudyMode::WriteWhatYouHear, StudyMode::FreeSentenceSpelling})
-            tabs.TabImage(int(variant))->setVisible(variant == shown);
+    // Row by row: the variant's study mode, its WriteMode code and its panel.
+    struct Variant
+    {
+        StudyMode mode;
+        QString code;
+        QWidget *StudyPanels::*panel;
     };
-    if (WriteModeChoice == 0) {
+    const Variant variants[] = {
+        {StudyMode::WordOrderDictation, u"2"_s, &StudyPanels::WriteWordModePicture},
+        {StudyMode::FreeSentenceSpelling, u"5"_s, &StudyPanels::BackModePicture},
+        {StudyMode::WriteWhatYouHear, u"1"_s, &StudyPanels::WriteModePicture},
+    };
+    if (WriteModeChoice < 0 || WriteModeChoice > 2)
+        return;
+    const Variant &chosen = variants[WriteModeChoice];
+    StudyPanels &p = main.lesson().panels();
+    QTextEdit &box = *p.WriteText;
+    if (chosen.mode == StudyMode::WordOrderDictation) {
         p.WriteWordChineseLabel->move(p.WriteWordChineseLabel->x(), p.SenChineseLabel->y() + p.px(30));
         main.playback().loop().Timer18.setEnabled(true);
-        p.BackModePicture->hide();
-        p.WriteWordModePicture->show();
-        p.WriteModePicture->hide();
-        main.setMode(StudyMode::WordOrderDictation);
-        tabsFor(StudyMode::WordOrderDictation);
-        ex.WriteMode = u"2"_s;
-        ModeSelectProc();
-    } else if (WriteModeChoice == 2) {
-        QTextEdit &box = *p.WriteText;
+    } else if (chosen.mode == StudyMode::WriteWhatYouHear) {
         box.move(box.x(), p.WriteSenChineseLabel->y() + p.WriteSenChineseLabel->height() + p.px(110));
-        p.BackModePicture->hide();
-        p.WriteWordModePicture->hide();
-        p.WriteModePicture->show();
-        main.setMode(StudyMode::WriteWhatYouHear);
-        tabsFor(StudyMode::WriteWhatYouHear);
-        ex.WriteMode = u"1"_s;
-        ModeSelectProc();
-        box.resize(box.width(), std::max(0, p.WriteModePicture->height() - box.y() - p.px(780)));
-    } else if (WriteModeChoice == 1) {
-        p.BackModePicture->show();
-        p.WriteWordModePicture->hide();
-        p.WriteModePicture->hide();
-        main.setMode(StudyMode::FreeSentenceSpelling);
-        tabsFor(StudyMode::FreeSentenceSpelling);
-        ex.WriteMode = u"5"_s;
-        ModeSelectProc();
     }
+    ModeTabs &tabs = modeSwitch().tabs();
+    for (const Variant &variant : variants) {
+        (p.*variant.panel)->setVisible(variant.mode == chosen.mode);
+        tabs.TabImage(int(variant.mode))->setVisible(variant.mode == chosen.mode);
+    }
+    main.setMode(chosen.mode);
+    main.exercises().WriteMode = chosen.code;
+    ModeSelectProc();
+    if (chosen.mode == StudyMode::WriteWhatYouHear)
+        box.resize(box.width(), std::max(0, p.WriteModePicture->height() - box.y() - p.px(780)));
     main.SetFocusTimer.setEnabled(true);
 }
 
