@@ -6,6 +6,7 @@
 #include "exercises/exercises.h"
 #include "exercises/word_order_dictation.h"
 #include "exercises/form31.h"
+#include "exercises/write_hear.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
@@ -161,6 +162,7 @@ Form1::Form1(QWidget *parent)
     playback().loop().wireButtons();
     chrome().mouse().wireDictationRows();
     exercises().wordOrder().wire();
+    exercises().writeHear().wire();
     playback().wireSpeakerIcons();
     fulltext().mouse().wire();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });

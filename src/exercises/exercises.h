@@ -12,6 +12,7 @@
 class Form1;
 class FreeSpelling;
 class WordOrderDictation;
+class WriteHear;
 
 // Members of subsystems 10 to 12 that the start-up restores; the panels come with the
 // exercises themselves.
@@ -67,7 +68,7 @@ public:
     bool WriteWordModePictureVisible = false; // word-order dictation panel
 
     // Procedures of the panels; they do nothing until the panels exist.
-    void SetWriteSenEnglishLabel() {} // the masked English line
+    void SetWriteSenEnglishLabel(); // the masked English line
     void tzm() {}                     // the fill-in's mode
     void WriteCueOrder() {}           // the hint order on the hint rows and menus
 
@@ -90,8 +91,8 @@ public:
     QString Label8[5];                  // captions of the choice options 1 to 4
     void WriteCueMode();     // whole-sentence hint of the word-order dictation
     void SetShowEnglish();   // whole-sentence hint of the dictations, charged to the sentence score
-    void WriteNextText() {}  // write what you hear: answer extended by one character
-    void WriteBackText() {}  // write what you hear: one character back
+    void WriteNextText();     // write what you hear: answer extended by one character
+    void WriteBackText();     // write what you hear: one character back
     void WritWordNext();     // word-order dictation: accept the word and go on
     void ClickModeRest() {}  // listening recall: every word hidden again
     void SetBackXY();        // places Form26 above the selected free-spelling slot
@@ -101,7 +102,6 @@ public:
     VbTimer Timer20{10, true}; // automatic hint of the word-order dictation (AutoCue)
     int wnp = 0;               // letter hints given in the current word
     int wnt = 0;
-    int WriteCheckPos = 1;     // write what you hear: next character to check
     int WriteMatchCount = 0;   // characters matched so far
     bool WriteTypedFlag = false; // something was typed since the sentence was shown
     // Puts the five hint rows back to their idle captions "(F1)" to "(F5)".
@@ -114,7 +114,7 @@ public:
         CueWordTextLabel = QStringLiteral("(F5)");
     }
     void SetOrderWidth() {}    // sizes the hint rows to the hint box's width
-    void SetWriteSenLayout() {} // lays out the answer row of write what you hear
+    void SetWriteSenLayout(); // lays out the answer row of write what you hear
 
     // Hint box, hint charges and fill-in hint rows as the hint keys use them, until the
     // hint panel exists (the caption steps and charges are in modes/hint_keys.cpp).
@@ -186,6 +186,8 @@ public:
     // Ordering: the words shuffled again for a new try; it does nothing until the exercise exists.
     void RestOrder() {}
 
+    // The write-what-you-hear panel (WriteModePicture).
+    WriteHear &writeHear();
     // The free sentence spelling panel (study mode 11).
     FreeSpelling &freeSpelling();
 
@@ -197,6 +199,7 @@ private:
     Form1 &m_main;
     std::shared_ptr<FreeSpelling> m_freeSpelling;
     std::unique_ptr<WordOrderDictation> m_wordOrder;
+    std::shared_ptr<WriteHear> m_writeHear; // made on first use
     // The lesson whose wrong-word file could not be written, told once ("<book>\\<n>").
     QString m_wrongWordFailureTold;
 };

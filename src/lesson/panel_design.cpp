@@ -116,11 +116,19 @@ constexpr Item WriteHear[] = {
     {"WriteSenChineseLabel", Kind::Chinese, {1250, 1400, 7335, 400}, "", true},
     {"Label1(6)", Kind::Label, {390, 2200, 0, 0}, "A:", true},
     {"WriteText", Kind::Note, {1250, 2200, 7335, 2400}, "", true},
-    {"Picture7(31)", Kind::Label, {1250, 4800, 0, 0}, "句子拼写正确，请继续按回车键进入下一句，或按F12键重做", false},
+    // The completion tip holds its message Label1(92); the check sizes and places it.
+    {"Picture7(31)", Kind::Area, {1250, 4800, 0, 0}, "", false},
+    {"Picture7(29)", Kind::Label, {390, 5950, 0, 0}, "当前已是第1句", false},
+    {"ChineseCheckImage", Kind::Label, {120, 1420, 225, 225}, "", true},
     {"WriteSenBackCommand", Kind::Button, button(0), "上一句", true},
     {"WriteModeCommand(2)", Kind::Button, button(0), "上一句", false},
     {"WriteSenNextCommand", Kind::Button, button(1), "下一句", true},
     {"WriteModeCommand(3)", Kind::Button, button(2), "首句", false},
+    // Replay, reset, and the delete and fill steps that repeat while held.
+    {"WriteModeCommand(0)", Kind::Button, button(3), "朗读", true},
+    {"WriteModeCommand(1)", Kind::Button, button(4), "重置", true},
+    {"WriteModeCommand(4)", Kind::Button, {390 + 5 * 1310, ButtonTop, 590, ButtonHeight}, "删除", true},
+    {"WriteModeCommand(5)", Kind::Button, {390 + 5 * 1310 + 610, ButtonTop, 590, ButtonHeight}, "填写", true},
 };
 
 constexpr Item ListenRecall[] = {

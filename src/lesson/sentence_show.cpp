@@ -7,6 +7,7 @@
 #include "exercises/exercises.h"
 #include "exercises/free_spelling.h"
 #include "exercises/word_order_dictation.h"
+#include "exercises/write_hear.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
@@ -160,25 +161,12 @@ void SentenceShow::volumeGuard()
 
 void SentenceShow::writeCheckReset()
 {
-    // Write what you hear starts unchecked, its answer box in the plain font.
+    // Write what you hear starts unchecked, with no marks in its answer row.
     if (main.mode() != StudyMode::WriteWhatYouHear)
         return;
     Exercises &ex = main.exercises();
-    ex.WriteCheckPos = 1;
     ex.WriteMatchCount = 0;
-    ex.WriteChecked = false;
-    QTextEdit &answer = *panels().RichTextBox2;
-    QTextCursor cursor(answer.document());
-    cursor.setPosition(0);
-    cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor,
-                        std::min(int(panels().SenEnglishTextLabel->text().size()), answer.document()->characterCount() - 1));
-    QTextCharFormat plain;
-    plain.setFontFamilies({ex.WriteEnglishCheck == 1 ? QStringLiteral("Arial") : QStringLiteral("Times New Roman")});
-    plain.setForeground(Qt::black);
-    plain.setFontUnderline(false);
-    cursor.mergeCharFormat(plain);
-    QTextCursor start(answer.document());
-    answer.setTextCursor(start);
+    ex.writeHear().resetCheck();
 }
 
 void SentenceShow::closingSteps()
@@ -339,7 +327,6 @@ void SentenceShow::sentenceTexts(const QString &record)
     StudyPanels &p = panels();
     Exercises &ex = main.exercises();
     FullText &full = main.fulltext();
-    Form2 &menus = main.form2();
     LessonRows &rows = main.lesson().opener().rows();
 
     // The sentence list's rows carry the texts; a row not made yet is read from the record.
@@ -362,28 +349,8 @@ void SentenceShow::sentenceTexts(const QString &record)
     p.VoiceChineseTextLabel->setText(chinese);
     main.Label1(69).setText(chinese);
 
-    // Write what you hear: the English or its letter mask, in the sentence word size the
-    // start-up gave the line; only the font name follows the mask.
-    const auto family = [&p](const QString &name) {
-        QFont font = p.WriteSenEnglishLabel->font();
-        font.setFamily(name);
-        p.WriteSenEnglishLabel->setFont(font);
-    };
-    if (ex.WriteEnglishCheck == 0) {
-        QString mask = english;
-        for (QChar &c : mask)
-            if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
-                c = u'_';
-        p.WriteSenEnglishLabel->setText(mask);
-        family(QStringLiteral("Times New Roman"));
-        menus.SetEnglishText->setText(QStringLiteral("显示英文"));
-    } else {
-        p.WriteSenEnglishLabel->setText(english);
-        family(QStringLiteral("Arial"));
-        menus.SetEnglishText->setText(QStringLiteral("隐藏英文"));
-    }
-    p.RichTextBox2->setFont(p.WriteSenEnglishLabel->font());
-    p.RichTextBox2->setPlainText(p.WriteSenEnglishLabel->text());
+    // Write what you hear: the English or its letter mask.
+    ex.writeHear().showAnswerRow();
 
     // The note, and its placeholder while the sentence has none.
     p.SenNoteText->setPlainText(main.S3.trimmed());
@@ -477,19 +444,8 @@ void SentenceShow::layoutLabels()
     main.Label1(2).move(main.Label1(2).x(), noteTop);
     p.SenNoteText->resize(p.SenNoteText->width(), std::max(p.px(400), p.SenModePicture->height() - noteTop - p.px(690)));
 
-    // Write what you hear: the English (or mask), the Chinese, then the typing box.
-    QLabel &writeEnglish = *p.WriteSenEnglishLabel;
-    wrap(writeEnglish, WriteSenMaxWidth, false);
-    p.RichTextBox2->setGeometry(writeEnglish.x(), writeEnglish.y(), WriteSenMaxWidth + p.px(60),
-                                std::max(writeEnglish.height(), p.px(420)));
-    const int writeChineseTop = p.RichTextBox2->y() + p.RichTextBox2->height() + p.px(yaHei ? 60 : 125);
-    // Its Chinese takes the sentence panel's Chinese size, as the re-layout gives it.
-    p.WriteSenChineseLabel->move(p.WriteSenChineseLabel->x(), writeChineseTop);
-    p.WriteSenChineseLabel->setWordWrap(true);
-    p.WriteSenChineseLabel->resize(p.SenChineseLabel->size());
-    main.Label1(4).move(main.Label1(4).x(), writeChineseTop);
-    p.WriteText->move(p.WriteText->x(), writeChineseTop + p.WriteSenChineseLabel->height() + p.px(110));
-    main.Label1(6).move(main.Label1(6).x(), p.WriteText->y());
+    // Write what you hear: the answer row, the Chinese, then the typing box.
+    main.exercises().SetWriteSenLayout();
 
     // Word browse: the sentence panel's Chinese line at the wrap width; the tag row's
     // layout puts it under its word row.
@@ -708,10 +664,7 @@ void SentenceShow::chineseLines()
 
     showSentenceChinese();
 
-    const bool write = shown(ex.WriteChineseCheck);
-    p.WriteSenChineseLabel->setText(write ? chinese : mask);
-    p.WriteSenChineseLabel->setStyleSheet(write ? QStringLiteral("color: black;") : QStringLiteral("color: #555;"));
-    menus.SetChineseText->setText(caption(write));
+    ex.writeHear().setChineseLine(shown(ex.WriteChineseCheck));
 
     const bool order = shown(ex.OrderChineseCheck);
     menus.OrderSetChinese->setText(caption(order));

@@ -457,6 +457,10 @@ public:
     void ytm_Click(int Index);
     // PenModeSet
     void PenWriteModeSet_Click(int Index);
+    // The dictation variant of row WriteModeChoice of the three selectors: its panel, tab,
+    // study mode and WriteMode.
+    void WriteModeLoad();
+    int WriteModeChoice = 0; // row of the variant selectors chosen last
     void PenMode2_Click();
     void PenMode1_Click();
     void PenModeReadSet_Click(int Index);

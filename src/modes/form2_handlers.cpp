@@ -45,20 +45,11 @@ void Form2::MiniSize_Click(int Index) { main.chrome().mini().MiniSize_Click(Inde
 void Form2::MiniExit_Click(int Index) { main.chrome().mini().MiniExit_Click(Index); }
 
 // BackSet
-void Form2::BackWriteModeSet_Click(int) {}
 void Form2::BackTestSet_Click(int Index) { Index == 1 ? hsk() : hst(); }
 void Form2::BackOrderNum_Click(int) {}
-void Form2::SetBackPass_Click(int Index)
-{
-    if (Index == 4) // "错词统计"
-        main.form31().open();
-}
-void Form2::SetPass_Click(int) {}
 void Form2::BackModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::FreeSentenceSpelling, Index); }
 void Form2::BackReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::FreeSentenceSpelling, Index); }
 void Form2::BackSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(BackSpeedSet, Index); }
-void Form2::BackSetNum_Click(int) {}
-void Form2::BackSetChinese_Click() {}
 
 // OrderSet
 void Form2::OrderModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::Ordering, Index); }
@@ -78,7 +69,6 @@ void Form2::YlSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(YlSpe
 void Form2::FaceColor_Click(int) {}
 
 // WriteSet
-void Form2::LookWriteModeSet_Click(int) {}
 void Form2::WordMode2_Click() {}
 void Form2::WordMode1_Click() {}
 void Form2::PenStudySet_Click(int Index) { Index == 1 ? wpk() : wpt(); }
@@ -89,19 +79,9 @@ void Form2::CueFrist_Click() {}
 void Form2::CueRead_Click() {}
 void Form2::CuePron_Click() {}
 void Form2::CueWord_Click() {}
-void Form2::WriteFraSet_Click(int) {}
-void Form2::WriteSetList_Click(int Index)
-{
-    if (Index == 2) // "错词统计"
-        main.form31().open();
-}
 void Form2::WriteModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::WordOrderDictation, Index); }
 void Form2::WriteReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::WordOrderDictation, Index); }
 void Form2::WriteSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(WriteSpeedSet, Index); }
-void Form2::WriteReadWord_Click() {}
-void Form2::WriteSetNum_Click(int) {}
-void Form2::FillWordMode_Click(int) {}
-void Form2::SenSetChinese_Click() {}
 
 // ClickSet
 void Form2::ClickModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::ListeningRecall, Index); }
@@ -234,14 +214,11 @@ void Form2::WordGroupSet_Click(int Index)
 void Form2::ytm_Click(int) {}
 
 // PenModeSet
-void Form2::PenWriteModeSet_Click(int) {}
 void Form2::PenMode2_Click() {}
 void Form2::PenMode1_Click() {}
 void Form2::PenModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::WriteWhatYouHear, Index); }
 void Form2::PenReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::WriteWhatYouHear, Index); }
 void Form2::PenSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(PenSpeedSet, Index); }
-void Form2::SetEnglishText_Click() {}
-void Form2::SetChineseText_Click() {}
 
 // CurrentWordModeSet
 void Form2::CurrentWordChinese_Click() {}

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "data/book_kinds.h"
 #include "exercises/exercises.h"
+#include "exercises/write_hear.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_media.h"
 #include "lesson/lesson_view.h"
@@ -171,25 +172,12 @@ void ModeSwitch::ModeSelect()
         words.GetWord();
         showPanelOf(StudyMode::WordBrowse);
         break;
-    case StudyMode::WriteWhatYouHear: {
-        ex.WriteCheckPos = 1;
+    case StudyMode::WriteWhatYouHear:
         ex.WriteMatchCount = 0;
         ex.WriteTypedFlag = false;
-        // The sentence text set plain in the chosen font, caret at the start.
-        QTextCursor cursor = panels.RichTextBox2->textCursor();
-        cursor.setPosition(cursor.position());
-        cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor,
-                            int(panels.SenEnglishTextLabel->text().size()));
-        QTextCharFormat format;
-        format.setFontFamilies({ex.WriteEnglishCheck == 1 ? u"Arial"_s : u"Times New Roman"_s});
-        format.setForeground(QColor(Qt::black));
-        format.setFontUnderline(false);
-        cursor.mergeCharFormat(format);
-        cursor.setPosition(0);
-        panels.RichTextBox2->setTextCursor(cursor);
+        ex.writeHear().resetCheck();
         showPanelOf(StudyMode::WriteWhatYouHear);
         break;
-    }
     case StudyMode::SentenceFillIn: {
         words.GetWord();
         QLabel &box = main.Label1(157);
@@ -333,6 +321,7 @@ void ModeSwitch::TabImage_Click(int Index)
     panels.NoneNotePicture->setVisible(main.fulltext().SenChineseCheck == 1 && panels.SenNoteText->toPlainText().isEmpty());
     main.video().sck();
 
+    main.exercises().SetWriteSenLayout();
     if (mode == StudyMode::WriteWhatYouHear) {
         QTextEdit *box = panels.WriteText;
         box->resize(box->width(), panels.WriteModePicture->height() - box->y() - px(780));

@@ -68,7 +68,6 @@ void WindowLayout::sentenceAndDictation()
     wrapSentenceLine(*p.SenEnglishTextLabel, show.SenTextMaxWidth, false);
     p.VoiceEnglishTextLabel->resize(p.SenEnglishTextLabel->size());
     show.WriteSenMaxWidth = p.TextPicture->width() - px(760); // WriteWrapWidth
-    main.exercises().SetWriteSenLayout();
 
     // The Chinese line under the last row of words, the four choices from it down.
     const QLabel &last = p.SenWordLabel(std::max(0, show.SenWordCount));
@@ -89,11 +88,6 @@ void WindowLayout::sentenceAndDictation()
     SetCnTop();
     p.VoiceChineseTextLabel->resize(show.SenTextMaxWidth, p.VoiceChineseTextLabel->height());
 
-    // Write what you hear: the Chinese under the English, the answer display over it.
-    QLabel &writeEnglish = *p.WriteSenEnglishLabel;
-    p.WriteSenChineseLabel->move(p.WriteSenChineseLabel->x(),
-                                 writeEnglish.y() + writeEnglish.height() + px(yaHei ? 60 : 125));
-    p.RichTextBox2->move(writeEnglish.pos());
     p.SenNoteText->resize(p.SenNoteText->width(), std::max(0, sen.height() - p.SenNoteText->y() - px(690)));
 
     // The other panels' Chinese lines copy the sentence panel's.
@@ -103,15 +97,9 @@ void WindowLayout::sentenceAndDictation()
     p.ClickWordChineseLabel->setText(chinese.text());
     p.ClickWordChineseLabel->resize(chinese.size());
     p.ClickWordChineseLabel->move(p.ClickWordChineseLabel->x(), chinese.y());
-    p.WriteSenChineseLabel->resize(chinese.size());
 
-    // Write what you hear: the rows under its Chinese line.
-    QLabel &writeChinese = *p.WriteSenChineseLabel;
-    main.Label1(4).move(main.Label1(4).x(), writeChinese.y());
-    p.WriteText->move(p.WriteText->x(), writeChinese.y() + writeChinese.height() + px(110));
-    QLabel &answerMark = main.Label1(6);
-    answerMark.move(answerMark.x(),
-                    p.WriteText->y() + englishGauge().height() / 2 - answerMark.height() / 2 - px(15));
+    // Write what you hear: its answer row, and the rows under its Chinese line.
+    main.exercises().SetWriteSenLayout();
 
     // The word-order dictation panel and its results strip under the Chinese line, lower
     // while the completion banner is up.
