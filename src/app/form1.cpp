@@ -155,6 +155,7 @@ Form1::Form1(QWidget *parent)
     playback().loop().wireButtons();
     chrome().mouse().wireDictationRows();
     playback().wireSpeakerIcons();
+    fulltext().wireControls();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 
     TreeView1 = new BookTreeView(*m_bookTree, this);

@@ -519,6 +519,10 @@ public:
     void IntoWordMode(); // Form1.IntoWordMode: forwards to modeSwitch().IntoWordMode()
     void IntoRecord();   // Form1.IntoRecord: forwards to modeSwitch().IntoRecord()
 
+    // Uses of the two items that set or cancel the current key sentence (WordSetSen and
+    // SetKeySen) in this run; the first one shows the shortcut tip.
+    int KeySenTipCount = 0;
+
 private:
     // The menus as designed, one group per file.
     void buildStudyMenus();    // RecordSet to SenModeSet

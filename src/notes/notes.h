@@ -20,6 +20,15 @@ public:
     // Windows of the notes as the hint keys open them; they do nothing until they exist.
     void showForm20() {} // shows the key-sentence selector Form20, owned by the main window
     void wsv() {}        // shows the lesson notes window Form28 for the current lesson
+    // Key-sentence commands of the full-text menu; they do nothing until the key sentences
+    // exist: every sentence with a new word, resp. with a note, made a key sentence; every
+    // key sentence of the lesson cancelled; the key sentences copied into the notebook;
+    // the mark of the current sentence set or removed.
+    void AutoWordSen() {}
+    void AutoNoteSen() {}
+    void AutoDelSen() {}
+    void smw() {}
+    void SetAllKeySen() {}
 
 private:
     [[maybe_unused]] Form1 &m_main;
