@@ -79,4 +79,5 @@ private:
 
     Form1 &m_main;
     MouseRelay m_boxes, m_english, m_chinese, m_pads, m_list;
+    bool m_backgroundPress = false; // the last press on the list was on its background
 };

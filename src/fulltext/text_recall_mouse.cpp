@@ -103,7 +103,11 @@ void TextRecallMouse::wire()
     watchRows<RowLabel>(r.EnglishTextLabel, m_english);
     watchRows<RowLabel>(r.ChineseTextLabel, m_chinese);
     watchRows<RowLabel>(r.ChinesePointLabel, m_pads);
+    // The list, its viewport and the panel: only presses on their own background count,
+    // not those a row passed on.
     m_list.watch(panels.MainPicture, 0, false);
+    m_list.watch(panels.TextPicture, 1, false);
+    m_list.watch(panels.TextModePicture, 2, false);
 
     QObject::connect(&m_boxes, &MouseRelay::MouseDown, &m_boxes, [this](int i, Qt::MouseButton b) { Text2_MouseDown(i, b); });
     QObject::connect(&m_boxes, &MouseRelay::MouseUp, &m_boxes, [this](int i, Qt::MouseButton b) { Text2_MouseUp(i, b); });
@@ -117,8 +121,31 @@ void TextRecallMouse::wire()
     QObject::connect(&m_pads, &MouseRelay::MouseDown, &m_pads, [this](int i) { ChineseTextLabel_MouseDown(i); });
     QObject::connect(&m_pads, &MouseRelay::MouseUp, &m_pads, [this](int i) { ChinesePointLabel_MouseUp(i); });
     QObject::connect(&m_pads, &MouseRelay::MouseMove, &m_pads, [this](int i) { ChinesePointLabel_MouseMove(i); });
-    QObject::connect(&m_list, &MouseRelay::MouseDown, &m_list, [this](int, Qt::MouseButton b) { MainPicture_MouseDown(b); });
-    QObject::connect(&m_list, &MouseRelay::Click, &m_list, [this](int) { MainPicture_Click(); });
+    const auto background = [this](int index) -> QWidget * {
+        StudyPanels &p = m_main.lesson().panels();
+        return index == 0 ? p.MainPicture : index == 1 ? p.TextPicture : p.TextModePicture;
+    };
+    QObject::connect(&m_list, &MouseRelay::MouseDown, &m_list,
+                     [this, background](int index, Qt::MouseButton b, Qt::KeyboardModifiers, QPoint pos) {
+                         m_backgroundPress = !background(index)->childAt(pos);
+                         if (m_backgroundPress && index < 2)
+                             MainPicture_MouseDown(b);
+                     });
+    QObject::connect(&m_list, &MouseRelay::Click, &m_list, [this](int index) {
+        if (m_backgroundPress && index < 2)
+            MainPicture_Click();
+    });
+    QObject::connect(&m_list, &MouseRelay::MouseUp, &m_list, [this](int index) {
+        if (m_backgroundPress && index == 2) { // TextModePicture
+            hideWordCard();
+            m_main.chrome().mouse().WordCardHold() = false;
+        }
+    });
+    QObject::connect(&m_list, &MouseRelay::MouseMove, &m_list,
+                     [this, background](int index, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint pos) {
+                         if (index == 1 && !background(index)->childAt(pos)) // TextPicture
+                             m_main.Timer25(26).setEnabled(true);
+                     });
 }
 
 void TextRecallMouse::place()

@@ -47,7 +47,7 @@ QString record(const QStringList &words, const char *chinese, const char *start,
 {
     const QString r = LessonBuilders::record(LessonBuilders::english(words), u8(chinese), QString::fromLatin1(start),
                                              QString::fromLatin1(end));
-    return key ? r + u8("@") : r;
+    return key ? SentenceRecord::withKeyMark(r) : r;
 }
 
 // Sentences 2 and 4 share their Chinese, start and end; 3 and 4 are key sentences.

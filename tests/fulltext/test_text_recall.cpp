@@ -235,6 +235,16 @@ TEST_F(TextRecallTest, RightClickOnTheListOpensTheMenuAndTheChecksFollowTheExerc
     EXPECT_FALSE(menus.RSW(1).isChecked());
     EXPECT_FALSE(menus.RSW(2).isChecked());
 
+    // A right click on a row is the row's, not the list's: no menu opens.
+    bool opened = false;
+    QTimer::singleShot(0, menus.Yl, [&menus, &opened] {
+        opened = menus.Yl->isVisible();
+        menus.Yl->close();
+    });
+    QTest::mouseClick(&rows().ChineseTextLabel(1), Qt::RightButton, {}, QPoint(4, 4));
+    QTest::qWait(20);
+    EXPECT_FALSE(opened);
+
     // A menu closed without a choice leaves the checks on the exercise in force.
     menus.RSW(2).setChecked(true);
     QTimer::singleShot(0, menus.Yl, [&menus] { menus.Yl->close(); });
