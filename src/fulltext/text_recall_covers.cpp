@@ -130,24 +130,17 @@ bool chineseShown(Form1 &main, int i)
 
 } // namespace RecallCovers
 
-void FullText::coverRows(const QString &clickMode, bool reset)
+void FullText::coverRows(const QString &clickMode, bool /*reset*/)
 {
     const std::optional<Cover> cover = coverOf(clickMode);
     if (!cover)
         return;
     LessonRows &r = rowsOf(m_main);
     for (int i = 1; i <= m_main.AllSenCount; ++i) {
+        // The reset and the cover operations cover alike; a shown English label keeps
+        // the cover colour as its back colour, for the next exercise that covers it.
         RecallCovers::setBox(m_main, i, cover->english, true);
-        if (reset && !cover->english) {
-            // The reset shows the English label on the view's background and leaves its
-            // back style as it is.
-            RowLabel &label = r.EnglishTextLabel(i);
-            label.setForeColor(r.EnglishTextLabel(0).foreColor());
-            label.setBackColor(viewBackground(m_main));
-            label.unsetCursor();
-        } else {
-            RecallCovers::setEnglishLabel(m_main, i, cover->english, true);
-        }
+        RecallCovers::setEnglishLabel(m_main, i, cover->english, true);
         RecallCovers::setChinese(m_main, i, cover->chinese, true);
         r.ChineseTextLabel(i).show();
         r.ChinesePointLabel(i).show();
