@@ -165,6 +165,7 @@ Form1::Form1(QWidget *parent)
     exercises().writeHear().wire();
     playback().wireSpeakerIcons();
     fulltext().mouse().wire();
+    fulltext().wireControls();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 
     TreeView1 = new BookTreeView(*m_bookTree, this);

@@ -25,6 +25,7 @@ inline constexpr int LessonVolume = 16;        // TM16: manual volume of the les
 inline constexpr int WordVolume = 17;          // TM17: manual volume of the word player, 0 to 100
 inline constexpr int DownloadNoticeShown = 18; // TM18: "1" once the sound-download notice was shown
 inline constexpr int ContinuousPlay = 24;      // TM24: "1" continuous sentence play in the full text
+inline constexpr int AutoShowChinese = 23;     // TM23: "1" the Chinese shows while the Chinese voice reads it
 
 // The main window at normal size, in twips ("0" while not set).
 inline constexpr int WindowLeft = 19;   // TM19

@@ -5,6 +5,7 @@
 #include "fulltext/article_books.h"
 #include "fulltext/fulltext_mouse.h"
 #include "fulltext/scroll_bars.h"
+#include "fulltext/text_recall.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/number_text.h"
@@ -14,6 +15,7 @@
 
 FullText::FullText(Form1 &main)
     : m_main(main)
+    , m_recall(std::make_unique<TextRecallMouse>(main))
 {
     LessonImage.setFactory([this](int index) {
         auto *picture = new QLabel(m_main.lesson().panels().AllWordMainPicture);
@@ -64,7 +66,7 @@ void FullText::SetEnglishMode()
             }
         }
     };
-    // The text-recall covers follow the layout; they come with the text-recall exercise.
+    // The text-recall covers follow every layout.
     if (NumberText::val(AllChineseCheck) == 0) {
         check(u"\\Bitmap\\check_0.jpg");
         if (isArticleBook()) {
@@ -73,10 +75,19 @@ void FullText::SetEnglishMode()
         } else {
             OnlyShowEnglish();
         }
+        ResetCommand_Click();
         return;
     }
     AllChineseCheck = QStringLiteral("1");
     check(u"\\Bitmap\\check_1.jpg");
     ShowEnglishChinese();
+    ResetCommand_Click();
     m_main.Picture7(8).hide();
+}
+
+void FullText::wireControls()
+{
+    m_recall->wire();
+    wireChineseSwitch();
+    wireNoteBoxes();
 }

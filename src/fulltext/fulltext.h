@@ -15,6 +15,7 @@ class Form1;
 class FullTextMouse;
 class QTextEdit;
 class ScrollBars;
+class TextRecallMouse;
 struct ArticleBooks;
 
 // Members of subsystem 9 that the start-up restores; the view itself comes with the
@@ -144,15 +145,39 @@ public:
     void ShowKeySen();
     // The filter "显示全文": every sentence shown again and the lesson reopened.
     void ShowAllSen();
-    // The note box of the current sentence; it does nothing until the note box exists.
-    void SetAnnoShow() {} // shows the note box Picture7(22) beside the current sentence
+    // Places the note panel Picture7(22) under the first line of the current sentence,
+    // inside the window, and shows it.
+    void SetAnnoShow();
     // The note box of the note panel Picture7(22): the note of the current sentence.
     QTextEdit &AllNoteText();
-    // The reveal panel's cover exercise: the Chinese, the English, or both covered; they
-    // do nothing until the exercise exists.
-    void PointChinese() {}
-    void PointEnglish() {}
-    void PointEnglishChinese() {}
+    // Writes the text of a note box into field 5 of the current sentence (in the
+    // key-sentence view also its whole-lesson record) and saves the lesson.
+    void writeNoteBack(const QString &text);
+
+    // --- Text recall (study mode 3) ------------------------------------------------------
+    // The cover exercises, ClickMode 1 to 3: the Chinese, the English or both of every row
+    // covered, the other side shown; each writes its hint into Label1(8).
+    void PointChinese();
+    void PointEnglish();
+    void PointEnglishChinese();
+    // The reset button: the cover of ClickMode on every row again, the list at its top.
+    void ResetCommand_Click();
+    // The option menu's exercise items "看中文点出英文", "看英文点出中文", "听读音点出中英文".
+    void RSW_Click(int Index);
+    TextRecallMouse &recall() { return *m_recall; }
+    int LastHoverSen = 0; // row last played by hover reading; 0 none yet
+
+    // --- The Chinese switch "显示中文句子" and the automatic Chinese ----------------------
+    // Shows or hides the full text's Chinese lines and lays the view out again; kmb is the
+    // same switch for the menus.
+    void AllChineseCheckLabel_Click();
+    void kmb();
+    // Shows the Chinese of sentence f, which the Chinese voice is reading, in the open
+    // panel (the full text's tip box while its Chinese lines are hidden).
+    void AutoShowChinese();
+    // Makes the panels' own controls of the text recall, the switch and the note box, and
+    // ties them to their handlers; run once by the main window.
+    void wireControls();
     // Applies the order om to the views of the rendered lesson (laid out in lesson order):
     // fills List4 for orders 2 to 4, re-lays both sentence views row by row, numbers the
     // rows and makes the first row current. An order whose list does not name every
@@ -191,7 +216,15 @@ private:
     void flowPrologue(bool chinese);
     void flowEpilogue();
     void sizeContent(int textEnd);
+    // Text recall: the cover of a ClickMode on every row (the reset keeps the English
+    // labels' back style), and a cover operation with its hint.
+    void coverRows(const QString &clickMode, bool reset);
+    void coverOperation(const QString &clickMode, const QString &hint);
+    void wireChineseSwitch();
+    void placeChineseSwitch(); // the switch and its hint at the foot of the full text
+    void wireNoteBoxes();
     Form1 &m_main;
+    std::unique_ptr<TextRecallMouse> m_recall;
     std::unique_ptr<ScrollBars> m_scrollBars;
     std::unique_ptr<FullTextMouse> m_mouse;
     std::unique_ptr<ArticleBooks> m_articleBooks;

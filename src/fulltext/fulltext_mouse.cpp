@@ -430,7 +430,7 @@ void FullTextMouse::placeChineseTip(const QString &text, int L, int T, int H)
         label.setWordWrap(true);
         label.resize(limit, label.height() * lines);
     }
-    box.resize(label.width() + panels.px(60), label.height() + panels.px(main.AllYaHei ? 45 : 90));
+    box.resize(label.width() + panels.px(60), label.height() + panels.px(main.WinOrder == 0 ? 90 : 45));
     label.show();
     box.show();
     box.raise();

@@ -108,8 +108,10 @@ void FullText::LessonShowOrder()
 
     // 2. An article book without its Chinese is re-ordered as English-only word rows.
     const bool article = isArticleBook();
-    if (om != 1 && article && AllChineseCheck == u"0")
-        OnlyShowEnglish(); // the recall list's masking follows with the recall exercise
+    if (om != 1 && article && AllChineseCheck == u"0") {
+        OnlyShowEnglish();
+        ResetCommand_Click();
+    }
 
     // 3. The list of orders 2 to 4 from the English texts; 5 and 6 come filled.
     if (om >= SentenceOrder::Alphabetical && om <= SentenceOrder::ByLengthReversed) {

@@ -1,5 +1,6 @@
 // FullText: the sentence rows of the text panel, and the layout pass of the open lesson.
 #include "fulltext/fulltext.h"
+#include "fulltext/text_recall.h"
 
 #include "app/form1.h"
 #include "lesson/lesson_opener.h"
@@ -56,6 +57,11 @@ void FullText::placeSentenceRows()
             chinese.move(r.ChineseTextLabel(0).x(), bottom + px(ChineseGap));
             bottom = chinese.y() + chinese.height();
         }
+        // The pad behind the Chinese line gives its cover a margin.
+        RowLabel &pad = r.ChinesePointLabel(i);
+        pad.setAutoSize(false);
+        pad.setGeometry(chinese.x(), chinese.y() - px(15), chinese.width(), chinese.height() + px(75));
+        pad.lower();
         const int foot = bottom + px(SentenceGap) / 2;
         r.SenLine(i).setLine(english.x(), english.x() + std::max(english.width(), chinese.width()), foot, foot);
         y = bottom + px(SentenceGap);
@@ -72,6 +78,8 @@ void FullText::layoutLesson()
         return;
     }
     placeSentenceRows();
+    recall().place();
+    placeChineseSwitch();
     SetEnglishMode();
     SetVScroll();
     SetPos();

@@ -87,10 +87,6 @@ public:
     bool WrongWordWritable = false;
     QString NotebookText;
 
-    // The dictation strip: "<scored> / <sentences>", and the restart link "再次测试" with
-    // its icon while every sentence has a score.
-    void dictationStrip();
-
 private:
     void entrySteps();
     bool missingLesson();

@@ -236,6 +236,9 @@ public:
     MenuArray ShowTextMode{"ShowTextMode"}; // (0), (1), separator (3)
     QAction *SetKeySen = nullptr;
     int KeySenTipCount = 0; // uses of the key-sentence items in this run (SetKeySen, WordSetSen)
+    // Either key-sentence item: sets or cancels sentence f as a key sentence, as its
+    // caption says, and tells the shortcut at the first use.
+    void toggleKeySentence(const QAction *item);
     MenuArray ymk{"ymk"};
     MenuArray KeySenMode{"KeySenMode"};
     QAction *ToNote = nullptr;

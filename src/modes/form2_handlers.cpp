@@ -64,7 +64,6 @@ void Form2::RightNum_Click(int) {}
 void Form2::PlaySpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(PlaySpeedSet, Index); }
 
 // Yl
-void Form2::RSW_Click(int) {}
 void Form2::YlSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(YlSpeedSet, Index); }
 void Form2::FaceColor_Click(int) {}
 
@@ -120,20 +119,11 @@ void Form2::AutoNextLesson_Click()
 }
 
 // AllModeSet
-void Form2::TextStyle_Click(int) {}
 void Form2::nlf_Click(int) {}
 void Form2::SetKeySen_Click()
 {
-    // The menu's toggle is the Ctrl click's: the held-Ctrl flag stands around the call.
-    main.AllSetWord = true;
-    main.notes().SetAllKeySen();
-    main.AllSetWord = false;
-    if (++KeySenTipCount == 1)
-        NoticeBox::open(&main, SetKeySen->text() == QStringLiteral("将当前句设为重点句")
-                                   ? QStringLiteral("已将当前句子设为重点句（快捷键：Ctrl+鼠标点击句子）")
-                                   : QStringLiteral("已取消当前句子为重点句（快捷键：Ctrl+鼠标点击句子）"));
+    toggleKeySentence(SetKeySen);
 }
-void Form2::ymk_Click(int) {}
 void Form2::ToNote_Click() {}
 void Form2::CurrentNoteIndex_Click(int) {}
 void Form2::irk_Click(int Index)
@@ -144,6 +134,8 @@ void Form2::irk_Click(int Index)
         main.bookLibrary().LessonSave();
     else if (Index == 3)
         main.bookLibrary().showFavourites();
+    else if (Index == 8)
+        main.fulltext().SetAnnoShow();
     else if (Index == 11)
         main.fulltext().AllSenCopyTo();
     else if (Index == 12)
@@ -162,7 +154,6 @@ void Form2::ShowIndex_Click() { main.fulltext().TheSenIndex(); }
 void Form2::AllFontSize_Click(int) {}
 void Form2::SenSize_Click(int) {}
 void Form2::WordPoint_Click(int) {}
-void Form2::CloseWordList_Click() {}
 void Form2::LessonFace_Click(int) {}
 void Form2::OpenWin_Click(int) {}
 void Form2::AllModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::FullText, Index); }
@@ -240,7 +231,6 @@ void Form2::CutThisWord_Click() {}
 void Form2::EditSet_Click(int) {}
 void Form2::WebFindWord_Click(int) {}
 void Form2::WordDic_Click(int) {}
-void Form2::WordSetSen_Click() {}
 void Form2::WordSetNote_Click() {}
 void Form2::WordSetAll_Click() {}
 

@@ -20,6 +20,14 @@ public:
     // Windows of the notes as the hint keys open them; they do nothing until they exist.
     void showForm20() {} // shows the key-sentence selector Form20, owned by the main window
     void wsv() {}        // shows the lesson notes window Form28 for the current lesson
+    // Key-sentence commands of the full-text menu; they do nothing until the key sentences
+    // exist: every sentence with a new word, resp. with a note, made a key sentence; every
+    // key sentence of the lesson cancelled; the key sentences copied into the notebook;
+    // (the mark of the current sentence set or removed is SetAllKeySen, below).
+    void AutoWordSen() {}
+    void AutoNoteSen() {}
+    void AutoDelSen() {}
+    void smw() {}
 
     // While Ctrl is held (AllSetWord) and all sentences are shown: sentence f becomes a key
     // sentence or stops being one, its labels and marks follow and the lesson is saved.

@@ -4,6 +4,7 @@
 #include "speech/speech.h"
 
 #include "app/form1.h"
+#include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
@@ -23,6 +24,9 @@ void Speech::Form16_Command1_Click()
     Form16Timer4.setEnabled(false);
     Form16Readings = 0;
     Form16Speak();
+    // "朗读时自动显示中文（中文关闭时）": the sentence being read shows its Chinese.
+    if (NumberText::val(m_main.Slots.TM(Slot::AutoShowChinese)) == 1)
+        m_main.fulltext().AutoShowChinese();
 }
 
 void Speech::Form16_Timer1_Timer()
