@@ -320,6 +320,10 @@ bool FreeSpelling::countWrongWord(const QString &typed)
     if (k < 1 || k > slotCount() || key == m_lastWrong)
         return false;
     m_lastWrong = key;
+    // The wrong-word list counts the headword of the slot's token.
+    Words &words = main.words();
+    words.LoadTokenIndex = k;
+    words.LoadWordToken();
     main.exercises().WrongWordList();
     Q_EMIT wrongWordCounted(k);
     return true;

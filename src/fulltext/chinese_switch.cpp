@@ -25,11 +25,6 @@
 
 namespace {
 
-QLabel *findLabel(Form1 &main, const QString &name)
-{
-    return main.findChild<QLabel *>(name);
-}
-
 // A panel's Chinese line shown and its mask hidden.
 void showChinese(QWidget *line, QWidget *mask)
 {
@@ -45,11 +40,11 @@ void FullText::wireChineseSwitch()
 {
     StudyPanels &panels = m_main.lesson().panels();
     QWidget &panel = *panels.AllWordModePicture;
-    auto *image = new QLabel(&panel);
+    auto *image = AllChineseCheckImage = new QLabel(&panel);
     image->setObjectName(QStringLiteral("AllChineseCheckImage"));
     image->resize(panels.px(225), panels.px(225));
     image->setScaledContents(true);
-    auto *label = new QLabel(QStringLiteral("   显示中文句子"), &panel);
+    auto *label = AllChineseCheckLabel = new QLabel(QStringLiteral("   显示中文句子"), &panel);
     label->setObjectName(QStringLiteral("AllChineseCheckLabel"));
     label->setAccessibleName(QStringLiteral("显示中文句子"));
     label->setCursor(Qt::PointingHandCursor);
@@ -84,9 +79,9 @@ void FullText::placeChineseSwitch()
     StudyPanels &panels = m_main.lesson().panels();
     const QWidget &panel = *panels.TextModePicture;
     const int top = panel.height() - panels.px(360);
-    if (QLabel *label = findLabel(m_main, QStringLiteral("AllChineseCheckLabel"))) {
+    if (QLabel *label = AllChineseCheckLabel) {
         label->move(panels.px(390), top);
-        if (QLabel *image = findLabel(m_main, QStringLiteral("AllChineseCheckImage")))
+        if (QLabel *image = AllChineseCheckImage)
             image->move(label->x(), top + (label->height() - image->height()) / 2);
         label->raise();
         m_main.Picture7(8).move(panels.px(390), top - panels.px(45));
@@ -100,10 +95,7 @@ void FullText::AllChineseCheckLabel_Click()
 
 void FullText::kmb()
 {
-    const auto check = [this](const char16_t *file) {
-        if (QLabel *image = findLabel(m_main, QStringLiteral("AllChineseCheckImage")))
-            image->setPixmap(QPixmap(ProgramFolder::path(file)));
-    };
+    const auto check = [this](const char16_t *file) { showChineseCheck(file); };
     if (NumberText::val(AllChineseCheck) == 1) {
         AllChineseCheck = QStringLiteral("0");
         check(u"\\Bitmap\\check_0.jpg");

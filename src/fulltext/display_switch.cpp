@@ -52,20 +52,23 @@ bool FullText::isArticleBook()
     return !book.isEmpty() && m_main.Label1(236).text().contains(book);
 }
 
+void FullText::showChineseCheck(const char16_t *file)
+{
+    // A re-layout after every resize must not read the picture again.
+    QLabel *image = AllChineseCheckImage;
+    if (!image)
+        return;
+    const QString path = ProgramFolder::path(file);
+    if (image->property("picture").toString() != path) {
+        image->setPixmap(QPixmap(path));
+        image->setProperty("picture", path);
+    }
+}
+
 void FullText::SetEnglishMode()
 {
     articleBooks(); // the list behind the article-book test
-    const auto check = [this](const char16_t *file) {
-        // A lookup in the panels' table: a re-layout after every resize must not walk the
-        // window's widgets or read the picture again.
-        if (auto *image = qobject_cast<QLabel *>(m_main.lesson().panels().control(QStringLiteral("AllChineseCheckImage")))) {
-            const QString path = ProgramFolder::path(file);
-            if (image->property("picture").toString() != path) {
-                image->setPixmap(QPixmap(path));
-                image->setProperty("picture", path);
-            }
-        }
-    };
+    const auto check = [this](const char16_t *file) { showChineseCheck(file); };
     // The text-recall covers follow every layout.
     if (NumberText::val(AllChineseCheck) == 0) {
         check(u"\\Bitmap\\check_0.jpg");

@@ -81,6 +81,12 @@ public:
     void ShowTextMode();
     // Lays the full text out again for AllChineseCheck (any value but "0" becomes "1").
     void SetEnglishMode();
+    // The full text's show-Chinese switch: its check picture and caption, made by
+    // wireChineseSwitch.
+    QLabel *AllChineseCheckImage = nullptr;
+    QLabel *AllChineseCheckLabel = nullptr;
+    // Shows the check picture `file` (a program-folder path) in AllChineseCheckImage.
+    void showChineseCheck(const char16_t *file);
     // Whether the current book is in the article-book list, the caption of Label1(236).
     bool isArticleBook();
     // The article-book list of the program folder, read on first need.

@@ -132,8 +132,12 @@ void ScrollBars::build(Bar &b, View view, int topCap, int bottomCap)
     b.focusBox->move(0, -panels.px(2000));
     b.focusBox->setAccessibleName(view == FullTextView ? QStringLiteral("全文") : QStringLiteral("课文"));
     b.focusBox->installEventFilter(this);
-    for (QWidget *w : std::initializer_list<QWidget *>{b.track, b.up, b.down, b.thumb})
+    for (QWidget *w : std::initializer_list<QWidget *>{b.track, b.up, b.down, b.thumb}) {
+        // A press on a part of the bar is the bar's own: it never reaches the view behind,
+        // whose right press opens the view's menu.
+        w->setAttribute(Qt::WA_NoMousePropagation);
         w->hide();
+    }
 }
 
 void ScrollBars::layOut()

@@ -97,8 +97,9 @@ void ModeSwitch::bottomRowOf(StudyMode mode)
     // The full text offers the lesson buttons, the text-recall list its reset button; the
     // full text's show-Chinese check box stands in neither.
     const bool fullText = mode == StudyMode::FullText;
-    for (const QString &name : {u"AllChineseCheckImage"_s, u"AllChineseCheckLabel"_s})
-        if (QWidget *check = main.lesson().panels().control(name))
+    for (QWidget *check : {static_cast<QWidget *>(main.fulltext().AllChineseCheckImage),
+                           static_cast<QWidget *>(main.fulltext().AllChineseCheckLabel)})
+        if (check)
             check->hide();
     CommandBar &bar = main.form2().commandBar();
     for (int index : {24, 25})

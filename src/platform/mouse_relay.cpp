@@ -4,17 +4,16 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QVariant>
 #include <QWidget>
-
-namespace {
-constexpr const char *IndexProperty = "quorlenRelayIndex";
-constexpr const char *SecondPressProperty = "quorlenRelaySecondPress";
-}
 
 void MouseRelay::watch(QWidget *widget, int index, bool track)
 {
-    widget->setProperty(IndexProperty, index);
+    if (!m_indexes.contains(widget))
+        connect(widget, &QObject::destroyed, this, [this](QObject *gone) {
+            m_indexes.remove(gone);
+            m_secondPress.remove(gone);
+        });
+    m_indexes.insert(widget, index);
     if (track)
         widget->setMouseTracking(true);
     widget->installEventFilter(this);
@@ -25,10 +24,10 @@ bool MouseRelay::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget)
         return false;
-    const QVariant property = widget->property(IndexProperty);
-    if (!property.isValid())
+    const auto found = m_indexes.constFind(widget);
+    if (found == m_indexes.constEnd())
         return false;
-    const int index = property.toInt();
+    const int index = found.value();
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -47,8 +46,7 @@ bool MouseRelay::eventFilter(QObject *watched, QEvent *event)
         // only while it still stands under the pointer.
         QPointer<QWidget> alive(widget);
         // The release that ends a double click gives no second click.
-        const bool second = widget->property(SecondPressProperty).toBool();
-        widget->setProperty(SecondPressProperty, false);
+        const bool second = m_secondPress.remove(widget);
         Q_EMIT MouseUp(index, mouse->button(), mouse->modifiers(), pos);
         if (alive && !second && mouse->button() == Qt::LeftButton && alive->rect().contains(pos))
             Q_EMIT Click(index);
@@ -59,7 +57,7 @@ bool MouseRelay::eventFilter(QObject *watched, QEvent *event)
         // raises no press of its own.
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
-            widget->setProperty(SecondPressProperty, true);
+            m_secondPress.insert(widget);
             Q_EMIT DblClick(index);
         }
         break;

@@ -1,8 +1,10 @@
 // MouseRelay: the mouse events of the elements of a control array, with the element's index.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 
 class QWidget;
 
@@ -33,4 +35,10 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Kept by the relay, not on the widget: one widget may be watched by several relays,
+    // each with its own index.
+    QHash<const QObject *, int> m_indexes;
+    QSet<const QObject *> m_secondPress; // the release that ends a double click is coming
 };

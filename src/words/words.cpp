@@ -1,7 +1,10 @@
-// Words: the word card's layout by the full-text font.
+// Words: the word card's layout by the full-text font, and the current sentence's tokens.
 #include "words/words.h"
 
 #include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "lesson/sentence_split.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
 #include "window/view_fonts.h"
@@ -11,6 +14,22 @@ void Words::stb()
     // The headword follows the full-text English size; the card places the lines under it
     // when it is built.
     HeadwordFontSize = m_main.fonts().AllWordTextLabel0.size;
+}
+
+void Words::LoadWordToken()
+{
+    // Token LoadTokenIndex (from 1) of sentence f: headword and new-word mark are its
+    // second and third "$" fields. A number of no token leaves both empty. The status
+    // labels of the word panels come with word study.
+    TokenHeadword.clear();
+    bmf.clear();
+    const QStringList tokens =
+        SentenceSplit::tokens(RecordFields::field(m_main.BasicLabel.record(m_main.f), SentenceRecord::English));
+    if (LoadTokenIndex < 1 || LoadTokenIndex > tokens.size())
+        return;
+    const QString &token = tokens.at(LoadTokenIndex - 1);
+    TokenHeadword = token.section(u'$', 1, 1);
+    bmf = token.section(u'$', 2, 2);
 }
 
 void Words::lookUpToken(int k)

@@ -46,9 +46,9 @@ public:
     // Counts one study of CurrentWord; it does nothing until word study exists.
     void WordStudyAdd() {}
 
-    // Reads token LoadTokenIndex of the current sentence into TokenHeadword; it does
-    // nothing until word study exists.
-    void LoadWordToken() {}
+    // Reads token LoadTokenIndex of the current sentence: its headword into TokenHeadword
+    // and its new-word mark into bmf.
+    void LoadWordToken();  // (TokenIndex, WordTokenIndex and CueWordIndex elsewhere: LoadTokenIndex here)
     // Lays out the word card for the full-text English font size.
     void stb();
 

@@ -10,6 +10,7 @@
 #include "exercises/dictation_prompts.h"
 #include "exercises/exercises.h"
 #include "exercises/free_spelling.h"
+#include "exercises/wrong_words_text.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -17,6 +18,7 @@
 #include "modes/key_shortcuts.h"
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
+#include "platform/file_io.h"
 #include "platform/image_button.h"
 #include "platform/number_text.h"
 #include "playback/deferred_widgets.h"
@@ -225,6 +227,12 @@ TEST_F(FreeSpellingTest, OneWrongTextIsChargedOnce)
     const QString wrong = slot(wordSlots().value(0)).toLower().chopped(1) + u'x';
     QSignalSpy calls(&fs(), &FreeSpelling::wrongWordCounted);
     type(wrong + u' ');
+    // The lesson's wrong-word file counts the slot's word (its headword, in any case).
+    const auto wrongWords = [this] {
+        return FileIo::readText(WrongWords::location(m().CurrentBook, m().LessonIndex).find().path);
+    };
+    const QString word = slot(wordSlots().value(0));
+    EXPECT_EQ(wrongWords().toLower(), u8("$[1]") + word.toLower() + u8("$"));
     // The same text ended again, and a Backspace over it.
     QTest::keyClick(&box(), Qt::Key_End);
     type(u8("!"));
@@ -243,6 +251,7 @@ TEST_F(FreeSpellingTest, OneWrongTextIsChargedOnce)
     type(wrong + u' ');
     EXPECT_EQ(calls.count(), 3);
     EXPECT_EQ(score(), u8("90"));
+    EXPECT_EQ(wrongWords().toLower(), u8("$[3]") + word.toLower() + u8("$"));
     // After the sentence is complete there is no slot to charge.
     box().clear();
     typeSentence();
