@@ -343,15 +343,8 @@ TEST_F(CommandBarTest, SettingsIconsPopTheirMenus)
         row.menu->hide();
         for (QWidget *w = icon->parentWidget(); w && w != form.get(); w = w->parentWidget())
             w->show();
-        // The full-text menu is modal: it is looked at and closed while it is open.
-        bool shownModal = false;
-        if (row.menu == menus.AllModeSet)
-            QTimer::singleShot(50, row.menu, [&] {
-                shownModal = row.menu->isVisible();
-                row.menu->close();
-            });
         QTest::mouseClick(icon, Qt::LeftButton, {}, icon->rect().center());
-        EXPECT_TRUE(row.menu == menus.AllModeSet ? shownModal : row.menu->isVisible());
+        EXPECT_TRUE(row.menu->isVisible());
         row.menu->hide();
     }
     EXPECT_EQ(menus.SetKeySen->text(), u"将当前句设为重点句"_s);

@@ -225,7 +225,8 @@ TEST_F(RepeatLoopTest, NavigationInLessonOrderAndInASortedOrder)
 
 // The sentence panel's show-Chinese check box and its caption toggle the Chinese line and
 // the note area, the state survives the next sentence and is stored; a click on the
-// panel's own background closes the word card, a click on one of its labels does not.
+// panel's own background closes the word card and lets go of it; the Chinese line's own
+// click covers the line.
 TEST_F(RepeatLoopTest, ChineseCheckBoxAndPanelBackgroundClicks)
 {
     Form1 &main = start();
@@ -263,8 +264,14 @@ TEST_F(RepeatLoopTest, ChineseCheckBoxAndPanelBackgroundClicks)
     bool &cardShown = main.words().WordCardShown;
     bool &cardHeld = main.playback().deferred().WordEditMode;
     cardShown = cardHeld = true;
+    // The Chinese line's own click covers it and hides the card; the background's action
+    // (which also lets go of the held card) is not run for it.
     QTest::mouseClick(p.SenChineseLabel, Qt::LeftButton);
-    EXPECT_TRUE(cardShown && cardHeld);
+    EXPECT_FALSE(cardShown);
+    EXPECT_TRUE(cardHeld);
+    EXPECT_TRUE(p.SenChineseLabel->isHidden());
+    EXPECT_FALSE(main.Label1(114).isHidden());
+    cardShown = true;
     const QPoint empty(p.SenModePicture->width() - 5, p.SenModePicture->height() / 2);
     ASSERT_EQ(p.SenModePicture->childAt(empty), nullptr);
     QTest::mouseClick(p.SenModePicture, Qt::LeftButton, {}, empty);
