@@ -2,6 +2,9 @@
 #pragma once
 
 #include "data/lesson_file.h"
+#include "platform/program_folder.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QDirIterator>
@@ -75,6 +78,25 @@ inline bool copyProgramFolder(const QString &given, const QTemporaryDir &copy, c
         return false;
     }
     return true;
+}
+
+// Copies the program folder as copyProgramFolder does and makes the copy the program
+// folder of the run.
+inline bool useProgramCopy(const QString &given, const QTemporaryDir &copy, const char *usage)
+{
+    if (!copyProgramFolder(given, copy, usage))
+        return false;
+    ProgramFolder::setRoot(copy.path());
+    return true;
+}
+
+// Loads, shows and settles the main window of a bench.
+template <typename Window>
+void startWindow(Window &window)
+{
+    window.Form_Load();
+    window.show();
+    QCoreApplication::processEvents();
 }
 
 // Makes the open lesson of `window` `sentences` long by repeating its records, saves it

@@ -57,15 +57,11 @@ int main(int argc, char **argv)
     const int sentences = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 200;
     const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QTemporaryDir copy;
-    if (!BenchFigures::copyProgramFolder(given, copy,
-                                         "bench_fulltext_layout <program folder> [sentences] (or QUORLEN_HOME)"))
+    if (!BenchFigures::useProgramCopy(given, copy, "bench_fulltext_layout <program folder> [sentences] (or QUORLEN_HOME)"))
         return 2;
-    ProgramFolder::setRoot(copy.path());
 
     Form1 window;
-    window.Form_Load();
-    window.show();
-    QCoreApplication::processEvents();
+    BenchFigures::startWindow(window);
     if (!BenchFigures::makeLessonLong(window, sentences))
         return 1;
     window.playback().VoicePause();

@@ -74,15 +74,11 @@ int main(int argc, char **argv)
     const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString folder = BenchFigures::programFolder(given);
     QTemporaryDir copy;
-    if (!BenchFigures::copyProgramFolder(given, copy,
-                                         "bench_layout_work <program folder> (or QUORLEN_HOME)"))
+    if (!BenchFigures::useProgramCopy(given, copy, "bench_layout_work <program folder> (or QUORLEN_HOME)"))
         return 2;
-    ProgramFolder::setRoot(copy.path());
 
     Form1 window;
-    window.Form_Load();
-    window.show();
-    QCoreApplication::processEvents();
+    BenchFigures::startWindow(window);
     if (window.BasicLabel.count() < 2) {
         std::fprintf(stderr, "the lesson has fewer than two sentences\n");
         return 1;

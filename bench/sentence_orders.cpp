@@ -46,15 +46,11 @@ int main(int argc, char **argv)
     const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString folder = BenchFigures::programFolder(given);
     QTemporaryDir copy;
-    if (!BenchFigures::copyProgramFolder(given, copy,
-                                         "bench_sentence_orders <program folder> [sentences] (or QUORLEN_HOME)"))
+    if (!BenchFigures::useProgramCopy(given, copy, "bench_sentence_orders <program folder> [sentences] (or QUORLEN_HOME)"))
         return 2;
-    ProgramFolder::setRoot(copy.path());
 
     Form1 window;
-    window.Form_Load();
-    window.show();
-    QCoreApplication::processEvents();
+    BenchFigures::startWindow(window);
     if (!BenchFigures::makeLessonLong(window, sentences))
         return 1;
     window.playback().VoicePause();

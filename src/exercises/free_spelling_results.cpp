@@ -3,12 +3,9 @@
 #include "exercises/free_spelling.h"
 
 #include "app/form1.h"
-#include "data/record_fields.h"
-#include "data/sentence_record.h"
-#include "data/separator_text.h"
 #include "exercises/dictation_prompts.h"
 #include "exercises/exercises.h"
-#include "lesson/lesson_counters.h"
+#include "exercises/word_order_rules.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -130,37 +127,16 @@ void FreeSpelling::BackResults()
             panels.DoneBadge->show();
         }
     }
-    QString record = main.BasicLabel.record(main.f);
+    // The record keeps everything but its note and score; in the key-sentence view the
+    // shown record is the whole lesson's by its index.
     const QString note = panels.SenNoteText ? panels.SenNoteText->toPlainText() : QString();
-    record = RecordFields::withField(record, SentenceRecord::Note, SeparatorText::forRecord(note));
-    record = RecordFields::withField(record, SentenceRecord::DictationScore, main.S4);
-    // In the filtered view the shown record is its whole-lesson record by index.
-    main.BasicLabel.setRecord(main.f, record);
+    main.BasicLabel.setRecord(main.f, WordOrderRules::scoredRecord(main.BasicLabel.record(main.f), note, main.S4));
     main.SaveData();
 
     // The lesson score over all stored scores.
     LessonOpener &opener = main.lesson().opener();
-    opener.WriteCountLabel = 0;
-    opener.WriteTotal = 0;
-    for (int i = 1; i <= main.SenCountLabel; ++i) {
-        const QString stored = RecordFields::field(main.BasicLabel.record(i), SentenceRecord::DictationScore);
-        if (stored.isEmpty())
-            continue;
-        ++opener.WriteCountLabel;
-        opener.WriteTotal += NumberText::valInt(stored);
-    }
-    if (opener.WriteCountLabel > 0) {
-        main.Label1(306).setText(LessonCounters::averageDigits(opener.WriteTotal, opener.WriteCountLabel));
-        main.Label1(316).setText(LessonCounters::average(opener.WriteTotal, opener.WriteCountLabel));
-    }
-    main.Label1(307).setText(QString::number(opener.WriteTotal));
-    QLabel &progress = main.Label1(27);
-    progress.setText(QStringLiteral("%1 / %2").arg(opener.WriteCountLabel).arg(main.SenCountLabel));
-    progress.adjustSize();
+    opener.recountDictation();
     const bool allScored = opener.WriteCountLabel == main.SenCountLabel;
-    main.Label1(297).setVisible(allScored);
-    opener.IconImage(36).setVisible(allScored);
-    strip.move(panels.SenModePicture->x() + tw(60), strip.y());
     main.chrome().SetPassCountPos();
 
     if (!allScored) {

@@ -340,7 +340,7 @@ void WordOrderDictation::scoreSentence()
     main.BasicLabel.setRecord(main.f, WordOrderRules::scoredRecord(main.BasicLabel.record(main.f),
                                                                    p.SenNoteText->toPlainText().trimmed(), main.S4));
     main.SaveData();
-    recountLesson();
+    main.lesson().opener().recountDictation();
 
     LessonOpener &opener = main.lesson().opener();
     const bool lessonDone = opener.WriteCountLabel == main.SenCountLabel;
@@ -357,22 +357,6 @@ void WordOrderDictation::scoreSentence()
         scores.ShowResults();
     scores.wd2();
     ex.WriteTestEnd();
-}
-
-void WordOrderDictation::recountLesson()
-{
-    LessonOpener &opener = main.lesson().opener();
-    opener.WriteCountLabel = 0;
-    opener.WriteTotal = 0;
-    for (int j = 1; j <= main.SenCountLabel; ++j) {
-        const QString stored = RecordFields::field(main.BasicLabel.record(j), SentenceRecord::DictationScore);
-        if (stored.isEmpty())
-            continue;
-        ++opener.WriteCountLabel;
-        opener.WriteTotal += NumberText::valInt(stored);
-    }
-    opener.dictationAverage();
-    opener.dictationStrip();
 }
 
 void WordOrderDictation::SetWritePicture()

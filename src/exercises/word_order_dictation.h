@@ -93,7 +93,6 @@ private:
     void sentenceEnd();
     void scoreSentence();
     void showPrompt();
-    void recountLesson();
     void tailSteps();
     void goOn();                         // next sentence, or the end-of-lesson step
     void hintButtonRelease();

@@ -29,7 +29,11 @@ FullText::FullText(Form1 &main)
     });
 }
 
-FullText::~FullText() = default;
+FullText::~FullText()
+{
+    for (const QPointer<QObject> &watch : m_noteWatches)
+        delete watch.data();
+}
 
 int FullText::ShowIndexMode() const
 {

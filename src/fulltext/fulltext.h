@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <QLabel>
+#include <QPointer>
 
 #include <QString>
 #include <QStringList>
@@ -234,6 +236,9 @@ private:
     std::unique_ptr<ScrollBars> m_scrollBars;
     std::unique_ptr<FullTextMouse> m_mouse;
     std::unique_ptr<ArticleBooks> m_articleBooks;
+    // The note boxes' watchers live with their boxes, which outlive this component: they
+    // go with it, so a box that loses the focus later writes to nothing.
+    std::vector<QPointer<QObject>> m_noteWatches;
     QTextEdit *m_allNoteText = nullptr; // child of Picture7(22)
     bool m_segmentDesigned = false;     // Label3(0) has its design place and colour
 };

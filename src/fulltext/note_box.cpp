@@ -71,8 +71,8 @@ void FullText::wireNoteBoxes()
 {
     QTextEdit &all = AllNoteText();
     if (QTextEdit *sentence = m_main.lesson().panels().SenNoteText) {
-        new NoteBoxWatch(*this, all, *sentence);
-        new NoteBoxWatch(*this, *sentence, all);
+        m_noteWatches.emplace_back(new NoteBoxWatch(*this, all, *sentence));
+        m_noteWatches.emplace_back(new NoteBoxWatch(*this, *sentence, all));
     }
 }
 

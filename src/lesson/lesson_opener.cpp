@@ -147,6 +147,7 @@ void LessonOpener::msx()
     postLoad();
     windowSetUp();
     picturePage();
+    raiseUnderlines();
     dictationAverage();
     choicePool();
     orderRestore();
@@ -490,7 +491,7 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
     LessonRows &r = rows();
     const bool pictureBook = isPictureBook();
     // The outlines and underlines are raised above the labels once the whole lesson is
-    // made (dictationAverage, finalTouches).
+    // made (raiseUnderlines, finalTouches).
     const auto make = [&](int n) {
         r.AllWordTextLabel(n);
         r.WordShape(n);
@@ -907,11 +908,31 @@ void LessonOpener::picturePage()
     }
 }
 
-void LessonOpener::dictationAverage()
+void LessonOpener::raiseUnderlines()
 {
+    // Above the word labels they underline, once the whole lesson is made.
     LessonRows &r = rows();
     for (int k = 1; k <= AllWordCount; ++k)
         r.AllWordLine(k).raise();
+}
+
+void LessonOpener::recountDictation()
+{
+    WriteCountLabel = 0;
+    WriteTotal = 0;
+    for (int i = 1; i <= main.SenCountLabel; ++i) {
+        const QString stored = RecordFields::field(main.BasicLabel.record(i), SentenceRecord::DictationScore);
+        if (stored.isEmpty())
+            continue;
+        ++WriteCountLabel;
+        WriteTotal += NumberText::valInt(stored);
+    }
+    dictationAverage();
+    dictationStrip();
+}
+
+void LessonOpener::dictationAverage()
+{
     main.Label1(316).setText(QStringLiteral("0"));
     if (WriteCountLabel != 0) {
         main.Label1(306).setText(LessonCounters::averageDigits(WriteTotal, WriteCountLabel));

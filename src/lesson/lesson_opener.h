@@ -31,6 +31,9 @@ public:
     // and the lesson average from WriteTotal and WriteCountLabel.
     void dictationStrip();
     void dictationAverage();
+    // The tally counted again from every record's stored score (WriteCountLabel,
+    // WriteTotal), then the average and the strip shown: after a sentence is scored.
+    void recountDictation();
 
     // The sentence rows, full-text labels and picture regions (made on first use, inside
     // the study panels' containers).
@@ -88,6 +91,7 @@ public:
     QString NotebookText;
 
 private:
+    void raiseUnderlines();
     void entrySteps();
     bool missingLesson();
     void readLesson();

@@ -102,7 +102,7 @@ protected:
         m().playback().VoicePause();
         ASSERT_EQ(m().mode(), StudyMode::WordOrderDictation);
         ASSERT_EQ(m().f, 1);
-        takeNotice(); // the test book has no sound: the notice of its download
+        takeNotice();
     }
 
     QString lessonPath() const { return QStringLiteral("Book/%1/1.dat").arg(Book); }
@@ -122,12 +122,16 @@ protected:
                 type(p().WriteWordLabel(i).text() + u' ');
     }
     // The message box the panel opened last, closed; its text.
+    // The text of the notice the panel showed (every open notice is closed). The test book
+    // has no sound, so the notice that its download is off, which may come a moment after
+    // the opening, is not the panel's.
     QString takeNotice()
     {
         QString text;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                text = box->text();
+                if (!box->text().contains(u8("下载")))
+                    text = box->text();
                 box->close();
             }
         return text;
