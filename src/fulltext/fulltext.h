@@ -97,6 +97,10 @@ public:
     // ShowTip shows sentence 1 of a lesson carrying the title mark as a centred bold title;
     // NoTip undoes that and sets the left anchor of the first line.
     void ShapeSet(int i);
+    // Places the underline AllWordLine(i) under label i and its word mark (ShapeSet). A
+    // terminator label carries no text, so its line stays empty where the sentence's
+    // underline shows it.
+    void placeWordLine(int i);
     void ShowTip();
     void NoTip();
     int LessonImageCount = 0; // last lesson picture element of the article layout

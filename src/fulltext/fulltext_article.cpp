@@ -168,9 +168,7 @@ void FullText::ShowTextMode()
                 label.move(lineStart, before.y() + label.height() + panels.px(60));
             }
         }
-        const int foot = bottomOf(label) + panels.px(15);
-        r.AllWordLine(i).setLine(label.x(), rightOf(label), foot, foot);
-        ShapeSet(i);
+        placeWordLine(i);
         if (isTerminator(label))
             label.hide();
     }

@@ -172,9 +172,7 @@ void FullText::ShowEnglishChinese()
             textEnd = bottomOf(line);
             FullTextFlow::placeNote(panels, r.NoteImage(n), before, before.y());
         }
-        const int foot = bottomOf(label) + panels.px(15);
-        r.AllWordLine(i).setLine(label.x(), rightOf(label), foot, foot);
-        ShapeSet(i);
+        placeWordLine(i);
         if (isTerminator(label))
             label.hide();
     }
@@ -208,9 +206,7 @@ void FullText::OnlyShowEnglish()
                 FullTextFlow::placeNote(panels, r.NoteImage(n - 1), r.AllWordTextLabel(i - 2), before.y());
             placeHead(panels, r, n, label.y(), label.height());
         }
-        const int foot = bottomOf(label) + panels.px(15);
-        r.AllWordLine(i).setLine(label.x(), rightOf(label), foot, foot);
-        ShapeSet(i);
+        placeWordLine(i);
         if (isTerminator(label))
             label.hide();
         else

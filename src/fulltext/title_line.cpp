@@ -36,20 +36,28 @@ void FullText::ShapeSet(int i)
     shape.setGeometry(label.x(), label.y() + label.height(), label.width(), shape.height());
 }
 
+void FullText::placeWordLine(int i)
+{
+    LessonRows &r = m_main.lesson().opener().rows();
+    const RowLabel &label = r.AllWordTextLabel(i);
+    const int foot = label.y() + label.height() + m_main.lesson().panels().px(15);
+    const bool terminator = label.caption().startsWith(u'#');
+    r.AllWordLine(i).setLine(label.x(), terminator ? label.x() : label.x() + label.width(), foot, foot);
+    ShapeSet(i);
+}
+
 namespace {
 
 // Labels 1 .. last run on from the template's right edge, each with its underline and
 // its new-word mark.
-void rerunFrom(FullText &text, LessonRows &r, StudyPanels &panels, int last, bool bold)
+void rerunFrom(FullText &text, LessonRows &r, int last, bool bold)
 {
     for (int j = 1; j <= last; ++j) {
         RowLabel &label = r.AllWordTextLabel(j);
         setBold(label, bold);
         const RowLabel &before = r.AllWordTextLabel(j - 1);
         label.move(before.x() + before.width(), label.y());
-        const int foot = label.y() + label.height() + panels.px(15);
-        r.AllWordLine(j).setLine(label.x(), label.x() + label.width(), foot, foot);
-        text.ShapeSet(j);
+        text.placeWordLine(j);
     }
 }
 
@@ -77,7 +85,7 @@ void FullText::ShowTip()
     RowLabel &anchor = r.AllWordTextLabel(0);
     const int half = m_main.lesson().panels().AllWordMainPicture->width() / 2;
     anchor.move(half - width / 2 - anchor.width() - k * anchor.width(), anchor.y());
-    rerunFrom(*this, r, m_main.lesson().panels(), t, true);
+    rerunFrom(*this, r, t, true);
 }
 
 void FullText::NoTip()
@@ -95,5 +103,5 @@ void FullText::NoTip()
             break;
         }
     }
-    rerunFrom(*this, r, panels, b - 1, false);
+    rerunFrom(*this, r, b - 1, false);
 }

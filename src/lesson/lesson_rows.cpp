@@ -126,6 +126,9 @@ void RowLine::setLine(int x1, int x2, int y1, int y2)
 
 void RowLine::paintEvent(QPaintEvent *)
 {
+    // A line of no length (under a label without text) draws nothing.
+    if (X1 == X2 && Y1 == Y2)
+        return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QPoint origin = geometry().topLeft();
