@@ -309,7 +309,8 @@ void WordOrderDictation::showPrompt()
     QLabel &text = main.Label1(72);
     text.adjustSize();
     QWidget &prompt = main.Picture7(5);
-    prompt.resize(text.width() + p.px(180), std::max(prompt.height(), text.height() + p.px(120)));
+    // As tall as its text and its margins: the panel has no design height of its own.
+    prompt.resize(text.width() + p.px(180), text.height() + p.px(120));
     text.move(p.px(90), (prompt.height() - text.height()) / 2);
     text.show();
     prompt.show();

@@ -61,6 +61,11 @@ constexpr Item WordDictation[] = {
     {"WriteWordText", Kind::Input, {390, WordRowTop, 1500, 420}, "", true},
     {"Picture7(27)", Kind::Area, {390, 3000, 5000, 400}, "", true},
     {"Picture7(5)", Kind::Label, {390, 3600, 0, 0}, "", false},
+    // The typing tips: they stand under the sentence, the right-word mark beside its word.
+    {"Picture7(33)", Kind::Label, {390, 3600, 0, 0}, "点击当前单词可提示，连续点击顺序提示", false},
+    {"Picture7(34)", Kind::Label, {390, 3600, 0, 0}, "拼写错误，按F2可以查看输错字母（可连按），F5显示单词", false},
+    {"Picture7(37)", Kind::Label, {0, 0, 0, 0}, "√", false},
+    {"Picture7(38)", Kind::Label, {0, 0, 0, 0}, "继续点击进入下一词", false},
     {"WrongCountLabel", Kind::Label, {0, 0, 0, 0}, "0", false},
     {"NextCueCountLabel", Kind::Label, {0, 0, 0, 0}, "0", false},
     {"WordCueCountLabel", Kind::Label, {0, 0, 0, 0}, "0", false},

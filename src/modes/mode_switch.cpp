@@ -213,7 +213,8 @@ void ModeSwitch::ModeSelect()
     play.loop().CloseTimer();
     ex.wnp = 0;
     ex.wnt = 0;
-    for (int notice : {19, 29, 28})
+    // The Chinese tip box (16) belongs to the view it was opened over.
+    for (int notice : {19, 29, 28, 16})
         main.Picture7(notice).hide();
     // The hint box back to its standard width, all its toggles reset.
     ex.WordCueWidth = px(1935);

@@ -279,6 +279,18 @@ TEST_F(WordOrderDictationTest, CompletionPromptFollowsTheLastInput)
     ASSERT_TRUE(complete());
     EXPECT_EQ(prompt(), u8("句子拼写完成，请按空格键进入下一句，或按F12键重做"));
     EXPECT_FALSE(box().isVisible());
+    // The prompt stands in the panel under the Chinese line, its text in it; the mark of
+    // the last right word went with the input box.
+    const QWidget &banner = m().Picture7(5);
+    QWidget *panel0 = p().WriteWordModePicture;
+    ASSERT_EQ(banner.parentWidget(), panel0);
+    const QRect inPanel(banner.pos(), banner.size());
+    EXPECT_TRUE(panel0->rect().contains(inPanel)) << inPanel.x() << "," << inPanel.y() << " " << inPanel.width() << "x" << inPanel.height();
+    const QLabel &chinese = *p().WriteWordChineseLabel;
+    EXPECT_GT(banner.mapTo(&m(), QPoint(0, 0)).y(), chinese.mapTo(&m(), QPoint(0, 0)).y());
+    EXPECT_TRUE(m().Label1(72).isVisibleTo(&banner));
+    EXPECT_GE(banner.width(), m().Label1(72).width());
+    EXPECT_FALSE(m().Picture7(37).isVisible());
     EXPECT_FALSE(p().button(QStringLiteral("WriteCommand(5)")).isOwnEnabled());
     // Practice mode stores nothing.
     EXPECT_TRUE(storedField(1, SentenceRecord::DictationScore).isEmpty());
@@ -535,6 +547,42 @@ TEST_F(WordOrderDictationTest, AClickOnThePanelGoesOnFromACompleteSentence)
     EXPECT_EQ(m().f, 2);
     EXPECT_FALSE(complete());
     EXPECT_EQ(ex().WriteWordIndex, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The demo opened as a user finds it (full text), its dictation tab pressed and the first
+// sentence typed: the completion prompt stands in the panel with its text.
+class WordOrderFromTheTabTest : public DemoFormTest
+{
+};
+
+TEST_F(WordOrderFromTheTabTest, ThePromptOfACompletedSentenceStandsInThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(useDemo());
+    start({.show = true, .quiet = true});
+    Form1 &main = *form;
+    main.form2().modeSwitch().TabImage_Click(4);
+    ASSERT_EQ(main.mode(), StudyMode::WordOrderDictation);
+    StudyPanels &panels = main.lesson().panels();
+    QLineEdit &box = *panels.WriteWordText;
+    // Typed as a user does: lower case, blanks between the words, none after the last.
+    const int count = main.lesson().show().SenWordCount;
+    for (int i = 1; i <= count; ++i)
+        if (i == main.exercises().WriteWordIndex && !box.isHidden())
+            QTest::keyClicks(&box, panels.WriteWordLabel(i).text().toLower() + QString(i < count ? QStringLiteral(" ") : QString()));
+    QTest::qWait(300);
+    QWidget &banner = main.Picture7(5);
+    EXPECT_FALSE(main.Picture7(37).isVisible());
+    ASSERT_TRUE(banner.isVisible());
+    EXPECT_EQ(banner.parentWidget(), panels.WriteWordModePicture);
+    EXPECT_EQ(main.Label1(72).parentWidget(), &banner);
+    EXPECT_FALSE(main.Label1(72).text().isEmpty());
+    // The typing tips are placed in the panel's pixels, so they stand in it.
+    for (int tip : {33, 34, 37, 38})
+        EXPECT_EQ(main.Picture7(tip).parentWidget(), panels.WriteWordModePicture) << tip;
 }
 
 } // namespace

@@ -162,11 +162,16 @@ protected:
     // menu opened.
     bool withMenu(const std::function<void()> &act, const QString &sub, const QString &caption)
     {
+        // Polled, not timed once: a menu run modally blocks `act`, one popped up returns at
+        // once, and a loaded machine may take a while either way.
         bool opened = false;
-        QTimer::singleShot(50, [&] {
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu)
                 return;
+            poll.stop();
             opened = true;
             QMenu *inner = menu;
             if (!sub.isEmpty())
@@ -181,8 +186,10 @@ protected:
             if (chosen)
                 chosen->trigger();
         });
+        poll.start();
         act();
-        QTest::qWait(100);
+        QTest::qWaitFor([&] { return opened; }, 3000);
+        QTest::qWait(50);
         return opened;
     }
 };
@@ -373,6 +380,12 @@ TEST_F(FullTextMouseTest, DoubleClickShowsTheChineseOnlyWhileTheLinesAreHidden)
 
     // A single click on a word hides it again.
     click(&token(1, 0));
+    EXPECT_FALSE(tip.isVisible());
+
+    // Shown again, it goes with the view when another mode's tab is pressed.
+    doubleClick(&green);
+    ASSERT_TRUE(tip.isVisible());
+    main.form2().modeSwitch().TabImage_Click(3);
     EXPECT_FALSE(tip.isVisible());
 }
 
