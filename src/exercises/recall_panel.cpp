@@ -448,7 +448,6 @@ void RecallPanel::SetFristCue()
         tip.setParent(panel);
         tip.move(at);
     }
-    main.Label1(95).setText(QStringLiteral("当前已是第1句"));
     tip.show();
     tip.raise();
     main.Timer25(4).setEnabled(true);
