@@ -7,6 +7,8 @@
 #include "exercises/word_order_dictation.h"
 #include "exercises/form31.h"
 #include "exercises/write_hear.h"
+#include "exercises/recall_panel.h"
+#include "exercises/reveal.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
@@ -163,6 +165,8 @@ Form1::Form1(QWidget *parent)
     chrome().mouse().wireDictationRows();
     exercises().wordOrder().wire();
     exercises().writeHear().wire();
+    exercises().recall().wire();
+    exercises().reveal().wire();
     playback().wireSpeakerIcons();
     fulltext().mouse().wire();
     fulltext().wireControls();

@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "app/settings_reads.h"
 #include "exercises/exercises.h"
+#include "exercises/recall_panel.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
@@ -147,22 +148,9 @@ void Form1::GetTime()
     if (exam)
         scores().MenuTest();
 
-    // 26. The menus of the recall variant.
-    const QString recall = Slots.TM(Slot::RecallVariant);
-    if (recall == zero || recall == QLatin1String("1") || recall == QLatin1String("2")) {
-        const bool bySound = recall == zero;
-        const bool listen = recall == QLatin1String("2");
-        menus.CueWordPlay->setVisible(bySound);
-        menus.SetReadInt->setVisible(bySound);
-        menus.CueWordLevel->setVisible(!listen);
-        menus.ClickSetChinese->setVisible(!listen);
-        menus.CurrentClickMode(2).setVisible(listen);
-        StudyPanels &panels = lesson().panels();
-        if (QWidget *choices = panels.control(QStringLiteral("SoundChineseModePicture")))
-            choices->setVisible(listen);
-        if (QWidget *scores = panels.control(QStringLiteral("ClickWordModeCommand(4)")))
-            scores->setVisible(!listen);
-    }
+    // 26. The menus of the recall variant; another stored value leaves them as designed.
+    if (const auto recall = RecallRules::variant(Slots.TM(Slot::RecallVariant)))
+        exercises().recall().showVariantItems(*recall);
 
     // 27. The interface font "微软雅黑" where it is installed. The title-bar links are
     // made first, so that the font switch finds them.

@@ -3,6 +3,7 @@
 #include "app/font_copy.h"
 #include "app/form1.h"
 #include "app/startup_steps.h"
+#include "exercises/reveal.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
@@ -27,11 +28,7 @@ void Startup::copyViewFontsAndColours(Form1 &main)
     const QColor mask = main.Label1(221).palette().color(QPalette::Window);
     rows.ChinesePointLabel(0).setBackColor(mask);
     rows.ChineseTextLabel(0).setBackColor(mask);
-    for (const int line : {114, 151, 115, 117, 119, 121, 122}) {
-        QPalette palette = main.Label1(line).palette();
-        palette.setColor(QPalette::WindowText, mask);
-        main.Label1(line).setPalette(palette);
-    }
+    paintHiddenChineseBars(main, mask);
 
     // Fixed fonts: the word card's, the video tip's.
     const StoredFont pron{QStringLiteral("pron")};

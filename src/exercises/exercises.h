@@ -11,6 +11,8 @@
 
 class Form1;
 class FreeSpelling;
+class RecallPanel;
+class Reveal;
 class WordOrderDictation;
 class WriteHear;
 
@@ -94,7 +96,7 @@ public:
     void WriteNextText();     // write what you hear: answer extended by one character
     void WriteBackText();     // write what you hear: one character back
     void WritWordNext();     // word-order dictation: accept the word and go on
-    void ClickModeRest() {}  // listening recall: every word hidden again
+    void ClickModeRest();    // listening recall: every word hidden again
     void SetBackXY();        // places Form26 above the selected free-spelling slot
 
     // Hints and dictation steps as the mode switch calls them; they do nothing until the
@@ -182,7 +184,7 @@ public:
     void OrderRes() {}        // ordering: the results table and the lesson average
     void SetWritePicture();   // word-order dictation: the completion prompt for the input method
     void ChineseSelect() {}   // listen-translate choice: the four options of the sentence
-    void ClickText() {}       // listening recall: its help line
+    void ClickText();         // listening recall: its help line
     // Ordering: the words shuffled again for a new try; it does nothing until the exercise exists.
     void RestOrder() {}
 
@@ -195,6 +197,13 @@ public:
     // The lesson exam's end once the dictation's lesson score is complete (dictation_test_end.cpp).
     void WriteTestEnd();
 
+    // Built by the recall subsystem.
+    // The listening-recall panel (study mode 8), made on first use.
+    RecallPanel &recall();
+    int HoverLabelIndex = 0; // word label last entered by the pointer (recall and ordering panels)
+    // The English-Chinese reveal's cover colours and panel pointer, made on first use.
+    Reveal &reveal();
+
 private:
     Form1 &m_main;
     std::shared_ptr<FreeSpelling> m_freeSpelling;
@@ -202,4 +211,6 @@ private:
     std::shared_ptr<WriteHear> m_writeHear; // made on first use
     // The lesson whose wrong-word file could not be written, told once ("<book>\\<n>").
     QString m_wrongWordFailureTold;
+    std::shared_ptr<RecallPanel> m_recall; // made on first use (recall subsystem)
+    std::shared_ptr<Reveal> m_reveal;
 };

@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/recall_rules.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
@@ -44,24 +45,6 @@ void pointer(QWidget &item, bool covered, bool box)
         item.setCursor(Qt::ArrowCursor);
     else
         item.unsetCursor();
-}
-
-struct Cover
-{
-    bool english;
-    bool chinese;
-};
-
-// Cover of each exercise; none for a ClickMode other than 1, 2 or 3.
-std::optional<Cover> coverOf(const QString &clickMode)
-{
-    if (clickMode == u"1")
-        return Cover{false, true};
-    if (clickMode == u"2")
-        return Cover{true, false};
-    if (clickMode == u"3")
-        return Cover{true, true};
-    return std::nullopt;
 }
 
 } // namespace
@@ -132,7 +115,7 @@ bool chineseShown(Form1 &main, int i)
 
 void FullText::coverRows(const QString &clickMode, bool /*reset*/)
 {
-    const std::optional<Cover> cover = coverOf(clickMode);
+    const std::optional<RecallRules::Cover> cover = RecallRules::cover(clickMode);
     if (!cover)
         return;
     LessonRows &r = rowsOf(m_main);

@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/recall_rules.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
@@ -347,8 +348,7 @@ void TextRecallMouse::OptionMenu()
 void TextRecallMouse::RSWChecks()
 {
     Form2 &menus = m_main.form2();
-    const int mode = clickMode();
-    menus.RSW(1).setChecked(mode == 1);
-    menus.RSW(0).setChecked(mode == 2);
-    menus.RSW(2).setChecked(mode == 3);
+    const int item = RecallRules::checkedCoverItem(m_main.exercises().ClickMode);
+    for (int i = 0; i <= 2; ++i)
+        menus.RSW(i).setChecked(i == item);
 }

@@ -16,6 +16,8 @@ constexpr QRect button(int slot, int width = ButtonWidth)
 // The free spelling's replay, next-word, hint and restart buttons are narrower, so the
 // row fits the panel with 15 twips between its buttons.
 constexpr int BackRowWidth = 1050;
+// The recall panel's four buttons after its navigation buttons, 90 twips apart.
+constexpr int RecallRowWidth = 1050;
 // The top line of a panel: the study count on the left, the position on the right (its
 // Left follows its caption).
 constexpr QRect StudyCountPlace{390, 150, 0, 300};
@@ -142,11 +144,18 @@ constexpr Item ListenRecall[] = {
     {"ClickWordChineseLabel", Kind::Chinese, ChinesePlace, "", true},
     {"Label1(122)", Kind::Chinese, ChinesePlace, "", false},
     {"SoundChineseModePicture", Kind::Area, {0, 1800, 8985, 4000}, "", false},
-    {"Picture7(57)", Kind::Label, {390, 3000, 0, 0}, "当前已是第1句", false},
+    // The prompt box under the sentence; the recall panel puts its label Label1(261) in it.
+    {"Picture7(57)", Kind::Label, {390, 3000, 0, 0}, "", false},
+    {"Label1(41)", Kind::Label, {390, 5950, 0, 0}, "", true},
     {"WordBackCommand", Kind::Button, button(0), "上一句", true},
     {"ClickWordModeCommand(1)", Kind::Button, button(0), "上一句", false},
     {"WordNextCommand", Kind::Button, button(1), "下一句", true},
     {"WordBegainCommand", Kind::Button, button(2), "首句", false},
+    // Read, show all, Chinese and reset, narrower so that the row fits the panel.
+    {"ClickWordModeCommand(0)", Kind::Button, {390 + 3 * 1310, ButtonTop, RecallRowWidth, ButtonHeight}, "朗读", true},
+    {"ClickWordModeCommand(2)", Kind::Button, {390 + 3 * 1310 + 1140, ButtonTop, RecallRowWidth, ButtonHeight}, "全显", true},
+    {"ClickWordModeCommand(3)", Kind::Button, {390 + 3 * 1310 + 2 * 1140, ButtonTop, RecallRowWidth, ButtonHeight}, "中文", true},
+    {"ClickWordModeCommand(4)", Kind::Button, {390 + 3 * 1310 + 3 * 1140, ButtonTop, RecallRowWidth, ButtonHeight}, "重置", true},
 };
 
 constexpr Item FillIn[] = {

@@ -9,7 +9,10 @@
 #include "playback/repeat_loop.h"
 #include "playback/volume_dialog.h"
 #include "app/form1.h"
+#include "exercises/exercises.h"
 #include "exercises/form31.h"
+#include "exercises/recall_panel.h"
+#include "exercises/reveal.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
 #include "notes/notes.h"
@@ -65,7 +68,7 @@ void Form2::PlaySpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(Pla
 
 // Yl
 void Form2::YlSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(YlSpeedSet, Index); }
-void Form2::FaceColor_Click(int) {}
+void Form2::FaceColor_Click(int Index) { main.exercises().reveal().FaceColor_Click(Index); }
 
 // WriteSet
 void Form2::WordMode2_Click() {}
@@ -86,11 +89,11 @@ void Form2::WriteSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(Wr
 void Form2::ClickModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::ListeningRecall, Index); }
 void Form2::ClickReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::ListeningRecall, Index); }
 void Form2::ClickSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(ClickSpeedSet, Index); }
-void Form2::CurrentClickMode_Click(int) {}
-void Form2::ClickModeNum_Click(int) {}
-void Form2::ClickSetChinese_Click() {}
-void Form2::CueWordLevel_Click() {}
-void Form2::CueWordPlay_Click() {}
+void Form2::CurrentClickMode_Click(int Index) { main.exercises().recall().CurrentClickMode_Click(Index); }
+void Form2::ClickModeNum_Click(int Index) { main.exercises().recall().ClickModeNum_Click(Index); }
+void Form2::ClickSetChinese_Click() { main.exercises().recall().ClickSetChinese_Click(); }
+void Form2::CueWordLevel_Click() { main.exercises().recall().CueWordLevel_Click(); }
+void Form2::CueWordPlay_Click() { main.exercises().recall().CueWordPlay_Click(); }
 void Form2::CueReadInt_Click(int Index) { OptionMenus(main).CueReadInt_Click(Index); }
 
 // SenModeSet

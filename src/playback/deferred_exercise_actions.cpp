@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/recall_panel.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
@@ -89,26 +90,7 @@ void DeferredActions::freeSpellingHint()
 
 void DeferredActions::recallToggle()
 {
-    if (main.mode() != StudyMode::ListeningRecall)
-        return;
-    if (AllWordsShown) {
-        main.exercises().ClickModeRest();
-        return;
-    }
-    StudyPanels &panels = main.lesson().panels();
-    const QColor area = panels.AllWordTextPicture ? backColor(*panels.AllWordTextPicture) : QColor(Qt::white);
-    for (int i = 1; i <= currentTokenCount(main); ++i) {
-        if (QLabel *slot = panels.ClickWordLabel.at(i)) {
-            setBackColor(*slot, area);
-            setForeColor(*slot, Qt::black);
-        }
-    }
-    QWidget &tip = main.Picture7(57);
-    QLabel &text = main.Label1(261);
-    text.setText(QStringLiteral("点击页面空白处可以进入下一句"));
-    text.adjustSize();
-    tip.resize(text.width() + main.tw(150 * main.DpiRatio), tip.height());
-    tip.show();
+    main.exercises().recall().wholeSentenceToggle();
 }
 
 void DeferredActions::hideFirstNotices()
