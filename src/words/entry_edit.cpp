@@ -162,10 +162,11 @@ void Words::LostFocus5()
     const QString headword = EntryEditRules::forDictionary(committedText(WordPictureFormEditors.Text1_5, Text1_5));
     Text1_5 = headword;
     hide(WordPictureFormEditors.Text1_5);
-    // An empty headword would leave the word linked to nothing: it is not committed.
-    if (headword.isEmpty() || CardWord.isEmpty())
-        return;
+    // An empty headword would leave the word linked to nothing: it is not committed; nor
+    // is anything without a current sentence to link.
     const int f = m_main.f;
+    if (headword.isEmpty() || CardWord.isEmpty() || f < 1 || f > m_main.BasicLabel.count())
+        return;
     m_main.BasicLabel.setRecord(f, EntryEditRules::relinkHeadword(m_main.BasicLabel.record(f), CardWord, headword));
     m_main.SaveData();
     m_main.LoadData();
