@@ -16,7 +16,6 @@
 #include "notes/notes.h"
 #include "platform/image_button.h"
 #include "platform/mouse_relay.h"
-#include "platform/notice_box.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
 #include "words/words.h"
@@ -319,14 +318,8 @@ void FullTextMouse::AllWordTextLabel_MouseUp(int Index, Qt::MouseButton Button)
             play.CloseTimer();
             hideWordCard();
             main.notes().SetAllKeySen();
-            if (main.form2().modeSwitch().ShiftDown) {
-                if (main.CurrentBook != QStringLiteral("我的笔记本"))
-                    main.notes().SetNote();
-                else if (main.notes().ShowLessonMode == 1)
-                    NoticeBox::open(&main, QStringLiteral("请切换回“显示全文”模式再删除"));
-                else
-                    main.notes().ToDel();
-            }
+            if (main.form2().modeSwitch().ShiftDown)
+                main.notes().noteOrDelete();
         }
         if (Button == Qt::RightButton || (Button == Qt::LeftButton && alt))
             lookUp(Index);

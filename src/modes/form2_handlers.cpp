@@ -18,6 +18,7 @@
 #include "notes/notes.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
+#include "words/words.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -231,9 +232,9 @@ void Form2::SetTheFill_Click(int) {}
 // WordMenu
 void Form2::WordAction_Click(int) {}
 void Form2::CutThisWord_Click() {}
-void Form2::EditSet_Click(int) {}
-void Form2::WebFindWord_Click(int) {}
-void Form2::WordDic_Click(int) {}
+void Form2::EditSet_Click(int Index) { main.words().EditSet_Click(Index); }
+void Form2::WebFindWord_Click(int Index) { main.words().WebFindWord_Click(Index); }
+void Form2::WordDic_Click(int Index) { main.words().WordDic_Click(Index); }
 void Form2::WordSetNote_Click() {}
 void Form2::WordSetAll_Click() {}
 
@@ -253,5 +254,5 @@ void Form2::LookThisSen_Click() {}
 void Form2::ListToWrite_Click() {}
 void Form2::LookWordFind_Click() {}
 void Form2::CutListWord_Click() {}
-void Form2::WebListWord_Click(int) {}
+void Form2::WebListWord_Click(int Index) { main.words().WebListWord_Click(Index); }
 void Form2::ClickListWord_Click(int) {}

@@ -38,6 +38,11 @@ public:
     void ToDel() {}         // deletes sentence f from the notebook lesson
     void SetAllKeyWord() {} // with Ctrl held, toggles the new-word mark of the chosen word
 
+    // Sentence f into the current notebook (SetNote); in the book "我的笔记本" it is deleted
+    // from the notebook lesson instead (ToDel), which the key-sentence view refuses with a
+    // message (note_or_delete.cpp).
+    void noteOrDelete();
+
 private:
     [[maybe_unused]] Form1 &m_main;
 };

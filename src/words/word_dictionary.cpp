@@ -121,3 +121,33 @@ void WordDictionaryText::replace(qsizetype pos, qsizetype length, const QString 
     m_indexed = false;
     m_index.clear();
 }
+
+int WordDictionaryText::replaceEntries(const QString &old, const QString &with)
+{
+    qsizetype open = m_text.indexOf(u'$');
+    if (open < 0)
+        return 0;
+    QString out;
+    out.reserve(m_text.size() + with.size());
+    out += QStringView(m_text).left(open + 1);
+    int changed = 0;
+    for (;;) {
+        const qsizetype close = m_text.indexOf(u'$', open + 1);
+        if (close < 0) {
+            out += QStringView(m_text).mid(open + 1);
+            break;
+        }
+        const QStringView entry = QStringView(m_text).mid(open + 1, close - open - 1);
+        if (entry == old) {
+            out += with;
+            ++changed;
+        } else {
+            out += entry;
+        }
+        out += u'$';
+        open = close;
+    }
+    if (changed > 0)
+        setText(std::move(out));
+    return changed;
+}

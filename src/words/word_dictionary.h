@@ -52,6 +52,11 @@ public:
     // Replaces length characters from position pos (1-based): an entry changed in place.
     void replace(qsizetype pos, qsizetype length, const QString &with);
 
+    // Every entry whose whole text between its two "$" is exactly `old` (letter case
+    // counts) becomes `with`. Entries are compared whole, so two neighbouring copies both
+    // change and no text running across two entries is hit. Returns the entries changed.
+    int replaceEntries(const QString &old, const QString &with);
+
 private:
     void buildIndex() const;
     void indexEntryAt(qsizetype dollar) const; // dollar: 0-based

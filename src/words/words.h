@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QLabel;
+
 class Form1;
 
 // Members of subsystems 13 to 15 and 22 that the start-up restores; the word card, the
@@ -102,7 +104,7 @@ public:
     QString LemmaMeaning;
     void FindWinWord();
     void wb();
-    void FindDic() {}         // dictionary entry of CurrentDic in the word-browse panel
+    void FindDic();           // dictionary entry of CurrentDic in the word-browse panel (builtin_entry_view.cpp)
     void WordPictureSet() {}  // fills and sizes the word card for CurrentWord
     void bmr() {}             // lays the card's meaning out, one character per label
     void SetWordLevel() {}    // level and grade of the word, on the card and Form26
@@ -153,4 +155,72 @@ private:
 
     Form1 &m_main;
     QTimer m_wordDataSave;
+
+public:
+    // --- Word entry editing (entry_edit.cpp) ---------------------------------------------
+    // The word card's editors as the card builds them: Text1(4) the phonetic, Text1(5) the
+    // headword, Text1(6) the meaning (a QLineEdit, QPlainTextEdit or QTextEdit), and the
+    // phonetic keypad Picture7(48). An edit opens and commits the box texts Text1_4,
+    // Text1_5 and Text1_6 with them, and without them while the card has not set them.
+    struct CardEditors
+    {
+        QWidget *Text1_4 = nullptr;
+        QWidget *Text1_5 = nullptr;
+        QWidget *Text1_6 = nullptr;
+        QWidget *Picture7_48 = nullptr;
+    };
+    CardEditors WordPictureFormEditors;
+    QString Text1_4;         // the phonetic editor's text
+    QString Text1_5;         // the headword editor's text
+    // Lesson word-list rows whose label held the edited text when the edit opened; the
+    // row count n (label 0 the template) when none did.
+    int EditEnglishRow = 0;
+    int EditPronRow = 0;
+    int EditChineseRow = 0;
+    // Open an editor over the card's meaning, phonetic or headword, all of it selected.
+    void EditWordChinese();
+    void EditWordPron();
+    void EditWordEnglish();
+    // Commit the phonetic (4), headword (5) and meaning (6) editors: the dictionary entry
+    // rewritten and \SETTING\lib.dll saved (4, 6), or the current sentence's word linked
+    // to the typed headword and the lesson saved and reopened (5).
+    void LostFocus4();
+    void LostFocus5();
+    void LostFocus6();
+    // Form2.EditSet: the items of the word menu's "编辑当前单词".
+    void EditSet_Click(int Index);
+
+    // --- Online dictionary look-up (online_lookup_menus.cpp) -----------------------------
+    // Opens the query address of dictionary DicIndex for word in the default web browser;
+    // a stored DicIndex that is no number counts as 0, a number outside 0 to 3 opens nothing.
+    void OpenWebDic(const QString &word);
+    // Form2.WebFindWord, Form2.WordDic and Form2.WebListWord.
+    void WebFindWord_Click(int Index);
+    void WordDic_Click(int Index);
+    void WebListWord_Click(int Index);
+    // The web submenu's part of WordMoreSet, before the word menu pops up: the captions
+    // "查询“word”" of WebFindWord(0) .. (4) for the headword, the sentence's word and the
+    // three phrase parts, and which of items 1 to 4 show.
+    void WebWordItemsSet();
+
+    // --- Built-in dictionary entries (builtin_entry_view.cpp) ----------------------------
+    // Renders the tagged entry that FindDic put into RichTextBox5, in place.
+    void hts();
+
+    // built by the word card: the caption of WordPictureForm.Label1(index), phrase parts
+    // 153, 158 and 161
+    QString WordCardLabel1(int) const { return {}; }
+    // built by the word list: the rows' labels WordEnglishLabel(i), WordPronLabel(i),
+    // WordChineseLabel(i) (nullptr for a row that does not exist), the number of
+    // WordEnglishLabel labels, the tip panel of the word's sentence and its read-out
+    QLabel *WordEnglishLabel(int) { return nullptr; }
+    QLabel *WordPronLabel(int) { return nullptr; }
+    QLabel *WordChineseLabel(int) { return nullptr; }
+    int WordEnglishLabelCount() const { return 1; }
+    bool MenuWordSen = false; // the tip panel was opened from the row menu
+    void WordSenTip() {}
+    void hdw() {}
+    void LookChinese() {}     // the word card for the word-list word
+    // built by the self-built books: the add-phrase dialog Form13, shown without waiting
+    void showForm13() {}
 };
