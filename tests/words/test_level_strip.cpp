@@ -25,6 +25,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <utility>
+
 // Failure messages show texts as text.
 inline void PrintTo(const QString &text, std::ostream *os)
 {
@@ -142,6 +144,25 @@ TEST_F(LevelStripTest, TheStripShowsLevelGradeAndCountOfTheWord)
     // Each word counted once, in the records and today's list.
     EXPECT_EQ(m().tallies.WordStudyData2, QStringLiteral("*good*morning*tom*ship*"));
     EXPECT_TRUE(m().tallies.WordStudyData.contains(QStringLiteral("*ship$1$◆$")));
+}
+
+TEST_F(LevelStripTest, WithYaHeiTheLabelsButTheStarSitHigher)
+{
+    Form1 &main = startOn(StudyMode::WordOrderDictation);
+    main.WinOrder = 0;
+    const Form26 designed(main);
+    main.WinOrder = 1;
+    const Form26 yahei(main);
+    const int up = r(30);
+    const std::pair<const QLabel *, const QLabel *> labels[] = {{designed.Label2, yahei.Label2},
+                                                                {designed.Label1_274, yahei.Label1_274},
+                                                                {designed.Label1_163, yahei.Label1_163},
+                                                                {designed.Label1_168, yahei.Label1_168}};
+    for (const auto &[plain, moved] : labels) {
+        EXPECT_EQ(moved->y(), plain->y() - up) << plain->objectName().toStdString();
+        EXPECT_EQ(moved->font().family(), QStringLiteral("微软雅黑"));
+    }
+    EXPECT_EQ(yahei.Label1_169->y(), designed.Label1_169->y()) << "the \"*\" keeps its place";
 }
 
 TEST_F(LevelStripTest, AMasteredNewWordShowsTheTick)
