@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "app/startup_steps.h"
 #include "platform/read_cache.h"
+#include "words/words.h"
 
 QString Startup::field(const Form1 &main, int n)
 {
@@ -35,6 +36,7 @@ void Form1::Form_Load()
     Startup::countBookLessons(*this);            // 28
     Startup::restoreLast(*this);                 // 29
     GetTime();                                   // 30
+    words().loadLevelStrip();                    // the level tag strip Form26, hidden
     Slots.setTM(Slot::StartedUp, QStringLiteral("1")); // 31
     m_loaded = true;
     showStartupMessage();

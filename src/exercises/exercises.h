@@ -3,6 +3,7 @@
 
 #include "exercises/back_text.h"
 #include "platform/vb_timer.h"
+#include "words/level_strip_shown.h"
 
 #include <QString>
 #include <QStringList>
@@ -87,7 +88,7 @@ public:
     bool WriteCommand5Enabled = false;  // fill button of the word-order dictation
     bool WriteCommand4Shown = false;    // its go-on button
     int BackWordIndex = 0;              // slot selected in free sentence spelling (CurrentBackIndex)
-    bool Form26Shown = false;           // the word-level tip window
+    LevelStripShown Form26Shown;        // the word-level tip window (level tag strip)
     QStringList List5;                  // sorted choice pool "[len]translation*"
     int List5ListIndex = -1;            // its selected entry
     QString Label8[5];                  // captions of the choice options 1 to 4

@@ -18,6 +18,7 @@
 #include "notes/notes.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
+#include "playback/deferred_timers.h"
 #include "words/words.h"
 
 #include <QAction>
@@ -230,8 +231,8 @@ void Form2::SetTheMode_Click(int) {}
 void Form2::SetTheFill_Click(int) {}
 
 // WordMenu
-void Form2::WordAction_Click(int) {}
-void Form2::CutThisWord_Click() {}
+void Form2::WordAction_Click(int Index) { if (Index == 1) main.words().ToggleNewWord(); } // "设重点词"
+void Form2::CutThisWord_Click() { main.words().CutWord(); }
 void Form2::EditSet_Click(int Index) { main.words().EditSet_Click(Index); }
 void Form2::WebFindWord_Click(int Index) { main.words().WebFindWord_Click(Index); }
 void Form2::WordDic_Click(int Index) { main.words().WordDic_Click(Index); }
@@ -252,7 +253,11 @@ void Form2::ListDelWord_Click() {}
 void Form2::ToRecordMode_Click() {}
 void Form2::LookThisSen_Click() {}
 void Form2::ListToWrite_Click() {}
-void Form2::LookWordFind_Click() {}
-void Form2::CutListWord_Click() {}
+void Form2::LookWordFind_Click()
+{
+    main.playback().deferred().WordEditMode = true;
+    main.words().LookChinese();
+}
+void Form2::CutListWord_Click() { main.words().CutListSet(); }
 void Form2::WebListWord_Click(int Index) { main.words().WebListWord_Click(Index); }
 void Form2::ClickListWord_Click(int) {}

@@ -4,6 +4,7 @@
 #include "words/word_dictionary.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +12,7 @@
 class QLabel;
 
 class Form1;
+class Form26;
 
 // Members of subsystems 13 to 15 and 22 that the start-up restores; the word card, the
 // word lists and word study come with those subsystems.
@@ -45,8 +47,8 @@ public:
 
     QString CardWord;          // caption of the word card's headword (WordPictureForm.WordEnglishTextLabel)
     bool SelectModePictureVisible = false; // word browse's answer panel SelectModePicture is shown
-    // Counts one study of CurrentWord; it does nothing until word study exists.
-    void WordStudyAdd() {}
+    // Counts one study of CurrentWord in the word study records and shows the count.
+    void WordStudyAdd();
 
     // Reads token LoadTokenIndex of the current sentence: its headword into TokenHeadword
     // and its new-word mark into bmf.
@@ -107,8 +109,8 @@ public:
     void FindDic();           // dictionary entry of CurrentDic in the word-browse panel (builtin_entry_view.cpp)
     void WordPictureSet() {}  // fills and sizes the word card for CurrentWord
     void bmr() {}             // lays the card's meaning out, one character per label
-    void SetWordLevel() {}    // level and grade of the word, on the card and Form26
-    void SetLevelPicture() {} // lays out Form26 for its captions
+    void SetWordLevel();      // level and grade of the word, on the card and Form26
+    void SetLevelPicture();   // lays out Form26 for its captions
     void GetWord() {}         // makes word ChosenWordIndex of the sentence current
     void WordFindView() {}    // word browse back on "浏览模式"
     void WordInLesson() {}    // shows the first sentence that holds the word of WordRowIndex
@@ -117,19 +119,19 @@ public:
     void Command6_Click() {}  // end button of the word panels
     void ShowWordPicture() {} // shows the word card
     void SetWordButtons() {}  // enables the word-navigation buttons of the card
-    void SetSenKeyWord() {}   // with Ctrl held, toggles the new-word mark of word CurrentTokenIndex
-    void skl() {}             // hides the card, pauses and explains the five star levels
+    void SetSenKeyWord();     // with Ctrl held, toggles the new-word mark of word CurrentTokenIndex
+    void skl();               // hides the card, pauses and explains the five star levels
     QString Label7_0;         // Label7(0): frequency level name of the current word, or empty
 
     // Word panels, word list and exam grade as the link labels use them; the procedures do
     // nothing until word study and the word list exist.
-    QString CurrentWordLevel;          // exam grade msl explains, such as "(初中)"
+    QString CurrentWordLevel;          // exam grade msl explains, as the grade tags show it ("初中")
     QString MeaningMask;               // one "■" per character of the current word's meaning
     int WordListHoverRow = 0;          // word-list row under the pointer, 0 none
     bool ModeShape29Visible = false;   // the word list's hover frame ModeShape(29)
     bool RichTextBox5Visible = false;  // word browse's built-in dictionary box RichTextBox5
     void WordFrist() {}  // back to the first word of the lesson in the word panels
-    void msl() {}        // explains the exam grade CurrentWordLevel in a message box
+    void msl();          // explains the exam grade CurrentWordLevel in a message box
     void ListMode() {}   // applies the word list's study sub-mode to every row again
     void LoadWordList() {} // builds the lesson word list of the shown sentences
     void SetWordTop() {}   // places the word list below the last row of the full text
@@ -220,7 +222,45 @@ public:
     bool MenuWordSen = false; // the tip panel was opened from the row menu
     void WordSenTip() {}
     void hdw() {}
-    void LookChinese() {}     // the word card for the word-list word
     // built by the self-built books: the add-phrase dialog Form13, shown without waiting
     void showForm13() {}
+    // --- Word levels, level tag strip, phrase splitting, new-word marks, study records ------
+public:
+    QString LastStudyWord;  // the word WordStudyAdd counted last; empty at start
+    QString CurrentWordCut; // the phrase part of the card that nsk grades
+    QString Label7_1;       // Label7(1) to Label7(3): level name of the pressed phrase part
+    QString Label7_2;
+    QString Label7_3;
+    // What the level test leaves on the word card for the card to show: the level name of
+    // Label10 (shown only with a level), the grade of its Label1(272), and per phrase part
+    // (Label1(0) to Label1(2), IconImage(61) to IconImage(63)) the grade tag and the level
+    // picture nsk found.
+    struct CardLevels
+    {
+        QString Label10;
+        bool Label10Visible = false;
+        QString Label1_272;
+        QString PartGrade[3];
+        QString PartPicture[3]; // program-folder path, empty for no level
+    };
+    CardLevels CardLevel;
+    // The card's phrase parts as WordPictureSet fills them (captions of Label1(153),
+    // Label1(158), Label1(161)), and the positions from 1 of a phrase's first and second
+    // separator (0: none), set by the card fill and by CutWord.
+    QString CardPart[3];
+    qsizetype WordCutPos1 = 0;
+    qsizetype WordCutPos2 = 0;
+    // The tag strip, made at the end of the start-up and kept (Form26 points to it then).
+    ::Form26 *levelStrip() const;
+    void loadLevelStrip();
+    void nsk();              // grades the phrase part CurrentWordCut for the card's slots
+    void CutWord();          // splits the current word of the current sentence at its separators
+    void CutListSet();       // the same for the word chosen in the lesson word list
+    void LookChinese();      // the word card for the word chosen in the word list
+    // The word menu's "设重点词": the current word's new-word mark toggled as Ctrl + right
+    // click toggles it.
+    void ToggleNewWord();
+
+private:
+    QPointer<QWidget> m_levelStrip;
 };

@@ -1,0 +1,218 @@
+// Words: the level test SetWordLevel and where it writes, the phrase-part grading nsk, the
+// grade and star messages, and the tag strip's making.
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "platform/notice_box.h"
+#include "platform/program_folder.h"
+#include "playback/deferred_timers.h"
+#include "playback/playback.h"
+#include "words/form4.h"
+#include "words/form26.h"
+#include "words/level_lookup.h"
+#include "words/words.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+
+int right(const QWidget &w)
+{
+    return w.x() + w.width();
+}
+
+// A picture of the program folder into a label, sized to it; a picture that cannot be
+// read leaves the label empty and the rest of the test goes on.
+void loadPicture(QLabel &label, const QString &fixedPath)
+{
+    const QPixmap picture(ProgramFolder::path(fixedPath));
+    label.setPixmap(picture);
+    if (!picture.isNull())
+        label.resize(picture.size());
+}
+
+void setWidth(QWidget &w, int width)
+{
+    w.resize(std::max(0, width), w.height());
+}
+
+} // namespace
+
+::Form26 *Words::levelStrip() const
+{
+    return static_cast<::Form26 *>(m_levelStrip.data());
+}
+
+void Words::loadLevelStrip()
+{
+    if (m_levelStrip)
+        return;
+    auto *strip = new ::Form26(m_main);
+    m_levelStrip = strip;
+    Form26 = strip;
+    m_main.exercises().Form26Shown.attach(strip);
+}
+
+void Words::SetWordLevel()
+{
+    const double r = m_main.DpiRatio;
+    const auto px = [&](double twips) { return m_main.tw(twips * r); };
+    StudyPanels &p = m_main.lesson().panels();
+    WordCardControls &card = m_main.playback().deferred().WordPictureForm;
+    ::Form26 *strip = levelStrip();
+    const auto panelLabel = [&](const char *name) { return qobject_cast<QLabel *>(p.control(QLatin1String(name))); };
+    QWidget *browseStar = p.control(QStringLiteral("IconImage(64)"));
+    QWidget *fillStar = p.control(QStringLiteral("IconImage(66)"));
+    QLabel *listStar = panelLabel("IconImage(67)");
+    QLabel *cueStar = panelLabel("IconImage(68)");
+
+    // 1. Reset: whatever stays empty keeps the plain width of 15 twips.
+    Label7_0.clear();
+    Label7_1.clear();
+    Label7_2.clear();
+    Label7_3.clear();
+    CardLevel.Label10.clear();
+    CardLevel.Label10Visible = false;
+    for (int k = 0; k < 3; ++k)
+        CardLevel.PartPicture[k].clear();
+    card.Label10.visible = false;
+    card.Label10.width = 15;
+    for (QWidget *star : {browseStar, fillStar, static_cast<QWidget *>(listStar), static_cast<QWidget *>(cueStar)}) {
+        if (!star)
+            continue;
+        if (auto *picture = qobject_cast<QLabel *>(star))
+            picture->setPixmap(QPixmap());
+        setWidth(*star, m_main.tw(15));
+    }
+    if (strip) {
+        strip->Label2->clear();
+        setWidth(*strip->Label2, m_main.tw(15));
+        strip->IconImage68->setPixmap(QPixmap());
+        setWidth(*strip->IconImage68, m_main.tw(15));
+    }
+
+    // 2 to 4. The level and the grade of the token's headword.
+    const WordLists &lists = m_main.form4().lists;
+    const int level = WordLevels::level(lists, TokenHeadword);
+    const int grade = WordLevels::grade(lists, TokenHeadword);
+    if (level > 0) {
+        Label7_0 = WordLevels::longName(level);
+        CardLevel.Label10 = WordLevels::shortName(level);
+        CardLevel.Label10Visible = true;
+        card.Label10.visible = true;
+        if (cueStar)
+            loadPicture(*cueStar, WordLevels::cuePicture(level));
+        if (strip) {
+            strip->Label2->setText(WordLevels::shortName(level));
+            strip->Label2->adjustSize();
+            loadPicture(*strip->IconImage68, WordLevels::picture(level));
+        }
+        for (QWidget *star : {browseStar, fillStar, static_cast<QWidget *>(listStar)})
+            if (auto *picture = qobject_cast<QLabel *>(star))
+                loadPicture(*picture, WordLevels::picture(level));
+    }
+    const QString gradeText = WordLevels::gradeName(grade);
+    QLabel &browseGrade = m_main.Label1(272);
+    browseGrade.setText(gradeText);
+    browseGrade.adjustSize();
+
+    // 5, 6. The grade boxes of word browse and the card; the other grade labels.
+    QWidget &browseBox = m_main.Picture7(64);
+    setWidth(browseBox, browseGrade.width() + px(m_main.WinOrder == 0 ? 15 : 45));
+    CardLevel.Label1_272 = gradeText;
+    card.Picture7_64.width = m_main.twips(browseBox.width());
+    for (int n : {273, 274}) {
+        m_main.Label1(n).setText(gradeText);
+        m_main.Label1(n).adjustSize();
+    }
+
+    // 7, 8. The strip's grade: after a "/" when a level stands before it.
+    if (strip) {
+        strip->Label1_274->setText(WordLevels::stripGradeText(level, grade));
+        strip->Label1_274->adjustSize();
+        setWidth(*strip->Picture7_66, strip->Label1_274->width());
+    }
+    QWidget &cueGradeBox = m_main.Picture7(66);
+    setWidth(cueGradeBox, browseBox.width());
+
+    // 9. The study-count boxes are open only for a word with the new-word mark.
+    QWidget &cueCountBox = m_main.Picture7(58);
+    if (!bmf.isEmpty()) {
+        setWidth(cueCountBox, px(800));
+        if (strip) {
+            const QLabel &last = strip->Label1_168->isHidden() ? *strip->Label1_163 : *strip->Label1_168;
+            setWidth(*strip->Picture7_58, right(last) + px(60));
+        }
+    } else {
+        setWidth(cueCountBox, px(15));
+        if (strip)
+            setWidth(*strip->Picture7_58, px(15));
+    }
+
+    // 10. The hint-box row, once the hint box has its level picture.
+    if (cueStar) {
+        cueGradeBox.move(right(*cueStar) + (CardLevel.Label10Visible ? px(90) : -px(60)), cueStar->y() - px(15));
+        cueCountBox.move(right(cueGradeBox), cueCountBox.y());
+        m_main.Label1(168).move(right(m_main.Label1(163)) + px(30), m_main.Label1(168).y());
+    }
+
+    // 11. The strip's row.
+    if (strip) {
+        strip->Picture7_66->move(right(*strip->Label2),
+                                 strip->Label2->y() + (m_main.WinOrder == 0 ? -px(15) : px(15)));
+        strip->Picture7_58->move(right(*strip->Picture7_66), strip->Picture7_58->y());
+        strip->Label1_168->move(right(*strip->Label1_163) + px(30), strip->Label1_168->y());
+    }
+
+    // 12. The level pictures of word browse and fill-in show only with a level.
+    for (QWidget *star : {browseStar, fillStar})
+        if (star)
+            star->setVisible(CardLevel.Label10Visible);
+
+    // 13. The fill-in panel's grade and count boxes follow its picture.
+    if (fillStar) {
+        QWidget &fillGradeBox = m_main.Picture7(65);
+        setWidth(fillGradeBox, browseBox.width());
+        fillGradeBox.move(right(*fillStar) + (fillStar->isHidden() ? -px(90) : px(75)), fillStar->y() - px(15));
+        QWidget &fillCountBox = m_main.Picture7(47);
+        fillCountBox.move(right(fillGradeBox) - px(30), fillGradeBox.y() - px(15));
+        setWidth(fillCountBox, right(m_main.Label1(158)) + px(90));
+        m_main.Label1(158).move(right(m_main.Label1(157)) + px(30), m_main.Label1(158).y());
+    }
+
+    // 14.
+    SetLevelPicture();
+}
+
+void Words::nsk()
+{
+    // Every slot gets the same grade and level; the press handler shows the pressed one.
+    const WordLists &lists = m_main.form4().lists;
+    const int grade = WordLevels::grade(lists, CurrentWordCut);
+    const int level = WordLevels::level(lists, CurrentWordCut);
+    const QString picture = level > 0 ? ProgramFolder::path(WordLevels::partPicture(level)) : QString();
+    for (int k = 0; k < 3; ++k) {
+        CardLevel.PartGrade[k] = WordLevels::partGradeText(grade);
+        CardLevel.PartPicture[k] = picture;
+    }
+    Label7_1 = Label7_2 = Label7_3 = WordLevels::longName(level);
+}
+
+void Words::msl()
+{
+    const QString message = WordLevels::gradeMessage(CurrentWordLevel);
+    if (!message.isEmpty())
+        NoticeBox::open(&m_main, message);
+}
+
+void Words::skl()
+{
+    // Paused first, so the sentence does not go on behind the message; it stays paused.
+    WordCardShown = false;
+    m_main.playback().VoicePause();
+    NoticeBox::open(&m_main, WordLevels::starLevelsMessage());
+}

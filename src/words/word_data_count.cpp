@@ -1,0 +1,88 @@
+// Words: WordStudyAdd, one counted study of CurrentWord: the record, today's list, the word
+// counters and the count boxes of the card, the panels, the word list and the tag strip.
+#include "app/form1.h"
+#include "library/book_library.h"
+#include "platform/number_text.h"
+#include "words/form26.h"
+#include "words/word_data.h"
+#include "words/words.h"
+
+#include <QLabel>
+
+namespace {
+
+int right(const QWidget &w)
+{
+    return w.x() + w.width();
+}
+
+void raise(QLabel &counter)
+{
+    counter.setText(StudyTally::raised(counter.text()));
+}
+
+// A count label or box of the main window is shown only once its panel has taken it in:
+// one still lying on the window itself would show over the window's top left.
+void showPlaced(QWidget &w, bool shown, const QWidget &window)
+{
+    if (!shown)
+        w.hide();
+    else if (w.parentWidget() != &window)
+        w.show();
+}
+
+} // namespace
+
+void Words::WordStudyAdd()
+{
+    StudyTallies &tallies = m_main.tallies;
+    const WordStudyRecords::Counted counted =
+        WordStudyRecords::add(tallies.WordStudyData, tallies.WordStudyData2, LastStudyWord, CurrentWord, bmf,
+                              m_main.bookLibrary().DownLoadIndex, m_main.LessonIndex);
+    if (!counted.counted)
+        return;
+    ::Form26 *strip = levelStrip();
+
+    // The count, on the card and in the five other count boxes.
+    WordCardCount = NumberText::str(counted.count);
+    for (int n : {157, 162, 163, 170}) {
+        m_main.Label1(n).setText(WordCardCount);
+        m_main.Label1(n).adjustSize();
+    }
+    if (strip) {
+        strip->Label1_163->setText(WordCardCount);
+        strip->Label1_163->adjustSize();
+    }
+    if (counted.created) {
+        raise(m_main.Label1(171));
+        raise(m_main.Label1(200));
+    } else {
+        // The panels' count boxes are for new words only.
+        const bool marked = !bmf.isEmpty();
+        showPlaced(m_main.Picture7(47), marked, m_main);
+        showPlaced(m_main.Picture7(48), marked, m_main);
+        if (!marked) {
+            m_main.Picture7(58).hide();
+            if (strip)
+                strip->Picture7_58->hide();
+        }
+    }
+
+    // "√" for a mastered word.
+    MasteredMarkShown = counted.count >= WordPassNum;
+    for (int n : {158, 161, 168, 209})
+        showPlaced(m_main.Label1(n), MasteredMarkShown, m_main);
+    if (strip)
+        strip->Label1_168->setVisible(MasteredMarkShown);
+    const int gap = m_main.tw(30 * m_main.DpiRatio);
+    m_main.Label1(158).move(right(m_main.Label1(157)) + gap, m_main.Label1(158).y());
+    m_main.Label1(209).move(right(m_main.Label1(170)) + gap, m_main.Label1(209).y());
+
+    // The word counters of the statistics panel.
+    if (counted.newToday) {
+        raise(m_main.Label1(286));
+        raise(m_main.Label1(283));
+    }
+    raise(m_main.Label1(172));
+    raise(m_main.Label1(199));
+}
