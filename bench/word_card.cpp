@@ -20,7 +20,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QMouseEvent>
 
 #include <cstdio>
 #include <vector>
@@ -32,8 +32,12 @@ double clickToPaint(Form1 &window, QLabel &label)
 {
     QElapsedTimer timer;
     timer.start();
-    QTest::mousePress(&label, Qt::LeftButton, {}, label.rect().center());
-    QTest::mouseRelease(&label, Qt::LeftButton, {}, label.rect().center());
+    const QPointF at = label.rect().center();
+    const QPointF global = label.mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(&label, &press);
+    QApplication::sendEvent(&label, &release);
     window.words().wordCard().repaint();
     return timer.nsecsElapsed() / 1e6;
 }

@@ -50,7 +50,9 @@ protected:
     // The demo started in sentence study on its first sentence.
     Form1 &startSentenceStudy()
     {
-        useDemo();
+        if (!m_demoMade)
+            useDemo();
+        m_demoMade = true;
         Form1 &main = start({.show = true, .quiet = true});
         main.form2().modeSwitch().TabImage_Click(2);
         main.setSentence(1);
@@ -73,6 +75,9 @@ protected:
         QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
         QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
     }
+
+private:
+    bool m_demoMade = false;
 };
 
 TEST_F(WordCardTest, AClickOnADemoWordShowsItsCardBesideThePointer)
@@ -272,6 +277,76 @@ TEST_F(WordCardTest, WordReadOutsPlayTheirWordSounds)
     EXPECT_EQ(QFileInfo(player.path()).canonicalFilePath(), QFileInfo(wav).canonicalFilePath());
     EXPECT_EQ(main.speech().Form7Text, u"off"_s);
     main.playback().WordSoundStop();
+}
+
+TEST_F(WordCardTest, HoldingTheHeadwordOrTheMenuIconSwitchesTheStudyMode)
+{
+    struct Case
+    {
+        const char *what;
+        int control; // IconImage(25), the headword area, or -1 for the menu icon
+        Qt::MouseButton button;
+        int holdMs;
+        StudyMode after;
+    };
+    const Case cases[] = {
+        {"headword held: word browse", 25, Qt::LeftButton, 600, StudyMode::WordBrowse},
+        {"headword clicked: no switch", 25, Qt::LeftButton, 0, StudyMode::SentenceStudy},
+        {"right button held: no switch", 25, Qt::RightButton, 600, StudyMode::SentenceStudy},
+        {"menu icon held: sentence fill-in", -1, Qt::LeftButton, 600, StudyMode::SentenceFillIn},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1 &main = startSentenceStudy();
+        QLabel *word = firstWord(main);
+        ASSERT_NE(word, nullptr);
+        click(word);
+        WordPictureForm &card = main.words().wordCard();
+        QWidget *control = c.control < 0 ? static_cast<QWidget *>(card.WordMoreImage) : &card.IconImage(c.control);
+        QTest::mousePress(control, c.button, {}, QPoint(1, 1));
+        QTest::qWait(c.holdMs);
+        QTest::mouseRelease(control, c.button, {}, QPoint(1, 1));
+        QTest::qWait(400);
+        EXPECT_EQ(main.mode(), c.after);
+        EXPECT_FALSE(main.Timer25(41).enabled());
+        EXPECT_FALSE(main.Timer25(37).enabled());
+    }
+}
+
+TEST_F(WordCardTest, TheGradeAndStudyCountTipsSayWhatTheTagsMean)
+{
+    Form1 &main = startSentenceStudy();
+    QLabel *word = firstWord(main);
+    ASSERT_NE(word, nullptr);
+    click(word);
+    WordPictureForm &card = main.words().wordCard();
+    const auto hover = [](QWidget *widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(widget, &move);
+    };
+    card.Label1(272).setText(u"四级"_s);
+    hover(&card.Label1(272));
+    EXPECT_EQ(card.Label1(3).text(), u"四级词汇"_s);
+    EXPECT_TRUE(card.Picture7(3).isVisible());
+    EXPECT_LE(card.Picture7(3).x() + card.Picture7(3).width(), card.width());
+
+    struct Count
+    {
+        bool mastered;
+        QString tip;
+    };
+    for (const Count &c : {Count{false, u"生词/已学习3次"_s}, Count{true, u"生词/已学习3次/已掌握"_s}}) {
+        card.Label6->setText(u"3"_s);
+        card.Label7->setVisible(c.mastered);
+        hover(card.Label2);
+        EXPECT_EQ(card.Label1(17).text(), c.tip);
+        EXPECT_TRUE(card.Picture7(5).isVisible());
+        EXPECT_FALSE(card.Picture7(3).isVisible());
+    }
+    // A move over the empty card closes the tips.
+    hover(card.WordPicture);
+    EXPECT_FALSE(card.Picture7(5).isVisible());
+    EXPECT_FALSE(card.Picture7(3).isVisible());
 }
 
 } // namespace
