@@ -301,6 +301,7 @@ TEST_F(WordCardTest, HoldingTheHeadwordOrTheMenuIconSwitchesTheStudyMode)
         QLabel *word = firstWord(main);
         ASSERT_NE(word, nullptr);
         click(word);
+        QTest::qWait(600); // no press of the card within a double click of the word's
         WordPictureForm &card = main.words().wordCard();
         QWidget *control = c.control < 0 ? static_cast<QWidget *>(card.WordMoreImage) : &card.IconImage(c.control);
         QTest::mousePress(control, c.button, {}, QPoint(1, 1));
