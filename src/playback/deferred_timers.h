@@ -41,32 +41,6 @@ VbTimer *makeDeferredTimer(int index, QObject *parent);
 // else the default 300.
 int wordLoopPause(int wordSoundLen);
 
-// The word card's controls that the layout pass reads and moves, in twips.
-struct WordCardControls
-{
-    struct Box
-    {
-        double left = 0, top = 0, width = 0, height = 0;
-        bool visible = true;
-        double right() const { return left + width; }
-        double bottom() const { return top + height; }
-    };
-    double Width = 0, Height = 0; // the card window
-    Box ModeShape2;               // border rectangle
-    Box WordEnglishTextLabel;     // headword
-    QString headword;             // its caption
-    Box Label10;                  // frequency level
-    Box Picture7_64;              // exam-level tag
-    Box Label1_16;                // "/" between them
-    Box Picture1;                 // study-count strip
-    Box WordPronTextLabel;        // phonetic
-    Box Label1_89, Label1_90;     // "[" and "]"
-    Box Picture7_47;              // inflection hint row
-    Box Text1_4, Text1_6;         // edit boxes of phonetic and meaning
-    // Label5(0) .. Label5(n): element 0 the hidden template, 1 .. n the meaning characters.
-    std::vector<Box> Label5;
-};
-
 // The listen-translate entries of a sorted choice pool (entries "[len]text*") next to the
 // current translation: the texts for Label8(2), Label8(3) and Label8(4), each blank where
 // the pool has no such entry. `selected` receives the entry left selected (-1 when empty).
@@ -109,10 +83,6 @@ public:
     // Arms the listening-recall word loop (element 29) with the pause WordSoundLen.
     void armWordLoop();
 
-    // The word card's controls for the layout pass of element 33 (held here until the word
-    // card exists), and the meaning re-layout the pass calls.
-    WordCardControls WordPictureForm;
-
     // --- Members of the deferred actions --------------------------------------------------
     bool HoldRepeatDone = false; // a held step button's repeat has acted since the press
     bool WordStepHeld = false;   // a held step button of the word-order dictation repeats
@@ -128,8 +98,6 @@ public:
     int nzc = 0;                 // full-text label last pressed
     int AllCurrentWord = 0;      // full-text label of the current word
     int SenCurrentWord = 0;      // sentence-panel word label last pressed
-    double CardMeaningLength = 0; // meaning characters of the word card
-    double CardTextRight = 0;     // right limit of the card's meaning lines, twips
     int HoverIconRow = 0;         // word-list row whose speaker icon the hover reading lit
     QString WordReadIcon;         // picture path given to that icon last
 

@@ -149,6 +149,11 @@ public:
 
     // --- Word sounds ----------------------------------------------------------------------
     void WordSoundOpen(); // pronounces the word of the word card
+    // Plays the \Word\ sound of `word` on the word player; false when it has none.
+    bool playWordFile(const QString &word);
+    // Makes the English voice ready to speak a word: cuts off a reading still running
+    // (except in the word-order dictation) and loads the speech window.
+    void voiceForWord();
     void WordSoundStop();
     void SenSoundDir();   // opens the self-built book's sound folder
     void WordSoundDir();  // opens the word-sound folder of the card's word

@@ -2,70 +2,71 @@
 #include "playback/deferred_timers.h"
 
 #include "app/form1.h"
+#include "wordcard/card_geometry.h"
+#include "wordcard/word_picture_form.h"
 #include "words/words.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+using namespace CardGeometry;
 
 void DeferredActions::wordCardLayout()
 {
-    using Box = WordCardControls::Box;
-    WordCardControls &card = WordPictureForm;
     Words &words = main.words();
+    WordPictureForm &card = words.wordCard();
     const double r = main.DpiRatio;
-    const bool phrase = card.headword.contains(u' ') || card.headword.contains(u'-');
-
-    // Label5(n), the last meaning character, and Label5(1); a meaning label that does not
-    // exist reads as an empty box at the top left.
-    static Box none;
-    const auto label5 = [&card](int i) -> Box & {
-        none = Box{};
-        return i >= 0 && i < int(card.Label5.size()) ? card.Label5[std::size_t(i)] : none;
+    const auto d = [this, r](double twips) { return main.tw(twips * r); };
+    const QString headword = card.WordEnglishTextLabel->text();
+    const bool phrase = headword.contains(u' ') || headword.contains(u'-');
+    // Label5(n), the last meaning character (the template while the meaning is empty), and
+    // Label5(1) (the template too when no character label exists yet).
+    const auto last = [&]() -> QLabel & {
+        QLabel *label = card.Label5.at(std::max(0, words.MeaningLen));
+        return label ? *label : card.Label5(0);
     };
-    const auto lastIndex = [&] { return std::max(0, int(CardMeaningLength)); };
-    const auto oneLine = [&] { return label5(lastIndex()).top == label5(1).top; };
+    const auto first = [&]() -> QLabel & { return card.Label5.at(1) ? card.Label5(1) : card.Label5(0); };
+    const auto oneLine = [&] { return last().y() == first().y(); };
+    QLabel &level = *card.Label10;
+    QWidget &grade = card.Picture7(64);
+    QWidget &strip = *card.Picture1;
 
-    const double need = card.Label10.right() + 120 * r + card.Picture7_64.width;
-    if (need > card.Width) {
-        card.Width = need;
-        card.ModeShape2.width = card.Width;
-        CardTextRight = card.Width - 90 * r;
+    // 2: a top row too wide for the card widens it and lays the meaning out again.
+    const int need = right(level) + d(120) + grade.width();
+    if (need > card.width()) {
+        card.setCardWidth(need);
+        words.WrapWidth = card.width() - d(90);
         words.bmr();
-        const int n = lastIndex();
-        if (card.Picture7_47.visible) {
-            card.Picture7_47.top = label5(n).bottom() + 60 * r;
-        } else if (label5(n).top > label5(1).top) {
-            card.Height = label5(n).bottom() + (main.WinOrder == 0 ? 120 : 75) * r;
+        if (!card.Picture7(47).isHidden()) {
+            setTop(card.Picture7(47), bottom(last()) + d(60));
+        } else if (last().y() > first().y()) {
+            card.setCardHeight(bottom(last()) + d(main.WinOrder == 0 ? 120 : 75));
         } else if (!phrase) {
-            card.WordPronTextLabel.top += 30 * r;
-            card.Label1_89.top = card.WordPronTextLabel.top + 30 * r;
-            card.Label1_90.top = card.Label1_89.top;
-            card.Label1_89.left = card.WordEnglishTextLabel.left;
-            for (Box &label : card.Label5)
-                label.top += 45; // twips, not scaled
-            card.Height = label5(n).bottom() + (main.WinOrder == 0 ? 180 : 132) * r;
-            card.Text1_4.top = card.WordPronTextLabel.top;
-            card.Text1_6.top = label5(1).top;
+            QLabel &pron = *card.WordPronTextLabel;
+            setTop(pron, pron.y() + d(30));
+            setTop(card.Label1(89), pron.y() + d(30));
+            setTop(card.Label1(90), pron.y() + d(30));
+            setLeft(card.Label1(89), card.WordEnglishTextLabel->x());
+            const int shift = main.tw(45); // twips, not scaled
+            for (int i = 0; i < card.Label5Count(); ++i)
+                setTop(card.Label5(i), card.Label5(i).y() + shift);
+            card.setCardHeight(bottom(last()) + d(main.WinOrder == 0 ? 180 : 132));
+            setTop(*card.Text1_4, pron.y());
+            setTop(*card.Text1_6, first().y());
         }
-        card.ModeShape2.height = card.Height;
     }
 
-    if (!words.bmf.isEmpty()) {
-        card.Picture1.visible = true;
-        card.ModeShape2.height = card.Height;
-    } else {
-        card.Picture1.visible = false;
-    }
-    card.Picture1.left = card.Picture7_64.right();
-
-    const Box &last = label5(lastIndex());
-    if (!phrase && oneLine() && card.Picture1.right() + 30 * r > last.right()) {
-        card.Width = card.Picture1.right() + 30 * r;
-        card.ModeShape2.width = card.Width;
-    }
-
-    card.Label1_16.visible = card.Label10.visible && card.Picture7_64.visible;
-    card.Label1_16.top = card.Label10.top + 45 * r;
-
-    if (card.Picture1.visible && card.Picture1.right() > card.Width - 60 * r) {
-        card.Width = card.Picture1.right() + 60 * r;
-        card.ModeShape2.width = card.Width;
-    }
+    // 3-4: the study-count strip of a new word, right after the grade tag.
+    strip.setVisible(!words.bmf.isEmpty());
+    setLeft(strip, right(grade));
+    // 5: a one-line single word is cut back to the strip.
+    if (!phrase && oneLine() && right(strip) + d(30) > right(last()))
+        card.setCardWidth(right(strip) + d(30));
+    // 6: the "/" stands between a level and a grade only.
+    card.Label1(16).setVisible(!level.isHidden() && !grade.isHidden());
+    setTop(card.Label1(16), level.y() + d(45));
+    // 7: room right of the strip.
+    if (!strip.isHidden() && right(strip) > card.width() - d(60))
+        card.setCardWidth(right(strip) + d(60));
 }

@@ -46,32 +46,44 @@ int Playback::wordSoundLength() const
     return length >= ShortestWordLength && length <= LongestWordLength ? length : DefaultWordLength;
 }
 
-void Playback::WordSoundOpen()
+bool Playback::playWordFile(const QString &word)
 {
-    Words &words = m_main.words();
-    words.WordStudyAdd();
-    const QString path = wordSoundPath(words.CardWord);
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        if (backupEngine()) {
-            MediaEngine &player = MMControl3();
-            player.close();
-            if (player.open(path))
-                player.play();
-        } else {
-            MediaEngine &player = WindowsMediaPlayer2();
-            player.open(path);
-            player.setPosition(0);
-        }
-        return;
+    const QString path = wordSoundPath(word);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    if (backupEngine()) {
+        MediaEngine &player = MMControl3();
+        player.close();
+        if (player.open(path))
+            player.play();
+    } else {
+        MediaEngine &player = WindowsMediaPlayer2();
+        player.open(path);
+        player.setPosition(0);
     }
-    // No recording (or a word that cannot name a file): the English voice speaks it.
+    return true;
+}
+
+void Playback::voiceForWord()
+{
+    // A reading still running is cut off first, except in the word-order dictation.
     Speech &speech = m_main.speech();
     if (m_main.mode() != StudyMode::WordOrderDictation && speech.TsRead == 1) {
         speech.TsPause();
         speech.unloadForm7();
     }
     speech.loadForm7();
-    speech.Form7_Command1_Click();
+}
+
+void Playback::WordSoundOpen()
+{
+    Words &words = m_main.words();
+    words.WordStudyAdd();
+    if (playWordFile(words.CardWord))
+        return;
+    // No recording (or a word that cannot name a file): the English voice speaks it.
+    voiceForWord();
+    m_main.speech().Form7_Command1_Click();
 }
 
 void Playback::WordSoundStop()

@@ -4,6 +4,7 @@
 #include <QString>
 
 class Form1;
+class QWidget;
 
 // Members of subsystem 26 that the start-up restores.
 class Reference
@@ -24,6 +25,9 @@ public:
     // Shows the phonetic-symbol chart Form19, owned by the main window; it does nothing
     // until the chart exists.
     void showForm19() {}
+    // The help viewer Form11 with its title and a help text of the program folder, modeless
+    // over `owner`; built by the reference windows.
+    void showForm11(const QString &title, const QString &file, QWidget *owner) { (void)title, (void)file, (void)owner; }
 
 private:
     [[maybe_unused]] Form1 &m_main;

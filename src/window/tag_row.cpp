@@ -8,6 +8,8 @@
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "playback/playback.h"
+#include "wordcard/word_picture_form.h"
+#include "words/words.h"
 
 #include <QLabel>
 
@@ -86,7 +88,7 @@ void WindowLayout::SetCnTop()
     const bool graded = !gradeLabel.text().isEmpty();
     gradeLabel.setVisible(graded);
     grade.setVisible(graded);
-    main.playback().deferred().WordPictureForm.Picture7_64.visible = graded;
+    main.words().wordCard().Picture7(64).setVisible(graded);
     main.Picture7(65).setVisible(graded);
 
     // The row: star, grade (tucked under a hidden star), badge, then the hint.

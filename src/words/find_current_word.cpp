@@ -41,6 +41,8 @@ Words::~Words()
 {
     if (m_wordDataSave.isActive())
         SaveWordData();
+    // The card goes before the window that owns it.
+    delete m_cardWindow.data();
 }
 
 void Words::findEntry(const QString &word)

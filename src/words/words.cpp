@@ -1,4 +1,4 @@
-// Words: the word card's layout by the full-text font, and the current sentence's tokens.
+// Words: the current sentence's tokens and the word read-out request.
 #include "words/words.h"
 
 #include "app/form1.h"
@@ -7,14 +7,6 @@
 #include "lesson/sentence_split.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
-#include "window/view_fonts.h"
-
-void Words::stb()
-{
-    // The headword follows the full-text English size; the card places the lines under it
-    // when it is built.
-    HeadwordFontSize = m_main.fonts().AllWordTextLabel0.size;
-}
 
 void Words::LoadWordToken()
 {

@@ -13,6 +13,21 @@ class QLabel;
 
 class Form1;
 class Form26;
+class Words;
+class WordPictureForm;
+
+// The word card's visibility read and set as a flag: true shows the card window, false
+// hides it.
+class WordCardVisibility
+{
+public:
+    explicit WordCardVisibility(Words &words) : m_words(words) {}
+    WordCardVisibility &operator=(bool shown);
+    operator bool() const;
+
+private:
+    Words &m_words;
+};
 
 // Members of subsystems 13 to 15 and 22 that the start-up restores; the word card, the
 // word lists and word study come with those subsystems.
@@ -62,7 +77,7 @@ public:
     int ChosenWordIndex = 0;         // word GetWord makes current; 0 or less: the first new word
     int WordRowIndex = 0;            // lesson word-list row last pressed or pointed at
     QString bmf;                     // new-word mark of the token LoadWordToken read
-    bool WordCardShown = false;      // the word card WordPictureForm is visible
+    WordCardVisibility WordCardShown{*this}; // the word card WordPictureForm is visible
     QString WordChineseText;         // the card's meaning (WordChineseTextLabel)
     QString WordPronText;            // the card's phonetic (WordPictureForm.WordPronTextLabel)
     // The look of the word-level tip window Form26 until the window exists: whether its
@@ -92,7 +107,7 @@ public:
     qsizetype WordFindEnd = 0;
     QString LastFindWord;
     QString Text1_6;     // the word card's meaning edit box Text1(6)
-    double WrapWidth = 0; // right-hand limit of the card's meaning layout, set with the card
+    double WrapWidth = 0; // right-hand limit of the card's meaning layout, card pixels (also CardTextRight)
     // Looks CurrentWord up and fills the card's heading, phonetic and meaning; a word the
     // dictionary lacks is appended with "暂无解释" and the dictionary saved soon after.
     void FindCurrentWord();
@@ -107,8 +122,8 @@ public:
     void FindWinWord();
     void wb();
     void FindDic();           // dictionary entry of CurrentDic in the word-browse panel (builtin_entry_view.cpp)
-    void WordPictureSet() {}  // fills and sizes the word card for CurrentWord
-    void bmr() {}             // lays the card's meaning out, one character per label
+    void WordPictureSet();    // fills and sizes the word card for CurrentWord and places it
+    void bmr();               // lays the card's meaning out, one character per label
     void SetWordLevel();      // level and grade of the word, on the card and Form26
     void SetLevelPicture();   // lays out Form26 for its captions
     void GetWord() {}         // makes word ChosenWordIndex of the sentence current
@@ -117,7 +132,7 @@ public:
     void WordView() {}        // fills word browse for the current word and reads it
     void WordNextSen() {}     // advance step of word browse after the sentence plays
     void Command6_Click() {}  // end button of the word panels
-    void ShowWordPicture() {} // shows the word card
+    void ShowWordPicture();   // shows the word card, owned by the video window in video mode
     void SetWordButtons() {}  // enables the word-navigation buttons of the card
     void SetSenKeyWord();     // with Ctrl held, toggles the new-word mark of word CurrentTokenIndex
     void skl();               // hides the card, pauses and explains the five star levels
@@ -261,6 +276,27 @@ public:
     // click toggles it.
     void ToggleNewWord();
 
+    // --- Word card --------------------------------------------------------------------------
+public:
+    // The card window, loaded the first time something refers to it and kept for the run.
+    WordPictureForm &wordCard();
+    bool cardLoaded() const { return !m_cardWindow.isNull(); }
+    int MeaningLen = 0;        // characters of the card's meaning, the last Label5 (also CardMeaningLength)
+    QString WordCutChar;       // separator of the phrase on the card, " " or "-"; kept between cards
+    bool WordCardPinned = false; // a completed dictation word keeps the card up (also WordCardHold)
+    // The card's captions from CardWord, WordPronText and WordChineseText.
+    void syncCardCaptions();
+    // Phrase part 1, 2 or 3 of the card read from its \Word\ sound, else by the voice.
+    void PartRead1() { partRead(153); }
+    void PartRead2() { partRead(158); }
+    void PartRead3() { partRead(161); }
+    // built by word study: the word menu of the card
+    void WordMoreSet() {}
+
 private:
     QPointer<QWidget> m_levelStrip;
+    void lookUpPart(QLabel &word, QLabel &phonetic, QLabel &meaning, const QString &part);
+    void partRead(int wordLabel);
+    WordPictureForm *m_card = nullptr;
+    QPointer<QWidget> m_cardWindow; // the card while it exists
 };

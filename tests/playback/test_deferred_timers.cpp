@@ -12,6 +12,7 @@
 #include "playback/playback.h"
 #include "scores/scores.h"
 #include "window/window_chrome.h"
+#include "wordcard/word_picture_form.h"
 #include "words/words.h"
 
 #include "demo_form.h"
@@ -334,55 +335,63 @@ TEST_F(DeferredActionsDemoTest, AWordHeldInTheFullTextSwitchesIntoWordBrowseOnly
     EXPECT_EQ(form->words().CurrentDic, form->words().CurrentWord);
 }
 
-// The word card's second layout pass (element 33) on a card of twip boxes at scale 1.
+// The word card's second layout pass (element 33) on the card window at scale 1, in pixels
+// (15 twips a pixel): level right edge 92, grade tag 40 wide, study strip 53 wide.
 TEST_F(DeferredTimersTest, TheWordCardLayoutPassFitsTheCardToItsRows)
 {
     struct Case
     {
         const char *what;
         QString headword;
-        double width;     // card width from the first layout
+        int width;        // card width from the first layout
         bool level;       // Label10 shows a frequency level
         QString mark;     // new-word mark of the token
-        double wantWidth, wantHeight, wantMeaningTop;
+        int wantWidth;
         bool wantStrip, wantSeparator;
     };
     const Case cases[] = {
-        {"top row fits: cut back to the hidden strip", u"good"_qs, 3000, false, QString(), 2930, 1000, 600, false, false},
-        {"new word: the strip and its margin", u"good"_qs, 3000, true, u"◆"_qs, 2960, 1000, 600, true, true},
-        {"a phrase keeps its width", u"look up"_qs, 3000, true, QString(), 3000, 1000, 600, false, true},
-        {"top row too wide: widened, meaning moved down", u"good"_qs, 2000, false, QString(), 2930, 1025, 645, false, false},
+        {"top row fits: cut back to the hidden strip", u"good"_qs, 200, false, QString(), 195, false, false},
+        {"new word: the strip and its margin", u"good"_qs, 200, true, u"◆"_qs, 197, true, true},
+        {"a phrase keeps its width", u"look up"_qs, 200, true, QString(), 200, false, true},
+        {"top row too wide: widened, meaning moved down", u"good"_qs, 120, false, QString(), 195, false, false},
     };
-    using Box = WordCardControls::Box;
-    DeferredActions &deferred = form->playback().deferred();
     form->DpiRatio = 1;
+    form->DPI = 96;
     form->WinOrder = 0;
+    Words &words = form->words();
+    WordPictureForm &card = words.wordCard();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        WordCardControls card;
-        card.Width = c.width;
-        card.Height = 1000;
-        card.headword = c.headword;
-        card.WordEnglishTextLabel = Box{100, 100, 600, 300};
-        card.Label10 = Box{1000, 100, 400, 200, c.level};
-        card.Picture7_64 = Box{1500, 100, 600, 200};
-        card.Picture1 = Box{0, 100, 800, 200};
-        card.WordPronTextLabel = Box{100, 400, 500, 200};
-        card.Picture7_47.visible = false;
-        card.Label5 = {Box{0, 600, 200, 200, false}, Box{100, 600, 200, 200}, Box{300, 600, 200, 200}};
-        deferred.WordPictureForm = card;
-        deferred.CardMeaningLength = 2;
-        form->words().bmf = c.mark;
+        words.CardWord = c.headword;
+        words.WordPronText = u"ɡʊd"_qs;
+        words.WordChineseText = u"好的"_qs;
+        words.WrapWidth = 1000;
+        words.bmr();
+        card.Picture7(47).hide();
+        card.setCardSize(c.width, 67);
+        card.Label10->setGeometry(66, 6, 26, 13);
+        card.Label10->setVisible(c.level);
+        card.Picture7(64).setGeometry(100, 6, 40, 13);
+        card.Picture7(64).show();
+        card.Picture1->setGeometry(0, 9, 53, 13);
+        const int meaningBelowPhonetic = card.Label5(1).y() - (card.WordPronTextLabel->y() + card.WordPronTextLabel->height());
+        words.bmf = c.mark;
         form->Timer25(33).setEnabled(true);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Timer25(33).enabled(); }, 1000));
-        const WordCardControls &got = deferred.WordPictureForm;
-        EXPECT_EQ(got.Width, c.wantWidth);
-        EXPECT_EQ(got.ModeShape2.width, c.wantWidth == c.width ? 0 : c.wantWidth);
-        EXPECT_EQ(got.Height, c.wantHeight);
-        EXPECT_EQ(got.Label5[1].top, c.wantMeaningTop);
-        EXPECT_EQ(got.Picture1.visible, c.wantStrip);
-        EXPECT_EQ(got.Picture1.left, 2100); // right after the level tag
-        EXPECT_EQ(got.Label1_16.visible, c.wantSeparator);
+        EXPECT_EQ(card.width(), c.wantWidth);
+        EXPECT_EQ(card.Picture1->isHidden(), !c.wantStrip);
+        EXPECT_EQ(card.Picture1->x(), 140); // right after the grade tag
+        EXPECT_EQ(card.Label1(16).isHidden(), !c.wantSeparator);
+        const QLabel &last = card.Label5(2);
+        if (c.width < 140) {
+            // Widened, laid out again, then the one-line meaning 3 pixels (45 twips) and the
+            // phonetic 2 pixels lower; the card ends 180 twips below the meaning.
+            EXPECT_EQ(card.Label5(1).y() - (card.WordPronTextLabel->y() + card.WordPronTextLabel->height()), 6 + 3 - 2);
+            EXPECT_EQ(card.height(), last.y() + last.height() + 12);
+        } else {
+            EXPECT_EQ(card.height(), 67);
+            EXPECT_EQ(card.Label5(1).y() - (card.WordPronTextLabel->y() + card.WordPronTextLabel->height()), meaningBelowPhonetic);
+        }
     }
 }
 

@@ -261,7 +261,7 @@ TEST_F(RepeatLoopTest, ChineseCheckBoxAndPanelBackgroundClicks)
     EXPECT_EQ(main.form2().SenModeChinese->text(), QStringLiteral("隐藏中文"));
     EXPECT_EQ(p.SenChineseCheckImage->pixmap().toImage(), checked);
 
-    bool &cardShown = main.words().WordCardShown;
+    auto &cardShown = main.words().WordCardShown;
     bool &cardHeld = main.playback().deferred().WordEditMode;
     cardShown = cardHeld = true;
     // The Chinese line's own click covers it and hides the card; the background's action

@@ -22,6 +22,8 @@
 #include "playback/playback.h"
 #include "window/window_chrome.h"
 #include "window/window_layout.h"
+#include "wordcard/word_picture_form.h"
+#include "words/words.h"
 
 #include "demo_form.h"
 #include "layout_checks.h"
@@ -263,7 +265,7 @@ TEST_F(WindowLayoutTest, TagRowPlacesEachTag)
         EXPECT_EQ(!grade.isHidden(), graded);
         EXPECT_EQ(!m().Label1(272).isHidden(), graded);
         EXPECT_EQ(!m().Picture7(65).isHidden(), graded);
-        EXPECT_EQ(m().playback().deferred().WordPictureForm.Picture7_64.visible, graded);
+        EXPECT_EQ(!m().words().wordCard().Picture7(64).isHidden(), graded);
         EXPECT_EQ(grade.y(), star.y() - px(15));
         EXPECT_EQ(grade.x(), c.starShown ? right(star) + px(75) : right(star) - px(60));
         EXPECT_EQ(badge.x(), right(grade));

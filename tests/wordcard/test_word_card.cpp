@@ -1,0 +1,353 @@
+// The word card on a real main window: a click on a demo word of the sentence panel shows
+// the card beside the pointer; the fill of phrases and inflected forms from a small
+// dictionary; word and phrase-part read-outs reaching their \Word\ sounds on the null output.
+#include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "platform/media_engine.h"
+#include "playback/playback.h"
+#include "speech/speech.h"
+#include "wordcard/word_picture_form.h"
+#include "words/words.h"
+
+#include "demo_form.h"
+#include "platform/sound_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The meaning as the card draws it: the captions of Label5(1) .. Label5(MeaningLen).
+QString drawnMeaning(Words &words)
+{
+    QString text;
+    for (int i = 1; i <= words.MeaningLen; ++i)
+        text += words.wordCard().Label5(i).text();
+    return text;
+}
+
+bool hasCjk(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; });
+}
+
+class WordCardTest : public DemoFormTest
+{
+protected:
+    // The demo started in sentence study on its first sentence.
+    Form1 &startSentenceStudy()
+    {
+        if (!m_demoMade)
+            useDemo();
+        m_demoMade = true;
+        Form1 &main = start({.show = true, .quiet = true});
+        main.form2().modeSwitch().TabImage_Click(2);
+        main.setSentence(1);
+        main.lesson().ShowCurrentSentence();
+        return main;
+    }
+
+    // The first word label of the sentence row (word labels carry the hand pointer).
+    QLabel *firstWord(Form1 &main)
+    {
+        StudyPanels &panels = main.lesson().panels();
+        for (int k = 1; k <= main.lesson().show().SenWordCount; ++k)
+            if (QLabel *label = panels.SenWordLabel.at(k); label && label->cursor().shape() == Qt::PointingHandCursor)
+                return label;
+        return nullptr;
+    }
+
+    static void click(QLabel *label)
+    {
+        QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
+        QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
+    }
+
+private:
+    bool m_demoMade = false;
+};
+
+TEST_F(WordCardTest, AClickOnADemoWordShowsItsCardBesideThePointer)
+{
+    Form1 &main = startSentenceStudy();
+    Words &words = main.words();
+    QLabel *word = firstWord(main);
+    ASSERT_NE(word, nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case
+    {
+        const char *what;
+        QPoint pointer;
+    };
+    // The same word twice: the second click only moves the card.
+    const Case cases[] = {
+        {"pointer near the top left: 10 pixels right of and below it", screen.topLeft() + QPoint(40, 30)},
+        {"pointer at the bottom right: flush with the edges", screen.bottomRight() - QPoint(3, 3)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QCursor::setPos(c.pointer);
+        click(word);
+        WordPictureForm &card = words.wordCard();
+        ASSERT_TRUE(card.isVisible());
+        ASSERT_TRUE(words.WordCardShown);
+        // Headword, phonetic in IPA and a Chinese meaning, drawn one character a label.
+        EXPECT_EQ(card.WordEnglishTextLabel->text().toLower(), word->text().toLower());
+        const QString ipa = card.WordPronTextLabel->text();
+        EXPECT_TRUE(std::any_of(ipa.begin(), ipa.end(), [](QChar ch) { return ch.unicode() > 0x7f; })) << ipa.toStdString();
+        EXPECT_TRUE(card.WordPronTextLabel->isVisible());
+        EXPECT_TRUE(hasCjk(drawnMeaning(words))) << drawnMeaning(words).toStdString();
+        EXPECT_EQ(drawnMeaning(words), card.WordChineseTextLabel->text());
+        EXPECT_TRUE(card.Label5(1).isVisible());
+        EXPECT_TRUE(screen.contains(card.frameGeometry())) << card.x() << "," << card.y();
+        if (screen.contains(QRect(c.pointer, card.size()).translated(10, 10))) {
+            EXPECT_EQ(card.pos(), c.pointer + QPoint(10, 10));
+        } else {
+            EXPECT_EQ(card.x() + card.width(), screen.x() + screen.width());
+            EXPECT_EQ(card.y() + card.height(), screen.y() + screen.height());
+        }
+    }
+    // A move over the empty card keeps it up against a pending hide.
+    main.Timer25(26).setEnabled(true);
+    QWidget *background = words.wordCard().WordPicture;
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), background->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(background, &move);
+    EXPECT_FALSE(main.Timer25(26).enabled());
+    // The next mode switch hides it.
+    main.form2().modeSwitch().TabImage_Click(1);
+    EXPECT_FALSE(words.wordCard().isVisible());
+}
+
+// A main window over an empty program folder with a small dictionary, the sentence row
+// holding the surface form as label 1.
+class WordCardFillTest : public DemoFormTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoFormTest::SetUp();
+        make();
+        m().words().WordData = WordDictionaryText(
+            u"$play[pleɪ]v.玩$well[wel]adv.好$known fact[nəʊn fækt]n.已知事实$look[lʊk]v.看$after[ˈɑːftə]prep.在之后$"
+            "take[teɪk]v.拿$a[ə]art.一个$c d[siː diː]测试$"_s);
+    }
+
+    WordPictureForm &fill(const QString &headword, const QString &surface)
+    {
+        Words &words = m().words();
+        m().lesson().panels().SenWordLabel(1).setText(surface);
+        words.ChosenWordIndex = 1;
+        m().lesson().show().LastCardWord.clear(); // a sentence shown since the last card
+        words.CurrentWord = headword;
+        words.FindCurrentWord();
+        words.WordPictureSet();
+        words.ShowWordPicture();
+        return words.wordCard();
+    }
+
+    static QString caption(WordPictureForm &card, int n) { return card.Label1(n).text(); }
+};
+
+TEST_F(WordCardFillTest, PhrasesShowEachPartWithItsOwnEntry)
+{
+    struct Part
+    {
+        QString word, phonetic, meaning;
+    };
+    struct Case
+    {
+        QString headword;
+        std::vector<Part> parts;
+    };
+    const Case cases[] = {
+        {u"look after"_s, {{u"look"_s, u"[lʊk]"_s, u"v.看"_s}, {u"after"_s, u"[ˈɑːftə]"_s, u"prep.在之后"_s}}},
+        {u"well-known fact"_s, {{u"well"_s, u"[wel]"_s, u"adv.好"_s}, {u"known fact"_s, u"[nəʊn fækt]"_s, u"n.已知事实"_s}}},
+        // A part without an entry; the last part keeps its blank.
+        {u"a b c d"_s, {{u"a"_s, u"[ə]"_s, u"art.一个"_s}, {u"b"_s, u"[]"_s, u"暂无解释"_s}, {u"c d"_s, u"[siː diː]"_s, u"测试"_s}}},
+        // A part found through the lemmatiser shows its headword.
+        {u"taking off"_s, {{u"take"_s, u"[teɪk]"_s, u"v.拿"_s}, {u"off"_s, u"[]"_s, u"暂无解释"_s}}},
+    };
+    const int rows[3][4] = {{153, 156, 157, 239}, {158, 159, 160, 262}, {161, 162, 163, 263}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.headword.toStdString());
+        WordPictureForm &card = fill(c.headword, c.headword);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const bool shown = k < c.parts.size();
+            EXPECT_EQ(caption(card, rows[k][0]), shown ? c.parts[k].word : QString());
+            EXPECT_EQ(caption(card, rows[k][1]), shown ? c.parts[k].phonetic : QString());
+            EXPECT_EQ(caption(card, rows[k][2]), shown ? c.parts[k].meaning : QString());
+            EXPECT_EQ(card.Label1(rows[k][3]).isVisible(), shown);
+        }
+        // The rows stack under the meaning, inside the card; no inflection row for a phrase.
+        const int parts = int(c.parts.size());
+        const QLabel &lastMeaning = card.Label1(rows[parts - 1][2]);
+        EXPECT_GT(card.Label1(153).y(), card.Label5(m().words().MeaningLen).y());
+        EXPECT_LE(lastMeaning.y() + lastMeaning.height(), card.height());
+        EXPECT_LE(lastMeaning.x() + lastMeaning.width(), card.width());
+        EXPECT_FALSE(card.Picture7(47).isVisible());
+    }
+}
+
+TEST_F(WordCardFillTest, AnInflectedFormIsNamedOnItsOwnRow)
+{
+    struct Case
+    {
+        QString surface;
+        bool row;
+        QString form, name;
+    };
+    const Case cases[] = {
+        {u"Played"_s, true, u"played："_s, u"过去式/过去式分词"_s},
+        {u"PLAYED"_s, true, u"played："_s, QString()},
+        {u"plays"_s, true, u"plays："_s, u"第三人称单数"_s},
+        {u"Play"_s, false, QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.surface.toStdString());
+        WordPictureForm &card = fill(u"play"_s, c.surface);
+        QWidget &row = card.Picture7(47);
+        ASSERT_EQ(row.isVisible(), c.row);
+        if (!c.row)
+            continue;
+        EXPECT_EQ(caption(card, 169), c.form);
+        EXPECT_EQ(caption(card, 168), c.name);
+        // Below the meaning, with room for its texts inside the card.
+        const QLabel &last = card.Label5(m().words().MeaningLen);
+        EXPECT_GE(row.y(), last.y() + last.height());
+        EXPECT_LE(row.y() + row.height(), card.height());
+        EXPECT_GE(row.width(), card.Label1(168).x() + card.Label1(168).width());
+    }
+
+    // The same headword again in the same sentence only moves the card: the row keeps the
+    // first form.
+    fill(u"play"_s, u"played"_s);
+    m().lesson().panels().SenWordLabel(1).setText(u"plays"_s);
+    m().words().WordPictureSet();
+    EXPECT_EQ(caption(m().words().wordCard(), 169), u"played："_s);
+    EXPECT_EQ(caption(m().words().wordCard(), 168), u"过去式/过去式分词"_s);
+}
+
+TEST_F(WordCardTest, WordReadOutsPlayTheirWordSounds)
+{
+    Form1 &main = startSentenceStudy();
+    Words &words = main.words();
+    QLabel *word = firstWord(main);
+    ASSERT_NE(word, nullptr);
+    // The card shows the word's headword; its sound is \Word\<first character>\<word>.wav.
+    click(word);
+    const QString headword = words.wordCard().WordEnglishTextLabel->text();
+    ASSERT_FALSE(headword.isEmpty());
+    const QString wav = home + u"/Word/"_s + headword.left(1) + u'/' + headword + u".wav"_s;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(wav).path()));
+    ASSERT_TRUE(SoundFiles::writeWav(wav, {{0.5, 440}}));
+    main.speech().Form7Text.clear();
+
+    main.lesson().show().LastCardWord.clear();
+    click(word);
+    MediaEngine &player = main.playback().wordPlayer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.playState() == MediaEngine::PlayState::Playing; }, 5000));
+    EXPECT_EQ(QFileInfo(player.path()).canonicalFilePath(), QFileInfo(wav).canonicalFilePath());
+    EXPECT_TRUE(main.speech().Form7Text.isEmpty()); // not spoken by the voice
+    main.playback().WordSoundStop();
+
+    // A phrase part's speaker plays the part's own sound; a part without one is spoken.
+    words.WordData = WordDictionaryText(u"$"_s + headword + u" off[]测试$"_s);
+    words.CurrentWord = headword + u" off"_s;
+    words.FindCurrentWord();
+    words.WordPictureSet();
+    WordPictureForm &card = words.wordCard();
+    for (const int speaker : {34, 35}) {
+        QLabel &icon = card.IconImage(speaker);
+        QTest::mousePress(&icon, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(&icon, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+    EXPECT_EQ(QFileInfo(player.path()).canonicalFilePath(), QFileInfo(wav).canonicalFilePath());
+    EXPECT_EQ(main.speech().Form7Text, u"off"_s);
+    main.playback().WordSoundStop();
+}
+
+TEST_F(WordCardTest, HoldingTheHeadwordOrTheMenuIconSwitchesTheStudyMode)
+{
+    struct Case
+    {
+        const char *what;
+        int control; // IconImage(25), the headword area, or -1 for the menu icon
+        Qt::MouseButton button;
+        int holdMs;
+        StudyMode after;
+    };
+    const Case cases[] = {
+        {"headword held: word browse", 25, Qt::LeftButton, 600, StudyMode::WordBrowse},
+        {"headword clicked: no switch", 25, Qt::LeftButton, 0, StudyMode::SentenceStudy},
+        {"right button held: no switch", 25, Qt::RightButton, 600, StudyMode::SentenceStudy},
+        {"menu icon held: sentence fill-in", -1, Qt::LeftButton, 600, StudyMode::SentenceFillIn},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1 &main = startSentenceStudy();
+        QLabel *word = firstWord(main);
+        ASSERT_NE(word, nullptr);
+        click(word);
+        QTest::qWait(600); // no press of the card within a double click of the word's
+        WordPictureForm &card = main.words().wordCard();
+        QWidget *control = c.control < 0 ? static_cast<QWidget *>(card.WordMoreImage) : &card.IconImage(c.control);
+        QTest::mousePress(control, c.button, {}, QPoint(1, 1));
+        QTest::qWait(c.holdMs);
+        QTest::mouseRelease(control, c.button, {}, QPoint(1, 1));
+        QTest::qWait(400);
+        EXPECT_EQ(main.mode(), c.after);
+        EXPECT_FALSE(main.Timer25(41).enabled());
+        EXPECT_FALSE(main.Timer25(37).enabled());
+    }
+}
+
+TEST_F(WordCardTest, TheGradeAndStudyCountTipsSayWhatTheTagsMean)
+{
+    Form1 &main = startSentenceStudy();
+    QLabel *word = firstWord(main);
+    ASSERT_NE(word, nullptr);
+    click(word);
+    WordPictureForm &card = main.words().wordCard();
+    const auto hover = [](QWidget *widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(widget, &move);
+    };
+    card.Label1(272).setText(u"四级"_s);
+    hover(&card.Label1(272));
+    EXPECT_EQ(card.Label1(3).text(), u"四级词汇"_s);
+    EXPECT_TRUE(card.Picture7(3).isVisible());
+    EXPECT_LE(card.Picture7(3).x() + card.Picture7(3).width(), card.width());
+
+    struct Count
+    {
+        bool mastered;
+        QString tip;
+    };
+    for (const Count &c : {Count{false, u"生词/已学习3次"_s}, Count{true, u"生词/已学习3次/已掌握"_s}}) {
+        card.Label6->setText(u"3"_s);
+        card.Label7->setVisible(c.mastered);
+        hover(card.Label2);
+        EXPECT_EQ(card.Label1(17).text(), c.tip);
+        EXPECT_TRUE(card.Picture7(5).isVisible());
+        EXPECT_FALSE(card.Picture7(3).isVisible());
+    }
+    // A move over the empty card closes the tips.
+    hover(card.WordPicture);
+    EXPECT_FALSE(card.Picture7(5).isVisible());
+    EXPECT_FALSE(card.Picture7(3).isVisible());
+}
+
+} // namespace
