@@ -2,13 +2,17 @@
 #pragma once
 
 #include "words/word_dictionary.h"
+#include "wordlist/widget_shown.h"
 
 #include <QColor>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class Form1;
+class WordList;
 
 // Members of subsystems 13 to 15 and 22 that the start-up restores; the word card, the
 // word lists and word study come with those subsystems.
@@ -56,7 +60,7 @@ public:
     // nothing until those exist.
     QString CurrentDic;              // word whose dictionary entry FindDic shows
     int ChosenWordIndex = 0;         // word GetWord makes current; 0 or less: the first new word
-    int WordRowIndex = 0;            // lesson word-list row last pressed or pointed at
+    int WordRowIndex = 0;            // lesson word-list row last pressed or pointed at (WordListRow, ListCurrentWord)
     QString bmf;                     // new-word mark of the token LoadWordToken read
     bool WordCardShown = false;      // the word card WordPictureForm is visible
     QString WordChineseText;         // the card's meaning (WordChineseTextLabel)
@@ -109,7 +113,7 @@ public:
     void SetLevelPicture() {} // lays out Form26 for its captions
     void GetWord() {}         // makes word ChosenWordIndex of the sentence current
     void WordFindView() {}    // word browse back on "浏览模式"
-    void WordInLesson() {}    // shows the first sentence that holds the word of WordRowIndex
+    void WordInLesson();      // shows the first sentence that holds the word of WordRowIndex
     void WordView() {}        // fills word browse for the current word and reads it
     void WordNextSen() {}     // advance step of word browse after the sentence plays
     void Command6_Click() {}  // end button of the word panels
@@ -123,14 +127,14 @@ public:
     // nothing until word study and the word list exist.
     QString CurrentWordLevel;          // exam grade msl explains, such as "(初中)"
     QString MeaningMask;               // one "■" per character of the current word's meaning
-    int WordListHoverRow = 0;          // word-list row under the pointer, 0 none
-    bool ModeShape29Visible = false;   // the word list's hover frame ModeShape(29)
+    int WordListHoverRow = 0;          // word-list row last read by hovering, 0 none (LastReadItem)
+    WidgetShown ModeShape29Visible;    // the word list's hover frame ModeShape(29)
     bool RichTextBox5Visible = false;  // word browse's built-in dictionary box RichTextBox5
     void WordFrist() {}  // back to the first word of the lesson in the word panels
     void msl() {}        // explains the exam grade CurrentWordLevel in a message box
-    void ListMode() {}   // applies the word list's study sub-mode to every row again
-    void LoadWordList() {} // builds the lesson word list of the shown sentences
-    void SetWordTop() {}   // places the word list below the last row of the full text
+    void ListMode();     // applies the word list's study sub-mode to every row again
+    void LoadWordList();   // builds the lesson word list of the shown sentences
+    void SetWordTop();     // places the word list below the last row of the full text
     void SetCurrentNext() {} // end and substitute buttons of the word-step panels
     void showForm18() {} // shows the new-word selector Form18, owned by the main window
 
@@ -153,4 +157,14 @@ private:
 
     Form1 &m_main;
     QTimer m_wordDataSave;
+
+    // --- Lesson word list (the word list) ---
+public:
+    // The lesson word list below the full text, made on first use.
+    WordList &wordList();
+    // Opens the chosen online dictionary's page for a word; built by the online look-up.
+    void OpenWebDic(const QString &) {}
+
+private:
+    std::unique_ptr<WordList> m_wordList;
 };
