@@ -8,6 +8,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "words/words.h"
 
 #include <QAction>
 
@@ -220,12 +221,13 @@ void FullText::OnlyShowEnglish()
 
 void FullText::sizeContent(int textEnd)
 {
-    // The content ends 90 twips below the text; the lesson word list below it belongs to
-    // the word lists.
+    // The content ends 90 twips below the text; the lesson word list, once built, goes
+    // below the text and the content grows to hold it.
     StudyPanels &panels = m_main.lesson().panels();
     QWidget &content = *panels.AllWordMainPicture;
     content.resize(content.width(), textEnd + panels.px(90));
     SetVScroll();
+    m_main.words().SetWordTop();
 }
 
 void FullText::flowEpilogue()

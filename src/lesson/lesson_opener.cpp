@@ -787,6 +787,7 @@ void LessonOpener::postLoad()
         r.SenNumLabel(1).move(r.SenNumLabel(0).x() - main.tw(75 * k), voice.y() - main.tw(15 * k));
     }
 
+    main.words().LoadWordList();
     main.words().ListMode();
 
     // Word browse starts on the sentence's first word, the sentence played once.

@@ -19,6 +19,7 @@
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 #include "playback/deferred_timers.h"
+#include "wordlist/word_list.h"
 #include "words/words.h"
 
 #include <QAction>
@@ -158,7 +159,7 @@ void Form2::ShowNumForm_Click()
 void Form2::ShowIndex_Click() { main.fulltext().TheSenIndex(); }
 void Form2::AllFontSize_Click(int) {}
 void Form2::SenSize_Click(int) {}
-void Form2::WordPoint_Click(int) {}
+void Form2::WordPoint_Click(int Index) { main.words().wordList().WordPoint_Click(Index); }
 void Form2::LessonFace_Click(int) {}
 void Form2::OpenWin_Click(int) {}
 void Form2::AllModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::FullText, Index); }
@@ -249,9 +250,21 @@ void Form2::VideoSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(Vi
 
 // WordListSet
 void Form2::ListAddWord_Click() {}
-void Form2::ListDelWord_Click() {}
+void Form2::ListDelWord_Click()
+{
+    // The row menu shows only over the full text's list; elsewhere only the word is refreshed.
+    if (main.mode() == StudyMode::FullText)
+        main.words().wordList().DelKeyWord();
+    main.words().GetWord();
+}
 void Form2::ToRecordMode_Click() {}
-void Form2::LookThisSen_Click() {}
+void Form2::LookThisSen_Click()
+{
+    WordList &list = main.words().wordList();
+    list.MenuWordSen = true;
+    list.WordSenTip();
+    list.hdw();
+}
 void Form2::ListToWrite_Click() {}
 void Form2::LookWordFind_Click()
 {
@@ -260,4 +273,4 @@ void Form2::LookWordFind_Click()
 }
 void Form2::CutListWord_Click() { main.words().CutListSet(); }
 void Form2::WebListWord_Click(int Index) { main.words().WebListWord_Click(Index); }
-void Form2::ClickListWord_Click(int) {}
+void Form2::ClickListWord_Click(int Index) { main.words().wordList().WordPoint_Click(Index); }

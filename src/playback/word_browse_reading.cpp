@@ -8,6 +8,7 @@
 #include "playback/deferred_widgets.h"
 #include "playback/playback.h"
 #include "speech/speech.h"
+#include "wordlist/word_list.h"
 #include "words/words.h"
 
 #include <QAction>
@@ -75,10 +76,12 @@ void DeferredActions::hoverReading()
     // A missing picture leaves the icon as it is; the word is read all the same.
     HoverIconRow = words.WordRowIndex;
     WordReadIcon = ProgramFolder::path(u"\\Bitmap\\Read_1.gif");
+    words.wordList().showReadIcon(HoverIconRow, true);
     main.Timer25(13).setEnabled(true);
 }
 
 void DeferredActions::hoverIconBack()
 {
     WordReadIcon = ProgramFolder::path(u"\\Bitmap\\Read_0.gif");
+    main.words().wordList().showReadIcon(HoverIconRow, false);
 }

@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "playback/playback.h"
+#include "wordlist/word_list.h" // the word list goes with Words
 #include "words/lemmatiser.h"
 #include "words/words.h"
 

@@ -13,6 +13,7 @@
 #include "platform/shell.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
+#include "wordlist/word_list.h"
 #include "words/online_lookup.h"
 
 #include <QAction>
@@ -111,9 +112,9 @@ void Words::WebListWord_Click(int Index)
         OpenWebDic(m_main.Label1(142).text());
         break;
     case 3:
-        MenuWordSen = true;
-        WordSenTip();
-        hdw();
+        wordList().MenuWordSen = true;
+        wordList().WordSenTip();
+        wordList().hdw();
         break;
     case 4:
         m_main.AllSetWord = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "words/word_dictionary.h"
+#include "wordlist/widget_shown.h"
 
 #include <QColor>
 #include <QPointer>
@@ -9,9 +10,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 
 class Form1;
+class WordList;
 class Form26;
 class Words;
 class WordPictureForm;
@@ -75,7 +79,7 @@ public:
     // nothing until those exist.
     QString CurrentDic;              // word whose dictionary entry FindDic shows
     int ChosenWordIndex = 0;         // word GetWord makes current; 0 or less: the first new word
-    int WordRowIndex = 0;            // lesson word-list row last pressed or pointed at
+    int WordRowIndex = 0;            // lesson word-list row last pressed or pointed at (WordListRow, ListCurrentWord)
     QString bmf;                     // new-word mark of the token LoadWordToken read
     WordCardVisibility WordCardShown{*this}; // the word card WordPictureForm is visible
     QString WordChineseText;         // the card's meaning (WordChineseTextLabel)
@@ -128,7 +132,7 @@ public:
     void SetLevelPicture();   // lays out Form26 for its captions
     void GetWord() {}         // makes word ChosenWordIndex of the sentence current
     void WordFindView() {}    // word browse back on "浏览模式"
-    void WordInLesson() {}    // shows the first sentence that holds the word of WordRowIndex
+    void WordInLesson();      // shows the first sentence that holds the word of WordRowIndex
     void WordView() {}        // fills word browse for the current word and reads it
     void WordNextSen() {}     // advance step of word browse after the sentence plays
     void Command6_Click() {}  // end button of the word panels
@@ -142,14 +146,14 @@ public:
     // nothing until word study and the word list exist.
     QString CurrentWordLevel;          // exam grade msl explains, as the grade tags show it ("初中")
     QString MeaningMask;               // one "■" per character of the current word's meaning
-    int WordListHoverRow = 0;          // word-list row under the pointer, 0 none
-    bool ModeShape29Visible = false;   // the word list's hover frame ModeShape(29)
+    int WordListHoverRow = 0;          // word-list row last read by hovering, 0 none (LastReadItem)
+    WidgetShown ModeShape29Visible;    // the word list's hover frame ModeShape(29)
     bool RichTextBox5Visible = false;  // word browse's built-in dictionary box RichTextBox5
     void WordFrist() {}  // back to the first word of the lesson in the word panels
     void msl();          // explains the exam grade CurrentWordLevel in a message box
-    void ListMode() {}   // applies the word list's study sub-mode to every row again
-    void LoadWordList() {} // builds the lesson word list of the shown sentences
-    void SetWordTop() {}   // places the word list below the last row of the full text
+    void ListMode();     // applies the word list's study sub-mode to every row again
+    void LoadWordList();   // builds the lesson word list of the shown sentences
+    void SetWordTop();     // places the word list below the last row of the full text
     void SetCurrentNext() {} // end and substitute buttons of the word-step panels
     void showForm18() {} // shows the new-word selector Form18, owned by the main window
 
@@ -224,19 +228,15 @@ public:
     // Renders the tagged entry that FindDic put into RichTextBox5, in place.
     void hts();
 
-    // built by the word card: the caption of WordPictureForm.Label1(index), phrase parts
-    // 153, 158 and 161
-    QString WordCardLabel1(int) const { return {}; }
-    // built by the word list: the rows' labels WordEnglishLabel(i), WordPronLabel(i),
-    // WordChineseLabel(i) (nullptr for a row that does not exist), the number of
-    // WordEnglishLabel labels, the tip panel of the word's sentence and its read-out
-    QLabel *WordEnglishLabel(int) { return nullptr; }
-    QLabel *WordPronLabel(int) { return nullptr; }
-    QLabel *WordChineseLabel(int) { return nullptr; }
-    int WordEnglishLabelCount() const { return 1; }
-    bool MenuWordSen = false; // the tip panel was opened from the row menu
-    void WordSenTip() {}
-    void hdw() {}
+    // The caption of the word card's Label1(index) (phrase parts 153, 158 and 161), empty
+    // while the card has not been made.
+    QString WordCardLabel1(int index) const;
+    // The word list's rows WordEnglishLabel(i), WordPronLabel(i), WordChineseLabel(i)
+    // (nullptr for a row that does not exist) and how many WordEnglishLabel labels there are.
+    QLabel *WordEnglishLabel(int i);
+    QLabel *WordPronLabel(int i);
+    QLabel *WordChineseLabel(int i);
+    int WordEnglishLabelCount();
     // built by the self-built books: the add-phrase dialog Form13, shown without waiting
     void showForm13() {}
     // --- Word levels, level tag strip, phrase splitting, new-word marks, study records ------
@@ -293,10 +293,16 @@ public:
     // built by word study: the word menu of the card
     void WordMoreSet() {}
 
+    // --- Lesson word list (the word list) ---
+public:
+    // The lesson word list below the full text, made on first use.
+    WordList &wordList();
+
 private:
     QPointer<QWidget> m_levelStrip;
     void lookUpPart(QLabel &word, QLabel &phonetic, QLabel &meaning, const QString &part);
     void partRead(int wordLabel);
     WordPictureForm *m_card = nullptr;
     QPointer<QWidget> m_cardWindow; // the card while it exists
+    std::unique_ptr<WordList> m_wordList;
 };

@@ -1,0 +1,493 @@
+// WordList: building the rows of the lesson word list, their columns, their place below
+// the full text, and the study sub-modes.
+#include "wordlist/word_list.h"
+
+#include "app/form1.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "platform/mouse_relay.h"
+#include "platform/program_folder.h"
+#include "words/words.h"
+
+#include <QFrame>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+
+// Design places and colours of the template row (twips; colours of the row parts as they
+// show, against the page colour that hides them).
+constexpr int ReadImageLeft = 150;
+constexpr int EnglishLeft = 600;
+constexpr int ClickLeft = 480;
+constexpr int IconSize = 240;
+constexpr int HeadingTop = 120;
+constexpr int BandHeight = 450; // height of the heading band, held by Label1(152)
+const QColor HeadwordColor(0, 0, 0);
+const QColor PhoneticColor(90, 90, 90);
+const QColor MeaningColor(40, 40, 110);
+const QColor RuleColor(205, 205, 205);
+
+int rightOf(const QWidget &w)
+{
+    return w.x() + w.width();
+}
+
+int bottomOf(const QWidget &w)
+{
+    return w.y() + w.height();
+}
+
+// A font `base` scaled by `factor`, in points or pixels as the base is given.
+QFont scaled(QFont base, double factor)
+{
+    if (base.pointSizeF() > 0)
+        base.setPointSizeF(std::max(1.0, base.pointSizeF() * factor));
+    else if (base.pixelSize() > 0)
+        base.setPixelSize(std::max(1, int(base.pixelSize() * factor)));
+    return base;
+}
+
+} // namespace
+
+WordList::WordList(Form1 &main)
+    : main(main)
+{
+    makeTemplates();
+}
+
+WordList::~WordList() = default;
+
+StudyPanels &WordList::panels()
+{
+    return main.lesson().panels();
+}
+
+int WordList::px(double twips)
+{
+    return panels().px(twips);
+}
+
+void WordList::makeTemplates()
+{
+    StudyPanels &p = panels();
+    WordListPicture = new QWidget(p.AllWordMainPicture);
+    WordListPicture->setObjectName(QStringLiteral("WordListPicture"));
+    WordListPicture->setAttribute(Qt::WA_NoMousePropagation);
+    WordListPicture->hide();
+
+    m_english = new MouseRelay(this);
+    m_chinese = new MouseRelay(this);
+    m_read = new MouseRelay(this);
+    m_add = new MouseRelay(this);
+    m_pron = new MouseRelay(this);
+    m_background = new MouseRelay(this);
+    m_tip = new MouseRelay(this);
+    m_background->watch(WordListPicture, 0);
+    WordListPicture->setAccessibleName(QStringLiteral("单词列表"));
+    // The hidden reference label gives the first row its offset below the headings.
+    main.Label1(152).resize(main.Label1(152).width(), px(BandHeight));
+
+    // Every element is made from its template: font, colours, picture, caption and place.
+    const auto rowArray = [this](ControlArray<RowLabel> &array) {
+        array.setFactory([this, &array](int index) {
+            auto *label = new RowLabel(WordListPicture);
+            label->setAttribute(Qt::WA_NoMousePropagation);
+            label->hide();
+            if (index > 0) {
+                const RowLabel &model = array(0);
+                label->copyLook(model);
+                label->setCaption(model.caption());
+                label->move(model.pos());
+            }
+            return label;
+        });
+    };
+    for (ControlArray<RowLabel> *array : {&WordEnglishLabel, &WordPronLabel, &WordChineseLabel, &EnglishClickLabel,
+                                          &ChineseClickLabel, &WordLineLabel, &WordReadImage, &WordAddImage})
+        rowArray(*array);
+
+    RowLabel &english = WordEnglishLabel(0);
+    english.setAutoSize(true);
+    english.setForeColor(HeadwordColor);
+    english.setCaption(QStringLiteral("1"));
+    english.move(px(EnglishLeft), 0);
+    RowLabel &pron = WordPronLabel(0);
+    pron.setAutoSize(true);
+    pron.setForeColor(PhoneticColor);
+    pron.setCaption(WordListRules::NoPhonetic.toString());
+    RowLabel &meaning = WordChineseLabel(0);
+    meaning.setAutoSize(true);
+    meaning.setForeColor(MeaningColor);
+    meaning.setCaption(WordListRules::NoMeaning.toString());
+    EnglishClickLabel(0).move(px(ClickLeft), 0);
+    RowLabel &line = WordLineLabel(0);
+    line.setOpaque(true);
+    line.setBackColor(RuleColor);
+    line.setGeometry(px(ReadImageLeft), 0, px(1000), 1);
+    for (RowLabel *icon : {&WordReadImage(0), &WordAddImage(0)}) {
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setGeometry(px(ReadImageLeft), 0, px(IconSize), px(IconSize));
+    }
+    // A missing picture leaves a small sign, so that the icon can still be found.
+    const QPixmap speaker(ProgramFolder::path(u"\\Bitmap\\Read_0.gif"));
+    if (speaker.isNull())
+        WordReadImage(0).setText(QStringLiteral("♪"));
+    else
+        WordReadImage(0).setPixmap(speaker);
+    WordAddImage(0).setText(QStringLiteral("▾"));
+
+    // The fixed controls of the table: headings, rules, the reset panel and the level tags.
+    const struct
+    {
+        int index;
+        const char16_t *caption;
+    } headings[] = {{130, u"单词"}, {132, u"音标"}, {133, u"词义"}, {141, u"设置"}};
+    for (const auto &h : headings) {
+        QLabel &heading = main.Label1(h.index);
+        heading.setParent(WordListPicture);
+        heading.setText(QString::fromUtf16(h.caption));
+        heading.setAccessibleName(heading.text());
+        heading.adjustSize();
+        heading.move(h.index == 130 ? px(EnglishLeft) : heading.x(), px(HeadingTop));
+        heading.show();
+    }
+    for (int i = 134; i <= 140; ++i) {
+        QLabel &rule = main.Label1(i);
+        rule.setParent(WordListPicture);
+        rule.setText(QString());
+        rule.setAutoFillBackground(true);
+        QPalette palette = rule.palette();
+        palette.setColor(QPalette::Window, RuleColor);
+        rule.setPalette(palette);
+        rule.resize(i <= 135 ? rule.width() : 1, i <= 135 ? 1 : rule.height());
+        rule.show();
+    }
+    main.Label1(136).move(px(ReadImageLeft) - px(60), 0);
+
+    QWidget &reset = main.Picture7(45);
+    reset.setParent(WordListPicture);
+    reset.setAutoFillBackground(true);
+    QLabel &resetLabel = main.Label1(166);
+    resetLabel.setParent(&reset);
+    resetLabel.setText(QStringLiteral("重置"));
+    resetLabel.setAccessibleName(resetLabel.text());
+    resetLabel.adjustSize();
+    resetLabel.move(px(75), px(15));
+    resetLabel.setCursor(Qt::PointingHandCursor);
+    resetLabel.show();
+    reset.resize(resetLabel.width() + px(150), resetLabel.height() + px(30));
+    reset.move(-5888, px(HeadingTop) - px(15));
+
+    const struct
+    {
+        int box;
+        std::initializer_list<int> labels;
+    } tags[] = {{61, {270}}, {67, {275}}, {71, {170, 209}}};
+    for (const auto &tag : tags) {
+        QWidget &box = main.Picture7(tag.box);
+        box.setParent(WordListPicture);
+        box.setAutoFillBackground(true);
+        QPalette palette = box.palette();
+        palette.setColor(QPalette::Window, QColor(255, 255, 255));
+        box.setPalette(palette);
+        for (int index : tag.labels) {
+            QLabel &label = main.Label1(index);
+            label.setParent(&box);
+            label.show();
+        }
+        box.hide();
+    }
+
+    ModeShape29 = new QFrame(WordListPicture);
+    ModeShape29->setObjectName(QStringLiteral("ModeShape(29)"));
+    ModeShape29->setFrameShape(QFrame::Box);
+    ModeShape29->setAttribute(Qt::WA_TransparentForMouseEvents);
+    main.words().ModeShape29Visible.bind(ModeShape29);
+
+    connect(m_english, &MouseRelay::MouseDown, this, [this](int k, Qt::MouseButton b) { ClickArea_MouseDown(Area::English, k, b); });
+    connect(m_chinese, &MouseRelay::MouseDown, this, [this](int k, Qt::MouseButton b) { ClickArea_MouseDown(Area::Chinese, k, b); });
+    for (MouseRelay *relay : {m_english, m_chinese}) {
+        const Area area = relay == m_english ? Area::English : Area::Chinese;
+        connect(relay, &MouseRelay::MouseUp, this, [this](int k, Qt::MouseButton b) { ClickArea_MouseUp(k, b); });
+        connect(relay, &MouseRelay::Click, this, [this, area](int k) { ClickArea_Click(area, k); });
+        connect(relay, &MouseRelay::DblClick, this, [this](int k) { ClickArea_DblClick(k); });
+        connect(relay, &MouseRelay::MouseMove, this, [this, area](int k) { ClickArea_MouseMove(area, k); });
+    }
+    connect(m_add, &MouseRelay::MouseDown, this, [this](int k, Qt::MouseButton b) { WordAddImage_MouseDown(k, b); });
+    connect(m_add, &MouseRelay::MouseUp, this, [this](int k, Qt::MouseButton b) { WordAddImage_MouseUp(k, b); });
+    connect(m_read, &MouseRelay::MouseDown, this, [this](int k) { WordReadImage_MouseDown(k); });
+    connect(m_read, &MouseRelay::MouseUp, this, [this](int k) { WordReadImage_MouseUp(k); });
+    connect(m_read, &MouseRelay::DblClick, this, [this] { WordSenTip(); });
+    connect(m_pron, &MouseRelay::Click, this, [this](int k) { WordPronLabel_Click(k); });
+    connect(m_background, &MouseRelay::Click, this, [this] { WordListPicture_Click(); });
+    connect(m_background, &MouseRelay::MouseMove, this, [this] { WordListPicture_MouseMove(); });
+}
+
+void WordList::makeRow(int n)
+{
+    for (ControlArray<RowLabel> *array : {&WordEnglishLabel, &EnglishClickLabel, &WordChineseLabel, &ChineseClickLabel,
+                                          &WordPronLabel, &WordLineLabel, &WordReadImage, &WordAddImage})
+        (*array)(n);
+    wireRow(n);
+}
+
+void WordList::wireRow(int n)
+{
+    m_english->watch(&EnglishClickLabel(n), n);
+    m_chinese->watch(&ChineseClickLabel(n), n);
+    m_read->watch(&WordReadImage(n), n, false);
+    m_add->watch(&WordAddImage(n), n, false);
+    m_pron->watch(&WordPronLabel(n), n, false);
+    // The click areas take the row's headword as their name; the icons what they do.
+    const QString word = WordEnglishLabel(n).caption();
+    EnglishClickLabel(n).setAccessibleName(word);
+    ChineseClickLabel(n).setAccessibleName(WordChineseLabel(n).caption());
+    WordReadImage(n).setAccessibleName(QStringLiteral("朗读") + word);
+    WordAddImage(n).setAccessibleName(QStringLiteral("设置") + word);
+}
+
+void WordList::unloadRows()
+{
+    for (ControlArray<RowLabel> *array : {&WordEnglishLabel, &EnglishClickLabel, &WordChineseLabel, &ChineseClickLabel,
+                                          &WordPronLabel, &WordReadImage, &WordLineLabel, &WordAddImage})
+        for (int i = array->UBound(); i >= 1; --i)
+            array->unload(i);
+}
+
+void WordList::LoadWordList()
+{
+    StudyPanels &p = panels();
+    unloadRows();
+
+    // Fonts follow the full text: the headword its word font, the phonetic 0.684 and the
+    // meaning (in the Chinese font) 0.74 of that size.
+    LessonRows &r = main.lesson().opener().rows();
+    const QFont word = r.AllWordTextLabel(0).font();
+    QFont chinese = r.AllChineseLabel(0).font();
+    chinese.setPointSizeF(word.pointSizeF() > 0 ? word.pointSizeF() : chinese.pointSizeF());
+    WordEnglishLabel(0).setFont(word);
+    WordEnglishLabel(0).adjustSize();
+    WordPronLabel(0).setFont(scaled(word, 0.684));
+    WordPronLabel(0).adjustSize();
+    WordChineseLabel(0).setFont(scaled(chinese, 0.74));
+    WordChineseLabel(0).adjustSize();
+    QPalette page = WordListPicture->palette();
+    page.setColor(QPalette::Window, hiddenColor());
+    WordListPicture->setPalette(page);
+    WordListPicture->setAutoFillBackground(true);
+
+    // Frame.
+    QLabel &rightRule = main.Label1(140);
+    rightRule.move(p.AllWordMainPicture->width() - px(30), 0);
+    const int width = rightRule.x() + px(30);
+    WordListPicture->resize(width, px(360));
+    WordLineLabel(0).resize(width - px(90), 1);
+    main.Label1(134).setGeometry(0, 0, width, 1);
+    main.Label1(135).resize(WordLineLabel(0).width(), 1);
+    WordListCount = 0;
+
+    const int bandHeight = main.Label1(152).height();
+    main.Label1(135).move(WordLineLabel(0).x(), bandHeight + px(45));
+
+    Rows = WordListRules::entries(main.BasicLabel.records());
+    const WordDictionaryText &dictionary = main.words().WordData;
+    for (const WordListRules::Entry &entry : std::as_const(Rows)) {
+        const int n = ++WordListCount;
+        makeRow(n);
+        RowLabel &e = WordEnglishLabel(n);
+        RowLabel &e0 = WordEnglishLabel(0);
+        e0.move(e0.x(), bandHeight - e.height());
+        const RowLabel &before = WordEnglishLabel(n - 1);
+        e.setCaption(entry.headword);
+        e.move(e.x(), before.y() + before.height() + px(130));
+        const int centre = e.y() + e.height() / 2;
+        const int clickTop = e.y() - px(60);
+        const int clickHeight = e.height() + px(105);
+        EnglishClickLabel(n).setGeometry(EnglishClickLabel(n).x(), clickTop, EnglishClickLabel(n).width(), clickHeight);
+
+        const WordListRules::RowTexts texts = WordListRules::rowTexts(dictionary, entry.headword);
+        RowLabel &pron = WordPronLabel(n);
+        RowLabel &meaning = WordChineseLabel(n);
+        pron.setCaption(texts.phonetic);
+        meaning.setCaption(texts.meaning);
+        meaning.move(meaning.x(), centre - meaning.height() / 2 - (main.AllYaHei ? px(15) : 0));
+        ChineseClickLabel(n).setGeometry(ChineseClickLabel(n).x(), clickTop, ChineseClickLabel(n).width(), clickHeight);
+        pron.move(pron.x(), centre - pron.height() / 2);
+        WordLineLabel(n).setGeometry(WordLineLabel(n).x(), bottomOf(e) + px(60), width - px(90), 1);
+
+        for (QWidget *part : {static_cast<QWidget *>(&e), static_cast<QWidget *>(&EnglishClickLabel(n)),
+                              static_cast<QWidget *>(&meaning), static_cast<QWidget *>(&ChineseClickLabel(n)),
+                              static_cast<QWidget *>(&pron), static_cast<QWidget *>(&WordLineLabel(n))})
+            part->show();
+        EnglishClickLabel(n).raise();
+        ChineseClickLabel(n).raise();
+        RowLabel &read = WordReadImage(n);
+        read.move(read.x(), centre - read.height() / 2);
+        read.show();
+        RowLabel &add = WordAddImage(n);
+        add.move(add.x(), read.y());
+        add.show();
+        read.raise();
+        add.raise();
+        wireRow(n);
+    }
+    const RowLabel &last = WordEnglishLabel(WordListCount);
+    WordListPicture->resize(width, bottomOf(last) + px(135));
+
+    SetWordTop();
+    layColumns();
+}
+
+void WordList::layColumns()
+{
+    // The widest label of a column, searched from the template; row 1 when none is wider.
+    const auto widest = [this](ControlArray<RowLabel> &column) {
+        int best = 0;
+        for (int j = 1; j <= WordListCount; ++j)
+            if (column(j).width() > column(best).width())
+                best = j;
+        return best == 0 && WordListCount >= 1 ? 1 : best;
+    };
+    const int n = WordListCount;
+    if (n >= 1) {
+        const int k = widest(WordEnglishLabel);
+        for (int j = 1; j <= n; ++j)
+            WordPronLabel(j).move(rightOf(WordEnglishLabel(k)) + px(250), WordPronLabel(j).y());
+        const int p = widest(WordPronLabel);
+        for (int j = 1; j <= n; ++j) {
+            const int left = rightOf(WordPronLabel(p)) + px(250);
+            WordChineseLabel(j).move(left, WordChineseLabel(j).y());
+            ChineseClickLabel(j).move(left, ChineseClickLabel(j).y());
+        }
+        const int c = widest(WordChineseLabel);
+        for (int j = 1; j <= n; ++j)
+            WordAddImage(j).move(rightOf(WordChineseLabel(c)) + px(250), WordAddImage(j).y());
+
+        main.Label1(132).move(WordPronLabel(1).x(), main.Label1(132).y());
+        main.Label1(133).move(WordChineseLabel(1).x(), main.Label1(133).y());
+        main.Label1(141).move(WordAddImage(1).x(), main.Label1(141).y());
+        for (int i = 136; i <= 140; ++i)
+            main.Label1(i).resize(1, WordListPicture->height());
+        main.Label1(137).move(WordPronLabel(1).x() - px(60), 0);
+        main.Label1(138).move(WordChineseLabel(1).x() - px(60), 0);
+        main.Label1(139).move(WordAddImage(1).x() - px(60), 0);
+
+        const int pronWidth = WordPronLabel(p).width();
+        const int meaningWidth = WordChineseLabel(c).width();
+        for (int j = 1; j <= n; ++j) {
+            WordPronLabel(j).setAutoSize(false);
+            WordPronLabel(j).resize(pronWidth, WordPronLabel(j).height());
+            WordChineseLabel(j).setAutoSize(false);
+            WordChineseLabel(j).resize(meaningWidth, WordChineseLabel(j).height());
+            RowLabel &english = EnglishClickLabel(j);
+            english.resize(main.Label1(133).x() - EnglishClickLabel(0).x(), english.height());
+            RowLabel &chinese = ChineseClickLabel(j);
+            chinese.resize(WordAddImage(j).x() - chinese.x(), chinese.height());
+        }
+        main.Picture7(45).move(WordAddImage(1).x() - px(75), main.Picture7(45).y());
+        main.Picture7(45).raise();
+    } else {
+        main.Label1(132).move(main.Label1(130).x() + px(1500), main.Label1(132).y());
+        main.Label1(133).move(main.Label1(132).x() + px(1500), main.Label1(133).y());
+        main.Picture7(45).move(-5888, main.Picture7(45).y());
+    }
+    // The rules without rows keep the height of the band.
+    for (int i = 136; i <= 140; ++i)
+        main.Label1(i).resize(1, WordListPicture->height());
+}
+
+void WordList::SetWordTop()
+{
+    StudyPanels &p = panels();
+    FullText &text = main.fulltext();
+    LessonRows &r = main.lesson().opener().rows();
+    const int count = main.lesson().opener().AllWordCount;
+    if (count < 1 || main.AllSenCount < 1)
+        return;
+    const bool english = text.AllChineseCheck == u"0";
+    const bool listShown = main.words().CloseWord == 0;
+    const int lineHeight = r.AllWordTextLabel(1).height();
+    // The article layout ends its English text with lesson pictures: the list goes below
+    // the lower of the last picture and the last line, so it never covers text.
+    const auto pictureEnd = [&](int textEnd) {
+        if (!english || !listShown || text.LessonImageCount < 1)
+            return textEnd;
+        const QLabel *picture = text.LessonImage.at(text.LessonImageCount);
+        return picture && picture->isVisible() ? std::max(textEnd, bottomOf(*picture)) : textEnd;
+    };
+    int end = 0;
+    if (text.om <= 1) {
+        if (english)
+            end = pictureEnd(r.AllWordTextLabel(count).y() + lineHeight);
+        else
+            end = bottomOf(r.AllChineseLabel(main.AllSenCount));
+    } else {
+        if (text.List4.size() != main.AllSenCount)
+            return;
+        const QString &lastShown = text.List4.last();
+        const int n = lastShown.section(u'*', 1).trimmed().toInt();
+        if (n < 1 || n > main.AllSenCount)
+            return;
+        if (english)
+            end = pictureEnd(r.NoteImage(n).y() + lineHeight);
+        else
+            end = bottomOf(r.AllChineseLabel(n));
+    }
+    QWidget &content = *p.AllWordMainPicture;
+    if (listShown) {
+        WordListPicture->move(0, end + px(135));
+        WordListPicture->show();
+        content.resize(content.width(), end + px(90) + WordListPicture->height());
+    } else {
+        WordListPicture->hide();
+        content.resize(content.width(), end + px(90));
+    }
+    text.SetVScroll();
+}
+
+QColor WordList::hiddenColor()
+{
+    return panels().AllWordTextPicture->palette().color(QPalette::Window);
+}
+
+bool WordList::shown(const RowLabel &label, const ControlArray<RowLabel> &array)
+{
+    const RowLabel *model = array.at(0);
+    return model && label.foreColor() == model->foreColor();
+}
+
+void WordList::setHidden(RowLabel &label, bool hidden, const ControlArray<RowLabel> &array)
+{
+    label.setForeColor(hidden ? hiddenColor() : array.at(0)->foreColor());
+}
+
+void WordList::ListMode()
+{
+    const WordListRules::SubMode mode = WordListRules::subMode(WordListRules::subModeIndex(main.words().WordStudyIndex));
+    const QColor plain = WordEnglishLabel(0).foreColor();
+    const QColor hidden = hiddenColor();
+    for (int n = 1; n <= WordListCount; ++n) {
+        WordEnglishLabel(n).setForeColor(mode.hidesHeadword ? hidden : plain);
+        WordPronLabel(n).setForeColor(mode.hidesHeadword ? hidden : plain);
+        WordChineseLabel(n).setForeColor(mode.hidesMeaning ? hidden : plain);
+    }
+    main.Picture7(45).setVisible(mode.resetShown);
+    main.words().ModeShape29Visible = false;
+}
+
+void WordList::WordPoint_Click(int Index)
+{
+    Form2 &menus = main.form2();
+    for (int i = 0; i <= 3; ++i) {
+        menus.WordPoint(i).setChecked(i == Index);
+        menus.ClickListWord(i).setChecked(i == Index);
+    }
+    main.words().WordStudyIndex = Index;
+    ListMode();
+}
