@@ -11,6 +11,9 @@
 
 class Form1;
 class FreeSpelling;
+class ListenChoice;
+class MeaningChoice;
+class Ordering;
 class WordOrderDictation;
 class WriteHear;
 
@@ -86,9 +89,7 @@ public:
     bool WriteCommand4Shown = false;    // its go-on button
     int BackWordIndex = 0;              // slot selected in free sentence spelling (CurrentBackIndex)
     bool Form26Shown = false;           // the word-level tip window
-    QStringList List5;                  // sorted choice pool "[len]translation*"
-    int List5ListIndex = -1;            // its selected entry
-    QString Label8[5];                  // captions of the choice options 1 to 4
+    int List5ListIndex = -1;            // selected entry of the choice pool (LessonOpener::List5)
     void WriteCueMode();     // whole-sentence hint of the word-order dictation
     void SetShowEnglish();   // whole-sentence hint of the dictations, charged to the sentence score
     void WriteNextText();     // write what you hear: answer extended by one character
@@ -173,18 +174,18 @@ public:
     void CueChineseCommand_Click() {} // write what you hear: the Chinese
 
     // New pass of the listen-translate choice; it does nothing until the exercise exists.
-    void ChineseReturn() {}
+    void ChineseReturn();
     // Per-sentence set-up of the panels as the sentence show calls it; the procedures do
     // nothing until the exercises exist.
     bool WriteChecked = false;        // write what you hear: the answer has been checked
     bool ModeShape31Visible = false;  // listening recall's hover frame ModeShape(31)
-    void OrderSenResult() {}  // ordering: the pointer to the first open slot
-    void OrderRes() {}        // ordering: the results table and the lesson average
+    void OrderSenResult();    // ordering: the pointer to the first open slot
+    void OrderRes();          // ordering: the results table and the lesson average
     void SetWritePicture();   // word-order dictation: the completion prompt for the input method
-    void ChineseSelect() {}   // listen-translate choice: the four options of the sentence
+    void ChineseSelect();     // listen-translate choice: the four options of the sentence
     void ClickText() {}       // listening recall: its help line
     // Ordering: the words shuffled again for a new try; it does nothing until the exercise exists.
-    void RestOrder() {}
+    void RestOrder();
 
     // The write-what-you-hear panel (WriteModePicture).
     WriteHear &writeHear();
@@ -195,6 +196,14 @@ public:
     // The lesson exam's end once the dictation's lesson score is complete (dictation_test_end.cpp).
     void WriteTestEnd();
 
+    // Built by the choice and ordering exercises.
+    // The sentence-ordering panel (study mode 10).
+    Ordering &ordering();
+    // The listen-translate choice of listening recall.
+    ListenChoice &listenChoice();
+    // The meaning choice of word browse (SelectModePicture, Picture7(78)).
+    MeaningChoice &meaningChoice();
+
 private:
     Form1 &m_main;
     std::shared_ptr<FreeSpelling> m_freeSpelling;
@@ -202,4 +211,8 @@ private:
     std::shared_ptr<WriteHear> m_writeHear; // made on first use
     // The lesson whose wrong-word file could not be written, told once ("<book>\\<n>").
     QString m_wrongWordFailureTold;
+    // Built by the choice and ordering exercises; made on first use.
+    std::shared_ptr<Ordering> m_ordering;
+    std::shared_ptr<ListenChoice> m_listenChoice;
+    std::shared_ptr<MeaningChoice> m_meaningChoice;
 };
