@@ -19,7 +19,8 @@
 #include "modes/mode_switch.h"
 #include "playback/playback.h"
 
-#include "demo_form.h"
+#include "dictation_form.h"
+#include "panel_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -39,19 +40,13 @@ QString u8(const char *text)
 
 const QString Book = u8("日常口语入门");
 
-class ListenChoiceTest : public DemoFormTest
+class ListenChoiceTest : public DictationForm
 {
 protected:
-    void SetUp() override
-    {
-        DemoFormTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
-    }
-
     void TearDown() override
     {
         closeMessages();
-        DemoFormTest::TearDown();
+        DictationForm::TearDown();
     }
 
     void startListening(int sentence)
@@ -78,39 +73,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return lc().Label8(2).text() != u"-"; }, 3000));
     }
 
-    void editLesson(const std::function<QString(int, const QString &)> &edit)
-    {
-        ProgramFolder::setRoot(home);
-        const QString path = LessonFile::location(Book, 1).path();
-        bool ok = false;
-        QStringList records = LessonFile::split(LessonFile::read(path, &ok));
-        ASSERT_TRUE(ok);
-        for (int i = 0; i < records.size(); ++i)
-            records[i] = edit(i + 1, records.at(i));
-        ASSERT_TRUE(LessonFile::save(path, LessonFile::join(records)));
-    }
-
     QString verdictOnDisk(int n)
     {
-        bool ok = false;
-        const QStringList records = LessonFile::split(LessonFile::read(LessonFile::location(Book, 1).path(), &ok));
-        EXPECT_TRUE(ok);
-        return RecordFields::field(records.value(n - 1), SentenceRecord::ListenTranslate);
-    }
-
-    QStringList messages()
-    {
-        QStringList texts;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
-                texts << box->text();
-        return texts;
-    }
-    void closeMessages()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                box->close();
+        return RecordFields::field(lessonRecords().value(n - 1), SentenceRecord::ListenTranslate);
     }
 
     ListenChoice &lc() { return m().exercises().listenChoice(); }
@@ -171,7 +136,7 @@ TEST_F(ListenChoiceTest, AnsweringWritesTheVerdictAndCounts)
 
     // A second answer is refused and changes nothing.
     choose(1);
-    EXPECT_EQ(messages(), QStringList{u8("该句子已进行过测试，请点击页面空白处进入下一句")});
+    EXPECT_EQ(openMessages(), QStringList{u8("该句子已进行过测试，请点击页面空白处进入下一句")});
     closeMessages();
     EXPECT_EQ(label(344), u8("（错误）"));
     EXPECT_EQ(label(353), QStringLiteral("1"));
@@ -194,7 +159,7 @@ TEST_F(ListenChoiceTest, AnsweringWritesTheVerdictAndCounts)
 TEST_F(ListenChoiceTest, LastAnswerRecordsTheScoreAndANewPassClearsTheLesson)
 {
     // Twelve sentences answered before, six of them right.
-    editLesson([](int n, const QString &record) {
+    editLesson(1, [](int n, const QString &record) {
         if (n == 13)
             return record;
         return RecordFields::withField(record, SentenceRecord::ListenTranslate, n % 2 ? u8("（正确）") : u8("（错误）"));
@@ -216,7 +181,7 @@ TEST_F(ListenChoiceTest, LastAnswerRecordsTheScoreAndANewPassClearsTheLesson)
     }
     // Any further answer is refused with the lesson's message.
     choose(2);
-    EXPECT_EQ(messages(), QStringList{u8("本课句子已测试完成，请点击“再次测试”重新开始测试")});
+    EXPECT_EQ(openMessages(), QStringList{u8("本课句子已测试完成，请点击“再次测试”重新开始测试")});
     closeMessages();
 
     // "再次测试": every verdict goes, the pass label counts the stored score.

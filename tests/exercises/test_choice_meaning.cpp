@@ -15,7 +15,8 @@
 #include "playback/playback.h"
 #include "words/words.h"
 
-#include "demo_form.h"
+#include "dictation_form.h"
+#include "panel_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,12 @@ QString u8(const char *text)
 
 const QString Book = u8("日常口语入门");
 
-class MeaningChoiceTest : public DemoFormTest
+class MeaningChoiceTest : public DictationForm
 {
 protected:
     void SetUp() override
     {
-        DemoFormTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
+        DictationForm::SetUp();
         // "Good" of sentence 1 is the lesson's one new word.
         ProgramFolder::setRoot(home);
         const QString path = LessonFile::location(Book, 1).path();
@@ -56,10 +56,8 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                box->close();
-        DemoFormTest::TearDown();
+        closeMessages();
+        DictationForm::TearDown();
     }
 
     // Word browse on word 1 of sentence 1, its options built as word browse builds them.
@@ -114,11 +112,7 @@ TEST_F(MeaningChoiceTest, NewWordAnsweredOncePerPass)
 
     // A second answer is refused.
     choose(2);
-    QStringList messages;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
-            messages << box->text();
-    EXPECT_EQ(messages, QStringList{u8("本课单词已测试完成，请点击“再次测试”重新开始测试")});
+    EXPECT_EQ(openMessages(), QStringList{u8("本课单词已测试完成，请点击“再次测试”重新开始测试")});
     EXPECT_EQ(label(327), QStringLiteral("1"));
 }
 

@@ -19,7 +19,8 @@
 #include "platform/image_button.h"
 #include "playback/playback.h"
 
-#include "demo_form.h"
+#include "dictation_form.h"
+#include "panel_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -41,19 +42,13 @@ const QString Book = u8("日常口语入门");
 // Demo lesson 1, sentence 3: "Nice to meet you, Lucy." (five words and two marks).
 constexpr int NiceToMeetYou = 3;
 
-class OrderingTest : public DemoFormTest
+class OrderingTest : public DictationForm
 {
 protected:
-    void SetUp() override
-    {
-        DemoFormTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
-    }
-
     void TearDown() override
     {
         closeMessages();
-        DemoFormTest::TearDown();
+        DictationForm::TearDown();
     }
 
     // Starts the window in the ordering mode at `sentence`, with the completion standard
@@ -75,43 +70,6 @@ protected:
         m().lesson().ShowCurrentSentence();
         m().playback().ReadTimer.setEnabled(false);
         m().playback().VoicePause();
-    }
-
-    // Lesson 1's records with `edit` applied, written before the window starts.
-    void editLesson(const std::function<QString(int, const QString &)> &edit)
-    {
-        ProgramFolder::setRoot(home);
-        const QString path = LessonFile::location(Book, 1).path();
-        bool ok = false;
-        QStringList records = LessonFile::split(LessonFile::read(path, &ok));
-        ASSERT_TRUE(ok);
-        for (int i = 0; i < records.size(); ++i)
-            records[i] = edit(i + 1, records.at(i));
-        ASSERT_TRUE(LessonFile::save(path, LessonFile::join(records)));
-    }
-
-    QStringList lessonRecords()
-    {
-        bool ok = false;
-        const QString text = LessonFile::read(LessonFile::location(Book, 1).path(), &ok);
-        EXPECT_TRUE(ok);
-        return LessonFile::split(text);
-    }
-
-    QStringList messages()
-    {
-        QStringList texts;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
-                texts << box->text();
-        return texts;
-    }
-
-    void closeMessages()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                box->close();
     }
 
     Ordering &ord() { return m().exercises().ordering(); }
@@ -212,7 +170,7 @@ TEST_F(OrderingTest, OrderingASentenceStoresItsAccuracy)
 
     // After it is done the hint only tells so.
     clickButton(6);
-    EXPECT_EQ(messages(), QStringList{u8("本句已排序完成！")});
+    EXPECT_EQ(openMessages(), QStringList{u8("本句已排序完成！")});
     closeMessages();
 
     // A click on the panel's blank area goes on to the next sentence, which shows no result.
@@ -265,7 +223,7 @@ TEST_F(OrderingTest, ResetKeepsTheOrderAndTheClicks)
 TEST_F(OrderingTest, LastSentenceRecordsTheLessonScore)
 {
     // Every sentence but one was ordered before; a stored 0 has not passed.
-    editLesson([](int n, const QString &record) {
+    editLesson(1, [](int n, const QString &record) {
         const QString accuracy = n == NiceToMeetYou ? QStringLiteral("0") : n == 1 ? QStringLiteral("50") : QStringLiteral("100");
         return RecordFields::withField(record, SentenceRecord::OrderingAccuracy, accuracy);
     });
@@ -292,7 +250,7 @@ TEST_F(OrderingTest, LastSentenceRecordsTheLessonScore)
     // looks the word up.
     goTo(1);
     click(QStringLiteral("Tom"));
-    EXPECT_EQ(messages(), QStringList{u8("您已完成本课排序，请点击“再次测试”重新开始")});
+    EXPECT_EQ(openMessages(), QStringList{u8("您已完成本课排序，请点击“再次测试”重新开始")});
     closeMessages();
     EXPECT_NE(chipOf(QStringLiteral("Tom")), nullptr);
 }
