@@ -91,4 +91,13 @@ QString nextExam(QStringView record)
     return n.isEmpty() ? QStringLiteral("1") : n;
 }
 
+QString withScore(const QString &record, ScoredExercise exercise, const QString &score)
+{
+    QString history = field(record, int(exercise));
+    if (!history.endsWith(u'$'))
+        history += u'$';
+    history += score + u'$';
+    return RecordFields::withField(record, int(exercise), history);
+}
+
 } // namespace StudyListRecord

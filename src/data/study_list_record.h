@@ -78,4 +78,9 @@ QString passLabel(int passNumber);
 // The exam centre's number of the next exam: field 15, "1" when empty.
 QString nextExam(QStringView record);
 
+// The record with `score` (three digits) appended to the exercise's ScoreHistory: "$085$"
+// for an empty history, "$085$100$" after one score. A history that does not end in "$"
+// gets one first, so the scores before stay countable.
+QString withScore(const QString &record, ScoredExercise exercise, const QString &score);
+
 } // namespace StudyListRecord

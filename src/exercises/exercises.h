@@ -14,6 +14,9 @@ class Form1;
 class FreeSpelling;
 class RecallPanel;
 class Reveal;
+class ListenChoice;
+class MeaningChoice;
+class Ordering;
 class WordOrderDictation;
 class WriteHear;
 
@@ -89,9 +92,7 @@ public:
     bool WriteCommand4Shown = false;    // its go-on button
     int BackWordIndex = 0;              // slot selected in free sentence spelling (CurrentBackIndex)
     LevelStripShown Form26Shown;        // the word-level tip window (level tag strip)
-    QStringList List5;                  // sorted choice pool "[len]translation*"
-    int List5ListIndex = -1;            // its selected entry
-    QString Label8[5];                  // captions of the choice options 1 to 4
+    int List5ListIndex = -1;            // selected entry of the choice pool (LessonOpener::List5)
     void WriteCueMode();     // whole-sentence hint of the word-order dictation
     void SetShowEnglish();   // whole-sentence hint of the dictations, charged to the sentence score
     void WriteNextText();     // write what you hear: answer extended by one character
@@ -176,18 +177,18 @@ public:
     void CueChineseCommand_Click() {} // write what you hear: the Chinese
 
     // New pass of the listen-translate choice; it does nothing until the exercise exists.
-    void ChineseReturn() {}
+    void ChineseReturn();
     // Per-sentence set-up of the panels as the sentence show calls it; the procedures do
     // nothing until the exercises exist.
     bool WriteChecked = false;        // write what you hear: the answer has been checked
     bool ModeShape31Visible = false;  // listening recall's hover frame ModeShape(31)
-    void OrderSenResult() {}  // ordering: the pointer to the first open slot
-    void OrderRes() {}        // ordering: the results table and the lesson average
+    void OrderSenResult();    // ordering: the pointer to the first open slot
+    void OrderRes();          // ordering: the results table and the lesson average
     void SetWritePicture();   // word-order dictation: the completion prompt for the input method
-    void ChineseSelect() {}   // listen-translate choice: the four options of the sentence
+    void ChineseSelect();     // listen-translate choice: the four options of the sentence
     void ClickText();         // listening recall: its help line
     // Ordering: the words shuffled again for a new try; it does nothing until the exercise exists.
-    void RestOrder() {}
+    void RestOrder();
 
     // The write-what-you-hear panel (WriteModePicture).
     WriteHear &writeHear();
@@ -204,6 +205,13 @@ public:
     int HoverLabelIndex = 0; // word label last entered by the pointer (recall and ordering panels)
     // The English-Chinese reveal's cover colours and panel pointer, made on first use.
     Reveal &reveal();
+    // Built by the choice and ordering exercises.
+    // The sentence-ordering panel (study mode 10).
+    Ordering &ordering();
+    // The listen-translate choice of listening recall.
+    ListenChoice &listenChoice();
+    // The meaning choice of word browse (SelectModePicture, Picture7(78)).
+    MeaningChoice &meaningChoice();
 
 private:
     Form1 &m_main;
@@ -214,4 +222,8 @@ private:
     QString m_wrongWordFailureTold;
     std::shared_ptr<RecallPanel> m_recall; // made on first use (recall subsystem)
     std::shared_ptr<Reveal> m_reveal;
+    // Built by the choice and ordering exercises; made on first use.
+    std::shared_ptr<Ordering> m_ordering;
+    std::shared_ptr<ListenChoice> m_listenChoice;
+    std::shared_ptr<MeaningChoice> m_meaningChoice;
 };

@@ -174,6 +174,9 @@ constexpr Item Ordering[] = {
     {"OrderModeCommand(5)", Kind::Button, button(0), "上一句", false},
     {"OrderModeCommand(2)", Kind::Button, button(1), "下一句", true},
     {"OrderModeCommand(0)", Kind::Button, button(2), "首句", false},
+    {"OrderModeCommand(3)", Kind::Button, button(3), "朗读", true},
+    {"OrderModeCommand(4)", Kind::Button, button(4), "重置", true},
+    {"OrderModeCommand(6)", Kind::Button, button(5), "提示", true},
 };
 
 constexpr Item FreeSpelling[] = {

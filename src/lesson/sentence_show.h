@@ -102,7 +102,6 @@ private:
     void writeCheckReset();
     void closingSteps();
     void wrap(QLabel &label, int maxWidth, bool chinese) const;
-    void placeChips();
 
     Form1 &main;
     StudyPanels &panels() const;

@@ -4,6 +4,8 @@
 #include "app/form1.h"
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
+#include "exercises/exercises.h"
+#include "exercises/ordering.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_split.h"
 #include "lesson/study_panels.h"
@@ -199,30 +201,8 @@ void SentenceShow::BuildSentenceWords()
         chip.setMargin(std::max(1, p.px(30)));
         chip.setCursor(Qt::PointingHandCursor);
     }
-    placeChips();
-}
-
-void SentenceShow::placeChips()
-{
-    StudyPanels &p = panels();
-    const QLabel &lastOrder = p.OrderLabel(SenWordCount);
-    QLabel &anchor = p.ShowClickLabel(0);
-    anchor.move(p.OrderLabel(0).x(), lastOrder.y() + lastOrder.height() + p.px(140));
-
-    // The word chips of the ordering exercise, in sentence order, flowed from the anchor
-    // (the exercise sorts them when it starts).
-    const int chipMargin = p.OrderModePicture->width() - p.px(300);
-    for (int j = 1; j <= WordTokenCount; ++j) {
-        QLabel &chip = p.ShowClickLabel(j);
-        chip.adjustSize();
-        const QLabel &before = p.ShowClickLabel(j - 1);
-        const int left = j == 1 ? p.OrderLabel(1).x() : before.x() + before.width() + p.px(180);
-        chip.move(left, before.y());
-        if (chip.x() + chip.width() > chipMargin && SentenceSplit::endsInLetter(chip.text()))
-            chip.move(p.OrderLabel(1).x(), before.y() + before.height() + p.px(60));
-        chip.show();
-        chip.raise();
-    }
+    // The ordering exercise orders its chips and lays them out.
+    main.exercises().ordering().ShowClickSet();
 }
 
 void SentenceShow::placeNewWordMark(int k)
@@ -259,5 +239,5 @@ void SentenceShow::ReflowSentenceWords()
                                           &p.BackLine})
             underline((*row)(k), p.ClickWordLabel(k), lineThickness);
     }
-    placeChips();
+    main.exercises().ordering().layoutChips();
 }

@@ -13,6 +13,7 @@
 #include "exercises/form31.h"
 #include "exercises/recall_panel.h"
 #include "exercises/reveal.h"
+#include "exercises/ordering.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
 #include "notes/notes.h"
@@ -61,10 +62,19 @@ void Form2::BackSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(Bac
 void Form2::OrderModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::Ordering, Index); }
 void Form2::OrderReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::Ordering, Index); }
 void Form2::OrderSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(OrderSpeedSet, Index); }
-void Form2::WordOrderTab_Click(int) {}
-void Form2::OrderSetChinese_Click() {}
-void Form2::OrderRightSet_Click(int) {}
-void Form2::RightNum_Click(int) {}
+void Form2::WordOrderTab_Click(int Index) { main.exercises().ordering().WordOrderTab_Click(Index); }
+void Form2::OrderSetChinese_Click() { main.exercises().ordering().OrderSetChinese_Click(); }
+void Form2::OrderRightSet_Click(int Index) { main.exercises().ordering().OrderRightSet_Click(Index); }
+void Form2::RightNum_Click(int Index)
+{
+    // The completion standard of the ordering: 100, 90, 80, 70, 60 or 50 percent.
+    static constexpr double standards[] = {100, 90, 80, 70, 60, 50};
+    if (Index < 0 || Index > 5)
+        return;
+    main.exercises().OrderRightRes = standards[Index];
+    for (int i = 0; i <= 5; ++i)
+        RightNum(i).setChecked(i == Index);
+}
 
 // RightMenu
 void Form2::PlaySpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(PlaySpeedSet, Index); }

@@ -4,7 +4,10 @@
 
 #include "app/form1.h"
 #include "data/record_fields.h"
+#include "exercises/choice_listen.h"
 #include "exercises/exercises.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "playback/deferred_widgets.h"
 #include "words/words.h"
@@ -52,10 +55,9 @@ void DeferredActions::fillWrongOptions()
     const QString translation = main.f >= 1 && main.f <= main.BasicLabel.count()
         ? RecordFields::field(main.BasicLabel.record(main.f), 2)
         : QString();
-    const ChoiceOptions options = wrongChoiceOptions(ex.List5, translation);
+    const ChoiceOptions options = wrongChoiceOptions(main.lesson().opener().List5, translation);
     ex.List5ListIndex = options.selected;
-    for (int j = 0; j < 3; ++j)
-        ex.Label8[2 + j] = options.option[j];
+    ex.listenChoice().setWrongOptions(options.option);
 }
 
 void DeferredActions::refreshTipWord()

@@ -53,7 +53,7 @@ public:
     void SelectReturn() {}   // new pass of the meaning choice
     void WordReturn() {}     // new pass of the sentence fill-in
     void WriteReturn();      // new pass of the dictation (exercises/dictation_test_mode_retest.cpp)
-    void OrderToReturn() {}  // new pass of the sentence ordering
+    void OrderToReturn();    // new pass of the sentence ordering (exercises/ordering_panel.cpp)
     void wd2() {}            // appends the dictation lesson score Label1(306) to its score history
     void ShowResults() {}    // shows the single-exercise score table Form25, owned by the main window
     void showForm35() {}     // shows the exam score table Form35, owned by the main window

@@ -2,6 +2,7 @@
 // the items the start-up reads, the radio groups and their places in the menus, the
 // notebook names of the set-up, and the option-menu reset.
 #include "app/form1.h"
+#include "exercises/exercises.h"
 #include "modes/form2.h"
 #include "modes/form2_builder.h"
 #include "platform/file_io.h"
@@ -542,11 +543,14 @@ TEST_F(Form2Test, RadioGroupsAreExclusiveOnlyForClicks)
     menus.WriteModeReadSet(1).trigger();
     EXPECT_TRUE(menus.SenModeReadSet(5).isChecked());
 
-    // The plain check items and the hidden ordering standards are not exclusive.
+    // The hidden ordering standards are no radio group: their handler sets the standard and
+    // leaves only the chosen item checked.
     menus.RightNum(0).trigger();
     menus.RightNum(2).trigger();
-    EXPECT_TRUE(menus.RightNum(0).isChecked());
+    EXPECT_FALSE(menus.RightNum(0).isChecked());
     EXPECT_TRUE(menus.RightNum(2).isChecked());
+    EXPECT_EQ(m_form1.exercises().OrderRightRes, 80);
+    // The plain check items are not exclusive.
     menus.CueChinese->trigger();
     menus.CueWord->trigger();
     EXPECT_TRUE(menus.CueChinese->isChecked());

@@ -1,9 +1,11 @@
 // The main window's deferred-action timers Timer25: their table, one-shot and repeating
 // ticks, re-arming, and actions run end to end on the main window.
 #include "app/form1.h"
+#include "exercises/choice_listen.h"
 #include "exercises/exercises.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "platform/file_io.h"
@@ -242,13 +244,15 @@ TEST(WrongChoiceOptions, NeighboursOfTheTranslationInTheSortedPool)
 TEST_F(DeferredTimersTest, AnEmptyChoicePoolGivesBlankOptions)
 {
     Exercises &ex = form->exercises();
-    ex.List5.clear();
+    form->lesson().opener().List5.clear();
     for (int j = 2; j <= 4; ++j)
-        ex.Label8[j] = QStringLiteral("上一句");
+        ex.listenChoice().Label8(j).setText(QStringLiteral("上一句"));
     form->Timer25(52).setEnabled(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Timer25(52).enabled(); }, 2000));
-    for (int j = 2; j <= 4; ++j)
-        EXPECT_TRUE(ex.Label8[j].isEmpty()) << j;
+    for (int j = 2; j <= 4; ++j) {
+        EXPECT_TRUE(ex.listenChoice().Label8(j).text().isEmpty()) << j;
+        EXPECT_TRUE(ex.listenChoice().Label8(j).isHidden()) << j; // no candidate: the option is hidden
+    }
     EXPECT_EQ(ex.List5ListIndex, -1);
 }
 

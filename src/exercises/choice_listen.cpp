@@ -1,0 +1,454 @@
+// ListenChoice: options, answer, counters and passes of the listen-translate choice.
+#include "exercises/choice_listen.h"
+
+#include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "data/study_list_record.h"
+#include "exercises/choice_option_rows.h"
+#include "exercises/choice_rules.h"
+#include "exercises/exercise_scores.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_counters.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
+#include "platform/image_button.h"
+#include "platform/notice_box.h"
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+#include "playback/deferred_widgets.h"
+#include "playback/playback.h"
+#include "playback/repeat_loop.h"
+#include "scores/scores.h"
+#include "window/panel_mouse.h"
+#include "window/window_chrome.h"
+#include "words/words.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+
+namespace {
+
+const char *const OptionProperty = "choiceOption";
+
+} // namespace
+
+ListenChoice::ListenChoice(Form1 &main)
+    : main(main)
+{
+}
+
+ListenChoice::~ListenChoice() = default;
+
+int ListenChoice::tw(double twips) const
+{
+    return main.tw(twips * main.DpiRatio);
+}
+
+QWidget *ListenChoice::panel() const
+{
+    return main.lesson().panels().control(QStringLiteral("SoundChineseModePicture"));
+}
+
+bool ListenChoice::exam() const
+{
+    return main.scores().ExamBarVisible;
+}
+
+QLabel &ListenChoice::Label8(int k)
+{
+    setUp();
+    return ChoiceOptionRows::at(*panel(), QStringLiteral("Label8"), k);
+}
+
+QLabel &ListenChoice::Image7(int k)
+{
+    setUp();
+    return ChoiceOptionRows::at(*panel(), QStringLiteral("Image7"), k);
+}
+
+void ListenChoice::setUp()
+{
+    if (m_setUp)
+        return;
+    QWidget *area = panel();
+    if (!area)
+        return;
+    m_setUp = true;
+    area->installEventFilter(this);
+    area->setMouseTracking(true);
+    // Its clicks are its own: the recall panel behind does not take them as well.
+    area->setAttribute(Qt::WA_NoMousePropagation);
+    ChoiceOptionRows::make(main, *area, QStringLiteral("Label8"), QStringLiteral("Image7"), OptionProperty, this);
+    LessonOpener &icons = main.lesson().opener();
+    for (int n : {72, 73, 74}) {
+        QLabel &icon = icons.IconImage(n);
+        icon.setParent(area);
+        icon.setText(n == 73 ? QStringLiteral("✘") : QStringLiteral("✔"));
+        icon.setStyleSheet(n == 73 ? QStringLiteral("color: #c0392b;") : QStringLiteral("color: #1e8449;"));
+        icon.adjustSize();
+        icon.hide();
+    }
+
+    // The bubble of the results.
+    QWidget &bubble = main.Picture7(85);
+    bubble.setParent(area);
+    bubble.setStyleSheet(QStringLiteral("#Picture7\\(85\\) { border: 1px solid #b35900; background: #fffbe6; }"));
+    bubble.setAttribute(Qt::WA_StyledBackground);
+    QLabel &message = main.Label1(346);
+    message.setParent(&bubble);
+    message.setStyleSheet(QStringLiteral("color: #b35900;"));
+    message.move(tw(90), tw(45));
+    message.show();
+    bubble.resize(tw(3000), tw(360));
+    bubble.hide();
+
+    // The pass's statistics under the options.
+    QWidget &stats = main.Picture7(83);
+    stats.setParent(area);
+    stats.setGeometry(tw(390), tw(1620), tw(8200), tw(1300));
+    stats.show();
+    const auto place = [this, &stats](QWidget &w, int left, int top) {
+        w.setParent(&stats);
+        w.move(tw(left), tw(top));
+        w.show();
+    };
+    const auto caption = [&](const QString &text, int left, int top) {
+        auto *label = new QLabel(text, &stats);
+        label->setObjectName(QStringLiteral("ListenCaption"));
+        label->adjustSize();
+        label->move(tw(left), tw(top));
+        label->show();
+    };
+    caption(QStringLiteral("已测试："), 0, 45);
+    place(main.Label1(353), 900, 45);
+    caption(QStringLiteral("正确："), 1800, 45);
+    place(main.Label1(365), 2500, 45);
+    caption(QStringLiteral("正确率："), 3400, 45);
+    place(main.Label1(366), 4200, 45);
+    place(main.Label1(344), 5100, 45);
+    place(icons.IconImage(74), 6300, 45);
+    caption(QStringLiteral("测试进度："), 0, 420);
+    QWidget &track = main.Picture7(87);
+    track.setParent(&stats);
+    track.setGeometry(tw(1000), tw(465), tw(1080), tw(135));
+    track.setStyleSheet(QStringLiteral("#Picture7\\(87\\) { border: 1px solid #7a93b8; }"));
+    track.setAttribute(Qt::WA_StyledBackground);
+    track.show();
+    QWidget &bar = main.Picture7(88);
+    bar.setParent(&track);
+    bar.setGeometry(-track.width(), 0, track.width(), track.height());
+    setBackColor(bar, QColor(1, 76, 182));
+    bar.setAutoFillBackground(true);
+    bar.show();
+    place(main.Label1(360), 2200, 420);
+    place(main.Label1(348), 3200, 420);
+    QLabel &complete = icons.IconImage(75);
+    const bool completeShown = !complete.isHidden();
+    complete.setParent(&stats);
+    complete.setText(QStringLiteral("✔"));
+    complete.adjustSize();
+    complete.setVisible(completeShown);
+    // The restart label keeps what the lesson opening made of it.
+    QLabel &again = main.Label1(356);
+    const bool lessonDone = !again.isHidden();
+    place(again, 0, 800);
+    again.setVisible(lessonDone);
+    again.setText(QStringLiteral("再次测试"));
+    again.setAccessibleName(again.text());
+    again.setCursor(Qt::PointingHandCursor);
+    again.adjustSize();
+    main.Label1(348).setCursor(Qt::PointingHandCursor);
+    for (int n : {353, 365, 366, 344, 360, 348})
+        main.Label1(n).adjustSize();
+}
+
+void ListenChoice::ChineseSelect()
+{
+    setUp();
+    if (!m_setUp)
+        return;
+    for (int k = 1; k <= 4; ++k) {
+        QLabel &option = Label8(k);
+        option.setFrameShape(QFrame::NoFrame);
+        setForeColor(option, Qt::black);
+    }
+    LessonOpener &icons = main.lesson().opener();
+    icons.IconImage(72).hide();
+    icons.IconImage(73).hide();
+    const bool yaHei = Label8(1).font().family() == u"微软雅黑";
+    const int first = yaHei ? -15 : 30;
+    QWidget &stats = main.Picture7(83);
+    stats.move(stats.x(), tw(1620));
+    ChoiceOptionRows::placeRows(main, *panel(), QStringLiteral("Label8"), QStringLiteral("Image7"), first, yaHei ? 60 : 0);
+    QLabel &right = Label8(1);
+    right.setText(main.lesson().panels().SenChineseLabel->text());
+    for (int k = 1; k <= 4; ++k) {
+        QLabel &option = Label8(k);
+        option.setAccessibleName(option.text());
+        option.adjustSize();
+        option.setVisible(!option.text().isEmpty());
+        Image7(k).setVisible(!option.text().isEmpty());
+    }
+    if (main.mode() == StudyMode::ListeningRecall)
+        main.Timer25(52).setEnabled(true);
+}
+
+void ListenChoice::setWrongOptions(const QString options[3])
+{
+    setUp();
+    if (!m_setUp)
+        return;
+    for (int j = 0; j < 3; ++j) {
+        QLabel &option = Label8(2 + j);
+        option.setText(options[j]);
+        option.setAccessibleName(options[j]);
+        option.adjustSize();
+        // Fewer candidates than options: the options that exist, the rest hidden.
+        option.setVisible(!options[j].isEmpty());
+        Image7(2 + j).setVisible(!options[j].isEmpty());
+    }
+}
+
+void ListenChoice::showMark(QLabel &mark, const QLabel &beside, bool atRightEdge)
+{
+    const int left = beside.x() + beside.width() + (atRightEdge ? 0 : tw(30));
+    mark.move(left, beside.y() + (main.WinOrder != 0 ? tw(45) : 0));
+    mark.raise();
+}
+
+void ListenChoice::fitBubble()
+{
+    QLabel &message = main.Label1(346);
+    message.adjustSize();
+    message.setAccessibleName(message.text());
+    QWidget &bubble = main.Picture7(85);
+    bubble.resize(message.width() + tw(180), std::max(bubble.height(), message.height() + tw(90)));
+}
+
+void ListenChoice::wcd()
+{
+    setUp();
+    QLabel &status = main.Label1(344);
+    QLabel &again = main.Label1(356);
+    QWidget &bubble = main.Picture7(85);
+    LessonOpener &icons = main.lesson().opener();
+    const int k = ChineseChoiceIndex;
+    if (status.text() != QStringView(ChoiceRules::Untested)) {
+        NoticeBox::open(&main, !again.isHidden() ? QStringLiteral("本课句子已测试完成，请点击“再次测试”重新开始测试")
+                                                 : QStringLiteral("该句子已进行过测试，请点击页面空白处进入下一句"))
+            ->setObjectName(QStringLiteral("PanelMessage"));
+    } else if (k >= 1 && k <= 4) {
+        // The English of the recall row is revealed.
+        StudyPanels &p = main.lesson().panels();
+        Exercises &ex = main.exercises();
+        ex.ModeShape31Visible = false;
+        const QColor page = backColor(*p.AllWordTextPicture);
+        for (int i = 1; i <= main.lesson().show().SenWordCount; ++i) {
+            if (QLabel *word = p.ClickWordLabel.at(i)) {
+                setBackColor(*word, page);
+                setForeColor(*word, Qt::black);
+            }
+            if (QFrame *line = p.ClickWordLine.at(i))
+                line->hide();
+        }
+        ChoiceOptionRows::setMark(Image7(k), true);
+        QLabel &chosen = Label8(k);
+        const bool right = chosen.text() == p.SenChineseLabel->text();
+        QLabel &message = main.Label1(346);
+        QLabel &tick = icons.IconImage(72);
+        QLabel &cross = icons.IconImage(73);
+        if (right) {
+            status.setText(QString::fromUtf16(ChoiceRules::ListenRight));
+            icons.IconImage(74).show();
+            message.setText(QStringLiteral("选择正确，请点击空白处进入下一句"));
+            showMark(tick, chosen, true);
+            tick.show();
+            cross.hide();
+        } else {
+            message.setText(QStringLiteral("选择错误，请点击空白处进入下一句"));
+            status.setText(QString::fromUtf16(ChoiceRules::ListenWrong));
+            icons.IconImage(74).hide();
+            showMark(cross, chosen, false);
+            cross.show();
+            showMark(tick, Label8(1), true);
+            tick.hide();
+            Label8(1).setFrameShape(QFrame::Box);
+        }
+        status.adjustSize();
+        bubble.show();
+        bubble.raise();
+        fitBubble();
+
+        if (main.f >= 1 && main.f <= main.BasicLabel.count()) {
+            main.BasicLabel.setRecord(main.f, ChoiceRules::withListenVerdict(main.BasicLabel.record(main.f), status.text()));
+            main.SaveData();
+        }
+        LessonCounters::Score score;
+        score.right = NumberText::valInt(main.Label1(365).text()) + (right ? 1 : 0);
+        score.answered = NumberText::valInt(main.Label1(353).text()) + 1;
+        score.total = std::max(0, main.SenCountLabel);
+        main.Label1(365).setText(QString::number(score.right));
+        main.Label1(353).setText(QString::number(score.answered));
+        // While nothing is right the accuracy keeps its text ("-" in a fresh pass).
+        if (score.right > 0)
+            main.Label1(366).setText(score.accuracy());
+        main.Label1(360).setText(score.progress());
+        placeStatistics();
+        int left = 0;
+        if (score.fillLeft(main.Picture7(87).width(), main.Picture7(88).width(), &left))
+            main.Picture7(88).move(left, 0);
+        const bool complete = score.answered == score.total;
+        icons.IconImage(75).setVisible(complete);
+        again.setVisible(complete);
+        if (complete) {
+            message.setText(QStringLiteral("本课测试完成，如需重新测试请点击“再次测试”"));
+            bubble.show();
+            fitBubble();
+            lessonEnd(score.right, score.answered);
+        }
+    }
+    // The bubble under the restart label while it shows, else in its place.
+    const QPoint at = again.mapTo(panel(), QPoint(0, 0));
+    bubble.move(again.mapTo(panel(), QPoint(0, 0)).x(),
+                again.isHidden() ? at.y() : at.y() + again.height() + tw(90));
+}
+
+void ListenChoice::placeStatistics()
+{
+    for (int n : {353, 365, 366, 360, 348})
+        main.Label1(n).adjustSize();
+    QLabel &progress = main.Label1(360);
+    QLabel &pass = main.Label1(348);
+    pass.move(progress.x() + progress.width() + tw(60), pass.y());
+    QLabel &complete = main.lesson().opener().IconImage(75);
+    complete.move(pass.x() + pass.width() + tw(60), pass.y());
+}
+
+void ListenChoice::lessonEnd(int right, int tested)
+{
+    ChineseLesson = ChoiceRules::lessonScore(right, tested);
+    Form1 &m = main;
+    ExerciseScores::finishPass(main, StudyListRecord::ScoredExercise::ListenTranslate, ChineseLesson, // Form25.wd5
+                               QStringLiteral("听译练习"), QStringLiteral("排序练习"), 0.2, [&m] {
+        m.setMode(StudyMode::Ordering);
+        m.form2().modeSwitch().ModeSelect();
+        m.form2().modeSwitch().tabs().moveMarker(StudyMode::Ordering);
+        m.playback().loop().SenFrist();
+    });
+}
+
+void ListenChoice::ChineseReturn()
+{
+    setUp();
+    ChineseTotal = 0;
+    QLabel &pass = main.Label1(348);
+    ExerciseScores::newPass(main, StudyListRecord::ScoredExercise::ListenTranslate, pass,
+                            &ChoiceRules::withoutListenVerdicts);
+    QLabel &complete = main.lesson().opener().IconImage(75);
+    complete.move(pass.x() + pass.width() + tw(60), complete.y());
+}
+
+// ---- events ------------------------------------------------------------------------------
+
+void ListenChoice::option_Click(int k)
+{
+    ChineseChoiceIndex = k;
+    wcd();
+}
+
+void ListenChoice::option_MouseMove(int k)
+{
+    ChoiceOptionRows::highlight(*panel(), QStringLiteral("Label8"), k);
+}
+
+void ListenChoice::SoundChineseModePicture_MouseMove()
+{
+    ChoiceOptionRows::highlight(*panel(), QStringLiteral("Label8"), 0);
+}
+
+void ListenChoice::SoundChineseModePicture_MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        main.playback().VoicePause();
+    else if (button == Qt::RightButton && main.form2().ClickSet)
+        main.form2().ClickSet->popup(QCursor::pos());
+}
+
+void ListenChoice::SoundChineseModePicture_Click()
+{
+    main.Picture7(26).hide();
+    main.Picture7(43).hide();
+    Exercises &ex = main.exercises();
+    if (!main.words().WordCardShown && !ex.WordCueVisible
+        && main.Label1(344).text() != QStringView(ChoiceRules::Untested)) {
+        RepeatLoop &loop = main.playback().loop();
+        if (main.lesson().panels().button(QStringLiteral("SenNextCommand")).isOwnEnabled())
+            loop.SenNextCommand_Click();
+        else
+            loop.SenBegainCommand_Click();
+    }
+    ex.WordCueVisible = false;
+    main.words().WordCardShown = false;
+    main.chrome().mouse().WordCardHold() = false;
+}
+
+bool ListenChoice::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    auto *widget = static_cast<QWidget *>(watched);
+    const bool inside = widget->rect().contains(mouse->position().toPoint());
+    if (watched == panel()) {
+        if (type == QEvent::MouseMove) {
+            SoundChineseModePicture_MouseMove();
+        } else if (type == QEvent::MouseButtonPress) {
+            m_pressed = true;
+            SoundChineseModePicture_MouseDown(mouse->button());
+        } else if (m_pressed) {
+            m_pressed = false;
+            if (inside && mouse->button() == Qt::LeftButton)
+                SoundChineseModePicture_Click();
+        }
+        return false;
+    }
+    const int k = watched->property(OptionProperty).toInt();
+    if (k < 1 || k > 4)
+        return false;
+    if (type == QEvent::MouseMove)
+        option_MouseMove(k);
+    else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton && inside)
+        option_Click(k);
+    return true; // an option's press and release are its own
+}
+
+// ---- the exercises' calls ----------------------------------------------------------------
+
+ListenChoice &Exercises::listenChoice()
+{
+    if (!m_listenChoice)
+        m_listenChoice = std::make_shared<ListenChoice>(m_main);
+    return *m_listenChoice;
+}
+
+void Exercises::ChineseSelect()
+{
+    listenChoice().ChineseSelect();
+}
+
+void Exercises::ChineseReturn()
+{
+    listenChoice().ChineseReturn();
+}

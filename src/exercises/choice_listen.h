@@ -1,0 +1,66 @@
+// ListenChoice: the listen-translate choice, the third variant of listening recall (study
+// mode 8 with TM27 "2", panel SoundChineseModePicture): four Chinese options Label8(1) to
+// Label8(4) with their marks Image7(1) to Image7(4), the answer step wcd with its verdict
+// in field 16 of the sentence record, the pass's counters and score, and a new pass.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Form1;
+class QLabel;
+class QWidget;
+
+class ListenChoice : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ListenChoice(Form1 &main);
+    ~ListenChoice() override;
+
+    // The option labels and their marks (k = 1 to 4), made in the panel on first use;
+    // Label8(1) always holds the right answer.
+    QLabel &Label8(int k);
+    QLabel &Image7(int k);
+
+    // The four options of the current sentence: the right one into Label8(1), the rows in
+    // one of four orders drawn anew, the marks unchosen; in mode 8 Timer25(52) fills the
+    // wrong ones 100 ms later.
+    void ChineseSelect();
+    // The three wrong options (Timer25(52)); an option with no text is hidden.
+    void setWrongOptions(const QString options[3]);
+    // A new pass: every verdict removed from the lesson, the pass label raised, the lesson
+    // saved and, outside an exam, opened again at its first sentence.
+    void ChineseReturn();
+    // The answer step for option ChineseChoiceIndex.
+    void wcd();
+
+    // --- Events -------------------------------------------------------------------------
+    void option_Click(int k);     // Label8(k) or Image7(k)
+    void option_MouseMove(int k);
+    void SoundChineseModePicture_MouseMove();
+    void SoundChineseModePicture_MouseDown(Qt::MouseButton button);
+    void SoundChineseModePicture_Click();
+
+    int ChineseChoiceIndex = 0; // option last clicked, 1 to 4
+    QString ChineseLesson;      // the pass's lesson score, three digits
+    int ChineseTotal = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setUp();
+    QWidget *panel() const;
+    void showMark(QLabel &mark, const QLabel &beside, bool atRightEdge);
+    void fitBubble();
+    void placeStatistics();
+    void lessonEnd(int right, int tested);
+    bool exam() const;
+    int tw(double twips) const;
+
+    Form1 &main;
+    bool m_setUp = false;
+    bool m_pressed = false; // a press on the panel's blank area, waiting for its release
+};

@@ -1,0 +1,134 @@
+// ChoiceRules: option rows, meaning options, verdicts and lesson scores of the choice tests.
+#include "exercises/choice_rules.h"
+
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "exercises/ordering_rules.h"
+#include "lesson/lesson_counters.h"
+#include "platform/random_draw.h"
+#include "words/word_dictionary.h"
+
+#include <QList>
+
+namespace ChoiceRules {
+
+std::array<int, 4> rowOrder(int r)
+{
+    switch (r) {
+    case 2: return {2, 1, 3, 4};
+    case 3: return {3, 4, 1, 2};
+    case 4: return {2, 3, 4, 1};
+    default: return {1, 2, 3, 4};
+    }
+}
+
+int drawRow()
+{
+    return RandomDraw::between(1, 4);
+}
+
+namespace {
+
+// The opening "$" (1-based) of every entry of the dictionary, in order: every "$" that
+// has text after it up to the next "$" or the end.
+QList<qsizetype> entryStarts(const WordDictionaryText &dictionary)
+{
+    QList<qsizetype> starts;
+    const QString &text = dictionary.text();
+    for (qsizetype i = text.indexOf(u'$'); i >= 0; i = text.indexOf(u'$', i + 1)) {
+        const qsizetype next = text.indexOf(u'$', i + 1);
+        if ((next < 0 ? text.size() : next) > i + 1)
+            starts.append(i + 1);
+    }
+    return starts;
+}
+
+QString meaningAt(const WordDictionaryText &dictionary, qsizetype start)
+{
+    const qsizetype end = dictionary.closingAfter(start);
+    const QString entry = dictionary.mid(start, end > 0 ? end : dictionary.text().size() + 1);
+    return WordDictionaryText::split(entry).meaning;
+}
+
+} // namespace
+
+MeaningOptions meaningOptions(const WordDictionaryText &dictionary, const QString &headword)
+{
+    MeaningOptions options;
+    const qsizetype found = dictionary.find(headword);
+    if (found > 0)
+        options.right = meaningAt(dictionary, found);
+    const QList<qsizetype> starts = entryStarts(dictionary);
+    const qsizetype own = found > 0 ? starts.indexOf(found) : -1;
+    // The other entries in dictionary order, starting after the word's own and going on
+    // from the start.
+    QList<qsizetype> others;
+    const qsizetype n = starts.size();
+    for (qsizetype step = 1; step <= n; ++step) {
+        const qsizetype i = ((own < 0 ? -1 : own) + step) % n;
+        if (i != own)
+            others.append(starts.at(i));
+    }
+    // The 3rd, 6th and 9th of them; with fewer, the next one not taken yet.
+    const qsizetype count = others.size();
+    QList<bool> taken(count, false);
+    for (int j = 1; j <= 3 && options.wrong.size() < count; ++j) {
+        qsizetype i = (3 * j - 1) % count;
+        while (taken.at(i))
+            i = (i + 1) % count;
+        taken[i] = true;
+        options.wrong.append(meaningAt(dictionary, others.at(i)));
+    }
+    return options;
+}
+
+QString withListenVerdict(const QString &record, const QString &verdict)
+{
+    if (RecordFields::separatorPosition(record, SentenceRecord::ListenTranslate) < 0)
+        return record;
+    return RecordFields::withField(record, SentenceRecord::ListenTranslate, verdict);
+}
+
+QString withoutListenVerdicts(const QString &record)
+{
+    QString cleared = record;
+    cleared.remove(QString::fromUtf16(ListenWrong));
+    cleared.remove(QString::fromUtf16(ListenRight));
+    return cleared;
+}
+
+QString withMeaningVerdict(const QString &record, int token, const QString &verdict)
+{
+    if (token < 1)
+        return record;
+    const qsizetype tokenStart = RecordFields::separatorPosition(record, token, u'^');
+    if (tokenStart < 0)
+        return record;
+    // The tokens lie in field 1, before the first "#".
+    const qsizetype fieldEnd = RecordFields::separatorPosition(record, 1);
+    if (fieldEnd >= 0 && tokenStart > fieldEnd)
+        return record;
+    const qsizetype tokenEnd = record.indexOf(u'^', tokenStart + 1);
+    qsizetype limit = tokenEnd < 0 ? record.size() : tokenEnd;
+    if (fieldEnd >= 0 && fieldEnd < limit)
+        limit = fieldEnd;
+    qsizetype dollar = tokenStart;
+    for (int k = 0; k < 4; ++k) {
+        dollar = record.indexOf(u'$', dollar + 1);
+        if (dollar < 0 || dollar >= limit)
+            return record;
+    }
+    qsizetype subfieldEnd = record.indexOf(u'$', dollar + 1);
+    if (subfieldEnd < 0 || subfieldEnd > limit)
+        subfieldEnd = limit;
+    QString marked = record;
+    marked.replace(dollar + 1, subfieldEnd - dollar - 1, verdict);
+    return marked;
+}
+
+QString lessonScore(int right, int tested)
+{
+    return LessonCounters::averageDigits(OrderingRules::percentCut(right, tested), 1);
+}
+
+} // namespace ChoiceRules

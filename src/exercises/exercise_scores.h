@@ -1,0 +1,36 @@
+// ExerciseScores: a finished pass's lesson score appended to the exercise's score history
+// in the open lesson's study-list record, and the list saved.
+#pragma once
+
+#include "data/study_list_record.h"
+
+#include <QString>
+
+#include <functional>
+
+class Form1;
+class QLabel;
+
+namespace ExerciseScores {
+
+// Appends `score` ("000" to "100") to the history of `exercise` in the record of the open
+// lesson (the record whose field 1 is the lesson's title, Label1(13)) and saves the study
+// list; a list that was not read, or belongs to another book, is left alone. A failed save
+// is told in a "提示" box. False when nothing was stored.
+bool append(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString &score);
+
+// The end of a pass with lesson score `score`: the score table shown (outside an exam),
+// the score appended; while the lesson exam runs, the message "<subject>得分：<score>分，
+// 请点击确定或按回车继续" with the next subject's name, and once it is closed the score
+// times `weight` added to the exam's total and `next` run (it switches to that subject).
+void finishPass(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString &score,
+                const QString &subject, const QString &nextSubject, double weight, std::function<void()> next);
+
+// A new pass of `exercise`: `passLabel` shows the pass after the scores stored ("[第3遍]"
+// after two), every record of the lesson (shown or not) goes through `clear`, the lesson
+// is saved and, outside an exam, opened again at its first sentence. True when it was
+// opened again.
+bool newPass(Form1 &main, StudyListRecord::ScoredExercise exercise, QLabel &passLabel,
+             const std::function<QString(const QString &)> &clear);
+
+} // namespace ExerciseScores

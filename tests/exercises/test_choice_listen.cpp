@@ -1,0 +1,196 @@
+// The listen-translate choice over a copied demo program folder, answered with mouse
+// clicks on the real option labels: the four options and their rows, the wrong options
+// filled 100 ms later, the verdict in field 16 of the lesson file, the pass's counters,
+// the second answer refused, the move on by a click on the panel, the lesson's end with
+// its score in the study list, and a new pass.
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "data/slot_names.h"
+#include "data/study_list.h"
+#include "data/study_list_record.h"
+#include "exercises/choice_listen.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "playback/playback.h"
+
+#include "dictation_form.h"
+#include "panel_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QString Book = u8("日常口语入门");
+
+class ListenChoiceTest : public DictationForm
+{
+protected:
+    void TearDown() override
+    {
+        closeMessages();
+        DictationForm::TearDown();
+    }
+
+    void startListening(int sentence)
+    {
+        start({.show = true, .quiet = true});
+        ASSERT_EQ(m().CurrentBook, Book);
+        m().form2().AutoNextLesson->setChecked(false);
+        m().Slots.setTM(Slot::RecallVariant, QStringLiteral("2"));
+        m().setMode(StudyMode::ListeningRecall);
+        m().form2().modeSwitch().ModeSelect();
+        panel().show();
+        goTo(sentence);
+    }
+
+    // Shows sentence n and waits for its wrong options.
+    void goTo(int n)
+    {
+        for (int k = 2; k <= 4; ++k)
+            lc().Label8(k).setText(QStringLiteral("-"));
+        m().setSentence(n);
+        m().lesson().ShowCurrentSentence();
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return lc().Label8(2).text() != u"-"; }, 3000));
+    }
+
+    QString verdictOnDisk(int n)
+    {
+        return RecordFields::field(lessonRecords().value(n - 1), SentenceRecord::ListenTranslate);
+    }
+
+    ListenChoice &lc() { return m().exercises().listenChoice(); }
+    QWidget &panel() { return *m().lesson().panels().control(QStringLiteral("SoundChineseModePicture")); }
+    QString label(int n) { return m().Label1(n).text(); }
+    void choose(int k) { QTest::mouseClick(&lc().Label8(k), Qt::LeftButton, {}, QPoint(2, 2)); }
+    // A click on the panel's blank area, right of the options.
+    void clickBlank() { QTest::mouseClick(&panel(), Qt::LeftButton, {}, QPoint(panel().width() - 5, 5)); }
+};
+
+TEST_F(ListenChoiceTest, FourOptionsInOneOfFourOrders)
+{
+    ASSERT_NO_FATAL_FAILURE(startListening(1));
+    const QString right = m().lesson().panels().SenChineseLabel->text();
+    EXPECT_EQ(lc().Label8(1).text(), right);
+    QSet<QString> texts;
+    QSet<int> tops;
+    for (int k = 1; k <= 4; ++k) {
+        QLabel &option = lc().Label8(k);
+        EXPECT_FALSE(option.isHidden());
+        EXPECT_FALSE(option.text().isEmpty());
+        texts << option.text();
+        tops << option.y();
+        EXPECT_EQ(lc().Image7(k).y() - option.y(), option.font().family() == u8("微软雅黑") ? m().tw(60 * m().DpiRatio) : 0);
+    }
+    EXPECT_EQ(texts.size(), 4);
+    EXPECT_EQ(tops.size(), 4);
+    EXPECT_EQ(label(344), u8("（未测试）"));
+
+    // The right answer's row is drawn anew for every sentence shown; over many shows it
+    // takes every row.
+    QSet<int> rows;
+    for (int i = 0; i < 40 && rows.size() < 4; ++i) {
+        m().exercises().ChineseSelect();
+        rows << lc().Label8(1).y();
+    }
+    EXPECT_EQ(rows.size(), 4);
+}
+
+TEST_F(ListenChoiceTest, AnsweringWritesTheVerdictAndCounts)
+{
+    ASSERT_NO_FATAL_FAILURE(startListening(1));
+    // A click on the blank area before answering does nothing.
+    clickBlank();
+    EXPECT_EQ(m().f, 1);
+
+    choose(2); // a wrong option
+    EXPECT_EQ(label(344), u8("（错误）"));
+    EXPECT_EQ(verdictOnDisk(1), u8("（错误）"));
+    EXPECT_EQ(label(353), QStringLiteral("1"));
+    EXPECT_EQ(label(365), QStringLiteral("0"));
+    EXPECT_EQ(label(366), QStringLiteral("-")); // nothing right yet: the accuracy stays
+    EXPECT_EQ(label(360), QStringLiteral("1 / 13"));
+    EXPECT_EQ(lc().Label8(1).frameShape(), QFrame::Box); // the right answer is shown
+    EXPECT_FALSE(m().lesson().opener().IconImage(73).isHidden());
+    EXPECT_FALSE(m().Picture7(85).isHidden());
+    EXPECT_EQ(label(346), u8("选择错误，请点击空白处进入下一句"));
+
+    // A second answer is refused and changes nothing.
+    choose(1);
+    EXPECT_EQ(openMessages(), QStringList{u8("该句子已进行过测试，请点击页面空白处进入下一句")});
+    closeMessages();
+    EXPECT_EQ(label(344), u8("（错误）"));
+    EXPECT_EQ(label(353), QStringLiteral("1"));
+
+    // The blank area now goes on; the next sentence is untested and answered right.
+    clickBlank();
+    EXPECT_EQ(m().f, 2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return lc().Label8(2).text() != lc().Label8(1).text() && !lc().Label8(2).text().isEmpty(); }, 3000));
+    EXPECT_EQ(label(344), u8("（未测试）"));
+    EXPECT_EQ(lc().Label8(1).frameShape(), QFrame::NoFrame);
+    choose(1);
+    EXPECT_EQ(label(344), u8("（正确）"));
+    EXPECT_EQ(verdictOnDisk(2), u8("（正确）"));
+    EXPECT_EQ(label(365), QStringLiteral("1"));
+    EXPECT_EQ(label(366), QStringLiteral("50%"));
+    EXPECT_FALSE(m().lesson().opener().IconImage(72).isHidden());
+    EXPECT_TRUE(m().lesson().opener().IconImage(73).isHidden());
+}
+
+TEST_F(ListenChoiceTest, LastAnswerRecordsTheScoreAndANewPassClearsTheLesson)
+{
+    // Twelve sentences answered before, six of them right.
+    editLesson(1, [](int n, const QString &record) {
+        if (n == 13)
+            return record;
+        return RecordFields::withField(record, SentenceRecord::ListenTranslate, n % 2 ? u8("（正确）") : u8("（错误）"));
+    });
+    ASSERT_NO_FATAL_FAILURE(startListening(13));
+    EXPECT_EQ(label(353), QStringLiteral("12"));
+    EXPECT_TRUE(m().Label1(356).isHidden());
+
+    choose(1); // 7 of 13 right: 53
+    EXPECT_FALSE(m().Label1(356).isHidden());
+    EXPECT_FALSE(m().lesson().opener().IconImage(75).isHidden());
+    EXPECT_EQ(label(346), u8("本课测试完成，如需重新测试请点击“再次测试”"));
+    EXPECT_EQ(lc().ChineseLesson, QStringLiteral("053"));
+    {
+        const StudyList list = StudyList::load(Book);
+        const int at = list.find(m().Label1(13).text());
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(list.field(at, StudyListRecord::ListenScores), QStringLiteral("$053$"));
+    }
+    // Any further answer is refused with the lesson's message.
+    choose(2);
+    EXPECT_EQ(openMessages(), QStringList{u8("本课句子已测试完成，请点击“再次测试”重新开始测试")});
+    closeMessages();
+
+    // "再次测试": every verdict goes, the pass label counts the stored score.
+    QTest::mouseClick(&m().Label1(356), Qt::LeftButton);
+    for (int n : {1, 2, 13})
+        EXPECT_EQ(verdictOnDisk(n), QString()) << n;
+    EXPECT_EQ(label(348), u8("[第2遍]"));
+    EXPECT_EQ(m().f, 1);
+    EXPECT_EQ(label(344), u8("（未测试）"));
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// The meaning choice over a copied demo program folder, answered with mouse clicks on the
+// real option labels: the options of a new word from the demo dictionary (the right one
+// being the card's meaning), the verdict in the word's token in the lesson file, the
+// counters, the pass's score in the study list, and a second answer refused.
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/study_list.h"
+#include "data/study_list_record.h"
+#include "exercises/choice_meaning.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "playback/playback.h"
+#include "words/words.h"
+
+#include "dictation_form.h"
+#include "panel_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QString Book = u8("日常口语入门");
+
+class MeaningChoiceTest : public DictationForm
+{
+protected:
+    void SetUp() override
+    {
+        DictationForm::SetUp();
+        // "Good" of sentence 1 is the lesson's one new word.
+        ProgramFolder::setRoot(home);
+        const QString path = LessonFile::location(Book, 1).path();
+        bool ok = false;
+        QString text = LessonFile::read(path, &ok);
+        ASSERT_TRUE(ok);
+        const qsizetype at = text.indexOf(u8("^Good$good$$"));
+        ASSERT_GE(at, 0);
+        text.replace(at, 12, u8("^Good$good$◆$"));
+        ASSERT_TRUE(LessonFile::save(path, text));
+    }
+
+    void TearDown() override
+    {
+        closeMessages();
+        DictationForm::TearDown();
+    }
+
+    // Word browse on word 1 of sentence 1, its options built as word browse builds them.
+    void startOnGood()
+    {
+        start({.show = true, .quiet = true});
+        ASSERT_EQ(m().CurrentBook, Book);
+        m().setMode(StudyMode::WordBrowse);
+        m().form2().modeSwitch().ModeSelect();
+        m().setSentence(1);
+        m().lesson().ShowCurrentSentence();
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+        Words &words = m().words();
+        words.CurrentTokenIndex = 1;
+        words.LoadTokenIndex = 1;
+        words.LoadWordToken();
+        mc().SetSelectOptions();
+        m().Picture7(78).show();
+    }
+
+    MeaningChoice &mc() { return m().exercises().meaningChoice(); }
+    QString label(int n) { return m().Label1(n).text(); }
+    void choose(int k) { QTest::mouseClick(&mc().Label5(k), Qt::LeftButton, {}, QPoint(2, 2)); }
+};
+
+TEST_F(MeaningChoiceTest, NewWordAnsweredOncePerPass)
+{
+    ASSERT_NO_FATAL_FAILURE(startOnGood());
+    EXPECT_EQ(m().words().bmf, u8("◆"));
+    EXPECT_EQ(mc().Label5(1).text(), u8("adj. 好的"));
+    EXPECT_EQ(label(144), mc().Label5(1).text());
+    QSet<QString> texts;
+    for (int k = 1; k <= 4; ++k)
+        texts << mc().Label5(k).text();
+    EXPECT_EQ(texts.size(), 4);
+    EXPECT_EQ(label(329), u8("（未测试）"));
+
+    choose(1);
+    EXPECT_EQ(label(329), u8("（选择正确）"));
+    EXPECT_EQ(label(339), QStringLiteral("1"));
+    EXPECT_EQ(label(327), QStringLiteral("1"));
+    EXPECT_EQ(label(340), QStringLiteral("100%"));
+    EXPECT_FALSE(m().Label1(330).isHidden()); // the lesson's one new word is answered
+    bool ok = false;
+    const QString text = LessonFile::read(LessonFile::location(Book, 1).path(), &ok);
+    EXPECT_TRUE(text.contains(u8("^Good$good$◆$$（选择正确）$"))) << text.left(80).toStdString();
+    const StudyList list = StudyList::load(Book);
+    const int at = list.find(label(13));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(list.field(at, StudyListRecord::ChoiceScores), QStringLiteral("$100$"));
+
+    // A second answer is refused.
+    choose(2);
+    EXPECT_EQ(openMessages(), QStringList{u8("本课单词已测试完成，请点击“再次测试”重新开始测试")});
+    EXPECT_EQ(label(327), QStringLiteral("1"));
+}
+
+} // namespace

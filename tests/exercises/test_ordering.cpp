@@ -1,0 +1,258 @@
+// Sentence ordering over a copied demo program folder, driven by mouse clicks on the real
+// chips: the letter and length orders of the chips, right and wrong chips, the hint, the
+// reset, the accuracy stored in the lesson file, the results box, the move on by a click
+// on the panel, and the lesson's end with its score in the study list.
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "data/study_list.h"
+#include "data/study_list_record.h"
+#include "exercises/exercises.h"
+#include "exercises/ordering.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/menu_array.h"
+#include "modes/mode_switch.h"
+#include "platform/image_button.h"
+#include "playback/playback.h"
+
+#include "dictation_form.h"
+#include "panel_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QString Book = u8("日常口语入门");
+
+// Demo lesson 1, sentence 3: "Nice to meet you, Lucy." (five words and two marks).
+constexpr int NiceToMeetYou = 3;
+
+class OrderingTest : public DictationForm
+{
+protected:
+    void TearDown() override
+    {
+        closeMessages();
+        DictationForm::TearDown();
+    }
+
+    // Starts the window in the ordering mode at `sentence`, with the completion standard
+    // `standard` (the start-up's is the stored one, 90 by default).
+    void startOrdering(int sentence, double standard = 0)
+    {
+        start({.show = true, .quiet = true});
+        ASSERT_EQ(m().CurrentBook, Book);
+        m().exercises().OrderRightRes = standard;
+        m().form2().AutoNextLesson->setChecked(false);
+        m().setMode(StudyMode::Ordering);
+        m().form2().modeSwitch().ModeSelect();
+        goTo(sentence);
+    }
+
+    void goTo(int n)
+    {
+        m().setSentence(n);
+        m().lesson().ShowCurrentSentence();
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+    }
+
+    Ordering &ord() { return m().exercises().ordering(); }
+    StudyPanels &p() { return m().lesson().panels(); }
+    QLabel &chip(int k) { return p().ShowClickLabel(k); }
+
+    // The chips' texts in index order (which is their order on the screen).
+    QStringList chips()
+    {
+        QStringList texts;
+        for (int k = 1; k <= ord().chipCount(); ++k)
+            texts << chip(k).text();
+        return texts;
+    }
+    // The chip that carries `word` and is still shown.
+    QLabel *chipOf(const QString &word)
+    {
+        for (int k = 1; k <= ord().chipCount(); ++k)
+            if (chip(k).text() == word && !chip(k).isHidden())
+                return &chip(k);
+        return nullptr;
+    }
+    void click(const QString &word, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QLabel *c = chipOf(word);
+        ASSERT_TRUE(c) << word.toStdString();
+        QTest::mouseClick(c, button, {}, QPoint(2, 2));
+    }
+    void clickButton(int index)
+    {
+        QTest::mouseClick(&p().button(QStringLiteral("OrderModeCommand(%1)").arg(index)), Qt::LeftButton);
+    }
+    bool done() { return !m().Picture7(1).isHidden(); }
+    QString label(int n) { return m().Label1(n).text(); }
+};
+
+TEST_F(OrderingTest, ChipsInLetterOrLengthOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou));
+    m().form2().WordOrderTab(0).trigger();
+    EXPECT_EQ(chips(), (QStringList{"Lucy", "meet", "Nice", "to", "you"}));
+    // The chips flow left to right in one row under the answer row, 180 twips apart.
+    for (int k = 2; k <= 5; ++k) {
+        EXPECT_EQ(chip(k).y(), chip(1).y());
+        EXPECT_EQ(chip(k).x(), chip(k - 1).x() + chip(k - 1).width() + m().tw(180 * m().DpiRatio));
+    }
+    EXPECT_GT(chip(1).y(), p().OrderLabel(1).y() + p().OrderLabel(1).height());
+
+    // A change of order in the middle of a sentence discards the attempt.
+    click(QStringLiteral("Nice"));
+    click(QStringLiteral("Lucy"));
+    EXPECT_EQ(ord().OrderMistakes(), 1);
+    m().form2().WordOrderTab(1).trigger();
+    EXPECT_EQ(chips(), (QStringList{"to", "you", "Nice", "meet", "Lucy"})); // equal lengths in sentence order
+    EXPECT_TRUE(m().form2().WordOrderTab(1).isChecked());
+    EXPECT_FALSE(m().form2().WordOrderTab(0).isChecked());
+    EXPECT_EQ(ord().OrderMistakes(), 0);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_FALSE(chip(k).isHidden());
+    EXPECT_EQ(ord().OrderNextSlot(), 1);
+}
+
+TEST_F(OrderingTest, OrderingASentenceStoresItsAccuracy)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou));
+    EXPECT_EQ(label(248), QStringLiteral("-"));
+    EXPECT_EQ(label(246), QStringLiteral("5"));
+    EXPECT_FALSE(m().Label1(68).isHidden()); // the marker over the first blank
+    EXPECT_TRUE(p().OrderLabel(1).isHidden());
+    EXPECT_FALSE(p().OrderLabel(4).isHidden()); // the comma is shown from the start
+
+    click(QStringLiteral("you")); // wrong: stays, counts a click and a mistake
+    EXPECT_NE(chipOf(QStringLiteral("you")), nullptr);
+    EXPECT_EQ(label(247), QStringLiteral("1"));
+    EXPECT_TRUE(p().OrderLabel(1).isHidden());
+
+    click(QStringLiteral("Nice")); // right: the chip goes, the word shows in its slot
+    EXPECT_EQ(chipOf(QStringLiteral("Nice")), nullptr);
+    EXPECT_FALSE(p().OrderLabel(1).isHidden());
+    EXPECT_TRUE(p().OrderLine(1).isHidden());
+    EXPECT_EQ(ord().OrderNextSlot(), 3); // token 2 is the blank between the words
+
+    // The hint borders the chip to click next and costs like a mistake.
+    clickButton(6);
+    EXPECT_EQ(chipOf(QStringLiteral("to"))->frameShape(), QFrame::Box);
+    EXPECT_EQ(label(247), QStringLiteral("3"));
+
+    for (const char *word : {"to", "meet", "you", "Lucy"})
+        click(u8(word));
+    ASSERT_TRUE(done());
+    // Five chips, two mistakes: 5 / 7 = 71 %.
+    EXPECT_EQ(label(248), QStringLiteral("71%"));
+    EXPECT_TRUE(label(61).startsWith(u8("本句正确率：71%，您已完成本句排序，请点击页面空白处进入下一句"))) << label(61).toStdString();
+    EXPECT_EQ(RecordFields::field(lessonRecords().at(NiceToMeetYou - 1), SentenceRecord::OrderingAccuracy), QStringLiteral("71"));
+    EXPECT_EQ(label(249), QStringLiteral("1"));
+    EXPECT_EQ(label(251), QStringLiteral("13"));
+    EXPECT_EQ(label(318), QStringLiteral("71%"));
+
+    // After it is done the hint only tells so.
+    clickButton(6);
+    EXPECT_EQ(openMessages(), QStringList{u8("本句已排序完成！")});
+    closeMessages();
+
+    // A click on the panel's blank area goes on to the next sentence, which shows no result.
+    QTest::mouseClick(p().OrderModePicture, Qt::LeftButton, {}, QPoint(5, p().OrderModePicture->height() - 5));
+    EXPECT_EQ(m().f, NiceToMeetYou + 1);
+    EXPECT_FALSE(done());
+    EXPECT_EQ(label(248), QStringLiteral("-"));
+    EXPECT_EQ(label(247), QStringLiteral("0"));
+
+    // Back on the ordered sentence, its stored result: 5 chips at 71 % took 7 clicks.
+    goTo(NiceToMeetYou);
+    EXPECT_EQ(label(248), QStringLiteral("71%"));
+    EXPECT_EQ(label(247), QStringLiteral("7"));
+}
+
+TEST_F(OrderingTest, SentenceBelowTheStandardIsOrderedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou, 90));
+    for (const char *word : {"you", "Nice", "to", "meet", "you", "Lucy"})
+        click(u8(word));
+    ASSERT_TRUE(done());
+    EXPECT_EQ(label(61), u8("本句正确率：83%，低于句子完成标准（正确率90%），您未能完成本句排序，请点击页面空白处重做"));
+    EXPECT_EQ(label(248), QStringLiteral("83%"));
+    EXPECT_EQ(label(249), QStringLiteral("0"));
+    // A click on the panel resets the sentence instead of going on.
+    QTest::mouseClick(p().OrderModePicture, Qt::LeftButton, {}, QPoint(5, p().OrderModePicture->height() - 5));
+    EXPECT_EQ(m().f, NiceToMeetYou);
+    EXPECT_FALSE(done());
+    EXPECT_EQ(ord().OrderMistakes(), 0);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_FALSE(chip(k).isHidden());
+}
+
+TEST_F(OrderingTest, ResetKeepsTheOrderAndTheClicks)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou));
+    const QStringList before = chips();
+    click(QStringLiteral("Nice"));
+    click(QStringLiteral("Lucy"));
+    clickButton(4); // "重置"
+    EXPECT_EQ(chips(), before);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_FALSE(chip(k).isHidden());
+    EXPECT_TRUE(p().OrderLabel(1).isHidden());
+    EXPECT_EQ(ord().OrderMistakes(), 0);
+    EXPECT_EQ(label(247), QStringLiteral("2"));
+    EXPECT_EQ(ord().OrderNextSlot(), 1);
+}
+
+TEST_F(OrderingTest, LastSentenceRecordsTheLessonScore)
+{
+    // Every sentence but one was ordered before; a stored 0 has not passed.
+    editLesson(1, [](int n, const QString &record) {
+        const QString accuracy = n == NiceToMeetYou ? QStringLiteral("0") : n == 1 ? QStringLiteral("50") : QStringLiteral("100");
+        return RecordFields::withField(record, SentenceRecord::OrderingAccuracy, accuracy);
+    });
+    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou));
+    EXPECT_EQ(label(249), QStringLiteral("12"));
+    // A stored 0 gives no click count back; the box shows no division by zero.
+    EXPECT_EQ(label(248), QStringLiteral("0%"));
+    EXPECT_TRUE(m().lesson().opener().IconImage(59).isHidden());
+
+    for (const char *word : {"Nice", "to", "meet", "you", "Lucy"})
+        click(u8(word));
+    ASSERT_TRUE(done());
+    EXPECT_EQ(label(249), QStringLiteral("13"));
+    EXPECT_FALSE(m().lesson().opener().IconImage(59).isHidden());
+    EXPECT_FALSE(m().Label1(295).isHidden());
+    EXPECT_TRUE(label(61).contains(u8("恭喜您已完成本课全部句子的排序")));
+    // (50 + 11 × 100 + 100) / 13 = 96.
+    const StudyList list = StudyList::load(Book);
+    const int at = list.find(m().Label1(13).text());
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(list.field(at, StudyListRecord::OrderingScores), QStringLiteral("$096$"));
+
+    // The lesson is complete: a left click on a chip only tells so; the right button still
+    // looks the word up.
+    goTo(1);
+    click(QStringLiteral("Tom"));
+    EXPECT_EQ(openMessages(), QStringList{u8("您已完成本课排序，请点击“再次测试”重新开始")});
+    closeMessages();
+    EXPECT_NE(chipOf(QStringLiteral("Tom")), nullptr);
+}
+
+} // namespace
