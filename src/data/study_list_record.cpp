@@ -91,4 +91,12 @@ QString nextExam(QStringView record)
     return n.isEmpty() ? QStringLiteral("1") : n;
 }
 
+QString withScore(const QString &record, ScoredExercise exercise, const QString &score)
+{
+    QString history = field(record, int(exercise));
+    if (!history.startsWith(u'$'))
+        history.prepend(u'$');
+    return RecordFields::withField(record, int(exercise), history + score + u'$');
+}
+
 } // namespace StudyListRecord

@@ -78,4 +78,8 @@ QString passLabel(int passNumber);
 // The exam centre's number of the next exam: field 15, "1" when empty.
 QString nextExam(QStringView record);
 
+// The record with `score` (three digits) appended with its closing "$" to the exercise's
+// ScoreHistory; a history that does not start with "$" gets one in front first.
+QString withScore(const QString &record, ScoredExercise exercise, const QString &score);
+
 } // namespace StudyListRecord

@@ -9,6 +9,8 @@
 #include "playback/repeat_loop.h"
 #include "playback/volume_dialog.h"
 #include "app/form1.h"
+#include "exercises/exercises.h"
+#include "exercises/fill_in.h"
 #include "exercises/form31.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
@@ -212,18 +214,18 @@ void Form2::PenReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Clic
 void Form2::PenSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(PenSpeedSet, Index); }
 
 // CurrentWordModeSet
-void Form2::CurrentWordChinese_Click() {}
-void Form2::CurrentWordFrist_Click() {}
-void Form2::CurrentWordRead_Click() {}
-void Form2::CurrentWordPron_Click() {}
-void Form2::CurrentWordEnglish_Click() {}
+void Form2::CurrentWordChinese_Click() { main.exercises().fillIn().CurrentWordOption_Click(1); }
+void Form2::CurrentWordFrist_Click() { main.exercises().fillIn().CurrentWordFrist_Click(); }
+void Form2::CurrentWordRead_Click() { main.exercises().fillIn().CurrentWordRead_Click(); }
+void Form2::CurrentWordPron_Click() { main.exercises().fillIn().CurrentWordOption_Click(2); }
+void Form2::CurrentWordEnglish_Click() { main.exercises().fillIn().CurrentWordOption_Click(0); }
 void Form2::CurrentWordSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(CurrentWordSpeedSet, Index); }
-void Form2::ReadAfterWrite_Click() {}
-void Form2::ReadWordSen_Click() {}
-void Form2::GetChinese_Click() {}
-void Form2::SetTheWord_Click(int) {}
-void Form2::SetTheMode_Click(int) {}
-void Form2::SetTheFill_Click(int) {}
+void Form2::ReadAfterWrite_Click() { main.exercises().fillIn().ReadAfterWrite_Click(); }
+void Form2::ReadWordSen_Click() { main.exercises().fillIn().ReadWordSen_Click(); }
+void Form2::GetChinese_Click() { main.exercises().fillIn().GetChinese_Click(); }
+void Form2::SetTheWord_Click(int Index) { main.exercises().fillIn().SetTheWord_Click(Index); }
+void Form2::SetTheMode_Click(int Index) { main.exercises().fillIn().SetTheMode_Click(Index); }
+void Form2::SetTheFill_Click(int Index) { main.exercises().fillIn().SetTheFill_Click(Index); }
 
 // WordMenu
 void Form2::WordAction_Click(int) {}
