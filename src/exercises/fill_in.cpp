@@ -3,11 +3,14 @@
 #include "exercises/fill_in.h"
 
 #include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/fill_in_rules.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
+#include "lesson/sentence_split.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/key_shortcuts.h"
@@ -292,6 +295,10 @@ void FillIn::CurrentWordWriteText_Change()
     const QString text = box.text();
     const QString word = surface();
     const QLabel *wordLabel = main.lesson().panels().CurrentWordSenLabel.at(ex.CurrentWriteIndex);
+    // The fill word's own token gives its headword and mark, whatever token was read last.
+    const QString token = SentenceSplit::tokens(RecordFields::field(main.BasicLabel.record(main.f), SentenceRecord::English))
+                              .value(ex.CurrentWriteIndex - 1);
+    const QString headword = token.section(u'$', 1, 1);
 
     // The box grows with a text wider than the word and never gets narrower than a letter.
     if (!text.isEmpty()) {
@@ -303,12 +310,12 @@ void FillIn::CurrentWordWriteText_Change()
         box.resize(width, box.height());
     }
 
-    if (FillInRules::isComplete(text, word, words.TokenHeadword)) {
+    if (FillInRules::isComplete(text, word, headword)) {
         QWidget &prompt = main.Picture7(0);
         prompt.show();
         prompt.raise();
         placeResultsBox();
-        if (testMode() && !words.bmf.isEmpty())
+        if (testMode() && SentenceSplit::isNewWord(token))
             CurrentWordSave();
         const int key = main.form2().keys().LastKeyCode;
         if (ex.FinishPromptMode == FillInRules::Typed && std::find(std::begin(NotTypedKeys), std::end(NotTypedKeys), key) == std::end(NotTypedKeys)) {
@@ -331,8 +338,8 @@ void FillIn::CurrentWordWriteText_Change()
     }
 
     // Wrong at full length: the wrong part selected, so the next key replaces it.
-    if (text.size() >= word.size() && !FillInRules::isComplete(text, word, words.TokenHeadword)) {
-        const int p = FillInRules::firstWrongPosition(text, words.TokenHeadword);
+    if (text.size() >= word.size() && !FillInRules::isComplete(text, word, headword)) {
+        const int p = FillInRules::firstWrongPosition(text, headword);
         if (p > 0) {
             box.setSelection(p - 1, int(text.size()) - p + 1);
             ex.wnp = p - 1;

@@ -40,7 +40,7 @@ struct ResultRow
 
 constexpr ResultRow ResultRows[] = {
     {u"当前单词：", 219, 30},  {u"已写单词：", 314, 330}, {u"写对数量：", 310, 630},
-    {u"正确率：", 312, 930},   {u"拼写进度：", 299, 1230}, {u"本次拼写：", 298, 1530},
+    {u"正确率：", 312, 930},   {u"拼写进度：", 299, 1230},
 };
 
 } // namespace
@@ -62,6 +62,13 @@ void FillIn::makeResultsBox()
         value.adjustSize();
         value.show();
     }
+    // The words completed by typing since start, at the box's right.
+    QLabel &typed = main.Label1(298);
+    typed.setParent(&box);
+    typed.setText(QString::number(TypedWordCount));
+    typed.move(tw(4300), tw(30));
+    typed.adjustSize();
+    typed.show();
     QLabel &progress = main.Label1(299);
     if (progress.text() == u"0"_s)
         progress.setText(u"0 / 0"_s);

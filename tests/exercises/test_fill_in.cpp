@@ -19,6 +19,7 @@
 #include "modes/mode_switch.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
+#include "scores/scores.h"
 #include "words/words.h"
 
 #include "dictation_form.h"
@@ -323,6 +324,45 @@ TEST_F(FillInTest, TestModeHidesTheWordLineAndMovesTheHintButton)
     EXPECT_EQ(fill().CurrentWordTextLabel(0).text(), u8("morning  "));
     EXPECT_TRUE(english->isEnabled());
     EXPECT_TRUE(m().Picture7(72).isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FillInTest, AClickedWordWithoutTheMarkIsFilledButNotJudged)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, true));
+    QLabel &good = m().lesson().panels().CurrentWordSenLabel(1);
+    ASSERT_EQ(good.text(), u8("Good"));
+    QTest::mouseClick(&good, Qt::LeftButton);
+    EXPECT_EQ(fillWord(), u8("Good"));
+    EXPECT_TRUE(good.isHidden()) << "the blank replaces the word";
+    EXPECT_FALSE(m().Picture7(75).isHidden()) << "the notice of a word that is not tested";
+    type(u8("good"));
+    EXPECT_TRUE(complete());
+    const Marked clicked{1, 1, "Good"};
+    EXPECT_EQ(storedStatus(clicked), QString());
+    EXPECT_EQ(m().Label1(314).text(), u8("0"));
+    EXPECT_EQ(m().Label1(219).text(), u8("（未拼写）"));
+}
+
+TEST_F(FillInTest, TheExamGoesOnToTheListeningTranslation)
+{
+    constexpr Marked One[] = {{1, 3, "morning"}};
+    ASSERT_NO_FATAL_FAILURE(open(One, true));
+    m().scores().ExamBarVisible = true;
+    m().scores().TestNum = u8("20");
+    m().form2().ReadAfterWrite->setChecked(true);
+    type(u8("morning"));
+    EXPECT_FALSE(m().form2().ReadAfterWrite->isChecked());
+    EXPECT_EQ(storedHistory(), u8("$100$"));
+    EXPECT_EQ(closeBoxes(), QStringList{u8("句子填空得分：100分，请点击确定或按回车继续\r\n下一考试科目：听译练习")});
+    QTest::qWait(50);
+    EXPECT_EQ(m().scores().TestNum, u8("30"));
+    EXPECT_EQ(m().mode(), StudyMode::ListeningRecall);
+    EXPECT_TRUE(m().form2().ClickModeNum(2).isChecked());
+    EXPECT_EQ(m().Slots.TM(Slot::RecallVariant), u8("2"));
 }
 
 } // namespace
