@@ -24,6 +24,7 @@
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
 #include "window/panel_mouse.h"
+#include "window/view_fonts.h"
 #include "window/window_chrome.h"
 #include "words/words.h"
 
@@ -176,17 +177,18 @@ void FillIn::setUp()
     auto *box = new FillBox(*this, m_panel);
     m_box = box;
     noContextMenu(box);
-    box->setFont(panels.englishFont());
+    // The stored font of the box, once the start-up has read it.
+    const QFont stored = main.fonts().CurrentWordWriteText;
+    box->setFont(stored.pointSizeF() > 0 ? stored : panels.englishFont());
     box->hide();
     ex.CurrentWordWriteText.attach(box);
     connect(box, &QLineEdit::textChanged, this, [this] { CurrentWordWriteText_Change(); });
 
     // The measures of the typed text (Label1(59)) and of one letter (Label1(60)), out of
-    // sight, in the box's font.
+    // sight; the start-up gives them the box's font, and each measure takes it anew.
     for (int n : {59, 60}) {
         QLabel &measure = main.Label1(n);
         measure.setParent(m_panel);
-        measure.setFont(box->font());
         measure.hide();
     }
     main.Label1(60).setText(u"A"_s);
@@ -303,6 +305,7 @@ void FillIn::CurrentWordWriteText_Change()
     // The box grows with a text wider than the word and never gets narrower than a letter.
     if (!text.isEmpty()) {
         QLabel &measure = main.Label1(59);
+        measure.setFont(box.font());
         measure.setText(text);
         measure.adjustSize();
         int width = measure.width() > box.width() ? measure.width() : (wordLabel ? wordLabel->width() : box.width());
