@@ -58,6 +58,9 @@ bool before(const WordPlace &a, const WordPlace &b)
 void Words::GetWord()
 {
     Form1 &main = m_main;
+    // Only the word panels show a current word; entering them sets it up anew.
+    if (main.mode() != StudyMode::WordBrowse && main.mode() != StudyMode::SentenceFillIn)
+        return;
     Exercises &ex = main.exercises();
     FillIn &fill = ex.fillIn();
     StudyPanels &panels = main.lesson().panels();
