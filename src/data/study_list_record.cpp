@@ -94,6 +94,8 @@ QString nextExam(QStringView record)
 QString withScore(const QString &record, ScoredExercise exercise, const QString &score)
 {
     QString history = field(record, int(exercise));
+    if (!history.startsWith(u'$'))
+        history.prepend(u'$');
     if (!history.endsWith(u'$'))
         history += u'$';
     history += score + u'$';

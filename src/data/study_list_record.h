@@ -79,8 +79,8 @@ QString passLabel(int passNumber);
 QString nextExam(QStringView record);
 
 // The record with `score` (three digits) appended to the exercise's ScoreHistory: "$085$"
-// for an empty history, "$085$100$" after one score. A history that does not end in "$"
-// gets one first, so the scores before stay countable.
+// for an empty history, "$085$100$" after one score. A history without its opening or
+// closing "$" gets it first, so the scores before stay countable.
 QString withScore(const QString &record, ScoredExercise exercise, const QString &score);
 
 } // namespace StudyListRecord

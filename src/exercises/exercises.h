@@ -11,6 +11,7 @@
 #include <memory>
 
 class Form1;
+class FillIn;
 class FreeSpelling;
 class RecallPanel;
 class Reveal;
@@ -75,7 +76,7 @@ public:
 
     // Procedures of the panels; they do nothing until the panels exist.
     void SetWriteSenEnglishLabel(); // the masked English line
-    void tzm() {}                     // the fill-in's mode
+    void tzm();                       // the fill-in's mode
     void WriteCueOrder() {}           // the hint order on the hint rows and menus
 
     // A dictation mode (4, 7 or 11) becomes the one that WriteMode names: "1" write what
@@ -85,7 +86,7 @@ public:
     // Controls and procedures of the exercise panels as the deferred actions use them;
     // the procedures do nothing until the panels exist.
     bool Command9Enabled = false;       // fill button of sentence fill-in
-    QString CurrentWordWriteText;       // answer box of sentence fill-in
+    BackTextValue CurrentWordWriteText; // answer box of sentence fill-in (its text once the box exists)
     bool Command7_2Enabled = false;     // its clear button
     int CurrentWriteIndex = 0;          // word slot being filled in sentence fill-in
     bool WriteCommand5Enabled = false;  // fill button of the word-order dictation
@@ -146,8 +147,8 @@ public:
     void PlaceCueBox();         // the box under the recall word CueWordIndex, shown unless Picture7(5) is
     void CueFractionDown();     // charges one F1 to F4 hint to the sentence score
     void SetCueWidth() {}       // widens the box and its rows to their content
-    void SetCue() {}            // lays out the fill-in hint rows
-    void hmk() {}               // fill-in: fills in the whole word and goes on
+    void SetCue();              // lays out the fill-in hint rows
+    void hmk();                 // fill-in: fills in the whole word and goes on
     void SetBackLevel();        // free spelling: the tip window for the selected slot
     void SetBackNo();           // free spelling: hides the tip window
     void FindNextBack();        // free spelling: the next blank, or the sentence complete
@@ -172,7 +173,7 @@ public:
     void BackToRest();            // free spelling: the sentence again
     void AcceptBackWord() {}      // free spelling: accepts the word typed for the selected slot
     void WrongWordList();         // counts an error of the current word in the wrong-word file
-    void TextCueOrder() {}        // fill-in: the next hint of the hint order
+    void TextCueOrder();          // fill-in: the next hint of the hint order
     void CueEnglishCommand_Click() {} // write what you hear: the whole English, charged
     void CueChineseCommand_Click() {} // write what you hear: the Chinese
 
@@ -212,6 +213,9 @@ public:
     ListenChoice &listenChoice();
     // The meaning choice of word browse (SelectModePicture, Picture7(78)).
     MeaningChoice &meaningChoice();
+    // Built by the sentence fill-in.
+    // The sentence fill-in panel (study mode 9), made on first use.
+    FillIn &fillIn();
 
 private:
     Form1 &m_main;
@@ -226,4 +230,5 @@ private:
     std::shared_ptr<Ordering> m_ordering;
     std::shared_ptr<ListenChoice> m_listenChoice;
     std::shared_ptr<MeaningChoice> m_meaningChoice;
+    std::shared_ptr<FillIn> m_fillIn; // the sentence fill-in, made on first use
 };

@@ -10,6 +10,7 @@
 #include "playback/volume_dialog.h"
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/fill_in.h"
 #include "exercises/form31.h"
 #include "exercises/recall_panel.h"
 #include "exercises/reveal.h"
@@ -228,18 +229,18 @@ void Form2::PenReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Clic
 void Form2::PenSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(PenSpeedSet, Index); }
 
 // CurrentWordModeSet
-void Form2::CurrentWordChinese_Click() {}
-void Form2::CurrentWordFrist_Click() {}
-void Form2::CurrentWordRead_Click() {}
-void Form2::CurrentWordPron_Click() {}
-void Form2::CurrentWordEnglish_Click() {}
+void Form2::CurrentWordChinese_Click() { main.exercises().fillIn().CurrentWordOption_Click(1); }
+void Form2::CurrentWordFrist_Click() { main.exercises().fillIn().CurrentWordFrist_Click(); }
+void Form2::CurrentWordRead_Click() { main.exercises().fillIn().CurrentWordRead_Click(); }
+void Form2::CurrentWordPron_Click() { main.exercises().fillIn().CurrentWordOption_Click(2); }
+void Form2::CurrentWordEnglish_Click() { main.exercises().fillIn().CurrentWordOption_Click(0); }
 void Form2::CurrentWordSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(CurrentWordSpeedSet, Index); }
-void Form2::ReadAfterWrite_Click() {}
-void Form2::ReadWordSen_Click() {}
-void Form2::GetChinese_Click() {}
-void Form2::SetTheWord_Click(int) {}
-void Form2::SetTheMode_Click(int) {}
-void Form2::SetTheFill_Click(int) {}
+void Form2::ReadAfterWrite_Click() { main.exercises().fillIn().ReadAfterWrite_Click(); }
+void Form2::ReadWordSen_Click() { main.exercises().fillIn().ReadWordSen_Click(); }
+void Form2::GetChinese_Click() { main.exercises().fillIn().GetChinese_Click(); }
+void Form2::SetTheWord_Click(int Index) { main.exercises().fillIn().SetTheWord_Click(Index); }
+void Form2::SetTheMode_Click(int Index) { main.exercises().fillIn().SetTheMode_Click(Index); }
+void Form2::SetTheFill_Click(int Index) { main.exercises().fillIn().SetTheFill_Click(Index); }
 
 // WordMenu
 void Form2::WordAction_Click(int Index) { if (Index == 1) main.words().ToggleNewWord(); } // "设重点词"

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "exercises/exercises.h"
 #include "exercises/recall_panel.h"
+#include "exercises/fill_in.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
@@ -28,21 +29,9 @@ void DeferredActions::holdStart(int /*self*/, int step)
 
 void DeferredActions::fillLetterStep()
 {
-    Exercises &ex = main.exercises();
-    HoldRepeatDone = true;
-    main.NoteReadSen = false;
+    // One letter of the held fill button: the fill-in panel's step.
     LastInputCode = 6;
-    main.words().WordCardShown = false;
-    if (main.Picture7(0).isHidden()) {
-        ex.Command9Enabled = true;
-        FillLetterCount += 1;
-        const QString word = deferredCaption(main.lesson().panels().CurrentWordSenLabel, ex.CurrentWriteIndex);
-        ex.CurrentWordWriteText = word.left(FillLetterCount);
-        if (!main.Picture7(0).isHidden())
-            ex.CurrentWordWriteText = word;
-    }
-    ex.Command7_2Enabled = !ex.CurrentWordWriteText.isEmpty();
-    main.form2().SetFoc();
+    main.exercises().fillIn().holdFillStep();
 }
 
 void DeferredActions::caretForwardStep()

@@ -60,8 +60,8 @@ public:
     bool MasteredMarkShown = false; // the "√" marks of a word studied to the pass mark
     int CurrentWordIndex = 0;       // number of the current marked word, 0 before the first
     int WordCountLabel = 0;         // marked words of the lesson
-    // Next marked word of the word panels; it does nothing until word study exists.
-    void Command1_Click() {}
+    // Next marked word of the word panels (current_word.cpp).
+    void Command1_Click();
     double HeadwordFontSize = 0;    // the word card's headword, in "Arial" (stb)
 
     QString CardWord;          // caption of the word card's headword (WordPictureForm.WordEnglishTextLabel)
@@ -130,14 +130,14 @@ public:
     void bmr();               // lays the card's meaning out, one character per label
     void SetWordLevel();      // level and grade of the word, on the card and Form26
     void SetLevelPicture();   // lays out Form26 for its captions
-    void GetWord() {}         // makes word ChosenWordIndex of the sentence current
+    void GetWord();           // makes word ChosenWordIndex of the sentence current
     void WordFindView() {}    // word browse back on "浏览模式"
     void WordInLesson();      // shows the first sentence that holds the word of WordRowIndex
     void WordView() {}        // fills word browse for the current word and reads it
     void WordNextSen() {}     // advance step of word browse after the sentence plays
-    void Command6_Click() {}  // end button of the word panels
+    void Command6_Click();    // end button of the word panels
     void ShowWordPicture();   // shows the word card, owned by the video window in video mode
-    void SetWordButtons() {}  // enables the word-navigation buttons of the card
+    void SetWordButtons();    // enables the word-navigation buttons of the card
     void SetSenKeyWord();     // with Ctrl held, toggles the new-word mark of word CurrentTokenIndex
     void skl();               // hides the card, pauses and explains the five star levels
     QString Label7_0;         // Label7(0): frequency level name of the current word, or empty
@@ -149,12 +149,12 @@ public:
     int WordListHoverRow = 0;          // word-list row last read by hovering, 0 none (LastReadItem)
     WidgetShown ModeShape29Visible;    // the word list's hover frame ModeShape(29)
     bool RichTextBox5Visible = false;  // word browse's built-in dictionary box RichTextBox5
-    void WordFrist() {}  // back to the first word of the lesson in the word panels
+    void WordFrist();    // back to the first word of the lesson in the word panels
     void msl();          // explains the exam grade CurrentWordLevel in a message box
     void ListMode();     // applies the word list's study sub-mode to every row again
     void LoadWordList();   // builds the lesson word list of the shown sentences
     void SetWordTop();     // places the word list below the last row of the full text
-    void SetCurrentNext() {} // end and substitute buttons of the word-step panels
+    void SetCurrentNext();   // end and substitute buttons of the word-step panels
     void showForm18() {} // shows the new-word selector Form18, owned by the main window
 
     // Word panels as the main window's keys use them; the procedures do nothing until word
@@ -163,7 +163,7 @@ public:
     int SpellHintCount = 0;       // word browse: letters filled by the letter hint
     QString Text1_3;              // word browse: the spelling box Text1(3)
     int SpellLetterCount = 0;     // word browse: letters of the spelled word so far
-    void Command5_Click() {}      // previous word of the word panels
+    void Command5_Click();        // previous word of the word panels
     void Command8_Click() {}      // plays the current word's sentence once
     void showForm21() {}          // shows the word progress window Form21, owned by the main window
 

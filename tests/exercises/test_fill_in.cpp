@@ -1,0 +1,368 @@
+// The sentence fill-in over a copied demo program folder whose first lesson has new words
+// marked: words typed into the real typing box with key events, the hints and fills that
+// mark a word, the verdicts the test mode writes into the lesson file, the lesson score in
+// the study list, and the prompts and refusals on the way.
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "data/slot_names.h"
+#include "data/study_list.h"
+#include "data/study_list_record.h"
+#include "exercises/exercises.h"
+#include "exercises/fill_in.h"
+#include "exercises/fill_in_rules.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/menu_array.h"
+#include "modes/mode_switch.h"
+#include "platform/image_button.h"
+#include "playback/playback.h"
+#include "scores/scores.h"
+#include "words/words.h"
+
+#include "dictation_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include <QDir>
+
+#include <functional>
+#include <span>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QString Book = QStringLiteral("日常口语入门");
+
+// Demo lesson 1, sentence 1 "Good morning! My name is Tom Baker." and sentence 3 "Nice to
+// meet you, Lucy.": the new words marked in the lesson file (the blanks between words are
+// tokens of their own).
+struct Marked
+{
+    int sentence;
+    int token;
+    const char *word;
+};
+constexpr Marked ThreeWords[] = {{1, 3, "morning"}, {1, 7, "name"}, {3, 5, "meet"}};
+
+class FillInTest : public DictationForm
+{
+public: // the table rows of a test act through these
+    void TearDown() override
+    {
+        closeBoxes();
+        DictationForm::TearDown();
+    }
+
+    // Message boxes the panel opened, with their texts, closed.
+    QStringList closeBoxes()
+    {
+        QStringList texts;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                texts << box->text();
+                box->close();
+            }
+        return texts;
+    }
+
+    // A fresh copy of the demo folder with `words` marked new, the window started on the
+    // first marked word in the fill-in, in test or practice mode.
+    void open(std::span<const Marked> words, bool test)
+    {
+        // Nothing of an earlier run stays: no study list, no verdicts.
+        closeBoxes();
+        form.reset();
+        ASSERT_TRUE(QDir(home).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(home));
+        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
+        make();
+        ASSERT_NO_FATAL_FAILURE(editLesson(1, [&](int n, const QString &record) {
+            QStringList tokens = RecordFields::field(record, SentenceRecord::English).split(u'^');
+            for (const Marked &w : words)
+                if (w.sentence == n) {
+                    QStringList fields = tokens.value(w.token).split(u'$');
+                    EXPECT_EQ(fields.value(1), u8(w.word));
+                    if (fields.size() < 3)
+                        continue;
+                    fields[2] = u8("◆");
+                    tokens[w.token] = fields.join(u'$');
+                }
+            return RecordFields::withField(record, SentenceRecord::English, tokens.join(u'^'));
+        }));
+        form->Form_Load();
+        form->show();
+        form->playback().ReadTimer.setEnabled(false);
+        form->playback().VoicePause();
+        ASSERT_EQ(form->CurrentBook, Book);
+        form->form2().AutoNextLesson->setChecked(false);
+        form->form2().SetTheMode(test ? 1 : 0).trigger();
+        // No hint line from the start.
+        Form2 &menus = form->form2();
+        for (QAction *option : {menus.CurrentWordChinese, menus.CurrentWordPron, menus.CurrentWordEnglish,
+                                menus.CurrentWordFrist, menus.CurrentWordRead})
+            if (option->isChecked())
+                option->trigger();
+        ASSERT_EQ(form->Slots.TM(Slot::FillInTestMode), test ? u8("1") : u8("0"));
+        form->setSentence(1);
+        form->lesson().ShowCurrentSentence();
+        form->setMode(StudyMode::SentenceFillIn);
+        form->form2().modeSwitch().ModeSelect();
+        form->playback().VoicePause();
+        box().setFocus();
+    }
+
+    FillIn &fill() { return m().exercises().fillIn(); }
+    QLineEdit &box() { return fill().CurrentWordWriteText(); }
+    QString fillWord() { return m().lesson().panels().CurrentWordSenLabel(m().exercises().CurrentWriteIndex).text(); }
+    bool complete() { return !m().Picture7(0).isHidden(); }
+    QString prompt() { return m().Label1(46).text(); }
+    void type(const QString &text) { QTest::keyClicks(&box(), text); }
+    void key(Qt::Key k) { QTest::keyClick(&box(), k); }
+
+    // The spelling status of a word as the lesson file on disk holds it.
+    QString storedStatus(const Marked &w)
+    {
+        const QStringList records = lessonRecords();
+        return w.sentence <= records.size() ? FillInRules::spellingStatus(records.at(w.sentence - 1), w.token)
+                                            : u8("<no record>");
+    }
+
+    // The fill-in score history of lesson 1 as the study list on disk holds it.
+    QString storedHistory()
+    {
+        const StudyList list = StudyList::read(StudyList::location(Book).path());
+        const int at = list.find(m().Label1(13).text());
+        return at < 0 ? u8("<no record>") : RecordFields::field(list.record(at), StudyListRecord::FillInScores);
+    }
+};
+
+TEST_F(FillInTest, AWholeLessonTypedInTestModeIsJudgedAndScored)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, true));
+    ASSERT_EQ(m().words().WordCountLabel, 3);
+    ASSERT_FALSE(box().isHidden());
+    EXPECT_EQ(fillWord(), u8("morning"));
+    EXPECT_EQ(m().Label1(49).text(), u8("1 / 3"));
+
+    // Typed right at once: judged right.
+    type(u8("morning"));
+    EXPECT_TRUE(complete());
+    EXPECT_EQ(prompt(), u8("拼写正确，请按空格键进入下一词，或按删除键重写"));
+    EXPECT_EQ(m().Label1(219).text(), u8("（拼写正确）"));
+    EXPECT_EQ(storedStatus(ThreeWords[0]), u8("（拼写正确）"));
+    EXPECT_EQ(m().Label1(299).text(), u8("1 / 3"));
+    EXPECT_EQ(m().Label1(312).text(), u8("100%"));
+
+    // Space goes on to the next new word of the sentence, the box empty again.
+    key(Qt::Key_Space);
+    EXPECT_EQ(fillWord(), u8("name"));
+    EXPECT_TRUE(box().text().isEmpty());
+    EXPECT_FALSE(complete());
+
+    // Wrong at full length: the wrong part selected; the next keys replace it.
+    type(u8("nane"));
+    EXPECT_EQ(box().selectedText(), u8("ne"));
+    EXPECT_EQ(m().exercises().wnp, 2);
+    EXPECT_EQ(m().Label1(219).text(), u8("（未拼写）")) << "nothing is judged before the word is complete";
+    type(u8("me"));
+    EXPECT_EQ(box().text(), u8("name"));
+    EXPECT_TRUE(complete());
+    EXPECT_EQ(storedStatus(ThreeWords[1]), u8("（出错或查看提示）"));
+
+    // The last word lies in another sentence; a hint step marks it.
+    key(Qt::Key_Space);
+    EXPECT_EQ(m().f, 3);
+    EXPECT_EQ(fillWord(), u8("meet"));
+    key(Qt::Key_F6);
+    EXPECT_FALSE(fill().CurrentWordTextLabel(1).text().isEmpty()) << "the first step shows the meaning";
+    type(u8("meet"));
+    EXPECT_TRUE(complete());
+    EXPECT_EQ(storedStatus(ThreeWords[2]), u8("（出错或查看提示）"));
+    EXPECT_EQ(prompt(), u8("拼写正确，当前单词为最后一词，按空格键将返回首词，按删除键可以重写"));
+
+    // The pass is complete: 1 of 3 right.
+    EXPECT_EQ(m().Label1(314).text(), u8("3"));
+    EXPECT_EQ(m().Label1(310).text(), u8("1"));
+    EXPECT_EQ(m().Label1(312).text(), u8("33%"));
+    EXPECT_EQ(fill().NewWordLesson, u8("033"));
+    EXPECT_EQ(storedHistory(), u8("$033$"));
+    EXPECT_FALSE(m().Label1(262).isHidden()) << "再次测试";
+
+    // Space at the last word goes back to the first; rewriting a judged word keeps its verdict.
+    key(Qt::Key_Space);
+    EXPECT_EQ(m().f, 1);
+    EXPECT_EQ(fillWord(), u8("morning"));
+    type(u8("mornimg"));
+    type(u8("ng"));
+    EXPECT_TRUE(complete());
+    EXPECT_EQ(storedStatus(ThreeWords[0]), u8("（拼写正确）"));
+    EXPECT_EQ(storedHistory(), u8("$033$")) << "a judged pass scores once";
+}
+
+TEST_F(FillInTest, WhatMarksAWordDecidesItsVerdict)
+{
+    constexpr Marked One[] = {{1, 3, "morning"}};
+    struct Row
+    {
+        const char *what;
+        bool test;
+        std::function<void(FillInTest &)> act; // what the learner does before typing the word
+        const char *status;
+        const char *history;
+    } rows[] = {
+        {"typed right", true, [](FillInTest &) {}, "（拼写正确）", "$100$"},
+        {"misspelled, cleared with F7, typed right", true,
+         [](FillInTest &t) {
+             t.type(u8("mornimg"));
+             t.key(Qt::Key_F7);
+             EXPECT_TRUE(t.box().text().isEmpty());
+         },
+         "（出错或查看提示）", "$000$"},
+        {"a short wrong start, deleted", true,
+         [](FillInTest &t) {
+             t.type(u8("mx"));
+             t.key(Qt::Key_Backspace);
+             t.key(Qt::Key_Backspace);
+         },
+         "（拼写正确）", "$100$"},
+        {"the letter hint F2", true, [](FillInTest &t) { t.key(Qt::Key_F2); }, "（出错或查看提示）", "$000$"},
+        {"the meaning from the hint menu", true,
+         [](FillInTest &t) {
+             t.fill().WordCueMenuSet_Click(0);
+             EXPECT_FALSE(t.fill().CurrentWordTextLabel(1).text().isEmpty());
+         },
+         "（拼写正确）", "$100$"},
+        {"\"=\" refused in test mode", true,
+         [](FillInTest &t) {
+             t.type(u8("="));
+             EXPECT_TRUE(t.box().text().isEmpty());
+             EXPECT_EQ(t.closeBoxes(), QStringList{u8("测试模式下请使用键盘进行输入")});
+         },
+         "（拼写正确）", "$100$"},
+        {"practice mode judges nothing", false, [](FillInTest &) {}, "", ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NO_FATAL_FAILURE(open(One, row.test));
+        ASSERT_EQ(fillWord(), u8("morning"));
+        row.act(*this);
+        type(u8("morning"));
+        EXPECT_TRUE(complete());
+        EXPECT_EQ(storedStatus(One[0]), u8(row.status));
+        EXPECT_EQ(storedHistory(), u8(row.history));
+    }
+}
+
+TEST_F(FillInTest, FillsAndTheOrderedHintInPracticeMode)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    // "\" fills one letter, "=" the whole word; the prompt names the route.
+    type(u8("\\\\"));
+    EXPECT_EQ(box().text(), u8("mo"));
+    type(u8("="));
+    EXPECT_EQ(box().text(), u8("morning"));
+    EXPECT_EQ(prompt(), u8("填写完成，请继续按“=”键进入下一词，或按删除键重写"));
+    // "=" again goes on.
+    type(u8("="));
+    EXPECT_EQ(fillWord(), u8("name"));
+
+    // F6 walks the lines meaning, letters, sound, phonetic, word, then fills and goes on.
+    const int order[] = {1, 3, 4, 2, 0};
+    for (int line : order) {
+        key(Qt::Key_F6);
+        EXPECT_FALSE(fill().CurrentWordTextLabel(line).text().isEmpty()) << line;
+    }
+    EXPECT_EQ(fill().CurrentWordTextLabel(3).text(), u8("n   "));
+    EXPECT_EQ(fill().CurrentWordTextLabel(4).text(), u8("复读"));
+    key(Qt::Key_F6);
+    EXPECT_EQ(box().text(), u8("name"));
+    EXPECT_TRUE(complete());
+    EXPECT_EQ(prompt(), u8("提示完成，请继续按F6键进入下一词，或按F7键重写"));
+    key(Qt::Key_F6);
+    EXPECT_EQ(fillWord(), u8("meet"));
+    EXPECT_EQ(m().f, 3);
+    EXPECT_EQ(storedStatus(ThreeWords[1]), QString()) << "practice mode writes no verdict";
+
+    // A typed word counts as typed; a filled one does not.
+    const int typedBefore = fill().TypedWordCount;
+    type(u8("meet"));
+    EXPECT_EQ(fill().TypedWordCount, typedBefore + 1);
+}
+
+TEST_F(FillInTest, TestModeHidesTheWordLineAndMovesTheHintButton)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    QAction *english = m().form2().CurrentWordEnglish;
+    english->trigger(); // "提示单词" on
+    ASSERT_TRUE(english->isChecked());
+    EXPECT_EQ(fill().CurrentWordTextLabel(0).text(), u8("morning  "));
+    const int practiceLeft = fill().button(u8("Command7(1)")).x();
+
+    m().form2().SetTheMode(1).trigger();
+    EXPECT_TRUE(fill().CurrentWordTextLabel(0).text().isEmpty());
+    EXPECT_FALSE(english->isEnabled());
+    EXPECT_EQ(fill().button(u8("Command7(1)")).x(), fill().button(u8("Command9")).x())
+        << "the hint button covers the fill button";
+    EXPECT_LT(fill().button(u8("Command7(1)")).x(), practiceLeft);
+    EXPECT_FALSE(m().Picture7(72).isHidden()) << "the results box";
+
+    m().form2().SetTheMode(0).trigger();
+    EXPECT_EQ(fill().CurrentWordTextLabel(0).text(), u8("morning  "));
+    EXPECT_TRUE(english->isEnabled());
+    EXPECT_TRUE(m().Picture7(72).isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FillInTest, AClickedWordWithoutTheMarkIsFilledButNotJudged)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, true));
+    QLabel &good = m().lesson().panels().CurrentWordSenLabel(1);
+    ASSERT_EQ(good.text(), u8("Good"));
+    QTest::mouseClick(&good, Qt::LeftButton);
+    EXPECT_EQ(fillWord(), u8("Good"));
+    EXPECT_TRUE(good.isHidden()) << "the blank replaces the word";
+    EXPECT_FALSE(m().Picture7(75).isHidden()) << "the notice of a word that is not tested";
+    type(u8("good"));
+    EXPECT_TRUE(complete());
+    const Marked clicked{1, 1, "Good"};
+    EXPECT_EQ(storedStatus(clicked), QString());
+    EXPECT_EQ(m().Label1(314).text(), u8("0"));
+    EXPECT_EQ(m().Label1(219).text(), u8("（未拼写）"));
+}
+
+TEST_F(FillInTest, TheExamGoesOnToTheListeningTranslation)
+{
+    constexpr Marked One[] = {{1, 3, "morning"}};
+    ASSERT_NO_FATAL_FAILURE(open(One, true));
+    m().scores().ExamBarVisible = true;
+    m().scores().TestNum = u8("20");
+    m().form2().ReadAfterWrite->setChecked(true);
+    type(u8("morning"));
+    EXPECT_FALSE(m().form2().ReadAfterWrite->isChecked());
+    EXPECT_EQ(storedHistory(), u8("$100$"));
+    EXPECT_EQ(closeBoxes(), QStringList{u8("句子填空得分：100分，请点击确定或按回车继续\r\n下一考试科目：听译练习")});
+    QTest::qWait(50);
+    EXPECT_EQ(m().scores().TestNum, u8("30"));
+    EXPECT_EQ(m().mode(), StudyMode::ListeningRecall);
+    EXPECT_TRUE(m().form2().ClickModeNum(2).isChecked());
+    EXPECT_EQ(m().Slots.TM(Slot::RecallVariant), u8("2"));
+}
+
+} // namespace
