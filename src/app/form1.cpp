@@ -163,6 +163,7 @@ Form1::Form1(QWidget *parent)
     chrome().mouse().wireDictationRows();
     exercises().wordOrder().wire();
     exercises().writeHear().wire();
+    exercises().hints(); // the hint box, and its automatic-hint timer wired
     playback().wireSpeakerIcons();
     fulltext().mouse().wire();
     fulltext().wireControls();

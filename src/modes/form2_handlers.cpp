@@ -9,7 +9,9 @@
 #include "playback/repeat_loop.h"
 #include "playback/volume_dialog.h"
 #include "app/form1.h"
+#include "exercises/exercises.h"
 #include "exercises/form31.h"
+#include "exercises/hint_box.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
 #include "notes/notes.h"
@@ -46,7 +48,7 @@ void Form2::MiniExit_Click(int Index) { main.chrome().mini().MiniExit_Click(Inde
 
 // BackSet
 void Form2::BackTestSet_Click(int Index) { Index == 1 ? hsk() : hst(); }
-void Form2::BackOrderNum_Click(int) {}
+void Form2::BackOrderNum_Click(int Index) { main.exercises().hints().CueOrderNum_Click(Index); }
 void Form2::BackModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::FreeSentenceSpelling, Index); }
 void Form2::BackReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::FreeSentenceSpelling, Index); }
 void Form2::BackSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(BackSpeedSet, Index); }
@@ -71,13 +73,13 @@ void Form2::FaceColor_Click(int) {}
 void Form2::WordMode2_Click() {}
 void Form2::WordMode1_Click() {}
 void Form2::PenStudySet_Click(int Index) { Index == 1 ? wpk() : wpt(); }
-void Form2::CueOrderNum_Click(int) {}
-void Form2::OpenAutoCue_Click() {}
-void Form2::CueChinese_Click() {}
-void Form2::CueFrist_Click() {}
-void Form2::CueRead_Click() {}
-void Form2::CuePron_Click() {}
-void Form2::CueWord_Click() {}
+void Form2::CueOrderNum_Click(int Index) { main.exercises().hints().CueOrderNum_Click(Index); }
+void Form2::OpenAutoCue_Click() { main.exercises().hints().OpenAutoCue_Click(); }
+void Form2::CueChinese_Click() { main.exercises().hints().CueKind_Click(1); }
+void Form2::CueFrist_Click() { main.exercises().hints().CueKind_Click(2); }
+void Form2::CueRead_Click() { main.exercises().hints().CueKind_Click(3); }
+void Form2::CuePron_Click() { main.exercises().hints().CueKind_Click(4); }
+void Form2::CueWord_Click() { main.exercises().hints().CueKind_Click(5); }
 void Form2::WriteModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::WordOrderDictation, Index); }
 void Form2::WriteReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::WordOrderDictation, Index); }
 void Form2::WriteSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(WriteSpeedSet, Index); }
