@@ -9,10 +9,12 @@
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "platform/number_text.h"
+#include "platform/program_folder.h"
 #include "platform/rich_text_box.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPixmap>
 #include <QTextEdit>
 
 void Exercises::CueChineseCommand_Click()
@@ -43,6 +45,8 @@ void Exercises::EnglishCheckImage_Click()
 {
     // The menu item's change, and switched on the English hint with its charge too.
     writeHear().SetEnglishText_Click();
+    if (QLabel *check = m_main.lesson().panels().label(QStringLiteral("EnglishCheckImage")))
+        check->setPixmap(QPixmap(ProgramFolder::path(EnglishCheckImage)));
     if (WriteEnglishCheck == 1)
         CueEnglishCommand_Click();
 }

@@ -164,8 +164,9 @@ TEST_F(HintsTest, HintKeysChargeTheSentenceScoreByItsLength)
         EXPECT_EQ(score(), u8(r.score));
         EXPECT_EQ(label("NextCueCountLabel"), u8(r.cues));
         EXPECT_EQ(label("WordCueCountLabel"), u8(r.wordHints));
-        if (*r.letters)
+        if (*r.letters) {
             EXPECT_EQ(row(2), u8(r.letters));
+        }
         EXPECT_TRUE(ex().WordCueVisible);
     }
 }
@@ -221,10 +222,11 @@ TEST_F(HintsTest, OrderedHintStepsFollowTheHintOrder)
         const int slot = ex().WriteWordIndex;
         key(Qt::Key_F6);
         EXPECT_EQ(score(), u8(r.score)) << "the finishing step is free";
-        if (r.test)
+        if (r.test) {
             EXPECT_EQ(ex().WriteWordIndex, slot) << "test mode: the word must be typed";
-        else
+        } else {
             EXPECT_GT(ex().WriteWordIndex, slot) << "practice: on to the next word";
+        }
     }
 }
 
@@ -331,10 +333,11 @@ TEST_F(HintsTest, RowImagesGiveHintsAndTheWordRowFillsTheWord)
         EXPECT_EQ(score(), test ? u8("86") : before);
         QTest::mouseClick(&word, Qt::LeftButton, {}, QPoint(2, 2));
         EXPECT_EQ(score(), test ? u8("86") : before);
-        if (test)
+        if (test) {
             EXPECT_EQ(ex().WriteWordIndex, slot);
-        else
+        } else {
             EXPECT_GT(ex().WriteWordIndex, slot);
+        }
     }
 }
 
@@ -403,6 +406,20 @@ TEST_F(HintsTest, WholeSentenceHintsOfWriteWhatYouHear)
     QTest::keyClick(to, Qt::Key_F10);
     EXPECT_EQ(score(), u8("80"));
     EXPECT_EQ(label("WordCueCountLabel"), u8("2"));
+
+    // The English switch: on shows the sentence and charges the hint, off masks it free.
+    QLabel *english = p().label(QStringLiteral("EnglishCheckImage"));
+    ASSERT_NE(english, nullptr);
+    QTest::mouseClick(english, Qt::LeftButton);
+    EXPECT_EQ(ex().WriteEnglishCheck, 1);
+    EXPECT_EQ(ex().EnglishCheckImage, u8("\\Bitmap\\check_1.jpg"));
+    EXPECT_EQ(m().form2().SetEnglishText->text(), u8("隐藏英文"));
+    EXPECT_EQ(score(), u8("70"));
+    QTest::mouseClick(english, Qt::LeftButton);
+    EXPECT_EQ(ex().WriteEnglishCheck, 0);
+    EXPECT_EQ(m().form2().SetEnglishText->text(), u8("显示英文"));
+    EXPECT_NE(answer.toPlainText(), u8("Good morning."));
+    EXPECT_EQ(score(), u8("70"));
 }
 
 } // namespace
