@@ -167,6 +167,7 @@ Form1::Form1(QWidget *parent)
     exercises().writeHear().wire();
     exercises().recall().wire();
     exercises().reveal().wire();
+    exercises().hints(); // the hint box, and its automatic-hint timer wired
     playback().wireSpeakerIcons();
     fulltext().mouse().wire();
     fulltext().wireControls();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercises/back_text.h"
+#include "exercises/hint_bindings.h"
 #include "platform/vb_timer.h"
 #include "words/level_strip_shown.h"
 
@@ -18,6 +19,7 @@ class Reveal;
 class ListenChoice;
 class MeaningChoice;
 class Ordering;
+class HintBox;
 class WordOrderDictation;
 class WriteHear;
 
@@ -77,7 +79,7 @@ public:
     // Procedures of the panels; they do nothing until the panels exist.
     void SetWriteSenEnglishLabel(); // the masked English line
     void tzm();                       // the fill-in's mode
-    void WriteCueOrder() {}           // the hint order on the hint rows and menus
+    void WriteCueOrder();             // the hint order on the hint rows and menus
 
     // A dictation mode (4, 7 or 11) becomes the one that WriteMode names: "1" write what
     // you hear (7), "2" word order (4), "5" free spelling (11).
@@ -110,15 +112,8 @@ public:
     int WriteMatchCount = 0;   // characters matched so far
     bool WriteTypedFlag = false; // something was typed since the sentence was shown
     // Puts the five hint rows back to their idle captions "(F1)" to "(F5)".
-    void SetCueStart()
-    {
-        CueChineseLabel = QStringLiteral("(F1)");
-        CueFristLabel = QStringLiteral("(F2)");
-        WordReadLabel = QStringLiteral("(F3)");
-        CuePronLabel = QStringLiteral("(F4)");
-        CueWordTextLabel = QStringLiteral("(F5)");
-    }
-    void SetOrderWidth() {}    // sizes the hint rows to the hint box's width
+    void SetCueStart();
+    void SetOrderWidth();      // sizes the hint rows to the hint box's width
     void SetWriteSenLayout(); // lays out the answer row of write what you hear
 
     // Hint box, hint charges and fill-in hint rows as the hint keys use them, until the
@@ -131,13 +126,15 @@ public:
     // WordCuePicture: whether it shows, its place in the main window (pixels) and the
     // captions of its rows CueChineseLabel, CueFristLabel, WordReadLabel, CuePronLabel and
     // CueWordTextLabel.
-    bool WordCueVisible = false;
-    int WordCueLeft = 0, WordCueTop = 0, WordCueWidth = 0;
-    QString CueChineseLabel = QStringLiteral("(F1)");
-    QString CueFristLabel = QStringLiteral("(F2)");
-    QString WordReadLabel = QStringLiteral("(F3)");
-    QString CuePronLabel = QStringLiteral("(F4)");
-    QString CueWordTextLabel = QStringLiteral("(F5)");
+    WidgetShown WordCueVisible{[this]() -> QWidget & { return cueBox(); }};
+    WidgetMeasure WordCueLeft{[this]() -> QWidget & { return cueBox(); }, WidgetMeasure::Left};
+    WidgetMeasure WordCueTop{[this]() -> QWidget & { return cueBox(); }, WidgetMeasure::Top};
+    WidgetMeasure WordCueWidth{[this]() -> QWidget & { return cueBox(); }, WidgetMeasure::Width};
+    LabelCaption CueChineseLabel{[this]() -> QLabel & { return cueRow(1); }};
+    LabelCaption CueFristLabel{[this]() -> QLabel & { return cueRow(2); }};
+    LabelCaption WordReadLabel{[this]() -> QLabel & { return cueRow(3); }};
+    LabelCaption CuePronLabel{[this]() -> QLabel & { return cueRow(4); }};
+    LabelCaption CueWordTextLabel{[this]() -> QLabel & { return cueRow(5); }};
     QString CurrentWordTextLabel[5]; // fill-in hint rows: word, meaning, phonetic, letters, read mark
     void SetCueChineseLabel();  // row 1: the card's meaning
     void SetCueFristLabel();    // row 2: the first wnt letters of the card's word
@@ -146,7 +143,7 @@ public:
     void SetCueWordTextLabel(); // row 5: the card's word
     void PlaceCueBox();         // the box under the recall word CueWordIndex, shown unless Picture7(5) is
     void CueFractionDown();     // charges one F1 to F4 hint to the sentence score
-    void SetCueWidth() {}       // widens the box and its rows to their content
+    void SetCueWidth();         // widens the box and its rows to their content
     void SetCue();              // lays out the fill-in hint rows
     void hmk();                 // fill-in: fills in the whole word and goes on
     void SetBackLevel();        // free spelling: the tip window for the selected slot
@@ -165,17 +162,17 @@ public:
     void WriteWordAdvance();    // word-order dictation: the box to the next hidden word
     void WriteToRest();         // word-order dictation: the sentence again
     void ReturnWrite();         // word-order dictation: closes the answer box Text1(2)
-    void WordFill() {}            // word-order dictation: fills the word, or the next sentence
-    void NextCueStep() {}         // next ordered hint of slot CueWordIndex (dictation, recall)
+    void WordFill();              // word-order dictation: fills the word, or the next sentence
+    void NextCueStep();           // next ordered hint of slot CueWordIndex (dictation, recall)
     void OrderPointBack();        // free spelling: previous word slot
     void OrderPointNext();        // free spelling: next word slot
-    void SetBackLabel() {}        // free spelling: next ordered hint of slot CueWordIndex
+    void SetBackLabel();          // free spelling: next ordered hint of slot CueWordIndex
     void BackToRest();            // free spelling: the sentence again
     void AcceptBackWord() {}      // free spelling: accepts the word typed for the selected slot
     void WrongWordList();         // counts an error of the current word in the wrong-word file
     void TextCueOrder();          // fill-in: the next hint of the hint order
-    void CueEnglishCommand_Click() {} // write what you hear: the whole English, charged
-    void CueChineseCommand_Click() {} // write what you hear: the Chinese
+    void CueEnglishCommand_Click();   // write what you hear: the whole English, charged
+    void CueChineseCommand_Click();   // write what you hear: the Chinese
 
     // New pass of the listen-translate choice; it does nothing until the exercise exists.
     void ChineseReturn();
@@ -216,6 +213,23 @@ public:
     // Built by the sentence fill-in.
     // The sentence fill-in panel (study mode 9), made on first use.
     FillIn &fillIn();
+    // Built by the hints (hint box, hint rows, ordered and automatic hints, fills).
+    HintBox &hints();
+    // The reset operations of the five rows (the word row's also counts a study).
+    void CueChineseLabelF1();
+    void CueFristLabelF2();
+    void WordReadLabelF3();
+    void CuePronLabelF4();
+    void CueWordTextLabelF5();
+    // The hint menu's operations for the dictation's current word, charged in test mode.
+    void CueChineseClick();
+    void CueFristClick();
+    void CueReadClick();
+    void CuePronClick();
+    void CueWordClick();
+    void LetterFill();  // word-order dictation: one letter more, or the word accepted
+    void SetFristCue(); // the notice "当前已是第1句" for a second
+    void EnglishCheckImage_Click(); // write what you hear: the English line's switch
 
 private:
     Form1 &m_main;
@@ -231,4 +245,8 @@ private:
     std::shared_ptr<ListenChoice> m_listenChoice;
     std::shared_ptr<MeaningChoice> m_meaningChoice;
     std::shared_ptr<FillIn> m_fillIn; // the sentence fill-in, made on first use
+    // The hint box, made on first use.
+    QWidget &cueBox();
+    QLabel &cueRow(int row);
+    std::unique_ptr<HintBox> m_hints;
 };

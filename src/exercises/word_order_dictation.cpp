@@ -7,6 +7,7 @@
 #include "data/sentence_record.h"
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
+#include "exercises/hint_box.h"
 #include "exercises/word_order_rules.h"
 #include "lesson/lesson_counters.h"
 #include "lesson/lesson_opener.h"

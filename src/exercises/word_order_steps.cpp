@@ -335,7 +335,7 @@ void WordOrderDictation::WriteCommand_MouseUp(int index, Qt::MouseButton mouse)
         setBackEnabled(true);
         main.Picture7(33).show();
         if (ex.FillModeIndex == 0)
-            ex.WriteFillCount < int(currentWord().size()) ? fillOneLetter() : acceptWord();
+            ex.LetterFill();
         else if (ex.FillModeIndex == 1)
             ex.WordFill();
         else
@@ -358,9 +358,7 @@ void WordOrderDictation::WriteCommand_MouseUp(int index, Qt::MouseButton mouse)
         return;
     case 8: WriteToRest(); return;
     case 9:
-        // "当前已是第1句" for a second.
-        main.Picture7(29).show();
-        main.Timer25(4).setEnabled(true);
+        ex.SetFristCue();
         main.form2().SetFoc();
         return;
     default: return;

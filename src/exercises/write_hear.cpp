@@ -191,12 +191,19 @@ void WriteHear::wire()
         check->setAccessibleName(QStringLiteral("中文"));
     }
     relay->watch(p.WriteModePicture, 2, true);
+    if (QLabel *english = p.label(QStringLiteral("EnglishCheckImage"))) {
+        relay->watch(english, 3);
+        english->setCursor(Qt::PointingHandCursor);
+        english->setAccessibleName(QStringLiteral("英文"));
+    }
     p.WriteSenChineseLabel->setCursor(Qt::PointingHandCursor);
     QObject::connect(relay, &MouseRelay::Click, this, [this](int index) {
         if (index == 0)
             WriteSenChineseLabel_Click();
         else if (index == 1)
             ChineseCheckImage_Click();
+        else if (index == 3)
+            main.exercises().EnglishCheckImage_Click();
     });
     QWidget *panel = p.WriteModePicture;
     const auto background = [panel](QPoint pos) { return panel->rect().contains(pos) && !panel->childAt(pos); };
@@ -240,6 +247,10 @@ void WriteHear::showSentence()
 void WriteHear::showAnswerRow()
 {
     Exercises &ex = main.exercises();
+    ex.EnglishCheckImage = ex.WriteEnglishCheck == 0 ? QStringLiteral("\\Bitmap\\check_0.jpg")
+                                                    : QStringLiteral("\\Bitmap\\check_1.jpg");
+    if (QLabel *check = main.lesson().panels().label(QStringLiteral("EnglishCheckImage")))
+        check->setPixmap(QPixmap(ProgramFolder::path(ex.EnglishCheckImage)));
     if (ex.WriteEnglishCheck == 0) {
         SetWriteSenEnglishLabel();
         main.form2().SetEnglishText->setText(QStringLiteral("显示英文"));

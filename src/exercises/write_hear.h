@@ -39,6 +39,8 @@ public:
     void ChineseCheckImage_Click();
     // The English switch as the panel menu's item "隐藏英文" / "显示英文" works it.
     void SetEnglishText_Click();
+    // The first wrong letter of the last check marked red and underlined in the answer row.
+    void markWrongLetter();
     // The Chinese line, its switch picture and the menu caption for Chinese shown or hidden.
     void setChineseLine(bool shown);
 
@@ -64,7 +66,6 @@ private:
     void hideTip();
     void playSound(const QString &name) const;
     void check();
-    void markWrongLetter();
     void selectInput(int start, int length);
     void refocus();
     void nextOrEnd();

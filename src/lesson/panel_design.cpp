@@ -127,6 +127,7 @@ constexpr Item WriteHear[] = {
     {"Picture7(31)", Kind::Area, {1250, 4800, 0, 0}, "", false},
     {"Picture7(29)", Kind::Label, {390, 5950, 0, 0}, "当前已是第1句", false},
     {"ChineseCheckImage", Kind::Label, {120, 1420, 225, 225}, "", true},
+    {"EnglishCheckImage", Kind::Label, {120, 580, 225, 225}, "", true},
     {"WriteSenBackCommand", Kind::Button, button(0), "上一句", true},
     {"WriteModeCommand(2)", Kind::Button, button(0), "上一句", false},
     {"WriteSenNextCommand", Kind::Button, button(1), "下一句", true},

@@ -359,7 +359,9 @@ void SentenceShow::sentenceTexts(const QString &record)
 
     p.WriteWordText->clear();
     FillLetterCount = 0;
+    ex.WordCueVisible = false;
     CueStep = 0;
+    ex.SetCueStart(); // the hint rows back to their key captions
 
     // The completion badges of the test modes.
     if (ex.WriteTestMode == 1)

@@ -12,9 +12,10 @@
 #include "exercises/exercises.h"
 #include "exercises/fill_in.h"
 #include "exercises/form31.h"
+#include "exercises/hint_box.h"
+#include "exercises/ordering.h"
 #include "exercises/recall_panel.h"
 #include "exercises/reveal.h"
-#include "exercises/ordering.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
 #include "notes/notes.h"
@@ -54,7 +55,7 @@ void Form2::MiniExit_Click(int Index) { main.chrome().mini().MiniExit_Click(Inde
 
 // BackSet
 void Form2::BackTestSet_Click(int Index) { Index == 1 ? hsk() : hst(); }
-void Form2::BackOrderNum_Click(int) {}
+void Form2::BackOrderNum_Click(int Index) { main.exercises().hints().CueOrderNum_Click(Index); }
 void Form2::BackModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::FreeSentenceSpelling, Index); }
 void Form2::BackReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::FreeSentenceSpelling, Index); }
 void Form2::BackSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(BackSpeedSet, Index); }
@@ -88,13 +89,13 @@ void Form2::FaceColor_Click(int Index) { main.exercises().reveal().FaceColor_Cli
 void Form2::WordMode2_Click() {}
 void Form2::WordMode1_Click() {}
 void Form2::PenStudySet_Click(int Index) { Index == 1 ? wpk() : wpt(); }
-void Form2::CueOrderNum_Click(int) {}
-void Form2::OpenAutoCue_Click() {}
-void Form2::CueChinese_Click() {}
-void Form2::CueFrist_Click() {}
-void Form2::CueRead_Click() {}
-void Form2::CuePron_Click() {}
-void Form2::CueWord_Click() {}
+void Form2::CueOrderNum_Click(int Index) { main.exercises().hints().CueOrderNum_Click(Index); }
+void Form2::OpenAutoCue_Click() { main.exercises().hints().OpenAutoCue_Click(); }
+void Form2::CueChinese_Click() { main.exercises().hints().CueKind_Click(1); }
+void Form2::CueFrist_Click() { main.exercises().hints().CueKind_Click(2); }
+void Form2::CueRead_Click() { main.exercises().hints().CueKind_Click(3); }
+void Form2::CuePron_Click() { main.exercises().hints().CueKind_Click(4); }
+void Form2::CueWord_Click() { main.exercises().hints().CueKind_Click(5); }
 void Form2::WriteModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::WordOrderDictation, Index); }
 void Form2::WriteReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::WordOrderDictation, Index); }
 void Form2::WriteSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(WriteSpeedSet, Index); }

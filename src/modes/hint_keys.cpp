@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/hint_box.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
@@ -30,11 +31,6 @@ namespace {
 constexpr int KeyF1 = 112;
 constexpr int KeyF5 = 116;
 
-QColor backColor(const QWidget &widget)
-{
-    return widget.palette().color(QPalette::Window);
-}
-
 void setColors(QWidget &widget, const QColor &fore, const QColor *back = nullptr)
 {
     QPalette palette = widget.palette();
@@ -44,27 +40,6 @@ void setColors(QWidget &widget, const QColor &fore, const QColor *back = nullptr
         widget.setAutoFillBackground(true);
     }
     widget.setPalette(palette);
-}
-
-// The charge band of a sentence: at most 5, 6 to 10, more than 10 word slots.
-int charge(int slots, int small, int middle, int large)
-{
-    return slots <= 5 ? small : slots <= 10 ? middle : large;
-}
-
-// A score label lowered by p, never below "0".
-void lowerScore(QLabel *score, int p)
-{
-    if (!score)
-        return;
-    const double left = NumberText::val(score->text()) - p;
-    score->setText(left < 0 ? u"0"_s : NumberText::str(left));
-}
-
-void raiseCount(QLabel *counter)
-{
-    if (counter)
-        counter->setText(NumberText::str(NumberText::val(counter->text()) + 1));
 }
 
 void playEffect(const char16_t *relative)
@@ -136,21 +111,13 @@ void HintKeys::freeSpellingStart()
 
 void HintKeys::placeBelowInput()
 {
-    StudyPanels &panels = main.lesson().panels();
-    const QWidget &row = main.Picture7(3);
-    const QWidget *input = row.findChild<QWidget *>(u"BackText"_s);
-    Exercises &ex = main.exercises();
-    // The 15 twips are not scaled.
-    ex.WordCueLeft = (input ? input->x() : 0) + row.x() + panels.BackModePicture->x() - main.tw(15);
-    ex.WordCueTop = row.y() + main.tw(2160 * main.DpiRatio);
+    // Placed only; the callers keep it inside the window where they should.
+    main.exercises().hints().placeUnderTyping(false);
 }
 
 void HintKeys::keepInside()
 {
-    Exercises &ex = main.exercises();
-    const int margin = main.tw(180 * main.DpiRatio);
-    if (main.width() - margin < ex.WordCueLeft + ex.WordCueWidth)
-        ex.WordCueLeft = main.width() - ex.WordCueWidth - margin;
+    main.exercises().hints().keepInside();
 }
 
 void HintKeys::nextLetter()
@@ -180,7 +147,10 @@ void HintKeys::freeSpellingHint(void (Exercises::*fillRow)(), bool oneLetterMore
     if (oneLetterMore)
         nextLetter();
     (ex.*fillRow)();
-    ex.CueFractionDown();
+    if (oneLetterMore)
+        ex.hints().chargeLetters();
+    else
+        ex.CueFractionDown();
     ex.SetCueWidth();
     placeBelowInput();
     keepInside();
@@ -213,9 +183,7 @@ void HintKeys::fillInHintRow(int row, const QString &text)
 
 void HintKeys::chargeWordHint()
 {
-    StudyPanels &panels = main.lesson().panels();
-    raiseCount(panels.label(StudyMode::WordOrderDictation, u"WordCueCountLabel"_s));
-    lowerScore(panels.label(StudyMode::WordOrderDictation, u"SenFractionLabel"_s), charge(SenSlotCount(), 15, 10, 5));
+    main.exercises().hints().chargeWordHint();
 }
 
 // --- The keys ---------------------------------------------------------------------------
@@ -296,7 +264,7 @@ void HintKeys::F2(StudyMode mode)
         ex.WordCueVisible = true;
         nextLetter();
         ex.SetCueFristLabel();
-        ex.CueFractionDown();
+        ex.hints().chargeLetters();
         ex.SetCueWidth();
         keepInside();
         break;
@@ -476,87 +444,11 @@ void HintKeys::F5(StudyMode mode)
 
 void HintKeys::acceptFreeSpellingWord()
 {
-    Exercises &ex = main.exercises();
-    StudyPanels &panels = main.lesson().panels();
-    const QColor filled = backColor(*panels.AllWordTextPicture);
-    if (QLabel *slot = panels.BackLabel.at(ex.BackWordIndex))
-        setColors(*slot, QColor(0, 0, 0), &filled);
-    if (QWidget *input = main.Picture7(3).findChild<QWidget *>(u"BackText"_s))
-        if (auto *line = qobject_cast<QLineEdit *>(input))
-            line->clear();
-    ex.BackFillCount = 0;
-    ex.FindNextBack();
-    main.Picture7(24).hide();
-    ex.SetBackNo();
-    playEffect(u"\\SETTING\\Sound\\WordRight.wav");
-    // Unfilled slots keep their words hidden.
-    const QColor blank = backColor(main.Label1(220));
-    const int words = main.lesson().show().SenWordCount;
-    for (int i = 1; i <= words; ++i)
-        if (QLabel *slot = panels.BackLabel.at(i); slot && backColor(*slot) == blank)
-            setColors(*slot, blank);
+    main.exercises().hints().fillBackWord();
 }
 
 void HintKeys::revealRecallWord()
 {
-    Exercises &ex = main.exercises();
-    StudyPanels &panels = main.lesson().panels();
-    const int cue = main.playback().deferred().CueWordIndex;
     playEffect(u"\\SETTING\\Sound\\MouUp.wav");
-    ex.WordCueVisible = false;
-    const QColor filled = backColor(*panels.AllWordTextPicture);
-    if (QLabel *word = panels.ClickWordLabel.at(cue))
-        setColors(*word, QColor(0, 0, 0), &filled);
-    if (QFrame *line = panels.ClickWordLine.at(cue))
-        line->hide();
-}
-
-// --- The hint rows and charges of the hint panel, until it is built ---------------------
-
-void Exercises::SetCueChineseLabel()
-{
-    CueChineseLabel = m_main.words().WordChineseText;
-}
-
-void Exercises::SetCueFristLabel()
-{
-    CueFristLabel = m_main.words().CardWord.left(wnt);
-}
-
-void Exercises::SetWordReadLabel()
-{
-    WordReadLabel = u"复读"_s;
-}
-
-void Exercises::SetCuePronLabel()
-{
-    CuePronLabel = m_main.words().WordPronText;
-}
-
-void Exercises::SetCueWordTextLabel()
-{
-    CueWordTextLabel = m_main.words().CardWord;
-}
-
-void Exercises::PlaceCueBox()
-{
-    StudyPanels &panels = m_main.lesson().panels();
-    if (const QLabel *word = panels.ClickWordLabel.at(m_main.playback().deferred().CueWordIndex)) {
-        WordCueLeft = panels.BackModePicture->x() + word->x();
-        WordCueTop = word->y() + word->height() + m_main.tw(1700 * m_main.DpiRatio);
-    }
-    const int margin = m_main.tw(180 * m_main.DpiRatio);
-    if (WordCueLeft + WordCueWidth > m_main.width() - margin)
-        WordCueLeft = m_main.width() - WordCueWidth - margin;
-    if (m_main.Picture7(5).isHidden())
-        WordCueVisible = true;
-    m_main.form32().hide();
-}
-
-void Exercises::CueFractionDown()
-{
-    StudyPanels &panels = m_main.lesson().panels();
-    raiseCount(panels.label(StudyMode::WordOrderDictation, u"NextCueCountLabel"_s));
-    lowerScore(panels.label(StudyMode::WordOrderDictation, u"SenFractionLabel"_s),
-               charge(m_main.form2().hints().SenSlotCount(), 3, 2, 1));
+    main.exercises().hints().revealRecallWord();
 }

@@ -1,0 +1,425 @@
+// The hints of the word-order dictation through the real keys, buttons and menus over a
+// copied demo program folder: the charge tiers, the letters never charged twice, the hint
+// orders of F6 and the end of a word, the box that only grows and stays inside the
+// window, the automatic hints, the row images, the whole-word and next-letter fills, and
+// the whole-sentence hints of write what you hear.
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "exercises/exercises.h"
+#include "exercises/hint_box.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "platform/image_button.h"
+#include "platform/rich_text_box.h"
+#include "platform/text_codec.h"
+#include "playback/playback.h"
+#include "words/words.h"
+
+#include "demo_form.h"
+#include "lesson_builders.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextEdit>
+
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using LessonBuilders::record;
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QString Book = QStringLiteral("提示课本");
+
+// "cat dog ..." with `n` words, the first "cat".
+QStringList words(int n)
+{
+    static const char *const pool[] = {"cat", "dog", "run", "sun", "red", "big", "hot", "cup", "pen", "box", "map", "bus"};
+    QStringList list;
+    for (int i = 0; i < n; ++i)
+        list << QString::fromLatin1(pool[i % 12]);
+    return list;
+}
+
+class HintsTest : public DemoFormTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(useDemo());
+        start({.show = true, .quiet = true});
+        writeFile(QStringLiteral("SETTING/BookList/%1.dat").arg(Book), TextCodec::encodeCp936(u8("^第1课^")));
+        m().form2().AutoNextLesson->setChecked(false);
+    }
+
+    StudyPanels &p() { return m().lesson().panels(); }
+    Exercises &ex() { return m().exercises(); }
+    HintBox &box() { return ex().hints(); }
+    QLineEdit &input() { return *p().WriteWordText; }
+    QString label(const char *name) { return p().label(StudyMode::WordOrderDictation, QString::fromLatin1(name))->text(); }
+    QString score() { return label("SenFractionLabel"); }
+    QString row(int n) { return box().CueLabel[n]->text(); }
+    int twips(double t) { return m().tw(t * m().DpiRatio); }
+
+    // The test book's lesson of the given sentences, opened at sentence 1 in `mode`.
+    void open(const QStringList &records, bool test, StudyMode mode = StudyMode::WordOrderDictation)
+    {
+        writeFile(QStringLiteral("Book/%1/1.dat").arg(Book), TextCodec::encodeCp936(LessonFile::join(records)));
+        ex().WriteTestMode = test ? 1 : 0;
+        ex().SetFraction = -1000;
+        ex().WriteMode = mode == StudyMode::WriteWhatYouHear ? QStringLiteral("1") : QStringLiteral("2");
+        m().setMode(mode);
+        m().form2().modeSwitch().ModeSelect();
+        m().CurrentBook = Book;
+        m().LessonIndex = 1;
+        m().SavedSen = 1;
+        m().lesson().msx();
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+        ex().Timer20.setEnabled(false);
+        closeNotices();
+        ASSERT_EQ(m().mode(), mode);
+    }
+    // A sentence of `n` words, opened in the word-order dictation.
+    void openWords(int n, bool test)
+    {
+        open({record(LessonBuilders::english(words(n)), u8("一句话。"))}, test);
+    }
+
+    void key(Qt::Key k) { QTest::keyClick(&input(), k); }
+    void closeNotices()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *notice = qobject_cast<QMessageBox *>(w); notice && notice->isVisible())
+                notice->close();
+    }
+    bool noticeShown(const QString &text)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *notice = qobject_cast<QMessageBox *>(w); notice && notice->isVisible() && notice->text() == text)
+                return true;
+        return false;
+    }
+    // The rows that no longer show their key captions, as digits.
+    QString shownRows()
+    {
+        QString rows;
+        for (int n = 1; n <= 5; ++n)
+            if (!box().isReset(n))
+                rows += QString::number(n);
+        return rows;
+    }
+    bool insideWindow()
+    {
+        const QWidget &b = *box().WordCuePicture;
+        return b.x() + b.width() <= m().width() - twips(180);
+    }
+};
+
+// The charges of the hint keys by the sentence's length, read from the score holders.
+TEST_F(HintsTest, HintKeysChargeTheSentenceScoreByItsLength)
+{
+    const struct {
+        int slots;
+        Qt::Key key;
+        int presses;
+        const char *score;
+        const char *cues, *wordHints;
+        const char *letters; // the letters row after the presses, "" for another key
+    } rows[] = {
+        {5, Qt::Key_F1, 1, "97", "1", "0", ""},
+        {6, Qt::Key_F1, 1, "98", "1", "0", ""},
+        {11, Qt::Key_F1, 1, "99", "1", "0", ""},
+        {5, Qt::Key_F5, 1, "85", "0", "1", ""},
+        {6, Qt::Key_F5, 1, "90", "0", "1", ""},
+        {11, Qt::Key_F5, 1, "95", "0", "1", ""},
+        {5, Qt::Key_F3, 2, "94", "2", "0", ""},
+        // Three letters of "cat", then the first again: that letter was paid for.
+        {5, Qt::Key_F2, 4, "91", "3", "0", "c"},
+        {5, Qt::Key_F2, 3, "91", "3", "0", "cat"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.slots << " slots, key " << r.key << " x" << r.presses);
+        openWords(r.slots, true);
+        for (int i = 0; i < r.presses; ++i)
+            key(r.key);
+        EXPECT_EQ(score(), u8(r.score));
+        EXPECT_EQ(label("NextCueCountLabel"), u8(r.cues));
+        EXPECT_EQ(label("WordCueCountLabel"), u8(r.wordHints));
+        if (*r.letters) {
+            EXPECT_EQ(row(2), u8(r.letters));
+        }
+        EXPECT_TRUE(ex().WordCueVisible);
+    }
+}
+
+TEST_F(HintsTest, ScoreNeverGoesBelowZero)
+{
+    openWords(3, true);
+    p().label(StudyMode::WordOrderDictation, QStringLiteral("SenFractionLabel"))->setText(QStringLiteral("2"));
+    key(Qt::Key_F1);
+    EXPECT_EQ(score(), u8("0"));
+}
+
+// F6 shows the hints of the chosen order one by one; the step after the last finishes the
+// word: on to the next word in practice, staying in test mode.
+TEST_F(HintsTest, OrderedHintStepsFollowTheHintOrder)
+{
+    const struct {
+        int order;
+        bool test;
+        const char *before; // keys F1..F5 taken first, as digits
+        const char *steps;  // the row each F6 shows
+        const char *score;  // after the five steps
+    } rows[] = {
+        {1, false, "", "12345", "85"},
+        {2, false, "", "32415", "85"},
+        {1, true, "", "12345", "73"},
+        {2, true, "", "32415", "73"},
+        {1, true, "1", "2345", "73"}, // F1 (3) then the rest: the meaning is skipped
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(testing::Message() << "order " << r.order << (r.test ? " test" : " practice") << " after "
+                                        << r.before);
+        openWords(4, r.test);
+        m().form2().CueOrderNum(r.order - 1).trigger();
+        EXPECT_EQ(ex().CueOrderMode, r.order);
+        for (const char *k = r.before; *k; ++k)
+            key(Qt::Key(Qt::Key_F1 + (*k - '1')));
+        QString seen;
+        for (const char *s = r.steps; *s; ++s) {
+            const QString before = shownRows();
+            key(Qt::Key_F6);
+            for (QChar n : shownRows())
+                if (!before.contains(n))
+                    seen += n;
+        }
+        EXPECT_EQ(seen, u8(r.steps));
+        EXPECT_EQ(score(), u8(r.score));
+        // The rows stand top to bottom in the order.
+        const QString order = r.order == 1 ? u8("12345") : u8("32415");
+        for (int i = 0; i + 1 < 5; ++i)
+            EXPECT_LT(box().CueOrderPicture[order.at(i).digitValue()]->y(),
+                      box().CueOrderPicture[order.at(i + 1).digitValue()]->y());
+        const int slot = ex().WriteWordIndex;
+        key(Qt::Key_F6);
+        EXPECT_EQ(score(), u8(r.score)) << "the finishing step is free";
+        if (r.test) {
+            EXPECT_EQ(ex().WriteWordIndex, slot) << "test mode: the word must be typed";
+        } else {
+            EXPECT_GT(ex().WriteWordIndex, slot) << "practice: on to the next word";
+        }
+    }
+}
+
+// The box widens to fit its hints, never narrows for the same word, stays 180 twips inside
+// the window, and is narrow again for the next word.
+TEST_F(HintsTest, HintBoxOnlyGrowsAndStaysInsideTheWindow)
+{
+    open({record(LessonBuilders::english({u8("Incomprehensibilities"), u8("cat")}), u8("一句话。"))}, false);
+    const int narrow = box().WordCuePicture->width();
+    EXPECT_EQ(narrow, twips(1935));
+    key(Qt::Key_F5);
+    const int wide = box().WordCuePicture->width();
+    const QLabel &word = *box().CueLabel[5];
+    EXPECT_GT(wide, narrow);
+    EXPECT_GE(box().CueOrderPicture[5]->width(), word.x() + word.width());
+    EXPECT_TRUE(insideWindow());
+    key(Qt::Key_F2);
+    EXPECT_EQ(box().WordCuePicture->width(), wide) << "a shorter hint keeps the width";
+    // A narrow window: the box is moved left to stay inside it.
+    m().resize(box().WordCuePicture->x() + wide / 2, m().height());
+    key(Qt::Key_F1);
+    EXPECT_TRUE(insideWindow());
+
+    QTest::keyClicks(&input(), u8("Incomprehensibilities "));
+    ASSERT_EQ(ex().WriteWordIndex, 3);
+    EXPECT_EQ(box().WordCuePicture->width(), narrow);
+    EXPECT_EQ(shownRows(), QString()) << "the next word's rows start reset";
+}
+
+// With automatic hints switched on, each word of the practice dictation gets the checked
+// kinds filled, free of charge, shortly after the dictation arrives at it.
+TEST_F(HintsTest, AutomaticHintsFillTheCheckedKindsForEachWord)
+{
+    openWords(3, false);
+    Form2 &menus = m().form2();
+    for (QAction *kind : {menus.CueChinese, menus.CueFrist, menus.CuePron, menus.CueWord})
+        kind->setChecked(true);
+    menus.CueRead->setChecked(false);
+    ASSERT_EQ(menus.OpenAutoCue->text(), u8("开启自动提示"));
+    menus.OpenAutoCue->trigger();
+    EXPECT_EQ(menus.OpenAutoCue->text(), u8("关闭自动提示"));
+    EXPECT_EQ(ex().AutoCueMode, u8("1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row(2) == u8("c"); }, 2000));
+    EXPECT_EQ(shownRows(), u8("1245"));
+    EXPECT_EQ(row(5), u8("cat"));
+    EXPECT_TRUE(ex().WordCueVisible);
+    EXPECT_EQ(score(), u8("100"));
+    EXPECT_EQ(label("NextCueCountLabel"), u8("0"));
+
+    // The next word gets its own, the letters row from one letter again.
+    QTest::keyClicks(&input(), u8("cat "));
+    ASSERT_EQ(ex().WriteWordIndex, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row(2) == u8("d"); }, 2000));
+    EXPECT_EQ(row(5), u8("dog"));
+
+    // Unchecking a kind puts its key caption back; checking it shows one letter more.
+    menus.CueFrist->trigger();
+    EXPECT_EQ(row(2), u8("(F2)"));
+    menus.CueFrist->trigger();
+    EXPECT_EQ(row(2), u8("do"));
+
+    // Switched off: the box goes at once and no request fills anything.
+    menus.OpenAutoCue->trigger();
+    EXPECT_FALSE(ex().WordCueVisible);
+    ex().SetCueStart();
+    ex().Timer20.setEnabled(true);
+    QTest::qWait(60);
+    EXPECT_EQ(shownRows(), QString());
+}
+
+TEST_F(HintsTest, AutomaticHintsDoNothingInTestMode)
+{
+    openWords(3, true);
+    m().form2().CueChinese->setChecked(true);
+    m().form2().OpenAutoCue->setText(u8("关闭自动提示"));
+    ex().Timer20.setEnabled(true);
+    QTest::qWait(60);
+    EXPECT_EQ(shownRows(), QString());
+    EXPECT_FALSE(ex().WordCueVisible);
+    EXPECT_EQ(score(), u8("100"));
+}
+
+// The row images: a release gives the row's hint; the word row's second left release
+// fills the word in (practice) or changes nothing (test, charged once).
+TEST_F(HintsTest, RowImagesGiveHintsAndTheWordRowFillsTheWord)
+{
+    for (bool test : {false, true}) {
+        SCOPED_TRACE(test ? "test" : "practice");
+        openWords(8, test);
+        key(Qt::Key_F1); // the box opens under the word
+        const QString afterF1 = score();
+        QLabel &meaning = *box().WordCueImage[1];
+        QTest::mouseClick(&meaning, Qt::RightButton, {}, QPoint(2, 2));
+        EXPECT_EQ(score(), test ? u8("96") : afterF1) << "the right button gives the meaning too";
+        QLabel &phonetic = *box().WordCueImage[4];
+        QTest::mouseClick(&phonetic, Qt::RightButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(box().isReset(4)) << "the right button opens the chart instead";
+
+        QLabel &word = *box().WordCueImage[5];
+        const int slot = ex().WriteWordIndex;
+        const QString before = score();
+        QTest::mouseClick(&word, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(row(5), u8("cat"));
+        EXPECT_EQ(score(), test ? u8("86") : before);
+        QTest::mouseClick(&word, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(score(), test ? u8("86") : before);
+        if (test) {
+            EXPECT_EQ(ex().WriteWordIndex, slot);
+        } else {
+            EXPECT_GT(ex().WriteWordIndex, slot);
+        }
+    }
+}
+
+TEST_F(HintsTest, HintOrderMenusOfBothDictationsAgree)
+{
+    openWords(3, false);
+    Form2 &menus = m().form2();
+    menus.BackOrderNum(1).trigger();
+    EXPECT_EQ(ex().CueOrderMode, 2);
+    EXPECT_TRUE(menus.CueOrderNum(1).isChecked());
+    EXPECT_FALSE(menus.CueOrderNum(0).isChecked());
+    EXPECT_LT(box().CueOrderPicture[3]->y(), box().CueOrderPicture[1]->y()) << "the read row on top";
+    menus.CueOrderNum(0).trigger();
+    EXPECT_TRUE(menus.BackOrderNum(0).isChecked());
+    EXPECT_LT(box().CueOrderPicture[1]->y(), box().CueOrderPicture[3]->y());
+}
+
+// The next-word button fills one letter more per release (letter fill) and accepts the
+// complete word; "=" fills the whole word and accepts it on the next press.
+TEST_F(HintsTest, LetterAndWordFillsOfTheDictation)
+{
+    openWords(3, false);
+    ex().FillModeIndex = 0;
+    ImageButton &fill = p().button(QStringLiteral("WriteCommand(5)"));
+    QTest::keyClicks(&input(), u8("x"));
+    QStringList seen;
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(&fill, Qt::LeftButton);
+        seen << input().text();
+    }
+    EXPECT_EQ(seen, QStringList({u8("c"), u8("ca"), u8("cat")})) << "typed letters give way to the fill's";
+    EXPECT_EQ(ex().WriteWordIndex, 1);
+    QTest::mouseClick(&fill, Qt::LeftButton);
+    EXPECT_EQ(ex().WriteWordIndex, 3);
+    EXPECT_EQ(input().text(), QString());
+
+    key(Qt::Key_Equal);
+    EXPECT_EQ(input().text(), u8("dog"));
+    key(Qt::Key_Equal);
+    EXPECT_EQ(ex().WriteWordIndex, 5);
+
+    ex().WriteTestMode = 1;
+    ex().LetterFill();
+    EXPECT_TRUE(noticeShown(u8("测试模式下请使用键盘进行输入")));
+    closeNotices();
+    EXPECT_EQ(input().text(), QString());
+}
+
+// F10 uncovers the English of write what you hear for 10 points each time, F11 the
+// Chinese for nothing.
+TEST_F(HintsTest, WholeSentenceHintsOfWriteWhatYouHear)
+{
+    open({record(LessonBuilders::english({u8("Good"), u8("morning")}), u8("早上好。"))}, false,
+         StudyMode::WriteWhatYouHear);
+    ex().WriteEnglishCheck = 0;
+    ex().SetWriteSenEnglishLabel();
+    QTextEdit &answer = *p().RichTextBox2;
+    ASSERT_NE(answer.toPlainText(), u8("Good morning."));
+    QWidget *to = p().WriteText;
+    QTest::keyClick(to, Qt::Key_F11);
+    EXPECT_EQ(p().WriteSenChineseLabel->text(), u8("早上好。"));
+    EXPECT_EQ(score(), u8("100"));
+    QTest::keyClick(to, Qt::Key_F10);
+    EXPECT_EQ(answer.toPlainText(), u8("Good morning."));
+    EXPECT_EQ(score(), u8("90"));
+    QTest::keyClick(to, Qt::Key_F10);
+    EXPECT_EQ(score(), u8("80"));
+    EXPECT_EQ(label("WordCueCountLabel"), u8("2"));
+
+    // The English switch: on shows the sentence and charges the hint, off masks it free.
+    QLabel *english = p().label(QStringLiteral("EnglishCheckImage"));
+    ASSERT_NE(english, nullptr);
+    QTest::mouseClick(english, Qt::LeftButton);
+    EXPECT_EQ(ex().WriteEnglishCheck, 1);
+    EXPECT_EQ(ex().EnglishCheckImage, u8("\\Bitmap\\check_1.jpg"));
+    EXPECT_EQ(m().form2().SetEnglishText->text(), u8("隐藏英文"));
+    EXPECT_EQ(score(), u8("70"));
+    QTest::mouseClick(english, Qt::LeftButton);
+    EXPECT_EQ(ex().WriteEnglishCheck, 0);
+    EXPECT_EQ(m().form2().SetEnglishText->text(), u8("显示英文"));
+    EXPECT_NE(answer.toPlainText(), u8("Good morning."));
+    EXPECT_EQ(score(), u8("70"));
+}
+
+} // namespace
