@@ -4,7 +4,7 @@
 #include "exercises/back_text.h"
 #include "exercises/hint_bindings.h"
 #include "platform/vb_timer.h"
-#include "words/level_strip_shown.h"
+#include "platform/shown_flag.h"
 
 #include <QString>
 #include <QStringList>
@@ -94,7 +94,7 @@ public:
     bool WriteCommand5Enabled = false;  // fill button of the word-order dictation
     bool WriteCommand4Shown = false;    // its go-on button
     int BackWordIndex = 0;              // slot selected in free sentence spelling (CurrentBackIndex)
-    LevelStripShown Form26Shown;        // the word-level tip window (level tag strip)
+    ShownFlag Form26Shown;              // the word-level tip window (level tag strip)
     int List5ListIndex = -1;            // selected entry of the choice pool (LessonOpener::List5)
     void WriteCueMode();     // whole-sentence hint of the word-order dictation
     void SetShowEnglish();   // whole-sentence hint of the dictations, charged to the sentence score

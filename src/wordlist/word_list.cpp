@@ -208,7 +208,7 @@ void WordList::makeTemplates()
     ModeShape29->setObjectName(QStringLiteral("ModeShape(29)"));
     ModeShape29->setFrameShape(QFrame::Box);
     ModeShape29->setAttribute(Qt::WA_TransparentForMouseEvents);
-    main.words().ModeShape29Visible.bind(ModeShape29);
+    main.words().ModeShape29Visible.attach(ModeShape29);
 
     connect(m_english, &MouseRelay::MouseDown, this, [this](int k, Qt::MouseButton b) { ClickArea_MouseDown(Area::English, k, b); });
     connect(m_chinese, &MouseRelay::MouseDown, this, [this](int k, Qt::MouseButton b) { ClickArea_MouseDown(Area::Chinese, k, b); });

@@ -2,6 +2,7 @@
 #include "words/words.h"
 
 #include "wordcard/word_picture_form.h"
+#include "lesson/lesson_rows.h"
 #include "wordlist/word_list.h"
 
 #include <QLabel>

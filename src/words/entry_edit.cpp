@@ -6,6 +6,8 @@
 #include "platform/notice_box.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
+#include "wordcard/card_geometry.h"
+#include "wordcard/word_picture_form.h"
 #include "words/entry_edit_rules.h"
 
 #include <QLabel>
@@ -89,16 +91,26 @@ void rewriteCardEntry(Words &w, const QString &phonetic, const QString &meaning)
 
 } // namespace
 
+void Words::useCardEditors()
+{
+    // A caller that gave its own editors keeps them; else the card's own boxes.
+    if (WordPictureFormEditors.Text1_6)
+        return;
+    WordPictureForm &card = wordCard();
+    WordPictureFormEditors = {card.Text1_4, card.Text1_5, card.Text1_6, &card.Picture7(48)};
+}
+
 void Words::EditWordChinese()
 {
+    useCardEditors();
     // The editor covers the laid-out meaning, from its first line to its last.
-    WordCardControls &card = m_main.playback().deferred().WordPictureForm;
-    const double r = m_main.DpiRatio;
-    card.Text1_6.width = card.Width - card.Text1_6.left - 45 * r;
-    const size_t last = size_t(std::max(0.0, m_main.playback().deferred().CardMeaningLength));
-    if (last >= 1 && last < card.Label5.size())
-        card.Text1_6.height = card.Label5[last].bottom() - card.Label5[1].top;
-    card.Text1_6.visible = true;
+    WordPictureForm &card = wordCard();
+    const auto d = [this](double twips) { return m_main.tw(twips * m_main.DpiRatio); };
+    QTextEdit &box = *card.Text1_6;
+    CardGeometry::setWidth(box, card.width() - box.x() - d(45));
+    const int last = MeaningLen;
+    if (last >= 1 && card.Label5.exists(last) && card.Label5.exists(1))
+        CardGeometry::setHeight(box, CardGeometry::bottom(card.Label5(last)) - card.Label5(1).y());
     // The box holds the meaning already: the look-up and the last commit put it there.
     openEditor(WordPictureFormEditors.Text1_6, Text1_6);
     EditChineseRow = listRow(WordEnglishLabelCount(), Text1_6, [this](int i) { return WordChineseLabel(i); });
@@ -106,8 +118,8 @@ void Words::EditWordChinese()
 
 void Words::EditWordPron()
 {
+    useCardEditors();
     Text1_4 = WordPronText;
-    m_main.playback().deferred().WordPictureForm.Text1_4.visible = true;
     openEditor(WordPictureFormEditors.Text1_4, Text1_4);
     if (WordPictureFormEditors.Picture7_48)
         WordPictureFormEditors.Picture7_48->show();
@@ -116,6 +128,7 @@ void Words::EditWordPron()
 
 void Words::EditWordEnglish()
 {
+    useCardEditors();
     Text1_5 = CardWord;
     openEditor(WordPictureFormEditors.Text1_5, Text1_5);
     EditEnglishRow = listRow(WordEnglishLabelCount(), Text1_5, [this](int i) { return WordEnglishLabel(i); });
@@ -126,13 +139,16 @@ void Words::LostFocus6()
     const QString meaning = EntryEditRules::typedMeaning(committedText(WordPictureFormEditors.Text1_6, Text1_6));
     Text1_6 = meaning;
     rewriteCardEntry(*this, WordPronText, meaning);
-    WordCardControls &card = m_main.playback().deferred().WordPictureForm;
-    card.Text1_6.visible = false;
     hide(WordPictureFormEditors.Text1_6);
     WordChineseText = meaning;
-    if (!card.Label5.empty())
-        WrapWidth = card.Label5[0].width * 24 * m_main.DpiRatio;
-    bmr();
+    if (cardLoaded()) {
+        WordPictureForm &card = wordCard();
+        syncCardCaptions();
+        // Twenty-four characters of the template to a line, as the card lays them out.
+        if (card.Label5.exists(0))
+            WrapWidth = card.Label5(0).width() * 24;
+        bmr();
+    }
     if (!bmf.isEmpty() && EditChineseRow < WordEnglishLabelCount()) {
         if (QLabel *row = WordChineseLabel(EditChineseRow))
             row->setText(meaning);
@@ -144,13 +160,16 @@ void Words::LostFocus4()
     const QString phonetic = EntryEditRules::forDictionary(committedText(WordPictureFormEditors.Text1_4, Text1_4));
     Text1_4 = phonetic;
     rewriteCardEntry(*this, phonetic, WordChineseText);
-    WordCardControls &card = m_main.playback().deferred().WordPictureForm;
-    card.Text1_4.visible = false;
     hide(WordPictureFormEditors.Text1_4);
     WordPronText = phonetic;
     hide(WordPictureFormEditors.Picture7_48);
-    // The closing "]" follows the new phonetic.
-    card.Label1_90.left = card.WordPronTextLabel.right() + 30 * m_main.DpiRatio;
+    if (cardLoaded()) {
+        // The closing "]" follows the new phonetic.
+        WordPictureForm &card = wordCard();
+        syncCardCaptions();
+        CardGeometry::setLeft(card.Label1(90), CardGeometry::right(*card.WordPronTextLabel)
+                                                   + m_main.tw(30 * m_main.DpiRatio));
+    }
     if (!bmf.isEmpty() && EditPronRow < WordEnglishLabelCount()) {
         if (QLabel *row = WordPronLabel(EditPronRow))
             row->setText(u'[' + phonetic + u']');

@@ -8,11 +8,13 @@
 #include "platform/program_folder.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
+#include "wordcard/word_picture_form.h"
 #include "words/form4.h"
 #include "words/form26.h"
 #include "words/level_lookup.h"
 #include "words/words.h"
 
+#include "wordcard/word_picture_form.h"
 #include <QLabel>
 #include <QPixmap>
 
@@ -62,7 +64,8 @@ void Words::SetWordLevel()
     const double r = m_main.DpiRatio;
     const auto px = [&](double twips) { return m_main.tw(twips * r); };
     StudyPanels &p = m_main.lesson().panels();
-    WordCardControls &card = m_main.playback().deferred().WordPictureForm;
+    // The card's level name and grade box, while the card exists.
+    WordPictureForm *card = cardLoaded() ? &wordCard() : nullptr;
     ::Form26 *strip = levelStrip();
     const auto panelLabel = [&](const char *name) { return qobject_cast<QLabel *>(p.control(QLatin1String(name))); };
     QWidget *browseStar = p.control(QStringLiteral("IconImage(64)"));
@@ -79,8 +82,11 @@ void Words::SetWordLevel()
     CardLevel.Label10Visible = false;
     for (int k = 0; k < 3; ++k)
         CardLevel.PartPicture[k].clear();
-    card.Label10.visible = false;
-    card.Label10.width = 15;
+    if (card) {
+        card->Label10->clear();
+        card->Label10->hide();
+        setWidth(*card->Label10, m_main.tw(15));
+    }
     for (QWidget *star : {browseStar, fillStar, static_cast<QWidget *>(listStar), static_cast<QWidget *>(cueStar)}) {
         if (!star)
             continue;
@@ -103,7 +109,11 @@ void Words::SetWordLevel()
         Label7_0 = WordLevels::longName(level);
         CardLevel.Label10 = WordLevels::shortName(level);
         CardLevel.Label10Visible = true;
-        card.Label10.visible = true;
+        if (card) {
+            card->Label10->setText(WordLevels::shortName(level));
+            card->Label10->adjustSize();
+            card->Label10->show();
+        }
         if (cueStar)
             loadPicture(*cueStar, WordLevels::cuePicture(level));
         if (strip) {
@@ -124,7 +134,8 @@ void Words::SetWordLevel()
     QWidget &browseBox = m_main.Picture7(64);
     setWidth(browseBox, browseGrade.width() + px(m_main.WinOrder == 0 ? 15 : 45));
     CardLevel.Label1_272 = gradeText;
-    card.Picture7_64.width = m_main.twips(browseBox.width());
+    if (card)
+        setWidth(card->Picture7(64), browseBox.width());
     for (int n : {273, 274}) {
         m_main.Label1(n).setText(gradeText);
         m_main.Label1(n).adjustSize();

@@ -13,6 +13,7 @@
 #include "platform/shell.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
+#include "wordcard/word_picture_form.h"
 #include "wordlist/word_list.h"
 #include "words/online_lookup.h"
 
@@ -82,7 +83,7 @@ void Words::WebWordItemsSet()
         menus.WebFindWord(4).setVisible(separators >= 2);
     }
     // The inflection row shows when the sentence's word is an inflected form of the headword.
-    menus.WebFindWord(1).setVisible(m_main.playback().deferred().WordPictureForm.Picture7_47.visible);
+    menus.WebFindWord(1).setVisible(cardLoaded() && !wordCard().Picture7(47).isHidden());
 }
 
 void Words::WordDic_Click(int Index)

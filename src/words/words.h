@@ -2,7 +2,7 @@
 #pragma once
 
 #include "words/word_dictionary.h"
-#include "wordlist/widget_shown.h"
+#include "platform/shown_flag.h"
 
 #include <QColor>
 #include <QPointer>
@@ -147,7 +147,7 @@ public:
     QString CurrentWordLevel;          // exam grade msl explains, as the grade tags show it ("初中")
     QString MeaningMask;               // one "■" per character of the current word's meaning
     int WordListHoverRow = 0;          // word-list row last read by hovering, 0 none (LastReadItem)
-    WidgetShown ModeShape29Visible;    // the word list's hover frame ModeShape(29)
+    ShownFlag ModeShape29Visible;      // the word list's hover frame ModeShape(29)
     bool RichTextBox5Visible = false;  // word browse's built-in dictionary box RichTextBox5
     void WordFrist();    // back to the first word of the lesson in the word panels
     void msl();          // explains the exam grade CurrentWordLevel in a message box
@@ -210,6 +210,8 @@ public:
     void LostFocus6();
     // Form2.EditSet: the items of the word menu's "编辑当前单词".
     void EditSet_Click(int Index);
+    // The card's boxes as the editors, unless a caller set its own.
+    void useCardEditors();
 
     // --- Online dictionary look-up (online_lookup_menus.cpp) -----------------------------
     // Opens the query address of dictionary DicIndex for word in the default web browser;
@@ -263,8 +265,8 @@ public:
     // Label1(158), Label1(161)), and the positions from 1 of a phrase's first and second
     // separator (0: none), set by the card fill and by CutWord.
     QString CardPart[3];
-    qsizetype WordCutPos1 = 0;
-    qsizetype WordCutPos2 = 0;
+    int WordCutPos1 = 0;
+    int WordCutPos2 = 0;
     // The tag strip, made at the end of the start-up and kept (Form26 points to it then).
     ::Form26 *levelStrip() const;
     void loadLevelStrip();

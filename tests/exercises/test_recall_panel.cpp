@@ -181,7 +181,9 @@ TEST_F(RecallPanelTest, ClicksOnTheHiddenWordsRevealTheSentenceAndTheBackgroundG
     EXPECT_FALSE(m().words().WordChineseText.isEmpty());
     EXPECT_FALSE(masked(Nice));
 
-    // The background goes on to the next sentence, which starts masked again.
+    // With the card closed, the background goes on to the next sentence, which starts
+    // masked again.
+    m().words().WordCardShown = false;
     clickBackground();
     quiet();
     EXPECT_EQ(m().f, NiceToMeetYou + 1);

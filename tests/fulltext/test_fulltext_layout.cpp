@@ -358,7 +358,10 @@ TEST_F(FullTextLayoutTest, ContinuousPlayKeepsTheSentenceInView)
         lastThumb = p().AllWordMoveImage->y();
     }
     EXPECT_TRUE(scrolled);
-    EXPECT_EQ(full.y(), view.height() - full.height());
+    // At the end: the word list under the text may size the content again after the last
+    // step by a line's fraction, which leaves the view that close to the content's end.
+    EXPECT_GE(full.y(), view.height() - full.height());
+    EXPECT_LE(full.y() - (view.height() - full.height()), p().px(90));
 
     // Past the last sentence with "停止播放": the sentence stays and so does the view.
     m().playback().loop().AllNextSen();

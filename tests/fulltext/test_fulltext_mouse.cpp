@@ -503,8 +503,13 @@ TEST_F(FullTextMouseTest, TheContextMenuOffersToMarkTheCurrentSentenceAndItsItem
         QTest::mousePress(w, Qt::RightButton, {}, at);
         QTest::mouseRelease(w, Qt::RightButton, {}, at);
     };
-    const QPoint empty(5, content->height() - 5);
-    ASSERT_EQ(content->childAt(empty), nullptr);
+    // A point of the text area with no control on it (the word list may fill its foot).
+    QPoint empty(-1, -1);
+    for (int y = 5; y < content->height() && empty.x() < 0; y += 5)
+        for (int x = content->width() / 2; x < content->width() - 5 && empty.x() < 0; x += 10)
+            if (!content->childAt(QPoint(x, y)))
+                empty = QPoint(x, y);
+    ASSERT_GE(empty.x(), 0);
     EXPECT_TRUE(withMenu([&] { rightPress(content, empty); }, u8("重点句设置"), u8("将当前句设为重点句")));
     EXPECT_FALSE(menus.nlf(0).isChecked());
     EXPECT_TRUE(SentenceRecord::isKeySentence(lessonFile().at(1)));

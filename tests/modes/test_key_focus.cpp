@@ -95,6 +95,9 @@ protected:
         if (mode == StudyMode::FreeSentenceSpelling)
             m().Picture7(3).show();
         m().setMode(mode);
+        // The fill-in's typing box stands over its word once the word is made current.
+        if (mode == StudyMode::SentenceFillIn)
+            m().words().GetWord();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "playback/playback.h"
 #include "speech/speech.h"
 #include "wordcard/word_picture_form.h"
+#include "words/form4.h"
 #include "words/words.h"
 
 #include "demo_form.h"
@@ -140,6 +141,9 @@ protected:
     {
         DemoFormTest::SetUp();
         make();
+        // The word lists (and with them the dictionary) are read once, when Form4 loads:
+        // loaded first, so the small dictionary below stays.
+        m().form4();
         m().words().WordData = WordDictionaryText(
             u"$play[pleɪ]v.玩$well[wel]adv.好$known fact[nəʊn fækt]n.已知事实$look[lʊk]v.看$after[ˈɑːftə]prep.在之后$"
             "take[teɪk]v.拿$a[ə]art.一个$c d[siː diː]测试$"_s);

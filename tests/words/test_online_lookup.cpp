@@ -8,6 +8,7 @@
 #include "data/settings_fields.h"
 #include "data/settings_file.h"
 #include "modes/form2.h"
+#include "wordcard/word_picture_form.h"
 #include "words/words.h"
 
 #include <QAbstractButton>
@@ -138,7 +139,7 @@ TEST_F(OnlineLookupTest, TheCardsWebSubmenuOffersTheSentencesFormAndThePhrasePar
     menus().WordDic(0).trigger();
     QLabel &word = m().lesson().panels().SenWordLabel(3);
     m().exercises().CurrentWriteIndex = 3;
-    WordCardControls &card = m().playback().deferred().WordPictureForm;
+    WordPictureForm &card = w().wordCard();
     struct Case
     {
         const char *headword;
@@ -156,7 +157,7 @@ TEST_F(OnlineLookupTest, TheCardsWebSubmenuOffersTheSentencesFormAndThePhrasePar
     for (const Case &c : cases) {
         w().CardWord = u8(c.headword);
         word.setText(u8(c.inSentence));
-        card.Picture7_47.visible = c.inflected;
+        card.Picture7(47).setVisible(c.inflected);
         w().WebWordItemsSet();
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(menus().WebFindWord(i).isVisible(), c.shown[i]) << c.headword << " item " << i;
