@@ -141,14 +141,8 @@ void Words::LostFocus6()
     rewriteCardEntry(*this, WordPronText, meaning);
     hide(WordPictureFormEditors.Text1_6);
     WordChineseText = meaning;
-    if (cardLoaded()) {
-        WordPictureForm &card = wordCard();
-        syncCardCaptions();
-        // Twenty-four characters of the template to a line, as the card lays them out.
-        if (card.Label5.exists(0))
-            WrapWidth = card.Label5(0).width() * 24;
-        bmr();
-    }
+    if (cardLoaded())
+        wrapMeaningAtCardWidth();
     if (!bmf.isEmpty() && EditChineseRow < WordEnglishLabelCount()) {
         if (QLabel *row = WordChineseLabel(EditChineseRow))
             row->setText(meaning);

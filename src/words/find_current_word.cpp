@@ -3,11 +3,13 @@
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "playback/playback.h"
+#include "wordcard/word_picture_form.h"
 #include "wordlist/word_list.h" // the word list goes with Words
 #include "words/lemmatiser.h"
 #include "words/words.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 namespace {
 
@@ -52,6 +54,13 @@ void Words::findEntry(const QString &word)
     WordFindEnd = WordData.closingAfter(WordFindPos);
 }
 
+void Words::wrapMeaningAtCardWidth()
+{
+    // Twenty-four characters of the template to a line, then the meaning laid out.
+    WrapWidth = wordCard().Label5(0).width() * 24 * m_main.DpiRatio;
+    bmr();
+}
+
 void Words::FindCurrentWord()
 {
     if (CurrentWord != LastFindWord) {
@@ -72,7 +81,7 @@ void Words::FindCurrentWord()
             if (parts.hasPhonetic)
                 WordPronText = parts.phonetic;
             WordChineseText = parts.meaning;
-            bmr();
+            wrapMeaningAtCardWidth();
             Text1_6 = WordChineseText;
         } else {
             CardWord = CurrentWord;
@@ -82,7 +91,7 @@ void Words::FindCurrentWord()
                 scheduleWordDataSave();
             WordChineseText = noMeaning();
             Text1_6 = WordChineseText;
-            bmr();
+            wrapMeaningAtCardWidth();
             m_main.playback().WordSoundStop();
         }
     }

@@ -115,6 +115,8 @@ public:
     // Looks CurrentWord up and fills the card's heading, phonetic and meaning; a word the
     // dictionary lacks is appended with "暂无解释" and the dictionary saved soon after.
     void FindCurrentWord();
+    // The card's meaning wrapped at twenty-four template characters and laid out (bmr).
+    void wrapMeaningAtCardWidth();
     // Writes WordData whole to \SETTING\lib.dll (plain text, replacing the file atomically).
     void SaveWordData();
     // Lemmatiser of the word card: LemmaWord in, a hit when WordFindPos > 0 afterwards with

@@ -113,6 +113,9 @@ TEST_F(WordCardTest, AClickOnADemoWordShowsItsCardBesideThePointer)
         EXPECT_TRUE(hasCjk(drawnMeaning(words))) << drawnMeaning(words).toStdString();
         EXPECT_EQ(drawnMeaning(words), card.WordChineseTextLabel->text());
         EXPECT_TRUE(card.Label5(1).isVisible());
+        // A short meaning stands on one line: the card wraps at twenty-four characters.
+        if (words.MeaningLen <= 24)
+            EXPECT_EQ(card.Label5(words.MeaningLen).y(), card.Label5(1).y());
         EXPECT_TRUE(screen.contains(card.frameGeometry())) << card.x() << "," << card.y();
         if (screen.contains(QRect(c.pointer, card.size()).translated(10, 10))) {
             EXPECT_EQ(card.pos(), c.pointer + QPoint(10, 10));
