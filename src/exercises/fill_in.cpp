@@ -21,6 +21,7 @@
 #include "platform/no_context_menu.h"
 #include "platform/notice_box.h"
 #include "platform/program_folder.h"
+#include "platform/virtual_keys.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
 #include "window/panel_mouse.h"
@@ -71,7 +72,7 @@ protected:
             }
             return;
         }
-        int ascii = keyAscii(*event);
+        int ascii = VirtualKeys::keyAscii(event->key(), event->modifiers(), event->text());
         if (ascii == 0) {
             QLineEdit::keyPressEvent(event);
             return;
@@ -89,20 +90,6 @@ protected:
     }
 
 private:
-    static int keyAscii(const QKeyEvent &event)
-    {
-        if (event.key() == Qt::Key_Backspace)
-            return 8;
-        if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-            return '\r';
-        if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return 0;
-        const QString text = event.text();
-        if (text.size() != 1 || !text.at(0).isPrint())
-            return 0;
-        return text.at(0).unicode();
-    }
-
     FillIn &m_owner;
 };
 
@@ -448,21 +435,25 @@ void FillIn::hmk()
 
 void FillIn::hmc()
 {
-    Exercises &ex = main.exercises();
-    if (promptShown()) {
+    if (promptShown())
         goOn();
-    } else {
-        button(u"Command9"_s).setEnabled(true);
-        ex.Command9Enabled = true;
-        ex.CurrentWordFillCount += 1;
-        const QString word = surface();
-        m_box->setText(word.left(ex.CurrentWordFillCount));
-        if (promptShown())
-            m_box->setText(word);
-        m_box->setCursorPosition(int(m_box->text().size()));
-    }
+    else
+        addLetter();
     enableDelete();
     main.form2().SetFoc();
+}
+
+void FillIn::addLetter()
+{
+    Exercises &ex = main.exercises();
+    button(u"Command9"_s).setEnabled(true);
+    ex.Command9Enabled = true;
+    ex.CurrentWordFillCount += 1;
+    const QString word = surface();
+    m_box->setText(word.left(ex.CurrentWordFillCount));
+    if (promptShown())
+        m_box->setText(word);
+    m_box->setCursorPosition(int(m_box->text().size()));
 }
 
 void FillIn::sbl()
@@ -479,15 +470,8 @@ void FillIn::holdFillStep()
     main.NoteReadSen = false;
     ex.FinishPromptMode = FillInRules::BoxClick;
     main.words().WordCardShown = false;
-    if (!promptShown()) {
-        button(u"Command9"_s).setEnabled(true);
-        ex.CurrentWordFillCount += 1;
-        const QString word = surface();
-        m_box->setText(word.left(ex.CurrentWordFillCount));
-        if (promptShown())
-            m_box->setText(word);
-        m_box->setCursorPosition(int(m_box->text().size()));
-    }
+    if (!promptShown())
+        addLetter();
     enableDelete();
     main.form2().SetFoc();
 }
@@ -632,12 +616,7 @@ void FillIn::CurrentWordSenLabel_MouseUp(int i)
 void FillIn::CurrentWordTextLabel_Click(int)
 {
     Words &words = main.words();
-    words.CurrentWord = words.TokenHeadword;
-    words.FindCurrentWord();
-    words.ReadWord();
-    words.WordPictureSet();
-    words.ShowWordPicture();
-    words.SetWordButtons();
+    words.showCardFor(words.TokenHeadword, true);
 }
 
 void FillIn::CurrentWordModePicture_MouseMove()

@@ -36,6 +36,7 @@ public:
     void CurrentWordWriteText_MouseUp(Qt::MouseButton button);
     void hmk(); // the whole word, or on from a complete word
     void hmc(); // the next letter, or on from a complete word
+    void addLetter(); // one letter more of the word into the typing box
     void sbl(); // the fill button's letter step
     // One letter of the held fill button (Timer25(44)).
     void holdFillStep();

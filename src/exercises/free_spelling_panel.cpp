@@ -17,6 +17,7 @@
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
+#include "platform/virtual_keys.h"
 #include "playback/deferred_timers.h"
 #include "playback/deferred_widgets.h"
 #include "playback/playback.h"
@@ -93,21 +94,12 @@ protected:
     }
 
 private:
-    // The character code of a key as a key press sees it; 0 for a key that is no character.
+    // The character code of a key as a key press sees it; Escape too counts here (27).
     static int keyAscii(const QKeyEvent &event)
     {
-        if (event.key() == Qt::Key_Backspace)
-            return 8;
-        if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-            return '\r';
         if (event.key() == Qt::Key_Escape)
             return 27;
-        if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return 0;
-        const QString text = event.text();
-        if (text.size() != 1 || !text.at(0).isPrint())
-            return 0;
-        return text.at(0).unicode();
+        return VirtualKeys::keyAscii(event.key(), event.modifiers(), event.text());
     }
 
     void typeText(const QString &text)

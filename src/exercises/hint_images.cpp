@@ -105,13 +105,7 @@ void HintBox::WordCueImage_MouseUp(int row, Qt::MouseButton button)
     // The word row.
     if (right) {
         // The word card of the token loaded last, spoken; no hint, no charge.
-        words.CurrentWord = words.TokenHeadword;
-        words.FindCurrentWord();
-        words.ReadWord();
-        words.WordPictureSet();
-        words.ShowWordPicture();
-        words.WordCardShown = true;
-        words.SetWordButtons();
+        words.showCardFor(words.TokenHeadword, true);
         return;
     }
     if (!left)

@@ -443,13 +443,7 @@ void WordOrderDictation::WriteWordLabel_MouseUp(int i, Qt::MouseButton)
         ex.WriteWordIndex = i;
         words.TokenHeadword = currentHeadword();
         ex.WriteWordIndex = current;
-        words.CurrentWord = words.TokenHeadword;
-        words.FindCurrentWord();
-        words.ReadWord();
-        words.WordPictureSet();
-        words.ShowWordPicture();
-        words.WordCardShown = true;
-        words.SetWordButtons();
+        words.showCardFor(words.TokenHeadword, true);
     }
     main.Timer25(26).setEnabled(false);
     main.chrome().mouse().WordCardHold() = false;

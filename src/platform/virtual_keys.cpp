@@ -101,4 +101,17 @@ int shiftMask(Qt::KeyboardModifiers modifiers)
     return mask;
 }
 
+int keyAscii(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    if (key == Qt::Key_Backspace)
+        return 8;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return '\r';
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    if (text.size() != 1 || !text.at(0).isPrint())
+        return 0;
+    return text.at(0).unicode();
+}
+
 } // namespace VirtualKeys

@@ -1,6 +1,7 @@
 // Windows virtual-key codes: the stored and compared key codes of the keyboard table.
 #pragma once
 
+#include <QString>
 #include <Qt>
 
 namespace VirtualKeys {
@@ -20,6 +21,11 @@ enum Code : int {
 // The virtual-key code of a Qt key; keys on the keypad (Qt::KeypadModifier) give the
 // VK_NUMPAD codes. 0 for a key without a code.
 int fromQtKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The character code a key press of `key` with `text` types, as the typing boxes' key
+// handlers see it: 8 Backspace, 13 Enter, the printable character itself; 0 for a key
+// that types no character or is held with Ctrl, Alt or Meta.
+int keyAscii(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
 // The Shift, Ctrl and Alt bit mask (1, 2, 4) of Qt modifiers.
 int shiftMask(Qt::KeyboardModifiers modifiers);

@@ -87,7 +87,6 @@ public:
     bool HoldRepeatDone = false; // a held step button's repeat has acted since the press
     bool WordStepHeld = false;   // a held step button of the word-order dictation repeats
     int LastInputCode = 0;       // input action last used in the dictation and fill-in panels
-    int FillLetterCount = 0;     // letters of the fill-in word the fill button revealed
     bool AllWordsShown = false;  // every word slot of the recall row is shown
     int CueWordIndex = 0;        // word slot the hint keys and the tip act on
     QString BackTipIndex;        // free-spelling slot the tip was last refreshed for

@@ -26,12 +26,7 @@ void PanelMouse::Label1_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifi
         m.Timer25(26).setEnabled(false);
         WordCardHold() = false;
         Words &words = m.words();
-        words.CurrentWord = words.TokenHeadword;
-        words.FindCurrentWord();
-        words.ReadWord();
-        words.WordPictureSet();
-        words.ShowWordPicture();
-        words.SetWordButtons();
+        words.showCardFor(words.TokenHeadword, true);
     }
     if (Index == 227)
         dragStart(pos);

@@ -49,6 +49,17 @@ void Words::ShowWordPicture()
     wordCard().showOwnedBy(owner);
 }
 
+void Words::showCardFor(const QString &word, bool read)
+{
+    CurrentWord = word;
+    FindCurrentWord();
+    if (read)
+        ReadWord();
+    WordPictureSet();
+    ShowWordPicture();
+    SetWordButtons();
+}
+
 void Words::lookUpPart(QLabel &word, QLabel &phonetic, QLabel &meaning, const QString &part)
 {
     setCaption(word, part);

@@ -55,9 +55,5 @@ void Words::CutListSet()
 
 void Words::LookChinese()
 {
-    CurrentWord = TokenHeadword;
-    FindCurrentWord();
-    WordPictureSet();
-    ShowWordPicture();
-    SetWordButtons();
+    showCardFor(TokenHeadword, false);
 }

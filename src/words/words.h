@@ -138,7 +138,10 @@ public:
     void WordView() {}        // fills word browse for the current word and reads it
     void WordNextSen() {}     // advance step of word browse after the sentence plays
     void Command6_Click();    // end button of the word panels
-    void ShowWordPicture();   // shows the word card, owned by the video window in video mode
+    void ShowWordPicture();
+    // The card of `word`: looked up, read out when `read`, filled, shown, and the word
+    // buttons set.
+    void showCardFor(const QString &word, bool read);   // shows the word card, owned by the video window in video mode
     void SetWordButtons();    // enables the word-navigation buttons of the card
     void SetSenKeyWord();     // with Ctrl held, toggles the new-word mark of word CurrentTokenIndex
     void skl();               // hides the card, pauses and explains the five star levels
@@ -287,15 +290,14 @@ public:
     bool cardLoaded() const { return !m_cardWindow.isNull(); }
     int MeaningLen = 0;        // characters of the card's meaning, the last Label5 (also CardMeaningLength)
     QString WordCutChar;       // separator of the phrase on the card, " " or "-"; kept between cards
-    bool WordCardPinned = false; // a completed dictation word keeps the card up (also WordCardHold)
     // The card's captions from CardWord, WordPronText and WordChineseText.
     void syncCardCaptions();
     // Phrase part 1, 2 or 3 of the card read from its \Word\ sound, else by the voice.
     void PartRead1() { partRead(153); }
     void PartRead2() { partRead(158); }
     void PartRead3() { partRead(161); }
-    // built by word study: the word menu of the card
-    void WordMoreSet() {}
+    // The card's menu "单词菜单" worded for the word and its sentence, then popped up.
+    void WordMoreSet();
 
     // --- Lesson word list (the word list) ---
 public:

@@ -23,6 +23,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -133,6 +134,25 @@ TEST_F(WordCardTest, AClickOnADemoWordShowsItsCardBesideThePointer)
     // The next mode switch hides it.
     main.form2().modeSwitch().TabImage_Click(1);
     EXPECT_FALSE(words.wordCard().isVisible());
+}
+
+// The card's menu icon pops the word menu, worded for the card's word.
+TEST_F(WordCardTest, TheMenuIconPopsTheWordMenuForTheCardsWord)
+{
+    Form1 &main = startSentenceStudy();
+    Words &words = main.words();
+    QLabel *word = firstWord(main);
+    ASSERT_NE(word, nullptr);
+    click(word);
+    WordPictureForm &card = words.wordCard();
+    ASSERT_TRUE(card.isVisible());
+    QTest::mouseClick(card.WordMoreImage, Qt::LeftButton);
+    QMenu *menu = main.form2().WordMenu;
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000));
+    EXPECT_EQ(main.form2().WebFindWord(0).text(), u"查询“"_s + card.WordEnglishTextLabel->text() + u"”"_s);
+    EXPECT_TRUE(main.form2().WordAction(1).text() == u"将该单词设为生词"_s
+                || main.form2().WordAction(1).text() == u"取消该单词为生词"_s);
+    menu->close();
 }
 
 // A main window over an empty program folder with a small dictionary, the sentence row
