@@ -304,6 +304,18 @@ public:
     // The lesson word list below the full text, made on first use.
     WordList &wordList();
 
+    // --- Word browse: going to a word, presenting it, stepping (word_navigation.cpp) ---
+public:
+
+    // --- Word browse: the word test card, its views, menu and buttons (word_test_card.cpp) ---
+public:
+
+    // --- Word browse: the sentence row, the spelling box, new-word display (word_spelling.cpp) ---
+public:
+
+    // --- Word menus and the offline word sounds (word_menu.cpp) ---
+public:
+
 private:
     QPointer<QWidget> m_levelStrip;
     void lookUpPart(QLabel &word, QLabel &phonetic, QLabel &meaning, const QString &part);
