@@ -1,8 +1,7 @@
 // The windows the start-up loads and keeps out of sight: the study-count badge off
-// screen, the wrong-word window hidden, the sentence-edit window hidden off screen.
+// screen and the sentence-edit window hidden off screen.
 #include "app/form1.h"
 #include "app/startup_steps.h"
-#include "exercises/form31.h"
 #include "fulltext/form32.h"
 #include "selfbuilt/form6.h"
 
@@ -11,7 +10,7 @@ void Startup::loadHiddenWindows(Form1 &main)
     Form32 &badge = main.form32();
     badge.move(badge.x(), main.tw(-2999));
     badge.show();
-    main.form31().hide();
+    // The wrong-word window stays hidden until it is opened, and is made then.
     Form6 &edit = main.form6();
     edit.hide();
     edit.move(edit.x(), main.tw(-8560));

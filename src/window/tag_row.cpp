@@ -88,7 +88,8 @@ void WindowLayout::SetCnTop()
     const bool graded = !gradeLabel.text().isEmpty();
     gradeLabel.setVisible(graded);
     grade.setVisible(graded);
-    main.words().wordCard().Picture7(64).setVisible(graded);
+    if (main.words().cardLoaded())
+        main.words().wordCard().Picture7(64).setVisible(graded);
     main.Picture7(65).setVisible(graded);
 
     // The row: star, grade (tucked under a hidden star), badge, then the hint.

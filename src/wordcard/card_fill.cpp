@@ -35,8 +35,12 @@ WordCardVisibility::operator bool() const
 WordPictureForm &Words::wordCard()
 {
     if (m_cardWindow.isNull()) {
+        // Made at its first use: its rows are stacked for the current full-text size, and
+        // its grade box follows word browse's, as the sentence show keeps them.
         m_card = new WordPictureForm(m_main);
         m_cardWindow = m_card;
+        stb();
+        m_card->Picture7(64).setVisible(!m_main.Label1(272).text().isEmpty());
     }
     return *m_card;
 }

@@ -27,6 +27,9 @@ void Words::syncCardCaptions()
 void Words::stb()
 {
     HeadwordFontSize = m_main.fonts().AllWordTextLabel0.size;
+    // A card not made yet is stacked when it is made.
+    if (!cardLoaded())
+        return;
     WordPictureForm &card = wordCard();
     const double r = m_main.DpiRatio;
     const auto d = [this, r](double twips) { return m_main.tw(twips * r); };

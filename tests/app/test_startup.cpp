@@ -35,6 +35,7 @@
 #include "window/window_chrome.h"
 #include "words/form4.h"
 #include "video/video.h"
+#include "wordcard/word_picture_form.h"
 #include "words/words.h"
 
 #include "demo_form.h"
@@ -383,6 +384,30 @@ TEST_F(StartupTest, LoadsItsHiddenWindowsOutOfSight)
     EXPECT_EQ(m.Label1(12).y(), yahei ? 0 : m.tw(15 * m.DpiRatio));
     // The product name of the mini window's title strip, 105 twips down its strip.
     EXPECT_EQ(m.Label1(77).y(), m.tw(105 * m.DpiRatio) + (yahei ? 0 : m.tw(15 * m.DpiRatio)));
+}
+
+// The word card is made when it is first asked for, yet stands as if it had been laid out
+// at the start: the headword in "Arial" at the stored full-text size, the phonetic row
+// under it, the grade box shown as word browse shows its own.
+TEST_F(StartupTest, WordCardMadeAtItsFirstUseIsStackedForTheStoredTextSize)
+{
+    useDemo();
+    writeSettings([](SettingsText &text) { text.setField(SettingsField::AllWordTextLabelFontSize, QStringLiteral("17")); });
+    Form1 &m = start();
+    Words &words = m.words();
+    EXPECT_FALSE(words.cardLoaded());
+    EXPECT_EQ(words.HeadwordFontSize, 17);
+
+    WordPictureForm &card = words.wordCard();
+    const QLabel &head = *card.WordEnglishTextLabel;
+    EXPECT_EQ(head.font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(head.font().pointSizeF(), 17);
+    EXPECT_EQ(card.WordPronTextLabel->y(), head.y() + head.height() + m.tw(60 * m.DpiRatio));
+    // The demo's first sentence shows a graded word in word browse: the card shows it too.
+    ASSERT_FALSE(m.Label1(272).text().isEmpty());
+    EXPECT_FALSE(card.Picture7(64).isHidden());
+    // Asked for again, it is the same card.
+    EXPECT_EQ(&words.wordCard(), &card);
 }
 
 // The panels and badges of the stored dictation mode; each row is one start.
