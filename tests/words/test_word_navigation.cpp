@@ -10,6 +10,7 @@
 #include "exercises/exercises.h"
 #include "exercises/fill_in.h"
 #include "lesson/lesson_view.h"
+#include "library/book_tree_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/menu_array.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 
@@ -376,4 +378,34 @@ TEST_F(WordNavigationTest, WordBrowseStaysOnTheWordWhileTheChoiceTestIsOpenOrInM
     w().WordNextSen();
     EXPECT_EQ(main.f, 5);
     EXPECT_EQ(w().TokenHeadword, u8("London"));
+}
+
+TEST_F(WordNavigationTest, TheReadSentenceButtonReadsTheSentenceAndLeavesTheOptionAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, StudyMode::SentenceFillIn));
+    Form1 &main = m();
+    Form2 &menus = main.form2();
+    click("Command1");
+    ASSERT_EQ(main.f, 2);
+    for (bool afterWord : {false, true}) {
+        SCOPED_TRACE(afterWord ? "读词后朗读句子 ticked" : "读词后朗读句子 not ticked");
+        quiet();
+        main.NoteReadSen = false;
+        menus.ReadWordSen->setChecked(afterWord);
+        main.TreeView1->setFocus();
+        click("Command8");
+        EXPECT_TRUE(main.NoteReadSen);
+        EXPECT_TRUE(main.playback().ReadTimer.enabled()) << "the sentence plays";
+        EXPECT_EQ(menus.ReadWordSen->isChecked(), afterWord);
+        EXPECT_EQ(main.focusWidget(), &fill().CurrentWordWriteText()) << "the typing box takes the focus back";
+        EXPECT_EQ(main.f, 2);
+    }
+    quiet();
+
+    // The right button offers the speed menu of the default engine.
+    ASSERT_FALSE(main.playback().backupEngine());
+    QTest::mouseClick(&button("Command8"), Qt::RightButton);
+    ASSERT_NE(menus.RightMenu, nullptr);
+    EXPECT_TRUE(menus.RightMenu->isVisible());
+    menus.RightMenu->hide();
 }
