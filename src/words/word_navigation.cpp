@@ -268,9 +268,12 @@ void Words::WordFrist()
 {
     Form1 &main = m_main;
     main.NoteReadSen = false;
-    main.exercises().WordTextIndex = 0;
-    CurrentWordIndex = 0;
-    Command1_Click();
+    // Without a new word in the lesson the current word stays where it is.
+    if (nextNewWord(0, 1) != 0) {
+        main.exercises().WordTextIndex = 0;
+        CurrentWordIndex = 0;
+        Command1_Click();
+    }
     SetCurrentNext();
     main.Picture7(19).hide();
     main.Picture7(28).hide();

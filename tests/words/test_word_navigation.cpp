@@ -251,6 +251,8 @@ TEST_F(WordNavigationTest, ALessonWithoutNewWordsOffersNoStep)
 
     // Whatever asks for a step, the current sentence and word stay.
     const int word = main.exercises().CurrentWriteIndex;
+    const int label = main.exercises().WordTextIndex;
+    ASSERT_GT(label, 0);
     w().Command1_Click();
     w().Command5_Click();
     w().WordFrist();
@@ -258,6 +260,7 @@ TEST_F(WordNavigationTest, ALessonWithoutNewWordsOffersNoStep)
     key(Qt::Key_Home);
     expectAt(main, {1, nullptr, "0 / 0", false, false}, "steps asked for");
     EXPECT_EQ(main.exercises().CurrentWriteIndex, word);
+    EXPECT_EQ(main.exercises().WordTextIndex, label);
 }
 
 TEST_F(WordNavigationTest, TheEndButtonOpensTheNextLessonWhenThatIsTicked)
