@@ -412,3 +412,24 @@ TEST_F(WordNavigationTest, TheReadSentenceButtonReadsTheSentenceAndLeavesTheOpti
     EXPECT_TRUE(menus.RightMenu->isVisible());
     menus.RightMenu->hide();
 }
+
+TEST_F(WordNavigationTest, AWordOfTheFirstSentenceCountsFromTheLessonsStart)
+{
+    // Sentence 1 has no boundary label before it: its word's position in the sentence is
+    // its full-text position.
+    constexpr Marked words[] = {{1, 3, "morning"}, {5, 5, "London"}};
+    ASSERT_NO_FATAL_FAILURE(open(words, StudyMode::SentenceFillIn));
+    Form1 &main = m();
+    Exercises &ex = main.exercises();
+    w().WordFrist();
+    expectAt(main, {1, "morning", "1 / 2", true, false}, "the first word");
+    EXPECT_EQ(ex.SenBaseIndex, 0);
+    EXPECT_EQ(ex.WordTextIndex, 3);
+    EXPECT_EQ(w().LoadTokenIndex, 3);
+
+    click("Command1");
+    expectAt(main, {5, "London", "2 / 2", false, true}, "the last word");
+    EXPECT_EQ(ex.WordTextIndex - ex.SenBaseIndex, 5);
+    EXPECT_EQ(w().LoadTokenIndex, 5);
+    EXPECT_EQ(ex.CurrentWriteIndex, 5);
+}
