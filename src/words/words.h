@@ -326,8 +326,6 @@ private:
     void stepTo(int label);    // the step to new-word label `label` and what every step does after it
     void hideNoNewWordHints(); // Picture7(99) and Picture7(100)
 
-public:
-
     // --- Word browse: the word test card, its views, menu and buttons (word_test_card.cpp) ---
 public:
 
