@@ -240,6 +240,8 @@ void FillIn::setUp()
     connect(&button(u"Command5"_s), &ImageButton::clicked, this, [&words] { words.Command5_Click(); });
     connect(&button(u"Command6"_s), &ImageButton::clicked, this, [&words] { words.Command6_Click(); });
     connect(&button(u"Command8"_s), &ImageButton::clicked, this, [&words] { words.Command8_Click(); });
+    connect(&button(u"Command8"_s), &ImageButton::mouseDown, this,
+            [&words](Qt::MouseButton b) { words.Command8_MouseDown(b); });
     // The end button's tip: "点击这里或按Home键返回首句", for a moment.
     connect(&button(u"Command6"_s), &ImageButton::mouseEnter, this, [this] {
         main.Picture7(17).show();

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QLabel;
+class ImageButton;
 
 class Form1;
 class WordList;
@@ -136,7 +137,7 @@ public:
     void WordFindView() {}    // word browse back on "浏览模式"
     void WordInLesson();      // shows the first sentence that holds the word of WordRowIndex
     void WordView() {}        // fills word browse for the current word and reads it
-    void WordNextSen() {}     // advance step of word browse after the sentence plays
+    void WordNextSen();       // advance step of word browse after the sentence plays
     void Command6_Click();    // end button of the word panels
     void ShowWordPicture();
     // The card of `word`: looked up, read out when `read`, filled, shown, and the word
@@ -169,7 +170,7 @@ public:
     QString Text1_3;              // word browse: the spelling box Text1(3)
     int SpellLetterCount = 0;     // word browse: letters of the spelled word so far
     void Command5_Click();        // previous word of the word panels
-    void Command8_Click() {}      // plays the current word's sentence once
+    void Command8_Click();        // plays the current word's sentence once
     void showForm21() {}          // shows the word progress window Form21, owned by the main window
 
 private:
@@ -306,6 +307,24 @@ public:
 
     // --- Word browse: going to a word, presenting it, stepping (word_navigation.cpp) ---
 public:
+    // Makes the sentence that holds full-text label Exercises::WordTextIndex (a new word)
+    // current, paused at its start, and presents the word with its ordinal and buttons.
+    void GoCurrentWord();
+    // Presents word LoadTokenIndex of the current sentence: token, look-up, fill-in cues and
+    // typing box, the end buttons and the word-browse card.
+    void ShowCurrentWord();
+    // The right button on "读句" pops the speed menu (default engine only).
+    void Command8_MouseDown(Qt::MouseButton button);
+
+private:
+    bool isNewWordLabel(int k) const;         // full-text label k shows a new word
+    int newWordsUpTo(int last) const;         // new words among full-text labels 1 to last
+    int nextNewWord(int from, int step) const; // next new-word label after `from` in `step`'s direction, 0 none
+    ImageButton *wordBrowseButton(const QString &name) const; // a button of word browse, if designed
+    void setStepButtons();     // next and previous buttons of both panels from the ordinal
+    void showOrdinal();        // "<ordinal> / <count>" on both panels
+    void stepTo(int label);    // the step to new-word label `label` and what every step does after it
+    void hideNoNewWordHints(); // Picture7(99) and Picture7(100)
 
     // --- Word browse: the word test card, its views, menu and buttons (word_test_card.cpp) ---
 public:
