@@ -1,0 +1,302 @@
+// Word browse over a copied demo program folder whose first lesson has new words marked:
+// the spelling box typed into with real key events and clicks, its counters, the
+// sentence row's word clicks with and without Ctrl, the dictionary box's way back, and
+// the new-word display options with their stored values over a restart.
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/menu_array.h"
+#include "modes/mode_switch.h"
+#include "platform/rich_text_box.h"
+#include "playback/playback.h"
+#include "words/words.h"
+
+#include "exercises/dictation_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Demo lesson 1, sentence 1 "Good morning! My name is Tom Baker." and sentence 3 "Nice to
+// meet you, Lucy.": the new words marked in the lesson file (the blanks between words are
+// tokens of their own).
+struct Marked
+{
+    int sentence;
+    int token;
+    const char *word;
+};
+constexpr Marked ThreeWords[] = {{1, 3, "morning"}, {1, 7, "name"}, {3, 5, "meet"}};
+
+class WordSpellingTest : public DictationForm
+{
+public: // the table rows of a test act through these
+    void TearDown() override
+    {
+        closeBoxes();
+        DictationForm::TearDown();
+    }
+
+    QStringList closeBoxes()
+    {
+        QStringList texts;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                texts << box->text();
+                box->close();
+            }
+        return texts;
+    }
+
+    // The demo folder with the three words marked new, the window started in word browse
+    // on sentence 1, whose first new word "morning" is the current word.
+    void open()
+    {
+        make();
+        ASSERT_NO_FATAL_FAILURE(editLesson(1, [&](int n, const QString &record) {
+            QStringList tokens = RecordFields::field(record, SentenceRecord::English).split(u'^');
+            for (const Marked &w : ThreeWords)
+                if (w.sentence == n) {
+                    QStringList fields = tokens.value(w.token).split(u'$');
+                    EXPECT_EQ(fields.value(1), u8(w.word));
+                    fields[2] = u8("◆");
+                    tokens[w.token] = fields.join(u'$');
+                }
+            return RecordFields::withField(record, SentenceRecord::English, tokens.join(u'^'));
+        }));
+        startInWordBrowse();
+    }
+
+    void startInWordBrowse()
+    {
+        form->Form_Load();
+        form->show();
+        form->playback().ReadTimer.setEnabled(false);
+        form->playback().VoicePause();
+        form->form2().AutoNextLesson->setChecked(false);
+        form->setSentence(1);
+        form->lesson().ShowCurrentSentence();
+        form->setMode(StudyMode::WordBrowse);
+        form->form2().modeSwitch().ModeSelect();
+        form->playback().VoicePause();
+        showWord();
+    }
+
+    // The word card of the panel showing the current word, as far as the spelling box
+    // reads it: its headword, and the box emptied for the new showing.
+    void showWord()
+    {
+        w().LoadTokenIndex = m().exercises().CurrentWriteIndex;
+        w().LoadWordToken();
+        m().Label1(142).setText(w().TokenHeadword);
+        w().SpellBoxNewWord();
+        box().setFocus();
+    }
+
+    Words &w() { return m().words(); }
+    QLineEdit &box() { return *w().Text1_3.box(); }
+    bool spelled() { return !m().Picture7(10).isHidden(); }
+    void type(const QString &text) { QTest::keyClicks(&box(), text); }
+    void key(Qt::Key k) { QTest::keyClick(&box(), k); }
+    void clickBox() { QTest::mouseClick(&box(), Qt::LeftButton, {}, box().rect().center()); }
+
+    // The three spelled-word counters.
+    struct Counts
+    {
+        double all;
+        double today;
+        int sentence;
+        bool operator==(const Counts &) const = default;
+    };
+    Counts counts()
+    {
+        return {m().exercises().WriteWordCount, m().exercises().TodayWordCount, m().lesson().show().CurrentWriteCount};
+    }
+    Counts plus(const Counts &c, int n) { return {c.all + n, c.today + n, c.sentence + n}; }
+};
+
+void PrintTo(const WordSpellingTest::Counts &c, std::ostream *os)
+{
+    *os << '{' << c.all << ", " << c.today << ", " << c.sentence << '}';
+}
+
+} // namespace
+
+TEST_F(WordSpellingTest, TypedSpellingsAreCheckedAsTheyChange)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_EQ(m().Label1(142).text(), u8("morning"));
+    struct Row
+    {
+        const char *typed;
+        const char *text;     // what the box holds afterwards
+        const char *selected; // the part selected as wrong
+        bool spelled;
+        int counted;
+    };
+    const Row rows[] = {
+        {"morning", "morning", "", true, 1},
+        {"MorNing", "MorNing", "", true, 1},     // letter case does not count
+        {"mornimg ", "mornimg", "mg", false, 0}, // a wrong letter: from it to the end selected
+        {"morningx ", "morningx", "x", false, 1}, // a letter too many, after the word was spelled
+        {"mor ", "mor ", "", false, 0},          // shorter than the word: the blank stays
+        {"morn!", "morn!", "", false, 0},
+        {"morning,", "morning", "", true, 1},    // the mark is taken out; counted once
+        {"morning?", "morning", "", true, 1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
+        showWord();
+        const Counts before = counts();
+        type(u8(row.typed));
+        EXPECT_EQ(box().text(), u8(row.text));
+        EXPECT_EQ(box().selectedText(), u8(row.selected));
+        EXPECT_EQ(spelled(), row.spelled);
+        EXPECT_EQ(counts(), plus(before, row.counted));
+    }
+    // The banner names the way on.
+    showWord();
+    type(u8("morning"));
+    EXPECT_EQ(m().Label1(148).text(), u8("拼写正确，请按空格继续，或按删除键重写"));
+}
+
+TEST_F(WordSpellingTest, AShowingOfAWordCountsOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const Counts before = counts();
+    type(u8("morning"));
+    ASSERT_TRUE(spelled());
+    // Deleting the last letter and typing it again, or emptying the box with Backspace
+    // and spelling the word anew, spells it again without counting it again.
+    key(Qt::Key_Left);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(box().text(), u8("mornin"));
+    EXPECT_FALSE(spelled());
+    type(u8("g"));
+    EXPECT_TRUE(spelled());
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(box().text(), QString()) << "Backspace after a right spelling empties the box";
+    EXPECT_EQ(w().SpellHintCount, 0);
+    type(u8("Morning"));
+    EXPECT_TRUE(spelled());
+    EXPECT_EQ(counts(), plus(before, 1));
+    // The next showing of the word counts again.
+    showWord();
+    type(u8("morning"));
+    EXPECT_EQ(counts(), plus(before, 2));
+}
+
+TEST_F(WordSpellingTest, LetterHintsRevealTheWordAndThenMoveOn)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const Counts before = counts();
+    const QString word = u8("morning");
+    for (int n = 1; n <= word.size(); ++n) {
+        // Clicks and the backslash key both reveal one more letter; the backslash is not typed.
+        if (n % 2)
+            clickBox();
+        else
+            key(Qt::Key_Backslash);
+        EXPECT_EQ(box().text(), word.left(n)) << n;
+        EXPECT_EQ(w().SpellHintCount, n);
+        EXPECT_EQ(box().cursorPosition(), n);
+    }
+    EXPECT_TRUE(spelled());
+    EXPECT_EQ(counts(), plus(before, 1));
+    // One click more moves on to the next new word.
+    ASSERT_EQ(w().CurrentWordIndex, 1);
+    clickBox();
+    EXPECT_EQ(w().CurrentWordIndex, 2);
+    EXPECT_EQ(m().exercises().CurrentWriteIndex, 7);
+}
+
+TEST_F(WordSpellingTest, SpaceMovesOnOnlyOnceTheWordIsSpelled)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    type(u8("morn "));
+    EXPECT_EQ(box().text(), u8("morn "));
+    EXPECT_EQ(w().CurrentWordIndex, 1);
+    box().clear();
+    type(u8("morning "));
+    EXPECT_EQ(box().text(), u8("morning")) << "the space is not typed after a right spelling";
+    EXPECT_EQ(w().CurrentWordIndex, 2);
+    // At the last word, without the next lesson ticked, it goes back to the first word.
+    m().setSentence(3);
+    m().lesson().ShowCurrentSentence();
+    w().ChosenWordIndex = 5;
+    w().GetWord();
+    showWord();
+    ASSERT_EQ(w().CurrentWordIndex, 3);
+    type(u8("meet "));
+    EXPECT_EQ(w().CurrentWordIndex, 1);
+    EXPECT_EQ(m().f, 1);
+}
+
+TEST_F(WordSpellingTest, EnterGoesBackToTheChosenMode)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    m().form2().modeSwitch().TabModeIndex = StudyMode::SentenceStudy;
+    type(u8("mor"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(m().mode(), StudyMode::SentenceStudy);
+    EXPECT_FALSE(m().lesson().panels().SenModePicture->isHidden());
+    EXPECT_EQ(box().text(), u8("mor"));
+}
+
+TEST_F(WordSpellingTest, ALessonWithoutNewWordsAsksForSome)
+{
+    make();
+    startInWordBrowse();
+    ASSERT_EQ(w().WordCountLabel, 0);
+    const QString head = m().Label1(142).text();
+    ASSERT_FALSE(head.isEmpty());
+    const int f = m().f;
+    const int at = m().exercises().CurrentWriteIndex;
+    type(head);
+    ASSERT_TRUE(spelled());
+    EXPECT_EQ(m().Label1(148).text(), u8("拼写正确，使用更多单词请在“全文浏览”界面Ctrl+鼠标右键点击设置生词"));
+    // Both ways on are closed: the word stays.
+    key(Qt::Key_Space);
+    EXPECT_EQ(m().f, f);
+    EXPECT_EQ(m().exercises().CurrentWriteIndex, at);
+}
+
+TEST_F(WordSpellingTest, TheBoxGrowsWithItsText)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const int narrow = box().width();
+    QWidget &banner = m().Picture7(10);
+    type(u8("morning"));
+    EXPECT_GT(banner.x(), box().x() + box().width());
+    const int bannerLeft = banner.x();
+    box().setText(QString(60, u'a'));
+    EXPECT_GT(box().width(), narrow);
+    EXPECT_EQ(m().Picture7(40).width(), box().width());
+    box().clear();
+    EXPECT_EQ(box().width(), narrow);
+    type(u8("morning"));
+    EXPECT_EQ(banner.x(), bannerLeft);
+}
