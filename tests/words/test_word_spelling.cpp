@@ -15,8 +15,11 @@
 #include "modes/form2.h"
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
+#include "notes/notes.h"
 #include "platform/rich_text_box.h"
 #include "playback/playback.h"
+#include "window/view_fonts.h"
+#include "wordlist/word_list.h"
 #include "words/words.h"
 
 #include "exercises/dictation_form.h"
@@ -29,6 +32,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QTextCursor>
 #include <QTest>
 
 #include <functional>
@@ -299,4 +304,249 @@ TEST_F(WordSpellingTest, TheBoxGrowsWithItsText)
     EXPECT_EQ(box().width(), narrow);
     type(u8("morning"));
     EXPECT_EQ(banner.x(), bannerLeft);
+}
+
+namespace {
+
+// The sentence row and the dictionary box of the same panel.
+class WordBrowseRowTest : public WordSpellingTest
+{
+public:
+    QLabel &rowWord(int k) { return m().lesson().panels().RecordWordLabel(k); }
+    RichTextBox &dictionary()
+    {
+        auto *box = qobject_cast<RichTextBox *>(
+            m().lesson().panels().control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5")));
+        EXPECT_NE(box, nullptr);
+        return *box;
+    }
+    void click(QWidget &w, Qt::MouseButton button)
+    {
+        const QPoint at = w.rect().center();
+        QTest::mousePress(&w, button, {}, at);
+        QTest::mouseRelease(&w, button, {}, at);
+    }
+    // A modifier held down while `act` runs, as the window's key handler sees it.
+    void withKey(Qt::Key key, const std::function<void()> &act)
+    {
+        if (key != Qt::Key_unknown)
+            QTest::keyPress(&box(), key);
+        act();
+        if (key != Qt::Key_unknown)
+            QTest::keyRelease(&box(), key);
+    }
+    static QString mark(const QString &record, int token)
+    {
+        return RecordFields::field(record, SentenceRecord::English).split(u'^').value(token).split(u'$').value(2);
+    }
+};
+
+} // namespace
+
+TEST_F(WordBrowseRowTest, AClickedWordBecomesCurrentAndCtrlMarksIt)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    struct Row
+    {
+        Qt::Key held;
+        Qt::MouseButton button;
+        int token;
+        const char *word;
+        bool newWordToggled;
+        bool keySentenceToggled;
+    };
+    // Sentence 1: 1 Good, 3 morning (new), 5 My, 7 name (new), 9 is.
+    const Row rows[] = {
+        {Qt::Key_unknown, Qt::LeftButton, 9, "is", false, false},
+        {Qt::Key_unknown, Qt::RightButton, 5, "my", false, false}, // no Ctrl: a plain click
+        {Qt::Key_Control, Qt::RightButton, 5, "my", true, false},
+        {Qt::Key_Control, Qt::RightButton, 7, "name", true, false},
+        {Qt::Key_Control, Qt::LeftButton, 1, "good", false, true},
+        {Qt::Key_Shift, Qt::RightButton, 9, "is", false, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.word);
+        const QString before = lessonRecords().value(0);
+        withKey(row.held, [&] { click(rowWord(row.token), row.button); });
+        const QString after = lessonRecords().value(0);
+        EXPECT_EQ(m().exercises().CurrentWriteIndex, row.token);
+        EXPECT_EQ(w().CurrentWord, u8(row.word));
+        EXPECT_EQ(mark(after, row.token) != mark(before, row.token), row.newWordToggled);
+        EXPECT_EQ(SentenceRecord::isKeySentence(after) != SentenceRecord::isKeySentence(before), row.keySentenceToggled);
+        EXPECT_FALSE(m().SenSetWord) << "the key's release clears the held-key flags";
+    }
+    // The marks toggled above are in the lesson: My marked, name no longer.
+    const QString record = lessonRecords().value(0);
+    EXPECT_EQ(mark(record, 5), u8("◆"));
+    EXPECT_EQ(mark(record, 7), QString());
+    EXPECT_TRUE(SentenceRecord::isKeySentence(record));
+
+    // A click on punctuation does nothing.
+    const int before = m().exercises().CurrentWriteIndex;
+    ASSERT_NE(m().lesson().panels().SenWordLabel(4).cursor().shape(), Qt::PointingHandCursor);
+    click(rowWord(4), Qt::LeftButton);
+    EXPECT_EQ(m().exercises().CurrentWriteIndex, before);
+}
+
+TEST_F(WordBrowseRowTest, CtrlClickInTheKeySentencesOnlyViewMarksNoSentence)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    m().notes().ShowLessonMode = 1;
+    const QString before = lessonRecords().value(0);
+    withKey(Qt::Key_Control, [&] { click(rowWord(1), Qt::LeftButton); });
+    EXPECT_EQ(SentenceRecord::isKeySentence(lessonRecords().value(0)), SentenceRecord::isKeySentence(before));
+    EXPECT_EQ(w().CurrentWord, u8("good"));
+}
+
+TEST_F(WordBrowseRowTest, TheDictionaryBoxLeadsBackUnlessTextIsSelected)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    m().form2().modeSwitch().TabModeIndex = StudyMode::FullText;
+    QWidget &notice = m().Picture7(63);
+    RichTextBox &box = dictionary();
+    box.setPlainText(QStringLiteral("morning n. 早晨"));
+
+    // A selection ends: the notice goes, the panel stays, and a plain click no longer returns.
+    notice.show();
+    QTextCursor all = box.textCursor();
+    all.select(QTextCursor::Document);
+    box.setTextCursor(all);
+    QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, box.viewport()->rect().center());
+    EXPECT_TRUE(notice.isHidden());
+    EXPECT_EQ(m().mode(), StudyMode::WordBrowse);
+    box.setTextCursor(QTextCursor(box.document()));
+    QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, box.viewport()->rect().center());
+    EXPECT_EQ(m().mode(), StudyMode::WordBrowse);
+
+    // With the notice shown a plain click goes back.
+    notice.show();
+    QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, box.viewport()->rect().center());
+    EXPECT_EQ(m().mode(), StudyMode::FullText);
+}
+
+TEST_F(WordBrowseRowTest, TheDictionaryBoxTakesTheFocusAndHidesTheCard)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    w().WordCardShown = true;
+    ASSERT_TRUE(w().WordCardShown);
+    RichTextBox &box = dictionary();
+    QMouseEvent move(QEvent::MouseMove, QPointF(box.viewport()->rect().center()),
+                     box.viewport()->mapToGlobal(QPointF(box.viewport()->rect().center())), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &move);
+    EXPECT_FALSE(w().WordCardShown);
+    EXPECT_EQ(m().focusWidget(), &box);
+    EXPECT_EQ(box.cursorWidth(), 0);
+}
+
+namespace {
+
+class NewWordDisplayTest : public WordSpellingTest
+{
+public:
+    RowLabel &fullTextWord(int k) { return m().lesson().opener().rows().AllWordTextLabel(k); }
+    RowLabel &shape(int k) { return m().lesson().opener().rows().WordShape(k); }
+    QAction &item(int i) { return m().form2().nlf(i); }
+    // The highlight colour chosen in the colour dialog the menu opens.
+    void chooseColour(const QColor &colour)
+    {
+        item(7).trigger();
+        auto *dialog = m().findChild<QColorDialog *>(QStringLiteral("CommonDialog1"));
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(colour);
+        dialog->accept();
+    }
+};
+
+} // namespace
+
+// Full-text labels of sentence 1: 3 "morning" and 7 "name" are new, 1 "Good" is not.
+TEST_F(NewWordDisplayTest, MarkerHighlightAndHiddenDisplay)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QColor plain = fullTextWord(1).foreColor();
+    const QColor red(255, 0, 0);
+    const QColor nearBlack(2, 2, 2);
+    item(4).trigger();
+    ASSERT_NO_FATAL_FAILURE(chooseColour(red));
+    EXPECT_EQ(fullTextWord(3).foreColor(), red);
+    EXPECT_EQ(m().lesson().panels().SenWordLabel(7).palette().color(QPalette::WindowText), red);
+
+    struct Row
+    {
+        int item;
+        const char *mode;
+        QColor colour;
+        bool shapes;
+    };
+    const Row rows[] = {
+        {3, "1", nearBlack, true},
+        {3, "1", nearBlack, true}, // the same item twice stays checked
+        {4, "2", red, false},      // the highlight comes back in its colour
+        {5, "3", nearBlack, false},
+        {4, "2", red, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.item);
+        item(row.item).trigger();
+        EXPECT_EQ(w().ShowKeyMode, u8(row.mode));
+        for (int i = 3; i <= 5; ++i)
+            EXPECT_EQ(item(i).isChecked(), i == row.item) << i;
+        EXPECT_EQ(item(7).isVisible(), row.item == 4);
+        for (int k : {3, 7}) {
+            EXPECT_EQ(fullTextWord(k).foreColor(), row.colour) << k;
+            EXPECT_EQ(shape(k).isVisibleTo(shape(k).parentWidget()), row.shapes) << k;
+        }
+        EXPECT_EQ(fullTextWord(1).foreColor(), plain);
+        EXPECT_EQ(ViewFonts::colour(qint64(w().WordColor)), row.colour);
+        // The word list still finds every new word.
+        w().LoadWordList();
+        EXPECT_EQ(w().wordList().WordListCount, 3);
+    }
+    EXPECT_EQ(w().LastWordColor, QStringLiteral("255"));
+
+    // Pure black as the highlight stays apart from plain text.
+    ASSERT_NO_FATAL_FAILURE(chooseColour(Qt::black));
+    EXPECT_EQ(fullTextWord(3).foreColor(), QColor(1, 1, 1));
+    EXPECT_EQ(w().WordColor, 1 + 256 + 65536);
+    EXPECT_NE(fullTextWord(3).foreColor(), plain);
+}
+
+TEST_F(NewWordDisplayTest, TheChoiceIsRestoredAtTheNextStart)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    item(4).trigger();
+    ASSERT_NO_FATAL_FAILURE(chooseColour(QColor(0, 128, 0)));
+    item(5).trigger();
+    m().SetDat();
+    make();
+    startInWordBrowse();
+    EXPECT_EQ(w().ShowKeyMode, QStringLiteral("3"));
+    EXPECT_TRUE(item(5).isChecked());
+    EXPECT_FALSE(item(4).isChecked());
+    EXPECT_FALSE(item(7).isVisible());
+    EXPECT_EQ(fullTextWord(3).foreColor(), QColor(2, 2, 2));
+    EXPECT_TRUE(shape(3).isHidden());
+    // The highlight colour comes back with the highlight.
+    item(4).trigger();
+    EXPECT_EQ(fullTextWord(3).foreColor(), QColor(0, 128, 0));
+
+    // A display stored as "True" starts as highlight.
+    w().ShowKeyMode = QStringLiteral("True");
+    m().SetDat();
+    make();
+    startInWordBrowse();
+    EXPECT_EQ(w().ShowKeyMode, QStringLiteral("2"));
+    EXPECT_TRUE(item(4).isChecked());
+    EXPECT_EQ(fullTextWord(3).foreColor(), QColor(0, 128, 0));
+}
+
+TEST_F(NewWordDisplayTest, TheHelpItemExplainsAndStaysUnchecked)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    item(0).trigger();
+    EXPECT_FALSE(item(0).isChecked());
+    const QStringList shown = closeBoxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.at(0).startsWith(u8("添加生词方法：鼠标右键点击句中单词")));
 }
