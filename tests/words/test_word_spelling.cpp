@@ -207,6 +207,13 @@ TEST_F(WordSpellingTest, AShowingOfAWordCountsOnce)
     EXPECT_EQ(w().SpellHintCount, 0);
     type(u8("Morning"));
     EXPECT_TRUE(spelled());
+    // The clear icon beside the box empties it too.
+    QLabel &clear = m().lesson().opener().IconImage(32);
+    QTest::mouseClick(&clear, Qt::LeftButton, {}, clear.rect().center());
+    EXPECT_EQ(box().text(), QString());
+    EXPECT_FALSE(spelled());
+    type(u8("morning"));
+    EXPECT_TRUE(spelled());
     EXPECT_EQ(counts(), plus(before, 1));
     // The next showing of the word counts again.
     showWord();
@@ -549,4 +556,23 @@ TEST_F(NewWordDisplayTest, TheHelpItemExplainsAndStaysUnchecked)
     const QStringList shown = closeBoxes();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.at(0).startsWith(u8("添加生词方法：鼠标右键点击句中单词")));
+}
+
+TEST_F(WordBrowseRowTest, PassingOverTheRowHidesTheEndTipOnceItsTimeIsUp)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    QWidget &tip = m().Picture7(17);
+    const auto pass = [&] {
+        QLabel &word = rowWord(3);
+        QMouseEvent move(QEvent::MouseMove, QPointF(word.rect().center()), word.mapToGlobal(QPointF(word.rect().center())),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&word, &move);
+    };
+    tip.show();
+    m().Timer25(7).setEnabled(true);
+    pass();
+    EXPECT_FALSE(tip.isHidden()) << "the tip stays while its timer runs";
+    m().Timer25(7).setEnabled(false);
+    pass();
+    EXPECT_TRUE(tip.isHidden());
 }
