@@ -310,7 +310,7 @@ public:
     // --- Word browse: the word test card, its views, menu and buttons (word_test_card.cpp) ---
 public:
 
-    // --- Word browse: the sentence row, the spelling box, new-word display (word_spelling.cpp) ---
+    // --- Word browse: the sentence row, the spelling box, new-word display (word_sentence_row.cpp, word_spelling.cpp) ---
 public:
     // Makes the spelling row inside Picture7(11) (the box Text1(3), its grey line
     // Picture7(40), the clear icon IconImage(32), the correct banner Picture7(10)) and ties
