@@ -47,8 +47,7 @@ void Form1::WinTimer_Timer()
     adjust.move(width() / 2 - adjust.width() / 2 + px(400), height() / 2 - adjust.height() / 2);
 
     if (mode == StudyMode::WordBrowse) {
-        words().Text1_3.clear();
-        words().SpellHintCount = 0;
+        words().SpellBoxNewWord();
         form2().SetFoc();
         NoteReadSen = false;
         playback().VoicePause();

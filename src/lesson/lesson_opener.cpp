@@ -792,8 +792,7 @@ void LessonOpener::postLoad()
 
     // Word browse starts on the sentence's first word, the sentence played once.
     if (main.mode() == StudyMode::WordBrowse) {
-        main.words().Text1_3.clear();
-        main.words().SpellLetterCount = 0;
+        main.words().SpellBoxNewWord();
         menus.SetFoc();
         playback.CloseTimer();
         main.NoteReadSen = false;

@@ -137,7 +137,6 @@ void Form2::AutoNextLesson_Click()
 }
 
 // AllModeSet
-void Form2::nlf_Click(int) {}
 void Form2::SetKeySen_Click()
 {
     toggleKeySentence(SetKeySen);

@@ -30,8 +30,7 @@ void ModeSwitch::IntoWordMode()
 void ModeSwitch::IntoRecord()
 {
     Words &words = main.words();
-    words.Text1_3.clear();
-    words.SpellHintCount = 0;
+    words.SpellBoxNewWord();
     main.form2().SetFoc();
     const Exercises &ex = main.exercises();
     words.lookUpToken(ex.WordTextIndex - ex.SenBaseIndex);

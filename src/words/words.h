@@ -1,6 +1,7 @@
 // Words: the word-study, word-list and dictionary options of the study views.
 #pragma once
 
+#include "exercises/back_text.h"
 #include "words/word_dictionary.h"
 #include "platform/shown_flag.h"
 
@@ -166,9 +167,8 @@ public:
     // Word panels as the main window's keys use them; the procedures do nothing until word
     // study exists.
     bool Command5Enabled = false; // previous-word button of the word panels
-    int SpellHintCount = 0;       // word browse: letters filled by the letter hint
-    QString Text1_3;              // word browse: the spelling box Text1(3)
-    int SpellLetterCount = 0;     // word browse: letters of the spelled word so far
+    int SpellHintCount = 0;       // word browse: letters filled by the letter hint (also SpellLetterCount, VoiceFillCount)
+    BackTextValue Text1_3;        // word browse: the spelling box Text1(3), its text once the box exists
     void Command5_Click();        // previous word of the word panels
     void Command8_Click();        // plays the current word's sentence once
     void showForm21() {}          // shows the word progress window Form21, owned by the main window
@@ -329,7 +329,42 @@ private:
     // --- Word browse: the word test card, its views, menu and buttons (word_test_card.cpp) ---
 public:
 
-    // --- Word browse: the sentence row, the spelling box, new-word display (word_spelling.cpp) ---
+    // --- Word browse: the sentence row, the spelling box, new-word display (word_sentence_row.cpp, word_spelling.cpp) ---
+public:
+    // Makes the spelling row inside Picture7(11) (the box Text1(3), its grey line
+    // Picture7(40), the clear icon IconImage(32), the correct banner Picture7(10)) and ties
+    // the sentence row RecordWordLabel and the dictionary box RichTextBox5 to their
+    // handlers.
+    void wireWordBrowse();
+    // The word row: a click on word Index of the current sentence makes it the current
+    // word, looks it up and speaks it; with Ctrl held it also toggles the word's new-word
+    // mark (right button) or the sentence's key-sentence mark (other buttons).
+    void RecordWordLabel_MouseUp(int Index, Qt::MouseButton Button);
+    void RecordWordLabel_MouseMove(int Index);
+    // The dictionary box: no caret, the focus while the mouse is over it, and a plain
+    // click back to the study mode the panel was opened from.
+    void RichTextBox5_GotFocus();
+    void RichTextBox5_MouseMove();
+    void RichTextBox5_MouseUp();
+    // The spelling box's handlers (they act for element 3 only).
+    void Text1_Change(int Index);
+    void Text1_KeyPress(int Index, int &KeyAscii);
+    void Text1_MouseUp(int Index);
+    // The spelling box emptied for a word being shown: no letter revealed, and the word
+    // counts once more when it is spelled.
+    void SpellBoxNewWord();
+
+private:
+    void wireSentenceRow();
+    void spellNextWord();
+    void spellRevealLetter();
+    void spellBackToChosenMode();
+    void placeSpellingRow();
+    // Spelled-word counting: a showing of a word counts once, however often its spelling
+    // is deleted and typed again.
+    bool m_spellCounted = false;
+    QString m_spellCountedWord;
+
 public:
 
     // --- Word menus and the offline word sounds (word_menu.cpp) ---
