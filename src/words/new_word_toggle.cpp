@@ -118,10 +118,17 @@ void Words::ToggleNewWord()
 {
     m_main.AllSetWord = true;
     m_main.SenSetWord = true;
-    if (m_main.mode() == StudyMode::FullText)
+    if (m_main.mode() == StudyMode::FullText) {
         m_main.notes().SetAllKeyWord();
-    else
+    } else {
+        // The card's word of the sentence row, whichever slot a click or a word panel
+        // made current last.
+        const int slot = menuWordSlot();
+        CurrentTokenIndex = slot;
+        LoadTokenIndex = slot;
+        LoadWordToken();
         SetSenKeyWord();
+    }
     GetWord();
     m_main.AllSetWord = false;
     m_main.SenSetWord = false;

@@ -324,6 +324,10 @@ public:
     // and "用当前单词做填空".
     enum class WordMenuEntry { CardToBrowse, CardToFillIn, ListToBrowse, ListToFillIn };
     void WordModeEntry(WordMenuEntry entry);
+    // The sentence-row slot of the word the card menu acts on: the current word of the word
+    // panels (CurrentWriteIndex), elsewhere the word last clicked (ChosenWordIndex), whose
+    // card is the one shown.
+    int menuWordSlot() const;
 
 private:
     QPointer<QWidget> m_levelStrip;
