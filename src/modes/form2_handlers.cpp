@@ -19,6 +19,7 @@
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
 #include "notes/notes.h"
+#include "reference/reference.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 #include "playback/deferred_timers.h"
@@ -209,6 +210,8 @@ void Form2::HelpTool_Click(int Index)
 {
     if (Index == 2)
         commandBar().ShowAdjustPanel();
+    else if (Index == 4)
+        main.reference().showForm19(); // "音标教程"
 }
 void Form2::SenEdit_Click(int) {}
 void Form2::TwoSen_Click(int) {}

@@ -2,7 +2,7 @@
 // the demo program folder: the viewer opened from the "更多" menu and from the word card
 // with the texts the program ships, one window for every caller, a missing text told in
 // the pane; the voice-pack link rule; the chart opened from the card's phonetic, its cells
-// pressed and clicked.
+// pressed and clicked, and from the full-text menu.
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -215,4 +215,10 @@ TEST_F(ReferenceWindowsTest, TheChartOpensFromTheCardsPhoneticAndPlaysItsCells)
 
     QTest::mouseClick(chart->ExitCommand, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return reference.form19() == nullptr; }, 3000));
+
+    // The full-text menu's "辅助功能" - "音标教程" opens it anew.
+    EXPECT_EQ(main.form2().HelpTool(4).text(), u"音标教程"_s);
+    main.form2().HelpTool(4).trigger();
+    ASSERT_NE(reference.form19(), nullptr);
+    EXPECT_TRUE(reference.form19()->isVisible());
 }
