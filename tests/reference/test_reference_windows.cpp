@@ -118,6 +118,7 @@ TEST_F(ReferenceWindowsTest, TheViewerShowsEachCallersTitleAndTextInOneWindow)
     EXPECT_EQ(viewer->Label1->text(), u"单词词形变化说明"_s);
     EXPECT_TRUE(viewer->RichTextBox1->text().contains(u"过去式/过去式分词"_s));
     EXPECT_FALSE(card.isVisible());
+    EXPECT_TRUE(viewer->isVisible());
 
     // A text the folder lacks: said in the pane, the window goes on.
     reference.showForm11(u"使用说明"_s, u"\\SETTING\\sound.rtf"_s, &main);
@@ -134,6 +135,16 @@ TEST_F(ReferenceWindowsTest, TheViewerShowsEachCallersTitleAndTextInOneWindow)
     item->trigger();
     ASSERT_NE(reference.form11(), nullptr);
     EXPECT_EQ(reference.form11()->Label1->text(), u"离线语音包"_s);
+    QTest::mouseClick(reference.form11()->ExitCommand, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reference.form11() == nullptr; }, 3000));
+
+    // Opened first by the card, over the card, it stays up when the card hides itself.
+    WordPictureForm &again = openCard(main);
+    QTest::mouseRelease(&again.Label1(169), Qt::LeftButton, {}, QPoint(1, 1));
+    ASSERT_NE(reference.form11(), nullptr);
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_TRUE(reference.form11()->isVisible());
+    EXPECT_EQ(reference.form11()->Label1->text(), u"单词词形变化说明"_s);
 }
 
 TEST(VoicePackLinks, AClickOpensAtMostTheLinkUnderTheCaret)
