@@ -14,6 +14,9 @@
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
 #include "wordcard/word_picture_form.h"
+#include "window/mini_mode.h"
+#include "window/mini_window.h"
+#include "window/window_chrome.h"
 #include "wordlist/word_list.h"
 #include "words/words.h"
 
@@ -269,4 +272,32 @@ TEST_F(WordMenusTest, RereadingTheWordAsksForItsSound)
     main.form2().WordAction(0).trigger();
     EXPECT_TRUE(main.Timer25(6).enabled()) << "复读单词 arms the word read-out";
     EXPECT_EQ(main.mode(), StudyMode::SentenceStudy) << "and stays in its mode";
+}
+
+TEST_F(WordMenusTest, FillInFromTheCardInTheMiniWindowRestoresTheNormalWindowFirst)
+{
+    Form1 &main = startWith(lesson());
+    main.form2().modeSwitch().TabImage_Click(2);
+    main.setSentence(2);
+    main.lesson().ShowCurrentSentence();
+    MiniMode &mini = main.chrome().mini();
+    mini.EnterMiniMode();
+    quiet();
+    ASSERT_EQ(main.mode(), StudyMode::MiniWindow);
+    QLabel *like = nullptr;
+    mini.window().MiniEnglishTextLabel.forEach([&](int i, QLabel &label) {
+        if (i > 0 && !like && label.text() == u"like"_s)
+            like = &label;
+    });
+    ASSERT_NE(like, nullptr);
+    QTest::mouseClick(like, Qt::RightButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(main.words().WordCardShown);
+
+    main.form2().WordAction(3).trigger();
+    EXPECT_EQ(main.mode(), StudyMode::SentenceFillIn);
+    EXPECT_FALSE(mini.window().MiniModePicture()->isVisible()) << "the mini strip is gone";
+    EXPECT_FALSE(main.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(main.lesson().panels().modePanel(StudyMode::SentenceFillIn)->isVisible());
+    EXPECT_TRUE(main.Picture7(59).isVisible());
+    EXPECT_EQ(main.words().CurrentWord, u"like"_s);
 }
