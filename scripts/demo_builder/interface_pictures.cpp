@@ -194,6 +194,13 @@ QVector<InterfacePicture> makeInterfacePictures()
     jpg("Star_0.jpg", 20, 19, [](QPainter &p, double s) { star(p, s * 0.95, false); });
     jpg("Star_1.jpg", 20, 19, [](QPainter &p, double s) { star(p, s * 0.95, true); });
 
+    // The skin of the help viewer (800 x 600 pixels): a blue band under the white title
+    // and the close button, a light grey sheet below it.
+    jpg("face01.jpg", 800, 600, [](QPainter &p, double s) {
+        p.fillRect(QRectF(0, 0, s, s * 0.75), QColor(0xe0, 0xe0, 0xe0));
+        p.fillRect(QRectF(0, 0, s, 35), kBlue);
+    });
+
     bmp("option_0.bmp", 13, [](QPainter &p, double s) { optionMark(p, s, false); });
     bmp("option_1.bmp", 13, [](QPainter &p, double s) { optionMark(p, s, true); });
     return out;

@@ -19,6 +19,7 @@
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
 #include "notes/notes.h"
+#include "reference/reference.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 #include "playback/deferred_timers.h"
@@ -208,6 +209,8 @@ void Form2::HelpTool_Click(int Index)
 {
     if (Index == 2)
         commandBar().ShowAdjustPanel();
+    else if (Index == 4)
+        main.reference().showForm19(); // "音标教程"
 }
 void Form2::SenEdit_Click(int) {}
 void Form2::TwoSen_Click(int) {}
@@ -243,12 +246,22 @@ void Form2::SetTheMode_Click(int Index) { main.exercises().fillIn().SetTheMode_C
 void Form2::SetTheFill_Click(int Index) { main.exercises().fillIn().SetTheFill_Click(Index); }
 
 // WordMenu
-void Form2::WordAction_Click(int Index) { if (Index == 1) main.words().ToggleNewWord(); } // "设重点词"
+void Form2::WordAction_Click(int Index)
+{
+    Words &words = main.words();
+    switch (Index) {
+    case 0: words.ReadWord(); break;
+    case 1: words.ToggleNewWord(); break;
+    case 2: words.WordModeEntry(Words::WordMenuEntry::CardToBrowse); break;
+    case 3: words.WordModeEntry(Words::WordMenuEntry::CardToFillIn); break;
+    default: break;
+    }
+}
 void Form2::CutThisWord_Click() { main.words().CutWord(); }
 void Form2::EditSet_Click(int Index) { main.words().EditSet_Click(Index); }
 void Form2::WebFindWord_Click(int Index) { main.words().WebFindWord_Click(Index); }
 void Form2::WordDic_Click(int Index) { main.words().WordDic_Click(Index); }
-void Form2::WordSetNote_Click() {}
+void Form2::WordSetNote_Click() { main.notes().noteOrDelete(); }
 void Form2::WordSetAll_Click() {}
 
 // VideoModeSet
@@ -260,7 +273,7 @@ void Form2::VideoSize_Click(int) {}
 void Form2::VideoSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(VideoSpeedSet, Index); }
 
 // WordListSet
-void Form2::ListAddWord_Click() {}
+void Form2::ListAddWord_Click() { main.words().showForm18(); }
 void Form2::ListDelWord_Click()
 {
     // The row menu shows only over the full text's list; elsewhere only the word is refreshed.
@@ -268,7 +281,7 @@ void Form2::ListDelWord_Click()
         main.words().wordList().DelKeyWord();
     main.words().GetWord();
 }
-void Form2::ToRecordMode_Click() {}
+void Form2::ToRecordMode_Click() { main.words().WordModeEntry(Words::WordMenuEntry::ListToBrowse); }
 void Form2::LookThisSen_Click()
 {
     WordList &list = main.words().wordList();
@@ -276,7 +289,7 @@ void Form2::LookThisSen_Click()
     list.WordSenTip();
     list.hdw();
 }
-void Form2::ListToWrite_Click() {}
+void Form2::ListToWrite_Click() { main.words().WordModeEntry(Words::WordMenuEntry::ListToFillIn); }
 void Form2::LookWordFind_Click()
 {
     main.playback().deferred().WordEditMode = true;

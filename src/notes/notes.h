@@ -36,7 +36,10 @@ public:
     // notebooks and the word marks exist.
     void SetNote() {}       // copies sentence f into the current notebook
     void ToDel() {}         // deletes sentence f from the notebook lesson
-    void SetAllKeyWord() {} // with Ctrl held, toggles the new-word mark of the chosen word
+    // With Ctrl held (AllSetWord), toggles the new-word mark of the full-text word
+    // AllCurrentWord of sentence f, as SetSenKeyWord does for the sentence row
+    // (words/new_word_toggle.cpp, which makes the same edit).
+    void SetAllKeyWord();
 
     // Sentence f into the current notebook (SetNote); in the book "我的笔记本" it is deleted
     // from the notebook lesson instead (ToDel), which the key-sentence view refuses with a

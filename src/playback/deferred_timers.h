@@ -100,6 +100,18 @@ public:
     int HoverIconRow = 0;         // word-list row whose speaker icon the hover reading lit
     QString WordReadIcon;         // picture path given to that icon last
 
+    // Steps of the switches into word browse and sentence fill-in on a word, shared by the
+    // held-word switches and the word menus (hold_switches.cpp): full-screen video left,
+    // the mini window left, the mode entered with its panel, focus and tab marker, the
+    // fill-in's and word browse's return tips shown, word browse back to its browse view
+    // unless "浏览模式" is ticked.
+    void leaveFullScreen();
+    void leaveMiniMode();
+    void enterMode(StudyMode mode);
+    void fillInHint();
+    void browseHint();
+    void browseSubMode();
+
 private:
     // general_actions.cpp
     void studyClock();        // 20
@@ -140,12 +152,6 @@ private:
     void sentenceIntoBrowse();  // 42
     void cardIntoBrowse();      // 41
     void browseDictionary();    // 38
-    void leaveFullScreen();
-    void leaveMiniMode();
-    void enterMode(StudyMode mode);
-    void fillInHint();
-    void browseHint();
-    void browseSubMode();
     // word_browse_reading.cpp
     void wordRepeat();         // 11
     void sentenceRepeat();     // 12

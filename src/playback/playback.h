@@ -151,6 +151,9 @@ public:
     void WordSoundOpen(); // pronounces the word of the word card
     // Plays the \Word\ sound of `word` on the word player; false when it has none.
     bool playWordFile(const QString &word);
+    // Plays the sound file at `path` on the word player of the engine in use (the phonetic
+    // chart's recordings); a missing file plays nothing.
+    void playOnWordPlayer(const QString &path);
     // Makes the English voice ready to speak a word: cuts off a reading still running
     // (except in the word-order dictation) and loads the speech window.
     void voiceForWord();

@@ -51,6 +51,14 @@ bool Playback::playWordFile(const QString &word)
     const QString path = wordSoundPath(word);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
+    playOnWordPlayer(path);
+    return true;
+}
+
+void Playback::playOnWordPlayer(const QString &path)
+{
+    if (path.isEmpty())
+        return;
     if (backupEngine()) {
         MediaEngine &player = MMControl3();
         player.close();
@@ -61,7 +69,6 @@ bool Playback::playWordFile(const QString &word)
         player.open(path);
         player.setPosition(0);
     }
-    return true;
 }
 
 void Playback::voiceForWord()

@@ -1,10 +1,13 @@
-// Reference: the picture zoom and the grammar topic.
+// Reference: the picture zoom, the grammar topic, the help viewer and the phonetic chart.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class Form1;
-class QWidget;
+class Form11;
+class Form19;
 
 // Members of subsystem 26 that the start-up restores.
 class Reference
@@ -22,13 +25,19 @@ public:
     // nothing until picture books exist.
     void SetPictureSize() {}
 
-    // Shows the phonetic-symbol chart Form19, owned by the main window; it does nothing
-    // until the chart exists.
-    void showForm19() {}
-    // The help viewer Form11 with its title and a help text of the program folder, modeless
-    // over `owner`; built by the reference windows.
-    void showForm11(const QString &title, const QString &file, QWidget *owner) { (void)title, (void)file, (void)owner; }
+    // Shows the phonetic-symbol chart Form19 modeless, owned by the main window; an open
+    // chart only comes to the front (form19.cpp).
+    void showForm19();
+    // The help viewer Form11 with `title` and the program-folder text `file`, modeless over
+    // `owner`; an open viewer takes the new title and text and comes to the front
+    // (form11.cpp).
+    void showForm11(const QString &title, const QString &file, QWidget *owner);
+    // The windows while they are open (each closes itself and is made again when next shown).
+    Form11 *form11() const;
+    Form19 *form19() const;
 
 private:
-    [[maybe_unused]] Form1 &m_main;
+    Form1 &m_main;
+    QPointer<QWidget> m_form11;
+    QPointer<QWidget> m_form19;
 };

@@ -75,6 +75,8 @@ public:
     void RegLabel_MouseDown(Qt::MouseButton Button);
     void RegLabel_MouseUp(Qt::MouseButton Button);
     void mailLabel_Click();
+    // "下载离线语音包" of the "更多" menu (DownLoadLesson): the offline voice-pack text.
+    void DownLoadLesson_Click();
     // Puts the title-bar links that exist at their design places, moved down and sideways
     // by the interface font's corrections (WindowChrome::MiniLabelDrop, MiniLabelShift).
     void placeTitleLinks();

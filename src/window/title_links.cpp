@@ -3,9 +3,11 @@
 #include "window/panel_mouse.h"
 
 #include "app/form1.h"
+#include "reference/reference.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QLabel>
@@ -123,10 +125,13 @@ QMenu &PanelMouse::MoreSoftware()
     if (!m_moreSoftware) {
         m_moreSoftware = new QMenu(QStringLiteral("更多"), &main);
         m_moreSoftware->setObjectName(QStringLiteral("MoreSoftware"));
-        // The items' work belongs to the help page, the voice-pack text and the home
-        // page; they do nothing until those exist.
-        for (const char *caption : {"常见问题", "下载离线语音包", "访问主页"})
-            m_moreSoftware->addAction(QString::fromUtf8(caption));
+        // The help page and the home page do nothing until they exist; the voice-pack
+        // item shows the offline voice-pack text.
+        m_moreSoftware->addAction(QStringLiteral("常见问题"));
+        QAction *voicePack = m_moreSoftware->addAction(QStringLiteral("下载离线语音包"));
+        voicePack->setObjectName(QStringLiteral("DownLoadLesson"));
+        QObject::connect(voicePack, &QAction::triggered, &main, [this] { DownLoadLesson_Click(); });
+        m_moreSoftware->addAction(QStringLiteral("访问主页"));
     }
     return *m_moreSoftware;
 }
@@ -155,6 +160,11 @@ void PanelMouse::RegLabel_MouseUp(Qt::MouseButton)
         MoreSoftware().popup(QCursor::pos());
     else if (caption == QStringLiteral("语音"))
         main.Picture7(12).show();
+}
+
+void PanelMouse::DownLoadLesson_Click()
+{
+    main.reference().showForm11(QStringLiteral("离线语音包"), QStringLiteral("\\SETTING\\download.rtf"), &main);
 }
 
 void PanelMouse::mailLabel_Click()

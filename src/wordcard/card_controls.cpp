@@ -11,6 +11,7 @@
 #include "playback/playback.h"
 #include "reference/reference.h"
 #include "wordcard/card_geometry.h"
+#include "wordcard/card_rules.h"
 #include "words/words.h"
 
 #include <QKeyEvent>
@@ -263,18 +264,27 @@ void WordPictureForm::inflectionHelp()
 
 void WordPictureForm::keypad(int digit)
 {
-    // The keys take no focus, so the editor keeps its caret and selection.
-    Text1_4->insert(QString::number(digit));
+    // The keys take no focus, so the editor keeps its caret and selection; the symbol
+    // replaces the selection or goes in at the caret.
+    Text1_4->insert(CardRules::keypadSymbol(digit));
 }
 
 bool WordPictureForm::eventFilter(QObject *watched, QEvent *event)
 {
     const bool editor = watched == Text1_4 || watched == Text1_5 || watched == Text1_6;
     if (editor && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter commits by moving the focus off the box; it never types a line break.
             WordPicture->setFocus();
+            return true;
+        }
+        // In the phonetic editor a digit key types the keypad's symbol for it, as the
+        // keypad's second row tells; phonetics hold no digits.
+        if (watched == Text1_4 && key >= Qt::Key_0 && key <= Qt::Key_9
+            && !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keypad(key - Qt::Key_0);
             return true;
         }
     }

@@ -68,4 +68,11 @@ QString inflectionName(const QString &surface, const QString &meaning)
     return name;
 }
 
+QString keypadSymbol(int digit)
+{
+    // By digit: key 0 types "ʌ", key 1 "ː", ... key 9 "ʊ".
+    static const char16_t *const symbols[10] = {u"ʌ", u"ː", u"ɑ", u"ɔ", u"ə", u"ʃ", u"ŋ", u"æ", u"ɪ", u"ʊ"};
+    return digit >= 0 && digit <= 9 ? QString::fromUtf16(symbols[digit]) : QString();
+}
+
 } // namespace CardRules

@@ -24,4 +24,8 @@ QStringList cutPhrase(const QString &headword, const QString &separator, int *po
 // applies (an irregular form).
 QString inflectionName(const QString &surface, const QString &meaning);
 
+// The phonetic keypad: the IPA symbol that digit key `digit` (0 to 9) types into the
+// phonetic editor, the symbols no keyboard has that the dictionary's phonetics use most.
+QString keypadSymbol(int digit);
+
 } // namespace CardRules

@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "wordcard/card_pictures.h"
+#include "wordcard/card_rules.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -222,9 +223,10 @@ void WordPictureForm::buildControls()
     pictures[48]->hide();
     label(pictures[48], QStringLiteral("特殊字符:"), song, 9, 0)->move(m_main.tw(45), m_main.tw(30));
     label(pictures[48], QStringLiteral("对应按键:"), song, 9, 0)->move(m_main.tw(45), m_main.tw(255));
+    // The top row shows the symbol each key below it types.
     for (int i = 0; i < 10; ++i) {
         const QString digit = QString::number((i + 1) % 10);
-        label1[209 + i] = l1(209 + i, pictures[48], digit, QString(), 9.75);
+        label1[209 + i] = l1(209 + i, pictures[48], CardRules::keypadSymbol((i + 1) % 10), QString(), 9.75);
         label1[209 + i]->setFont(pron);
         label1[209 + i]->move(m_main.tw(900 + 165 * i), m_main.tw(30));
         label1[6 + i] = l1(6 + i, pictures[48], digit, song, 9.75);

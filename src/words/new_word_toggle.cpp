@@ -1,12 +1,15 @@
 // Words: SetSenKeyWord, the Ctrl + right click on a word of the current sentence that sets
-// or clears its new-word mark in the lesson, and the word menu's command for the same.
+// or clears its new-word mark in the lesson, its full-text twin SetAllKeyWord, and the
+// word menu's command for the same.
 #include "app/form1.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "notes/notes.h"
+#include "playback/deferred_timers.h"
 #include "playback/deferred_widgets.h"
+#include "playback/playback.h"
 #include "words/new_word_mark.h"
 #include "words/words.h"
 
@@ -19,22 +22,31 @@ QColor foreColor(const QWidget &w)
     return w.palette().color(QPalette::WindowText);
 }
 
-// The full-text label of token `token` of shown sentence f: the labels of a sentence
-// follow the closing label of the one before it (label 0 for sentence 1).
-int fullTextLabel(Form1 &main, int f, int token)
+// The full-text label before the first word of shown sentence f: the labels of a sentence
+// follow the closing label of the one before it (label 0 for sentence 1); -1 when the full
+// text has fewer sentences.
+int sentenceAnchor(Form1 &main, int f)
 {
     LessonOpener &opener = main.lesson().opener();
     LessonRows &rows = opener.rows();
+    if (f == 1)
+        return 0;
     int closing = 0;
-    int anchor = 0;
-    for (int k = 1; k <= opener.AllWordCount && closing < f - 1; ++k) {
+    for (int k = 1; k <= opener.AllWordCount; ++k) {
         if (rows.AllWordTextLabel(k).caption().startsWith(u'#') && ++closing == f - 1)
-            anchor = k;
+            return k;
     }
-    if (closing < f - 1)
+    return -1;
+}
+
+// The full-text label of token `token` of shown sentence f, 0 when there is none.
+int fullTextLabel(Form1 &main, int f, int token)
+{
+    const int anchor = sentenceAnchor(main, f);
+    if (anchor < 0)
         return 0;
     const int k = anchor + token;
-    return k <= opener.AllWordCount ? k : 0;
+    return k <= main.lesson().opener().AllWordCount ? k : 0;
 }
 
 } // namespace
@@ -47,29 +59,54 @@ void Words::SetSenKeyWord()
     if (f < 1 || f > m_main.BasicLabel.count() || CurrentTokenIndex < 1)
         return;
     StudyPanels &p = m_main.lesson().panels();
-    QLabel &label = p.SenWordLabel(CurrentTokenIndex);
-    const QColor plain = foreColor(p.SenWordLabel(0));
+    const bool mark = foreColor(p.SenWordLabel(CurrentTokenIndex)) == foreColor(p.SenWordLabel(0));
+    setNewWordMark(mark, CurrentTokenIndex, LoadTokenIndex, fullTextLabel(m_main, f, LoadTokenIndex));
+}
+
+void Notes::SetAllKeyWord()
+{
+    if (!m_main.AllSetWord)
+        return;
+    const int f = m_main.f;
+    const int k = m_main.playback().deferred().AllCurrentWord;
+    LessonOpener &opener = m_main.lesson().opener();
+    if (f < 1 || f > m_main.BasicLabel.count() || k < 1 || k > opener.AllWordCount)
+        return;
+    // Only a word of the current sentence: its token is its place after the sentence's anchor.
+    const int anchor = sentenceAnchor(m_main, f);
+    const int token = k - anchor;
+    LessonRows &rows = opener.rows();
+    if (anchor < 0 || token < 1 || rows.AllWordTextLabel(k).caption().startsWith(u'#'))
+        return;
+    const bool mark = rows.AllWordTextLabel(k).foreColor() == rows.AllWordTextLabel(0).foreColor();
+    m_main.words().setNewWordMark(mark, token, token, k);
+}
+
+void Words::setNewWordMark(bool mark, int slot, int token, int label)
+{
+    const int f = m_main.f;
+    StudyPanels &p = m_main.lesson().panels();
     const QColor wordColor = m_main.lesson().opener().wordColor();
-    const bool mark = foreColor(label) == plain;
     const bool markers = ShowKeyMode == QLatin1String("1");
 
-    // The sentence row and the record: the token LoadWordToken read last. The shown record
-    // is its whole-lesson record, so the filtered view writes the whole lesson by index.
+    // The sentence row and the record. The shown record is its whole-lesson record, so the
+    // filtered view writes the whole lesson by index.
     const QString record = m_main.BasicLabel.record(f);
-    setForeColor(label, mark ? wordColor : plain);
-    if (markers)
-        p.KeyWordPicture(CurrentTokenIndex).setVisible(mark);
-    m_main.BasicLabel.setRecord(f, mark ? NewWordMark::marked(record, LoadTokenIndex)
-                                        : NewWordMark::unmarked(record, LoadTokenIndex));
+    if (QLabel *row = p.SenWordLabel.at(slot)) {
+        setForeColor(*row, mark ? wordColor : foreColor(p.SenWordLabel(0)));
+        if (markers)
+            p.KeyWordPicture(slot).setVisible(mark);
+    }
+    m_main.BasicLabel.setRecord(f, mark ? NewWordMark::marked(record, token) : NewWordMark::unmarked(record, token));
 
     // The full-text label of the same token, whose colour the word list is built from.
-    if (const int k = fullTextLabel(m_main, f, LoadTokenIndex); k > 0) {
+    if (label > 0) {
         LessonRows &rows = m_main.lesson().opener().rows();
-        rows.AllWordTextLabel(k).setForeColor(mark ? wordColor : rows.AllWordTextLabel(0).foreColor());
+        rows.AllWordTextLabel(label).setForeColor(mark ? wordColor : rows.AllWordTextLabel(0).foreColor());
         if (markers)
-            rows.WordShape(k).setVisible(mark);
+            rows.WordShape(label).setVisible(mark);
         else if (!mark)
-            rows.WordShape(k).hide();
+            rows.WordShape(label).hide();
     }
 
     m_main.SaveData();
@@ -77,15 +114,21 @@ void Words::SetSenKeyWord()
     ListMode();
     WordListHoverRow = 0;
 }
-
 void Words::ToggleNewWord()
 {
     m_main.AllSetWord = true;
     m_main.SenSetWord = true;
-    if (m_main.mode() == StudyMode::FullText)
+    if (m_main.mode() == StudyMode::FullText) {
         m_main.notes().SetAllKeyWord();
-    else
+    } else {
+        // The card's word of the sentence row, whichever slot a click or a word panel
+        // made current last.
+        const int slot = menuWordSlot();
+        CurrentTokenIndex = slot;
+        LoadTokenIndex = slot;
+        LoadWordToken();
         SetSenKeyWord();
+    }
     GetWord();
     m_main.AllSetWord = false;
     m_main.SenSetWord = false;

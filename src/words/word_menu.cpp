@@ -1,5 +1,5 @@
 // Words: the word card's menu "单词菜单", worded for the card's word and its sentence
-// before it pops up.
+// before it pops up, and the word menus' switches into word browse and sentence fill-in.
 #include "words/words.h"
 
 #include "app/form1.h"
@@ -13,6 +13,7 @@
 #include "modes/form2.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
+#include "video/video.h"
 
 #include <QAction>
 #include <QCursor>
@@ -41,7 +42,7 @@ void Words::WordMoreSet()
     // The word is a new word while its label is not in its array's plain colour.
     bool plain = true;
     StudyPanels &panels = main.lesson().panels();
-    const int slot = main.exercises().CurrentWriteIndex;
+    const int slot = menuWordSlot();
     if (main.mode() == StudyMode::FullText) {
         LessonRows &r = main.lesson().opener().rows();
         const RowLabel *word = r.AllWordTextLabel.at(main.playback().deferred().AllCurrentWord);
@@ -62,4 +63,46 @@ void Words::WordMoreSet()
     WebWordItemsSet();
     if (menus.WordMenu)
         menus.WordMenu->popup(QCursor::pos());
+}
+
+int Words::menuWordSlot() const
+{
+    const StudyMode mode = m_main.mode();
+    if (mode == StudyMode::WordBrowse || mode == StudyMode::SentenceFillIn || ChosenWordIndex < 1)
+        return m_main.exercises().CurrentWriteIndex;
+    return ChosenWordIndex;
+}
+
+void Words::WordModeEntry(WordMenuEntry entry)
+{
+    Form1 &main = m_main;
+    DeferredActions &steps = main.playback().deferred();
+    const bool fromCard = entry == WordMenuEntry::CardToBrowse || entry == WordMenuEntry::CardToFillIn;
+    const bool browse = entry == WordMenuEntry::CardToBrowse || entry == WordMenuEntry::ListToBrowse;
+
+    // The card can be over full-screen video or the mini window; both are left first.
+    if (fromCard) {
+        steps.leaveFullScreen();
+        steps.leaveMiniMode();
+    }
+    if (const QAction *read = main.form2().CurrentWordRead; read && read->isChecked())
+        ReadWord();
+    steps.enterMode(browse ? StudyMode::WordBrowse : StudyMode::SentenceFillIn);
+    if (entry == WordMenuEntry::ListToBrowse)
+        main.form2().IntoRecord();
+    else if (entry == WordMenuEntry::ListToFillIn)
+        main.form2().IntoWordMode();
+
+    if (browse)
+        steps.browseHint();
+    else
+        steps.fillInHint();
+    main.Picture7(49).hide();
+
+    if (fromCard)
+        main.video().sck();
+    if (entry == WordMenuEntry::CardToBrowse)
+        main.Timer25(38).setEnabled(true); // the word's dictionary entry, 10 ms later
+    if (browse)
+        steps.browseSubMode();
 }

@@ -146,6 +146,10 @@ public:
     void showCardFor(const QString &word, bool read);   // shows the word card, owned by the video window in video mode
     void SetWordButtons();    // enables the word-navigation buttons of the card
     void SetSenKeyWord();     // with Ctrl held, toggles the new-word mark of word CurrentTokenIndex
+    // The new-word mark of token `token` of sentence f set (`mark`) or cleared in the
+    // record, on sentence-row slot `slot` and full-text label `label` (0: none); the lesson
+    // saved and the word list rebuilt. The edit of SetSenKeyWord and SetAllKeyWord.
+    void setNewWordMark(bool mark, int slot, int token, int label);
     void skl();               // hides the card, pauses and explains the five star levels
     QString Label7_0;         // Label7(0): frequency level name of the current word, or empty
 
@@ -369,6 +373,15 @@ public:
 
     // --- Word menus and the offline word sounds (word_menu.cpp) ---
 public:
+    // The four items of the word menus that switch to a word study mode with the current
+    // word: the card's "查看单词详解" and "用该单词做填空", the word list's "查看单词详解"
+    // and "用当前单词做填空".
+    enum class WordMenuEntry { CardToBrowse, CardToFillIn, ListToBrowse, ListToFillIn };
+    void WordModeEntry(WordMenuEntry entry);
+    // The sentence-row slot of the word the card menu acts on: the current word of the word
+    // panels (CurrentWriteIndex), elsewhere the word last clicked (ChosenWordIndex), whose
+    // card is the one shown.
+    int menuWordSlot() const;
 
 private:
     QPointer<QWidget> m_levelStrip;

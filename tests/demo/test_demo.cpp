@@ -351,7 +351,7 @@ TEST(DemoPictures, EachPictureIsARealFileOfItsKind)
     const char *pictures[] = {"logo.ico", "Point.gif", "Read_0.gif", "Read_1.gif", "WordAdd.gif", "SenRead.gif",
                               "check_0.jpg", "check_1.jpg", "EnglishCheck_0.jpg", "EnglishCheck_1.jpg",
                               "ChineseCheck_0.jpg", "ChineseCheck_1.jpg", "Star_0.jpg", "Star_1.jpg", "option_0.bmp",
-                              "option_1.bmp"};
+                              "option_1.bmp", "face01.jpg"};
     for (const char *name : pictures) {
         QFile file(programFile(QStringLiteral("Bitmap/") + QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;

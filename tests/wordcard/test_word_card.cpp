@@ -10,6 +10,7 @@
 #include "platform/media_engine.h"
 #include "playback/playback.h"
 #include "speech/speech.h"
+#include "wordcard/card_rules.h"
 #include "wordcard/word_picture_form.h"
 #include "words/form4.h"
 #include "words/words.h"
@@ -23,6 +24,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -378,3 +380,56 @@ TEST_F(WordCardTest, TheGradeAndStudyCountTipsSayWhatTheTagsMean)
 }
 
 } // namespace
+
+// The keypad under the phonetic editor types IPA symbols: its symbol row and its key row
+// replace the selection or insert at the caret and take no focus; a digit key typed into
+// the editor gives the same symbol, and the edit commits with them.
+TEST_F(WordCardTest, TheKeypadTypesPhoneticSymbolsIntoThePhoneticEditor)
+{
+    Form1 &main = startSentenceStudy();
+    QLabel *word = firstWord(main);
+    ASSERT_NE(word, nullptr);
+    click(word);
+    WordPictureForm &card = main.words().wordCard();
+    ASSERT_TRUE(card.isVisible());
+    main.form2().EditSet(1).trigger(); // "修改音标"
+    QLineEdit *editor = card.Text1_4;
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_TRUE(card.Picture7(48).isVisible()) << "the keypad shows with the editor";
+    editor->setFocus();
+
+    // Symbol row Label1(209) .. (218) for keys 1 .. 9, 0; key row Label1(6) .. (15).
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(card.Label1(209 + i).text(), CardRules::keypadSymbol((i + 1) % 10));
+        EXPECT_EQ(card.Label1(6 + i).text(), QString::number((i + 1) % 10));
+    }
+    const QString five = CardRules::keypadSymbol(5);
+    const QString zero = CardRules::keypadSymbol(0);
+    const auto release = [](QLabel &key) { QTest::mouseRelease(&key, Qt::LeftButton, {}, key.rect().center()); };
+
+    editor->setText(u"kæst"_s);
+    editor->setSelection(1, 2);
+    release(card.Label1(213));
+    EXPECT_EQ(editor->text(), u"k"_s + five + u"t"_s) << "symbol 5 replaces the selection";
+    EXPECT_EQ(editor->cursorPosition(), 2);
+    editor->setText(u"kæt"_s);
+    editor->setCursorPosition(3);
+    release(card.Label1(10));
+    EXPECT_EQ(editor->text(), u"kæt"_s + five) << "key 5 inserts at the caret";
+    editor->setCursorPosition(1);
+    release(card.Label1(218));
+    EXPECT_EQ(editor->text(), u"k"_s + zero + u"æt"_s + five) << "symbol 0 inserts in the middle";
+    EXPECT_EQ(editor->cursorPosition(), 2);
+    EXPECT_EQ(card.Label1(218).focusPolicy(), Qt::NoFocus) << "the keypad takes no focus";
+
+    // A digit typed into the editor is its symbol; letters stay letters.
+    editor->setText(u"pe"_s);
+    editor->setCursorPosition(2);
+    QTest::keyClicks(editor, u"5t"_s);
+    EXPECT_EQ(editor->text(), u"pe"_s + five + u"t"_s);
+
+    // The commit (the editor losing its focus) stores the phonetic with its symbols.
+    main.words().LostFocus4();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(main.words().WordPronText, u"pe"_s + five + u"t"_s);
+}
