@@ -4,8 +4,10 @@
 
 #include "app/form1.h"
 #include "data/record_fields.h"
+#include "data/sentence_record.h"
 #include "data/slot_names.h"
 #include "data/study_list_record.h"
+#include "exercises/exercise_scores.h"
 #include "exercises/exercises.h"
 #include "exercises/fill_in_rules.h"
 #include "lesson/lesson_counters.h"
@@ -265,4 +267,23 @@ void FillIn::examStep(const QString &score)
         m.playback().WordSoundStop();
         m.playback().loop().SenFrist();
     });
+}
+
+// ---- a new pass --------------------------------------------------------------------------
+
+void Scores::WordReturn()
+{
+    // The spelling statuses go from every word token of the lesson, and only from there: a
+    // note or a Chinese line that holds the same words stays. Outside an exam the lesson
+    // opens again at its first new word.
+    Form1 &main = m_main;
+    QLabel &pass = main.Label1(303);
+    const bool reopened = ExerciseScores::newPass(main, StudyListRecord::ScoredExercise::FillIn, pass, [](const QString &record) {
+        return SentenceRecord::withoutTokenMarks(record, SentenceRecord::SpellingStatus,
+                                                 {FillInRules::MissStatus, FillInRules::RightStatus});
+    }, ExerciseScores::PassStart::FirstNewWord);
+    if (!reopened) { // the opening lays the panel out itself
+        QLabel &icon = main.lesson().opener().IconImage(34);
+        icon.move(pass.x() + pass.width() + main.tw(60 * main.DpiRatio), icon.y());
+    }
 }
