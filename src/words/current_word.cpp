@@ -115,6 +115,8 @@ void Words::GetWord()
     fill.button(u"Command1"_s).setEnabled(Command1Enabled);
     fill.button(u"Command5"_s).setEnabled(Command5Enabled);
     SetWordButtons();
+    // The fill word's set-up showed the buttons of the word before; now they follow this one.
+    SetCurrentNext();
     main.Picture7(28).hide();
     main.Picture7(19).hide();
 }
@@ -163,7 +165,6 @@ static void goToWord(Form1 &main, int f, int k)
     words.GetWord();
     if (main.mode() == StudyMode::SentenceFillIn)
         main.form2().SetFoc();
-    words.SetCurrentNext();
 }
 
 void Words::Command1_Click()

@@ -446,4 +446,30 @@ TEST_F(FillInTest, AgainDuringTheExamSavesButStaysOnTheWord)
     EXPECT_EQ(fillWord(), u8("name")) << "the lesson is not opened again";
 }
 
+TEST_F(FillInTest, TheStepButtonsFollowTheFillWord)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    // Which of each pair shows: "下一词" or the end button, "上一词" or its stand-in.
+    const auto shown = [this](const char *name) { return !fill().button(u8(name)).isHidden(); };
+    struct Step
+    {
+        const char *word;
+        bool next, previous;
+    } steps[] = {{"morning", true, false}, {"name", true, true}, {"meet", false, true}};
+    for (const Step &step : steps) {
+        ASSERT_EQ(fillWord(), u8(step.word));
+        EXPECT_EQ(shown("Command1"), step.next) << step.word;
+        EXPECT_EQ(shown("Command6"), !step.next) << step.word;
+        EXPECT_EQ(shown("Command5"), step.previous) << step.word;
+        EXPECT_EQ(shown("Command7(3)"), !step.previous) << step.word;
+        if (step.next)
+            key(Qt::Key_Down); // "下一词"
+    }
+    // Back from the last word with "上一词".
+    key(Qt::Key_Up);
+    EXPECT_EQ(fillWord(), u8("name"));
+    EXPECT_TRUE(shown("Command1"));
+    EXPECT_FALSE(shown("Command6"));
+}
+
 } // namespace
