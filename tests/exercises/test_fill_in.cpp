@@ -472,4 +472,34 @@ TEST_F(FillInTest, TheStepButtonsFollowTheFillWord)
     EXPECT_FALSE(shown("Command6"));
 }
 
+TEST_F(FillInTest, TheResultsBoxOfTestModeCoversNoButton)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    const char *const names[] = {"Command5", "Command7(3)", "Command1", "Command6", "Command7(2)",
+                                 "Command9", "Command7(1)", "Command7(0)", "Command8"};
+    const auto covered = [&] {
+        QStringList under;
+        const QRect results = m().Picture7(72).geometry();
+        for (const char *name : names) {
+            const ImageButton &b = fill().button(u8(name));
+            if (!b.isHidden() && !m().Picture7(72).isHidden() && b.geometry().intersects(results))
+                under << u8(name);
+        }
+        return under;
+    };
+    const int practiceTop = fill().button(u8("Command1")).y();
+
+    m().form2().SetTheMode(1).trigger();
+    ASSERT_FALSE(m().Picture7(72).isHidden());
+    EXPECT_EQ(covered(), QStringList());
+    // A complete word moves the box further down; the row goes with it.
+    type(u8("morning"));
+    ASSERT_TRUE(complete());
+    EXPECT_EQ(covered(), QStringList());
+    closeBoxes();
+
+    m().form2().SetTheMode(0).trigger();
+    EXPECT_EQ(fill().button(u8("Command1")).y(), practiceTop) << "practice mode keeps its row";
+}
+
 } // namespace
