@@ -94,6 +94,7 @@ void FillIn::makeResultsBox()
     pass.move(tw(4300), tw(1230));
     pass.adjustSize();
     pass.show();
+    pass.installEventFilter(this);
     LessonOpener &opener = main.lesson().opener();
     for (int icon : {60, 34}) {
         QLabel &image = opener.IconImage(icon);
@@ -112,6 +113,7 @@ void FillIn::makeResultsBox()
     again.move(tw(4300), tw(1530));
     again.adjustSize();
     again.hide();
+    again.installEventFilter(this);
     QWidget &notice = main.Picture7(75);
     notice.setParent(&box);
     auto *noticeText = new QLabel(u"提示：当前单词非测试词，请点击“下一词”开始测试"_s, &notice);
@@ -192,6 +194,7 @@ void FillIn::CurrentWordSave()
     if (score.fillLeft(track.width(), bar.width(), &left))
         bar.move(left, bar.y());
     QLabel &pass = main.Label1(303);
+    pass.adjustSize(); // its caption came with the lesson, perhaps in another font
     pass.move(progress.x() + progress.width() + tw(105), pass.y());
     QLabel &passIcon = main.lesson().opener().IconImage(34);
     passIcon.move(pass.x() + pass.width() + tw(30), pass.y());

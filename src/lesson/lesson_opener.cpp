@@ -347,6 +347,7 @@ void LessonOpener::countLesson()
         main.Label1(block.accuracyLabel).setText(score.accuracy());
 
         QLabel &pass = main.Label1(block.passLabel);
+        pass.adjustSize(); // the caption is the lesson's pass; the icon goes after all of it
         pass.move(progress.x() + progress.width() + main.tw(block.firstGap * main.DpiRatio), pass.y());
         QLabel &icon = IconImage(block.icon);
         icon.move(pass.x() + pass.width() + main.tw(block.secondGap * main.DpiRatio), icon.y());

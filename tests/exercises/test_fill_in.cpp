@@ -12,6 +12,7 @@
 #include "exercises/exercises.h"
 #include "exercises/fill_in.h"
 #include "exercises/fill_in_rules.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
@@ -500,6 +501,32 @@ TEST_F(FillInTest, TheResultsBoxOfTestModeCoversNoButton)
 
     m().form2().SetTheMode(0).trigger();
     EXPECT_EQ(fill().button(u8("Command1")).y(), practiceTop) << "practice mode keeps its row";
+}
+
+TEST_F(FillInTest, TheResultsBoxShowsThePassAndTheAgainLinkWhole)
+{
+    constexpr Marked One[] = {{1, 3, "morning"}};
+    ASSERT_NO_FATAL_FAILURE(open(One, true));
+    type(u8("morning"));
+    closeBoxes();
+    QWidget &box = m().Picture7(72);
+    ASSERT_FALSE(box.isHidden());
+    // A font chosen later (the window's) leaves no caption cut.
+    QFont font = m().Label1(303).font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    box.setFont(font);
+    QCoreApplication::processEvents();
+    for (QWidget *w : {static_cast<QWidget *>(&m().Label1(303)), static_cast<QWidget *>(&m().Label1(262))})
+        EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+    box.setFont(QFont());
+    for (QWidget *w : {static_cast<QWidget *>(&m().Label1(303)), static_cast<QWidget *>(&m().Label1(262)),
+                       static_cast<QWidget *>(&m().lesson().opener().IconImage(34))}) {
+        ASSERT_EQ(w->parentWidget(), &box);
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+        EXPECT_TRUE(box.rect().contains(w->geometry()))
+            << w->objectName().toStdString() << " " << w->geometry().x() << "," << w->geometry().y() << " "
+            << w->geometry().width() << "x" << w->geometry().height() << " in " << box.width() << "x" << box.height();
+    }
 }
 
 } // namespace
