@@ -89,6 +89,9 @@ void ListenChoice::setUp()
     area->setMouseTracking(true);
     // Its clicks are its own: the recall panel behind does not take them as well.
     area->setAttribute(Qt::WA_NoMousePropagation);
+    // It stands over the recall panel's Chinese line, which is the answer: it hides it.
+    area->setAutoFillBackground(true);
+    area->raise();
     ChoiceOptionRows::make(main, *area, QStringLiteral("Label8"), QStringLiteral("Image7"), OptionProperty, this);
     LessonOpener &icons = main.lesson().opener();
     for (int n : {72, 73, 74}) {

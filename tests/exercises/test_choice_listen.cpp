@@ -193,4 +193,22 @@ TEST_F(ListenChoiceTest, LastAnswerRecordsTheScoreAndANewPassClearsTheLesson)
     EXPECT_EQ(label(344), u8("（未测试）"));
 }
 
+TEST_F(ListenChoiceTest, TheOptionsCoverTheChineseLineTheyAsk)
+{
+    start({.show = true, .quiet = true});
+    m().setMode(StudyMode::ListeningRecall);
+    m().form2().modeSwitch().ModeSelect();
+    m().form2().ClickModeNum(2).trigger(); // "听译练习"
+    ASSERT_FALSE(panel().isHidden());
+    ASSERT_NO_FATAL_FAILURE(goTo(1));
+    StudyPanels &p = m().lesson().panels();
+    const QLabel &chinese = *p.ClickWordChineseLabel;
+    ASSERT_EQ(chinese.parentWidget(), panel().parentWidget());
+    const QPoint centre = chinese.geometry().center();
+    ASSERT_TRUE(panel().geometry().contains(centre)) << "the options stand where the Chinese line is";
+    QWidget *top = panel().parentWidget()->childAt(centre);
+    EXPECT_TRUE(top == &panel() || panel().isAncestorOf(top)) << (top ? top->objectName().toStdString() : "none");
+    EXPECT_TRUE(panel().autoFillBackground()) << "nothing behind shows through";
+}
+
 } // namespace
