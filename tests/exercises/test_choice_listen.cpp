@@ -204,11 +204,19 @@ TEST_F(ListenChoiceTest, TheOptionsCoverTheChineseLineTheyAsk)
     StudyPanels &p = m().lesson().panels();
     const QLabel &chinese = *p.ClickWordChineseLabel;
     ASSERT_EQ(chinese.parentWidget(), panel().parentWidget());
+    ASSERT_TRUE(chinese.isVisible() && !chinese.text().isEmpty()) << chinese.text().toStdString();
     const QPoint centre = chinese.geometry().center();
     ASSERT_TRUE(panel().geometry().contains(centre)) << "the options stand where the Chinese line is";
     QWidget *top = panel().parentWidget()->childAt(centre);
     EXPECT_TRUE(top == &panel() || panel().isAncestorOf(top)) << (top ? top->objectName().toStdString() : "none");
-    EXPECT_TRUE(panel().autoFillBackground()) << "nothing behind shows through";
+
+    // What the learner sees is the same with the Chinese line there or not.
+    QWidget &recall = *panel().parentWidget();
+    const QImage seen = recall.grab().toImage();
+    p.ClickWordChineseLabel->hide();
+    const QImage without = recall.grab().toImage();
+    p.ClickWordChineseLabel->show();
+    EXPECT_TRUE(seen == without) << "the answer shows through the options";
 }
 
 } // namespace
