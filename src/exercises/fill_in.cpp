@@ -654,14 +654,6 @@ bool FillIn::eventFilter(QObject *watched, QEvent *event)
             placeButtonRow();
         return QObject::eventFilter(watched, event);
     }
-    if (watched == &main.Label1(303) || watched == &main.Label1(262)) {
-        // The window's font is chosen after the lesson has opened: the labels keep their
-        // whole caption in it.
-        // The label measures its caption in the new font only after the event.
-        if (type == QEvent::FontChange)
-            QMetaObject::invokeMethod(static_cast<QLabel *>(watched), &QLabel::adjustSize, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
     if (type == QEvent::MouseMove && watched == m_panel)
         CurrentWordModePicture_MouseMove();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)

@@ -18,6 +18,7 @@
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
+#include "platform/caption_fit.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
@@ -94,7 +95,7 @@ void FillIn::makeResultsBox()
     pass.move(tw(4300), tw(1230));
     pass.adjustSize();
     pass.show();
-    pass.installEventFilter(this);
+    CaptionFit::follow(pass); // the window's font is chosen after the lesson has opened
     LessonOpener &opener = main.lesson().opener();
     for (int icon : {60, 34}) {
         QLabel &image = opener.IconImage(icon);
@@ -113,7 +114,7 @@ void FillIn::makeResultsBox()
     again.move(tw(4300), tw(1530));
     again.adjustSize();
     again.hide();
-    again.installEventFilter(this);
+    CaptionFit::follow(again);
     QWidget &notice = main.Picture7(75);
     notice.setParent(&box);
     auto *noticeText = new QLabel(u"提示：当前单词非测试词，请点击“下一词”开始测试"_s, &notice);

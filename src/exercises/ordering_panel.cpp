@@ -21,6 +21,7 @@
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
+#include "platform/caption_fit.h"
 #include "platform/effect_sound.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
@@ -158,6 +159,7 @@ void Ordering::setUp()
     if (pass.text().isEmpty())
         pass.setText(QStringLiteral("[第1遍]"));
     pass.setCursor(Qt::PointingHandCursor);
+    CaptionFit::follow(pass); // the window's font is chosen after the lesson has opened
     QLabel &complete = main.lesson().opener().IconImage(59);
     complete.setParent(&box);
     complete.setText(QStringLiteral("✔"));

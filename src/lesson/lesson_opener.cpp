@@ -25,6 +25,7 @@
 #include "library/download_form.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
+#include "platform/caption_fit.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
@@ -347,7 +348,10 @@ void LessonOpener::countLesson()
         main.Label1(block.accuracyLabel).setText(score.accuracy());
 
         QLabel &pass = main.Label1(block.passLabel);
-        pass.adjustSize(); // the caption is the lesson's pass; the icon goes after all of it
+        // The caption is the lesson's pass, in the window's font even when that is chosen
+        // later; the icon goes after all of it.
+        pass.adjustSize();
+        CaptionFit::follow(pass);
         pass.move(progress.x() + progress.width() + main.tw(block.firstGap * main.DpiRatio), pass.y());
         QLabel &icon = IconImage(block.icon);
         icon.move(pass.x() + pass.width() + main.tw(block.secondGap * main.DpiRatio), icon.y());
@@ -718,6 +722,8 @@ void LessonOpener::dictationStrip()
     const double r = main.DpiRatio;
     strip.move(main.lesson().panels().SenModePicture->x() + main.tw(60 * r), strip.y());
     QLabel &pass = main.Label1(296);
+    pass.adjustSize();
+    CaptionFit::follow(pass);
     pass.move(progress.x() + progress.width() + main.tw(105 * r), pass.y());
     IconImage(36).move(pass.x() + pass.width() + main.tw(30 * r), IconImage(36).y());
 }

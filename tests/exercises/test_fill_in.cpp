@@ -511,14 +511,15 @@ TEST_F(FillInTest, TheResultsBoxShowsThePassAndTheAgainLinkWhole)
     closeBoxes();
     QWidget &box = m().Picture7(72);
     ASSERT_FALSE(box.isHidden());
-    // A font chosen later (the window's) leaves no caption cut.
-    QFont font = m().Label1(303).font();
+    // A font the window chooses later leaves no caption of the exercises' pass labels cut.
+    QFont font = m().font();
     font.setPointSizeF(font.pointSizeF() * 2);
-    box.setFont(font);
+    m().setFont(font);
     QCoreApplication::processEvents();
-    for (QWidget *w : {static_cast<QWidget *>(&m().Label1(303)), static_cast<QWidget *>(&m().Label1(262))})
-        EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
-    box.setFont(QFont());
+    for (int n : {262, 294, 296, 303, 322, 348})
+        EXPECT_GE(m().Label1(n).width(), m().Label1(n).sizeHint().width()) << n;
+    m().setFont(QFont());
+    QCoreApplication::processEvents();
     for (QWidget *w : {static_cast<QWidget *>(&m().Label1(303)), static_cast<QWidget *>(&m().Label1(262)),
                        static_cast<QWidget *>(&m().lesson().opener().IconImage(34))}) {
         ASSERT_EQ(w->parentWidget(), &box);
