@@ -90,8 +90,9 @@ void Ordering::setUp()
     // The panel's presses are its own: they neither drag the window nor reach its owner.
     panel->setAttribute(Qt::WA_NoMousePropagation);
 
-    // The usage line over the answer row.
-    caption(main, 65, *panel, QStringLiteral("点击乱序的的单词，将其按句子顺序排列"), 390, 150 + 330, scaled);
+    // The usage line in the panel's bottom line, where the other sentence panels have
+    // theirs: over the answer row it lay under the words put into their slots.
+    caption(main, 65, *panel, QStringLiteral("点击乱序的的单词，将其按句子顺序排列"), 390, 5950, scaled);
 
     // The marker over the next blank.
     QLabel &marker = main.Label1(68);
