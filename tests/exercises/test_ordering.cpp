@@ -276,6 +276,9 @@ TEST_F(OrderingTest, TheUsageLineIsClearOfTheSentenceAndItsChips)
             EXPECT_FALSE(place(c).intersects(line)) << "chip " << n;
     }
     EXPECT_GE(shownSlots, 3) << "two words and the comma in their slots";
+    // The pass label shows its whole caption.
+    const QLabel &pass = m().Label1(294);
+    EXPECT_GE(pass.width(), pass.sizeHint().width()) << pass.text().toStdString();
     EXPECT_LE(line.bottom(), p().OrderModePicture->height()) << "inside the panel";
 }
 
