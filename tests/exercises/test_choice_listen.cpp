@@ -162,7 +162,10 @@ TEST_F(ListenChoiceTest, LastAnswerRecordsTheScoreAndANewPassClearsTheLesson)
     editLesson(1, [](int n, const QString &record) {
         if (n == 13)
             return record;
-        return RecordFields::withField(record, SentenceRecord::ListenTranslate, n % 2 ? u8("（正确）") : u8("（错误）"));
+        const QString judged =
+            RecordFields::withField(record, SentenceRecord::ListenTranslate, n % 2 ? u8("（正确）") : u8("（错误）"));
+        // A note in the learner's words that reads like a verdict.
+        return n == 2 ? RecordFields::withField(judged, SentenceRecord::Note, u8("复习（正确）")) : judged;
     });
     ASSERT_NO_FATAL_FAILURE(startListening(13));
     EXPECT_EQ(label(353), QStringLiteral("12"));
@@ -188,6 +191,8 @@ TEST_F(ListenChoiceTest, LastAnswerRecordsTheScoreAndANewPassClearsTheLesson)
     QTest::mouseClick(&m().Label1(356), Qt::LeftButton);
     for (int n : {1, 2, 13})
         EXPECT_EQ(verdictOnDisk(n), QString()) << n;
+    EXPECT_EQ(RecordFields::field(lessonRecords().value(1), SentenceRecord::Note), u8("复习（正确）"));
+    EXPECT_EQ(label(353), QStringLiteral("0")) << "the note counts as no answer";
     EXPECT_EQ(label(348), u8("[第2遍]"));
     EXPECT_EQ(m().f, 1);
     EXPECT_EQ(label(344), u8("（未测试）"));
