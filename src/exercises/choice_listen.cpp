@@ -142,6 +142,8 @@ void ListenChoice::setUp()
     place(main.Label1(366), 4200, 45);
     place(main.Label1(344), 5100, 45);
     place(icons.IconImage(74), 6300, 45);
+    // The tick beside the status is for a sentence answered right.
+    icons.IconImage(74).setVisible(main.Label1(344).text() == QStringView(ChoiceRules::ListenRight));
     caption(QStringLiteral("测试进度："), 0, 420);
     QWidget &track = main.Picture7(87);
     track.setParent(&stats);

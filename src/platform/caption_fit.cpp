@@ -17,8 +17,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The label measures its caption in the new font only once the event is through.
-        if (event->type() == QEvent::FontChange)
+        // The label measures its caption in the new font only once the event is through. A
+        // style can give it its font when it is first shown, so a show measures it too.
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::Show)
             QMetaObject::invokeMethod(static_cast<QLabel *>(watched), &QLabel::adjustSize, Qt::QueuedConnection);
         return false;
     }

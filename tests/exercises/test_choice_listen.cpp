@@ -224,4 +224,19 @@ TEST_F(ListenChoiceTest, TheOptionsCoverTheChineseLineTheyAsk)
     EXPECT_TRUE(seen == without) << "the answer shows through the options";
 }
 
+TEST_F(ListenChoiceTest, TheTickBesideTheStatusIsForASentenceAnsweredRight)
+{
+    ASSERT_NO_FATAL_FAILURE(startListening(1));
+    QLabel &tick = m().lesson().opener().IconImage(74);
+    EXPECT_TRUE(tick.isHidden()) << "not answered yet";
+    choose(1); // option 1 holds the sentence's own Chinese
+    EXPECT_EQ(label(344), u8("（正确）"));
+    EXPECT_FALSE(tick.isHidden());
+    closeMessages();
+    ASSERT_NO_FATAL_FAILURE(goTo(2));
+    EXPECT_TRUE(tick.isHidden()) << "sentence 2 is not answered";
+    ASSERT_NO_FATAL_FAILURE(goTo(1));
+    EXPECT_FALSE(tick.isHidden()) << "sentence 1 was answered right";
+}
+
 } // namespace
