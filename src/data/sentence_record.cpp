@@ -4,6 +4,8 @@
 #include "data/record_fields.h"
 #include "platform/number_text.h"
 
+#include <QStringList>
+
 #include <limits>
 
 namespace SentenceRecord {
@@ -75,6 +77,38 @@ QString withStudyCount(const QString &record, int count)
 bool hasRecording(QStringView record)
 {
     return !(RecordFields::field(record, Start) == u"0" && RecordFields::field(record, End) == u"0");
+}
+
+QString withoutTokenMarks(const QString &record, int subfield, std::initializer_list<QStringView> marks)
+{
+    const QString english = RecordFields::field(record, English);
+    QStringList tokens = english.split(u'^');
+    bool changed = false;
+    for (QString &token : tokens) {
+        // A token too short to reach the subfield holds no status.
+        if (RecordFields::fieldCount(token, u'$') <= subfield)
+            continue;
+        QString status = RecordFields::field(token, subfield, u'$');
+        const qsizetype before = status.size();
+        for (QStringView mark : marks)
+            if (!mark.isEmpty())
+                status.remove(mark.toString());
+        if (status.size() != before) {
+            token = RecordFields::withField(token, subfield, status, u'$');
+            changed = true;
+        }
+    }
+    return changed ? RecordFields::withField(record, English, tokens.join(u'^')) : record;
+}
+
+QString tokenSubfields(QStringView record, int subfield)
+{
+    QStringList statuses;
+    const QString english = RecordFields::field(record, English);
+    for (QStringView token : QStringView(english).split(u'^'))
+        if (RecordFields::fieldCount(token, u'$') > subfield)
+            statuses.append(RecordFields::field(token, subfield, u'$'));
+    return statuses.join(u'^');
 }
 
 } // namespace SentenceRecord

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <initializer_list>
+
 namespace SentenceRecord {
 
 // Field numbers. 8 to 11 are empty; fields beyond 17 are empty and carried unchanged.
@@ -56,5 +58,18 @@ QString withStudyCount(const QString &record, int count);
 // False when fields 3 and 4 are both "0": the sentence has no recording and is spoken by
 // the English voice.
 bool hasRecording(QStringView record);
+
+// Subfields of a word token (a token of field 1, cut at "$"): 4 holds the fill-in's
+// spelling status, 5 the meaning choice's status.
+enum TokenField : int {
+    SpellingStatus = 4,
+    ChoiceStatus = 5,
+};
+
+// The record with every occurrence of `marks` removed from subfield `subfield` of each
+// word token; the rest of the record (the Chinese, a note) is left as it is.
+QString withoutTokenMarks(const QString &record, int subfield, std::initializer_list<QStringView> marks);
+// Subfield `subfield` of each of the record's word tokens, joined by "^".
+QString tokenSubfields(QStringView record, int subfield);
 
 } // namespace SentenceRecord

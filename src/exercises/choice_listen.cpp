@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 namespace {
@@ -89,6 +90,9 @@ void ListenChoice::setUp()
     area->setMouseTracking(true);
     // Its clicks are its own: the recall panel behind does not take them as well.
     area->setAttribute(Qt::WA_NoMousePropagation);
+    // It stands over the recall panel's Chinese line, which is the answer (its paint
+    // covers it, see eventFilter).
+    area->raise();
     ChoiceOptionRows::make(main, *area, QStringLiteral("Label8"), QStringLiteral("Image7"), OptionProperty, this);
     LessonOpener &icons = main.lesson().opener();
     for (int n : {72, 73, 74}) {
@@ -138,6 +142,8 @@ void ListenChoice::setUp()
     place(main.Label1(366), 4200, 45);
     place(main.Label1(344), 5100, 45);
     place(icons.IconImage(74), 6300, 45);
+    // The tick beside the status is for a sentence answered right.
+    icons.IconImage(74).setVisible(main.Label1(344).text() == QStringView(ChoiceRules::ListenRight));
     caption(QStringLiteral("测试进度："), 0, 420);
     QWidget &track = main.Picture7(87);
     track.setParent(&stats);
@@ -406,6 +412,18 @@ void ListenChoice::SoundChineseModePicture_Click()
 bool ListenChoice::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Paint && watched == panel()) {
+        // The recall panel's Chinese line lies under the options and is their answer: the
+        // panel's background covers it, and only it, so the panel's help line and buttons
+        // further down stay in view.
+        QWidget *area = panel();
+        if (const QLabel *chinese = main.lesson().panels().ClickWordChineseLabel;
+            chinese && chinese->parentWidget() == area->parentWidget()) {
+            QPainter painter(area);
+            painter.fillRect(chinese->geometry().translated(-area->pos()), area->palette().color(QPalette::Window));
+        }
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -2,6 +2,7 @@
 #include "exercises/choice_meaning.h"
 
 #include "app/form1.h"
+#include "data/sentence_record.h"
 #include "data/slot_names.h"
 #include "data/study_list_record.h"
 #include "exercises/choice_option_rows.h"
@@ -316,4 +317,22 @@ MeaningChoice &Exercises::meaningChoice()
     if (!m_meaningChoice)
         m_meaningChoice = std::make_shared<MeaningChoice>(m_main);
     return *m_meaningChoice;
+}
+
+// ---- a new pass --------------------------------------------------------------------------
+
+void Scores::SelectReturn()
+{
+    // The choice statuses go from every word token of the lesson, and only from there.
+    // Outside an exam the lesson opens again at its first new word.
+    Form1 &main = m_main;
+    QLabel &pass = main.Label1(322);
+    const bool reopened = ExerciseScores::newPass(main, StudyListRecord::ScoredExercise::MeaningChoice, pass, [](const QString &record) {
+        return SentenceRecord::withoutTokenMarks(record, SentenceRecord::ChoiceStatus,
+                                                 {QStringView(ChoiceRules::MeaningWrong), QStringView(ChoiceRules::MeaningRight)});
+    }, ExerciseScores::PassStart::FirstNewWord);
+    if (!reopened) { // the opening lays the panel out itself
+        QLabel &icon = main.lesson().opener().IconImage(62);
+        icon.move(pass.x() + pass.width() + main.tw(60 * main.DpiRatio), icon.y());
+    }
 }

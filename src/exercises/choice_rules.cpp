@@ -91,10 +91,12 @@ QString withListenVerdict(const QString &record, const QString &verdict)
 
 QString withoutListenVerdicts(const QString &record)
 {
-    QString cleared = record;
-    cleared.remove(QString::fromUtf16(ListenWrong));
-    cleared.remove(QString::fromUtf16(ListenRight));
-    return cleared;
+    // Only the verdict field: a note or a Chinese line holding the same words is the user's.
+    QString verdict = RecordFields::field(record, SentenceRecord::ListenTranslate);
+    const qsizetype before = verdict.size();
+    verdict.remove(QString::fromUtf16(ListenWrong));
+    verdict.remove(QString::fromUtf16(ListenRight));
+    return verdict.size() == before ? record : RecordFields::withField(record, SentenceRecord::ListenTranslate, verdict);
 }
 
 QString withMeaningVerdict(const QString &record, int token, const QString &verdict)

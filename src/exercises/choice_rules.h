@@ -42,7 +42,8 @@ inline constexpr char16_t Untested[] = u"（未测试）";
 // The sentence record with field 16 holding the listen-translate verdict; a record with
 // fewer than 16 "#" is returned as it is.
 QString withListenVerdict(const QString &record, const QString &verdict);
-// The record without any listen-translate verdict, wherever it stands (a new pass).
+// The record without the listen-translate verdict in field 16 (a new pass); the rest of
+// the record, a note say, is left as it is.
 QString withoutListenVerdicts(const QString &record);
 
 // The sentence record with the choice status (the fifth "$" subfield) of word token

@@ -7,6 +7,7 @@
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "scores/scores.h"
+#include "words/words.h"
 
 #include <cmath>
 
@@ -57,7 +58,7 @@ void finishPass(Form1 &main, StudyListRecord::ScoredExercise exercise, const QSt
 }
 
 bool newPass(Form1 &main, StudyListRecord::ScoredExercise exercise, QLabel &passLabel,
-             const std::function<QString(const QString &)> &clear)
+             const std::function<QString(const QString &)> &clear, PassStart start)
 {
     const int at = main.StudyListText.find(main.Label1(13).text());
     const int stored = at < 0 ? 0 : StudyListRecord::scoreCount(main.StudyListText.record(at), exercise);
@@ -73,7 +74,10 @@ bool newPass(Form1 &main, StudyListRecord::ScoredExercise exercise, QLabel &pass
     if (main.scores().ExamBarVisible)
         return false;
     main.LoadData();
-    main.playback().loop().SenFrist();
+    if (start == PassStart::FirstNewWord)
+        main.words().WordFrist();
+    else
+        main.playback().loop().SenFrist();
     return true;
 }
 

@@ -26,11 +26,14 @@ bool append(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString
 void finishPass(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString &score,
                 const QString &subject, const QString &nextSubject, double weight, std::function<void()> next);
 
+// Where a new pass begins: the sentence exercises at the first sentence, the word
+// exercises at the lesson's first new word.
+enum class PassStart { FirstSentence, FirstNewWord };
+
 // A new pass of `exercise`: `passLabel` shows the pass after the scores stored ("[第3遍]"
 // after two), every record of the lesson (shown or not) goes through `clear`, the lesson
-// is saved and, outside an exam, opened again at its first sentence. True when it was
-// opened again.
+// is saved and, outside an exam, opened again at `start`. True when it was opened again.
 bool newPass(Form1 &main, StudyListRecord::ScoredExercise exercise, QLabel &passLabel,
-             const std::function<QString(const QString &)> &clear);
+             const std::function<QString(const QString &)> &clear, PassStart start = PassStart::FirstSentence);
 
 } // namespace ExerciseScores

@@ -632,9 +632,30 @@ void FillIn::CurrentWordModePicture_MouseMove()
         main.Picture7(n).hide();
 }
 
+void FillIn::placeButtonRow()
+{
+    // The results box of test mode grows downwards from the hint lines; the button row
+    // stands below it so that none of the buttons is covered.
+    const QWidget &results = main.Picture7(72);
+    int top = tw(ButtonRowTop);
+    if (!results.isHidden() && results.parentWidget() == m_panel)
+        top = std::max(top, results.y() + results.height() + tw(60));
+    for (const ButtonPlace &place : Buttons) {
+        ImageButton &b = button(QString::fromLatin1(place.name));
+        b.move(b.x(), top);
+    }
+    QWidget &first = main.Picture7(28);
+    first.move(first.x(), top - tw(400));
+}
+
 bool FillIn::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (watched == &main.Picture7(72)) {
+        if (type == QEvent::Move || type == QEvent::Show || type == QEvent::Hide)
+            placeButtonRow();
+        return QObject::eventFilter(watched, event);
+    }
     if (type == QEvent::MouseMove && watched == m_panel)
         CurrentWordModePicture_MouseMove();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)

@@ -89,6 +89,7 @@ protected:
 private:
     void setUp();
     void makeResultsBox();
+    void placeButtonRow();
     void goOn();          // from a complete word to the next new word, or the end step
     void backToTabMode(); // Enter
     void refuse();        // the test-mode refusal of a mouse or fill-key substitute

@@ -4,8 +4,10 @@
 
 #include "app/form1.h"
 #include "data/record_fields.h"
+#include "data/sentence_record.h"
 #include "data/slot_names.h"
 #include "data/study_list_record.h"
+#include "exercises/exercise_scores.h"
 #include "exercises/exercises.h"
 #include "exercises/fill_in_rules.h"
 #include "lesson/lesson_counters.h"
@@ -16,6 +18,7 @@
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
+#include "platform/caption_fit.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
@@ -50,6 +53,7 @@ void FillIn::makeResultsBox()
     QWidget &box = main.Picture7(72);
     box.setParent(m_panel);
     box.resize(tw(5200), tw(1900));
+    box.installEventFilter(this);
     for (const ResultRow &row : ResultRows) {
         auto *caption = new QLabel(QString::fromUtf16(row.caption), &box);
         caption->move(0, tw(row.top));
@@ -91,6 +95,7 @@ void FillIn::makeResultsBox()
     pass.move(tw(4300), tw(1230));
     pass.adjustSize();
     pass.show();
+    CaptionFit::follow(pass); // the window's font is chosen after the lesson has opened
     LessonOpener &opener = main.lesson().opener();
     for (int icon : {60, 34}) {
         QLabel &image = opener.IconImage(icon);
@@ -109,6 +114,7 @@ void FillIn::makeResultsBox()
     again.move(tw(4300), tw(1530));
     again.adjustSize();
     again.hide();
+    CaptionFit::follow(again);
     QWidget &notice = main.Picture7(75);
     notice.setParent(&box);
     auto *noticeText = new QLabel(u"提示：当前单词非测试词，请点击“下一词”开始测试"_s, &notice);
@@ -189,6 +195,7 @@ void FillIn::CurrentWordSave()
     if (score.fillLeft(track.width(), bar.width(), &left))
         bar.move(left, bar.y());
     QLabel &pass = main.Label1(303);
+    pass.adjustSize(); // its caption came with the lesson, perhaps in another font
     pass.move(progress.x() + progress.width() + tw(105), pass.y());
     QLabel &passIcon = main.lesson().opener().IconImage(34);
     passIcon.move(pass.x() + pass.width() + tw(30), pass.y());
@@ -265,4 +272,23 @@ void FillIn::examStep(const QString &score)
         m.playback().WordSoundStop();
         m.playback().loop().SenFrist();
     });
+}
+
+// ---- a new pass --------------------------------------------------------------------------
+
+void Scores::WordReturn()
+{
+    // The spelling statuses go from every word token of the lesson, and only from there: a
+    // note or a Chinese line that holds the same words stays. Outside an exam the lesson
+    // opens again at its first new word.
+    Form1 &main = m_main;
+    QLabel &pass = main.Label1(303);
+    const bool reopened = ExerciseScores::newPass(main, StudyListRecord::ScoredExercise::FillIn, pass, [](const QString &record) {
+        return SentenceRecord::withoutTokenMarks(record, SentenceRecord::SpellingStatus,
+                                                 {FillInRules::MissStatus, FillInRules::RightStatus});
+    }, ExerciseScores::PassStart::FirstNewWord);
+    if (!reopened) { // the opening lays the panel out itself
+        QLabel &icon = main.lesson().opener().IconImage(34);
+        icon.move(pass.x() + pass.width() + main.tw(60 * main.DpiRatio), icon.y());
+    }
 }

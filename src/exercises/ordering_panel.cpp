@@ -21,6 +21,7 @@
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
+#include "platform/caption_fit.h"
 #include "platform/effect_sound.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
@@ -89,8 +90,9 @@ void Ordering::setUp()
     // The panel's presses are its own: they neither drag the window nor reach its owner.
     panel->setAttribute(Qt::WA_NoMousePropagation);
 
-    // The usage line over the answer row.
-    caption(main, 65, *panel, QStringLiteral("点击乱序的的单词，将其按句子顺序排列"), 390, 150 + 330, scaled);
+    // The usage line in the panel's bottom line, where the other sentence panels have
+    // theirs: over the answer row it lay under the words put into their slots.
+    caption(main, 65, *panel, QStringLiteral("点击乱序的的单词，将其按句子顺序排列"), 390, 5950, scaled);
 
     // The marker over the next blank.
     QLabel &marker = main.Label1(68);
@@ -158,6 +160,7 @@ void Ordering::setUp()
     if (pass.text().isEmpty())
         pass.setText(QStringLiteral("[第1遍]"));
     pass.setCursor(Qt::PointingHandCursor);
+    CaptionFit::follow(pass); // the window's font is chosen after the lesson has opened
     QLabel &complete = main.lesson().opener().IconImage(59);
     complete.setParent(&box);
     complete.setText(QStringLiteral("✔"));

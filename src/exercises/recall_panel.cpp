@@ -486,8 +486,10 @@ void RecallPanel::showVariantItems(RecallRules::Variant variant)
     menus.ClickSetChinese->setVisible(items.levelAndChinese);
     menus.CurrentClickMode(2).setVisible(items.scores);
     StudyPanels &p = main.lesson().panels();
-    if (QWidget *choices = p.control(QStringLiteral("SoundChineseModePicture")))
+    if (QWidget *choices = p.control(QStringLiteral("SoundChineseModePicture"))) {
         choices->setVisible(items.listenPanel);
+        choices->raise(); // over the Chinese line
+    }
     if (QWidget *reset = p.control(QStringLiteral("ClickWordModeCommand(4)")))
         reset->setVisible(items.resetButton);
 }

@@ -25,6 +25,7 @@
 #include "library/download_form.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
+#include "platform/caption_fit.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
@@ -67,15 +68,16 @@ struct ScoreBlock
     const char16_t *right;
     const char16_t *wrong;
     bool perSentence;
+    int verdictSubfield; // where a word token keeps the verdict; 0: field 16 of the record
     int rightLabel, answeredLabel, progressLabel, accuracyLabel;
     int track, fill, icon, againLabel, passLabel;
     int firstGap, secondGap;
 };
 
 const ScoreBlock ScoreBlocks[] = {
-    {u"（拼写正确）", u"（出错或查看提示）", false, 310, 314, 299, 312, 76, 77, 34, 262, 303, 105, 30},
-    {u"（选择正确）", u"（选择错误）", false, 339, 327, 334, 340, 79, 80, 62, 330, 322, 105, 30},
-    {u"（正确）", u"（错误）", true, 365, 353, 360, 366, 87, 88, 75, 356, 348, 60, 60},
+    {u"（拼写正确）", u"（出错或查看提示）", false, SentenceRecord::SpellingStatus, 310, 314, 299, 312, 76, 77, 34, 262, 303, 105, 30},
+    {u"（选择正确）", u"（选择错误）", false, SentenceRecord::ChoiceStatus, 339, 327, 334, 340, 79, 80, 62, 330, 322, 105, 30},
+    {u"（正确）", u"（错误）", true, 0, 365, 353, 360, 366, 87, 88, 75, 356, 348, 60, 60},
 };
 
 // A notice of the opener, opened without blocking the opening.
@@ -331,7 +333,13 @@ void LessonOpener::countLesson()
 
     for (const ScoreBlock &block : ScoreBlocks) {
         const int total = block.perSentence ? main.SenCountLabel : WordCountLabel;
-        const LessonCounters::Score score = LessonCounters::score(data, block.right, block.wrong, total);
+        // The marks are counted where the exercise writes them, never in a note or the Chinese.
+        QStringList verdicts;
+        for (QStringView record : QStringView(data).split(u'*', Qt::SkipEmptyParts))
+            verdicts.append(block.verdictSubfield > 0
+                                ? SentenceRecord::tokenSubfields(record, block.verdictSubfield)
+                                : RecordFields::field(record, SentenceRecord::ListenTranslate));
+        const LessonCounters::Score score = LessonCounters::score(verdicts.join(u'*'), block.right, block.wrong, total);
         main.Label1(block.rightLabel).setText(QString::number(score.right));
         main.Label1(block.answeredLabel).setText(QString::number(score.answered));
         QLabel &progress = main.Label1(block.progressLabel);
@@ -340,6 +348,10 @@ void LessonOpener::countLesson()
         main.Label1(block.accuracyLabel).setText(score.accuracy());
 
         QLabel &pass = main.Label1(block.passLabel);
+        // The caption is the lesson's pass, in the window's font even when that is chosen
+        // later; the icon goes after all of it.
+        pass.adjustSize();
+        CaptionFit::follow(pass);
         pass.move(progress.x() + progress.width() + main.tw(block.firstGap * main.DpiRatio), pass.y());
         QLabel &icon = IconImage(block.icon);
         icon.move(pass.x() + pass.width() + main.tw(block.secondGap * main.DpiRatio), icon.y());
@@ -710,6 +722,8 @@ void LessonOpener::dictationStrip()
     const double r = main.DpiRatio;
     strip.move(main.lesson().panels().SenModePicture->x() + main.tw(60 * r), strip.y());
     QLabel &pass = main.Label1(296);
+    pass.adjustSize();
+    CaptionFit::follow(pass);
     pass.move(progress.x() + progress.width() + main.tw(105 * r), pass.y());
     IconImage(36).move(pass.x() + pass.width() + main.tw(30 * r), IconImage(36).y());
 }

@@ -294,6 +294,8 @@ void SentenceShow::splitRecord(const QString &record)
 
     QLabel &status = main.Label1(344);
     status.setText(fields.listenStatus.isEmpty() ? QStringLiteral("（未测试）") : fields.listenStatus);
+    // Its tick shows only for a sentence answered right.
+    main.lesson().opener().IconImage(74).setVisible(status.text() == u"（正确）");
 
     setStudyCount(fields.studyCount);
 

@@ -171,7 +171,6 @@ void ModeSwitch::ModeSelect()
         break;
     case StudyMode::WordBrowse:
         words.GetWord();
-        words.SetCurrentNext();
         showPanelOf(StudyMode::WordBrowse);
         break;
     case StudyMode::WriteWhatYouHear:
@@ -182,7 +181,6 @@ void ModeSwitch::ModeSelect()
         break;
     case StudyMode::SentenceFillIn: {
         words.GetWord();
-        words.SetCurrentNext();
         QLabel &box = main.Label1(157);
         main.Label1(158).move(box.x() + box.width() + px(30), main.Label1(158).y());
         const int slot = ex.CurrentWriteIndex;

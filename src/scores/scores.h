@@ -50,8 +50,8 @@ public:
     // link labels call them; they do nothing until the exams and score tables exist.
     void MenuReturn() {}     // restores the four study settings saved in Label1(387)
     void SaveTestLesson() {} // records the exam score in the exam score table Form35
-    void SelectReturn() {}   // new pass of the meaning choice
-    void WordReturn() {}     // new pass of the sentence fill-in
+    void SelectReturn();     // new pass of the meaning choice (exercises/choice_meaning.cpp)
+    void WordReturn();       // new pass of the sentence fill-in (exercises/fill_in_scoring.cpp)
     void WriteReturn();      // new pass of the dictation (exercises/dictation_test_mode_retest.cpp)
     void OrderToReturn();    // new pass of the sentence ordering (exercises/ordering_panel.cpp)
     void wd2() {}            // appends the dictation lesson score Label1(306) to its score history

@@ -67,6 +67,8 @@ void Words::GetWord()
     showOrdinal();
     setStepButtons();
     SetWordButtons();
+    // The fill word's set-up showed the buttons of the word before; now they follow this one.
+    SetCurrentNext();
     main.Picture7(28).hide();
     main.Picture7(19).hide();
     if (main.mode() == StudyMode::WordBrowse)

@@ -182,6 +182,40 @@ TEST(SentenceRecord, RecordingByFieldsThreeAndFour)
     EXPECT_TRUE(SentenceRecord::hasRecording(u8("^A^#甲#1#2#x#0#0#")));
 }
 
+TEST(SentenceRecord, TokenMarksOnATable)
+{
+    using SentenceRecord::ChoiceStatus;
+    using SentenceRecord::SpellingStatus;
+    const std::initializer_list<QStringView> spelling = {u"（出错或查看提示）", u"（拼写正确）"};
+    struct Row {
+        const char *record;
+        int subfield;
+        const char *cleared;
+        const char *statuses; // the subfield of each token, joined
+    } rows[] = {
+        // Every token's own subfield is emptied; the other subfield stays.
+        {"^Good$good$◆$（拼写正确）$（选择正确）$^ $ $$$$$^day$day$◆$（出错或查看提示）$$$^#早上好#1#2#",
+         SpellingStatus, "^Good$good$◆$$（选择正确）$^ $ $$$$$^day$day$◆$$$$^#早上好#1#2#",
+         "（拼写正确）^^（出错或查看提示）"},
+        {"^Good$good$◆$（拼写正确）$（选择正确）$^#早上好#", ChoiceStatus, "^Good$good$◆$（拼写正确）$$^#早上好#",
+         "（选择正确）"},
+        // The Chinese and a note keep the words; so does a surface that reads like a mark.
+        {"^Good$good$◆$（拼写正确）$$^#好（拼写正确）#1#2#笔记（拼写正确）#", SpellingStatus,
+         "^Good$good$◆$$$^#好（拼写正确）#1#2#笔记（拼写正确）#", "（拼写正确）"},
+        {"^（拼写正确）$x$$$$$^#甲#", SpellingStatus, "^（拼写正确）$x$$$$$^#甲#", ""},
+        // A token too short for the subfield, and a record without "#".
+        {"^Hi$hi$◆^#你好#", SpellingStatus, "^Hi$hi$◆^#你好#", ""},
+        {"^Hi$hi$◆$（拼写正确）$$", SpellingStatus, "^Hi$hi$◆$$$", "（拼写正确）"},
+    };
+    for (const Row &row : rows) {
+        const QString cleared = row.subfield == ChoiceStatus
+                                    ? SentenceRecord::withoutTokenMarks(u8(row.record), row.subfield, {u"（选择错误）", u"（选择正确）"})
+                                    : SentenceRecord::withoutTokenMarks(u8(row.record), row.subfield, spelling);
+        EXPECT_EQ(cleared, u8(row.cleared)) << row.record;
+        EXPECT_EQ(SentenceRecord::tokenSubfields(u8(row.record), row.subfield), u8(row.statuses)) << row.record;
+    }
+}
+
 // ---- lesson texts
 
 TEST(LessonFile, SplitsOnATable)

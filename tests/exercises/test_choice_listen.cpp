@@ -162,7 +162,10 @@ TEST_F(ListenChoiceTest, LastAnswerRecordsTheScoreAndANewPassClearsTheLesson)
     editLesson(1, [](int n, const QString &record) {
         if (n == 13)
             return record;
-        return RecordFields::withField(record, SentenceRecord::ListenTranslate, n % 2 ? u8("（正确）") : u8("（错误）"));
+        const QString judged =
+            RecordFields::withField(record, SentenceRecord::ListenTranslate, n % 2 ? u8("（正确）") : u8("（错误）"));
+        // A note in the learner's words that reads like a verdict.
+        return n == 2 ? RecordFields::withField(judged, SentenceRecord::Note, u8("复习（正确）")) : judged;
     });
     ASSERT_NO_FATAL_FAILURE(startListening(13));
     EXPECT_EQ(label(353), QStringLiteral("12"));
@@ -188,9 +191,52 @@ TEST_F(ListenChoiceTest, LastAnswerRecordsTheScoreAndANewPassClearsTheLesson)
     QTest::mouseClick(&m().Label1(356), Qt::LeftButton);
     for (int n : {1, 2, 13})
         EXPECT_EQ(verdictOnDisk(n), QString()) << n;
+    EXPECT_EQ(RecordFields::field(lessonRecords().value(1), SentenceRecord::Note), u8("复习（正确）"));
+    EXPECT_EQ(label(353), QStringLiteral("0")) << "the note counts as no answer";
     EXPECT_EQ(label(348), u8("[第2遍]"));
     EXPECT_EQ(m().f, 1);
     EXPECT_EQ(label(344), u8("（未测试）"));
+}
+
+TEST_F(ListenChoiceTest, TheOptionsCoverTheChineseLineTheyAsk)
+{
+    start({.show = true, .quiet = true});
+    m().setMode(StudyMode::ListeningRecall);
+    m().form2().modeSwitch().ModeSelect();
+    m().form2().ClickModeNum(2).trigger(); // "听译练习"
+    ASSERT_FALSE(panel().isHidden());
+    ASSERT_NO_FATAL_FAILURE(goTo(1));
+    StudyPanels &p = m().lesson().panels();
+    const QLabel &chinese = *p.ClickWordChineseLabel;
+    ASSERT_EQ(chinese.parentWidget(), panel().parentWidget());
+    ASSERT_TRUE(chinese.isVisible() && !chinese.text().isEmpty()) << chinese.text().toStdString();
+    const QPoint centre = chinese.geometry().center();
+    ASSERT_TRUE(panel().geometry().contains(centre)) << "the options stand where the Chinese line is";
+    QWidget *top = panel().parentWidget()->childAt(centre);
+    EXPECT_TRUE(top == &panel() || panel().isAncestorOf(top)) << (top ? top->objectName().toStdString() : "none");
+
+    // What the learner sees is the same with the Chinese line there or not.
+    QWidget &recall = *panel().parentWidget();
+    const QImage seen = recall.grab().toImage();
+    p.ClickWordChineseLabel->hide();
+    const QImage without = recall.grab().toImage();
+    p.ClickWordChineseLabel->show();
+    EXPECT_TRUE(seen == without) << "the answer shows through the options";
+}
+
+TEST_F(ListenChoiceTest, TheTickBesideTheStatusIsForASentenceAnsweredRight)
+{
+    ASSERT_NO_FATAL_FAILURE(startListening(1));
+    QLabel &tick = m().lesson().opener().IconImage(74);
+    EXPECT_TRUE(tick.isHidden()) << "not answered yet";
+    choose(1); // option 1 holds the sentence's own Chinese
+    EXPECT_EQ(label(344), u8("（正确）"));
+    EXPECT_FALSE(tick.isHidden());
+    closeMessages();
+    ASSERT_NO_FATAL_FAILURE(goTo(2));
+    EXPECT_TRUE(tick.isHidden()) << "sentence 2 is not answered";
+    ASSERT_NO_FATAL_FAILURE(goTo(1));
+    EXPECT_FALSE(tick.isHidden()) << "sentence 1 was answered right";
 }
 
 } // namespace

@@ -116,4 +116,39 @@ TEST_F(MeaningChoiceTest, NewWordAnsweredOncePerPass)
     EXPECT_EQ(label(327), QStringLiteral("1"));
 }
 
+TEST_F(MeaningChoiceTest, AgainWipesTheChoiceVerdictsOnly)
+{
+    // "Good" was spelled right in the fill-in; a note holds the choice's verdicts as words.
+    const QString note = u8("笔记（选择正确）（选择错误）");
+    editLesson(1, [&](int n, const QString &record) {
+        if (n != 1)
+            return record;
+        QString edited = record;
+        edited.replace(u8("^Good$good$◆$$"), u8("^Good$good$◆$（拼写正确）$"));
+        return RecordFields::withField(edited, 5, note);
+    });
+    ASSERT_NO_FATAL_FAILURE(startOnGood());
+    EXPECT_EQ(label(334), u8("0 / 1")) << "the note's words are no verdicts";
+    choose(1);
+    ASSERT_FALSE(m().Label1(330).isHidden());
+    closeMessages();
+    m().setSentence(2);
+
+    // Ctrl with "再次测试" showing starts the second pass.
+    QTest::keyPress(&m(), Qt::Key_Control);
+    QTest::keyRelease(&m(), Qt::Key_Control);
+    EXPECT_EQ(label(322), u8("[第2遍]"));
+    EXPECT_TRUE(m().Label1(330).isHidden());
+    EXPECT_EQ(label(334), u8("0 / 1"));
+    EXPECT_EQ(label(327), QStringLiteral("0"));
+    EXPECT_EQ(m().f, 1) << "back at the lesson's first new word";
+    const QStringList records = lessonRecords();
+    ASSERT_FALSE(records.isEmpty());
+    EXPECT_TRUE(records.at(0).startsWith(u8("^Good$good$◆$（拼写正确）$$"))) << records.at(0).left(40).toStdString();
+    EXPECT_EQ(RecordFields::field(records.at(0), 5), note);
+    EXPECT_EQ(label(299), u8("1 / 1")) << "the fill-in keeps its verdict";
+    const StudyList list = StudyList::load(Book);
+    EXPECT_EQ(list.field(list.find(label(13)), StudyListRecord::ChoiceScores), QStringLiteral("$100$"));
+}
+
 } // namespace

@@ -130,11 +130,12 @@ TEST(ChoiceRules, VerdictsInTheRecords)
     const QString listen = ChoiceRules::withListenVerdict(record, u8("（正确）"));
     EXPECT_EQ(RecordFields::field(listen, 16), u8("（正确）"));
     EXPECT_EQ(RecordFields::fieldCount(listen), RecordFields::fieldCount(record));
-    // A new pass removes the marks wherever they stand.
+    // A new pass removes the verdict from its field only: a note keeps its words.
     const QString twice = RecordFields::withField(listen, 5, u8("笔记（错误）"));
     const QString cleared = ChoiceRules::withoutListenVerdicts(twice);
     EXPECT_EQ(RecordFields::field(cleared, 16), QString());
-    EXPECT_EQ(RecordFields::field(cleared, 5), u8("笔记"));
+    EXPECT_EQ(RecordFields::field(cleared, 5), u8("笔记（错误）"));
+    EXPECT_EQ(RecordFields::fieldCount(cleared), RecordFields::fieldCount(twice));
     // Too short for field 16: unchanged.
     EXPECT_EQ(ChoiceRules::withListenVerdict(u8("^Hi^#你好#"), u8("（正确）")), u8("^Hi^#你好#"));
 

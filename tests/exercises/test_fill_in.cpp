@@ -12,6 +12,7 @@
 #include "exercises/exercises.h"
 #include "exercises/fill_in.h"
 #include "exercises/fill_in_rules.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
@@ -81,7 +82,8 @@ public: // the table rows of a test act through these
 
     // A fresh copy of the demo folder with `words` marked new, the window started on the
     // first marked word in the fill-in, in test or practice mode.
-    void open(std::span<const Marked> words, bool test)
+    void open(std::span<const Marked> words, bool test,
+              const std::function<QString(int, const QString &)> &alsoEdit = {})
     {
         // Nothing of an earlier run stays: no study list, no verdicts.
         closeBoxes();
@@ -101,7 +103,8 @@ public: // the table rows of a test act through these
                     fields[2] = u8("◆");
                     tokens[w.token] = fields.join(u'$');
                 }
-            return RecordFields::withField(record, SentenceRecord::English, tokens.join(u'^'));
+            const QString marked = RecordFields::withField(record, SentenceRecord::English, tokens.join(u'^'));
+            return alsoEdit ? alsoEdit(n, marked) : marked;
         }));
         form->Form_Load();
         form->show();
@@ -363,6 +366,168 @@ TEST_F(FillInTest, TheExamGoesOnToTheListeningTranslation)
     EXPECT_EQ(m().mode(), StudyMode::ListeningRecall);
     EXPECT_TRUE(m().form2().ClickModeNum(2).isChecked());
     EXPECT_EQ(m().Slots.TM(Slot::RecallVariant), u8("2"));
+}
+
+// A status text of a word token, and a note that holds the fill-in's verdicts as words of
+// its own: the note is the learner's and is neither counted nor wiped.
+QString withChoiceStatus(const QString &record, int token, const QString &status)
+{
+    QStringList tokens = RecordFields::field(record, SentenceRecord::English).split(u'^');
+    QStringList fields = tokens.value(token).split(u'$');
+    if (fields.size() > 4)
+        fields[4] = status;
+    tokens[token] = fields.join(u'$');
+    return RecordFields::withField(record, SentenceRecord::English, tokens.join(u'^'));
+}
+
+const char *const VerdictNote = "复习（拼写正确）（出错或查看提示）";
+
+TEST_F(FillInTest, AgainWipesTheSpellingVerdictsOnlyAndStartsAtTheFirstWord)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, true, [](int n, const QString &record) {
+        if (n == 1) // "morning" was answered in the meaning choice
+            return withChoiceStatus(record, 3, u8("（选择正确）"));
+        if (n == 2)
+            return RecordFields::withField(record, SentenceRecord::Note, u8(VerdictNote));
+        return record;
+    }));
+    // The note's words are no verdicts: nothing is judged yet, one meaning is chosen.
+    EXPECT_EQ(m().Label1(299).text(), u8("0 / 3"));
+    EXPECT_EQ(m().Label1(334).text(), u8("1 / 3"));
+    EXPECT_TRUE(m().Label1(262).isHidden());
+
+    // A pass: right, a hint, right.
+    type(u8("morning"));
+    key(Qt::Key_Space);
+    key(Qt::Key_F6);
+    type(u8("name"));
+    key(Qt::Key_Space);
+    type(u8("meet"));
+    ASSERT_EQ(storedHistory(), u8("$066$"));
+    ASSERT_FALSE(m().Label1(262).isHidden());
+    EXPECT_EQ(m().Label1(303).text(), u8("[第1遍]")) << "the label names the pass just completed";
+    closeBoxes();
+
+    // Ctrl with "再次测试" showing starts the second pass.
+    QTest::keyPress(&box(), Qt::Key_Control);
+    QTest::keyRelease(&box(), Qt::Key_Control);
+    EXPECT_EQ(m().Label1(303).text(), u8("[第2遍]"));
+    EXPECT_TRUE(m().Label1(262).isHidden());
+    EXPECT_EQ(m().Label1(299).text(), u8("0 / 3"));
+    EXPECT_EQ(m().f, 1);
+    EXPECT_EQ(fillWord(), u8("morning"));
+    for (const Marked &w : ThreeWords)
+        EXPECT_EQ(storedStatus(w), QString()) << w.word;
+    const QStringList records = lessonRecords();
+    EXPECT_EQ(RecordFields::field(records.at(1), SentenceRecord::Note), u8(VerdictNote));
+    EXPECT_TRUE(RecordFields::field(records.at(0), SentenceRecord::English).contains(u8("$morning$◆$$（选择正确）$")))
+        << "the meaning choice keeps its verdict";
+    EXPECT_EQ(m().Label1(334).text(), u8("1 / 3"));
+    EXPECT_EQ(storedHistory(), u8("$066$")) << "the history stays";
+
+    // The new pass is judged again from the start.
+    type(u8("morning"));
+    EXPECT_EQ(storedStatus(ThreeWords[0]), u8("（拼写正确）"));
+    EXPECT_EQ(m().Label1(299).text(), u8("1 / 3"));
+}
+
+TEST_F(FillInTest, AgainDuringTheExamSavesButStaysOnTheWord)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, true));
+    type(u8("morning"));
+    key(Qt::Key_Space);
+    ASSERT_EQ(fillWord(), u8("name"));
+    ASSERT_EQ(storedStatus(ThreeWords[0]), u8("（拼写正确）"));
+
+    m().scores().ExamBarVisible = true;
+    QTest::mouseClick(&m().Label1(262), Qt::LeftButton, {}, QPoint(2, 2)); // "再次测试"
+    m().scores().ExamBarVisible = false;
+    EXPECT_EQ(storedStatus(ThreeWords[0]), QString());
+    EXPECT_EQ(m().Label1(303).text(), u8("[第1遍]")) << "no score was recorded for the pass";
+    EXPECT_EQ(fillWord(), u8("name")) << "the lesson is not opened again";
+}
+
+TEST_F(FillInTest, TheStepButtonsFollowTheFillWord)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    // Which of each pair shows: "下一词" or the end button, "上一词" or its stand-in.
+    const auto shown = [this](const char *name) { return !fill().button(u8(name)).isHidden(); };
+    struct Step
+    {
+        const char *word;
+        bool next, previous;
+    } steps[] = {{"morning", true, false}, {"name", true, true}, {"meet", false, true}};
+    for (const Step &step : steps) {
+        ASSERT_EQ(fillWord(), u8(step.word));
+        EXPECT_EQ(shown("Command1"), step.next) << step.word;
+        EXPECT_EQ(shown("Command6"), !step.next) << step.word;
+        EXPECT_EQ(shown("Command5"), step.previous) << step.word;
+        EXPECT_EQ(shown("Command7(3)"), !step.previous) << step.word;
+        if (step.next)
+            key(Qt::Key_Down); // "下一词"
+    }
+    // Back from the last word with "上一词".
+    key(Qt::Key_Up);
+    EXPECT_EQ(fillWord(), u8("name"));
+    EXPECT_TRUE(shown("Command1"));
+    EXPECT_FALSE(shown("Command6"));
+}
+
+TEST_F(FillInTest, TheResultsBoxOfTestModeCoversNoButton)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    const char *const names[] = {"Command5", "Command7(3)", "Command1", "Command6", "Command7(2)",
+                                 "Command9", "Command7(1)", "Command7(0)", "Command8"};
+    const auto covered = [&] {
+        QStringList under;
+        const QRect results = m().Picture7(72).geometry();
+        for (const char *name : names) {
+            const ImageButton &b = fill().button(u8(name));
+            if (!b.isHidden() && !m().Picture7(72).isHidden() && b.geometry().intersects(results))
+                under << u8(name);
+        }
+        return under;
+    };
+    const int practiceTop = fill().button(u8("Command1")).y();
+
+    m().form2().SetTheMode(1).trigger();
+    ASSERT_FALSE(m().Picture7(72).isHidden());
+    EXPECT_EQ(covered(), QStringList());
+    // A complete word moves the box further down; the row goes with it.
+    type(u8("morning"));
+    ASSERT_TRUE(complete());
+    EXPECT_EQ(covered(), QStringList());
+    closeBoxes();
+
+    m().form2().SetTheMode(0).trigger();
+    EXPECT_EQ(fill().button(u8("Command1")).y(), practiceTop) << "practice mode keeps its row";
+}
+
+TEST_F(FillInTest, TheResultsBoxShowsThePassAndTheAgainLinkWhole)
+{
+    constexpr Marked One[] = {{1, 3, "morning"}};
+    ASSERT_NO_FATAL_FAILURE(open(One, true));
+    type(u8("morning"));
+    closeBoxes();
+    QWidget &box = m().Picture7(72);
+    ASSERT_FALSE(box.isHidden());
+    // A font the window chooses later leaves no caption of the exercises' pass labels cut.
+    QFont font = m().font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    m().setFont(font);
+    QCoreApplication::processEvents();
+    for (int n : {262, 294, 296, 303, 322, 348})
+        EXPECT_GE(m().Label1(n).width(), m().Label1(n).sizeHint().width()) << n;
+    m().setFont(QFont());
+    QCoreApplication::processEvents();
+    for (QWidget *w : {static_cast<QWidget *>(&m().Label1(303)), static_cast<QWidget *>(&m().Label1(262)),
+                       static_cast<QWidget *>(&m().lesson().opener().IconImage(34))}) {
+        ASSERT_EQ(w->parentWidget(), &box);
+        EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+        EXPECT_TRUE(box.rect().contains(w->geometry()))
+            << w->objectName().toStdString() << " " << w->geometry().x() << "," << w->geometry().y() << " "
+            << w->geometry().width() << "x" << w->geometry().height() << " in " << box.width() << "x" << box.height();
+    }
 }
 
 } // namespace

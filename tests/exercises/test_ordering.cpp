@@ -255,4 +255,31 @@ TEST_F(OrderingTest, LastSentenceRecordsTheLessonScore)
     EXPECT_NE(chipOf(QStringLiteral("Tom")), nullptr);
 }
 
+TEST_F(OrderingTest, TheUsageLineIsClearOfTheSentenceAndItsChips)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou));
+    click(QStringLiteral("Nice"));
+    click(QStringLiteral("to"));
+    const QLabel &usage = m().Label1(65);
+    ASSERT_EQ(usage.text(), QString::fromUtf8("点击乱序的的单词，将其按句子顺序排列"));
+    ASSERT_EQ(usage.parentWidget(), p().OrderModePicture);
+    const QRect line = usage.geometry();
+    QWidget *panel = p().OrderModePicture;
+    const auto place = [panel](const QWidget *w) { return QRect(w->mapTo(panel, QPoint(0, 0)), w->size()); };
+    int shownSlots = 0;
+    for (int n = 1; n <= 6; ++n) {
+        if (QLabel *slot = p().OrderLabel.at(n); slot && !slot->isHidden()) {
+            ++shownSlots;
+            EXPECT_FALSE(place(slot).intersects(line)) << "slot " << n;
+        }
+        if (QLabel *c = p().ShowClickLabel.at(n); c && !c->isHidden())
+            EXPECT_FALSE(place(c).intersects(line)) << "chip " << n;
+    }
+    EXPECT_GE(shownSlots, 3) << "two words and the comma in their slots";
+    // The pass label shows its whole caption.
+    const QLabel &pass = m().Label1(294);
+    EXPECT_GE(pass.width(), pass.sizeHint().width()) << pass.text().toStdString();
+    EXPECT_LE(line.bottom(), p().OrderModePicture->height()) << "inside the panel";
+}
+
 } // namespace

@@ -389,10 +389,12 @@ TEST_F(LessonOpenerTest, CountersAndScoreLabelsComeFromTheLessonText)
     // Ten new words, three spelt right and one wrong; two of three sentences dictated;
     // every sentence answered in the listening translation.
     QStringList lesson;
-    lesson << record(u8("^Apple$apple$◆$$$$^ ^pear$pear$◆$$$$^ ^plum$plum$◆$$$$^ ^fig$fig$◆$$$$^.^"), u8("水果"),
-                     u8("0"), u8("1"), {{}, u8("85"), {}, u8("（拼写正确）（拼写正确）"), {}, {}, {}, {}, {}, {}, {}, u8("（正确）")});
-    lesson << record(u8("^Red$red$◆$$$$^ ^green$green$◆$$$$^ ^blue$blue$◆$$$$^.^"), u8("颜色"), u8("1"), u8("2"),
-                     {{}, u8("85"), {}, u8("（拼写正确）（出错或查看提示）"), {}, {}, {}, {}, {}, {}, {}, u8("（正确）")});
+    // The spelling verdicts stand in the words' tokens; the same words in a note count nothing.
+    lesson << record(u8("^Apple$apple$◆$（拼写正确）$$$^ ^pear$pear$◆$（拼写正确）$$$^ ^plum$plum$◆$$$$^ ^fig$fig$◆$$$$^.^"),
+                     u8("水果"), u8("0"), u8("1"),
+                     {u8("（拼写正确）"), u8("85"), {}, {}, {}, {}, {}, {}, {}, {}, {}, u8("（正确）")});
+    lesson << record(u8("^Red$red$◆$（拼写正确）$$$^ ^green$green$◆$（出错或查看提示）$$$^ ^blue$blue$◆$$$$^.^"), u8("颜色"),
+                     u8("1"), u8("2"), {{}, u8("85"), {}, {}, {}, {}, {}, {}, {}, {}, {}, u8("（正确）")});
     lesson << record(u8("^One$one$◆$$$$^ ^two$two$◆$$$$^ ^six$six$◆$$$$^.^"), u8("数字"), u8("2"), u8("3"),
                      {{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, u8("（正确）")});
     writeLesson(Book, 1, lesson);
