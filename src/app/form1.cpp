@@ -171,6 +171,7 @@ Form1::Form1(QWidget *parent)
     playback().wireSpeakerIcons();
     fulltext().mouse().wire();
     fulltext().wireControls();
+    words().wireTestCard();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 
     TreeView1 = new BookTreeView(*m_bookTree, this);

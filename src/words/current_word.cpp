@@ -134,6 +134,7 @@ void Words::SetWordButtons()
     fill.button(u"Command7(3)"_s).setEnabled(any);
     if (any)
         fill.button(u"Command8"_s).setEnabled(true);
+    syncBrowseButtons();
 }
 
 void Words::SetCurrentNext()
@@ -147,6 +148,7 @@ void Words::SetCurrentNext()
     end.setAccessibleName(end.caption());
     fill.button(u"Command5"_s).setVisible(Command5Enabled);
     fill.button(u"Command7(3)"_s).setVisible(!Command5Enabled);
+    syncBrowseButtons();
 }
 
 // Sentence `f` made current when it is another one, word k of it the fill word.
