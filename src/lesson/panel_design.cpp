@@ -121,7 +121,7 @@ constexpr Item WordBrowse[] = {
     {"Label1(143)", Kind::Label, {390, 1000, 0, 0}, "", true},
     {"VoiceEnglishTextLabel", Kind::Label, {390, WordRowTop, 0, 0}, "", false},
     {"VoiceChineseTextLabel", Kind::Chinese, ChinesePlace, "", true},
-    {"Label1(151)", Kind::Chinese, ChinesePlace, "左键点击显示单词，右键点击提示，双击显示整句", false},
+    {"Label1(151)", Kind::Chinese, ChinesePlace, "", false},
     // The current word's tag row and the rows under it; the word-browse layout moves
     // them below the meaning line as their contents change.
     {"Label1(144)", Kind::Label, {390, 900, 0, 0}, "", true},

@@ -103,8 +103,6 @@ void Words::wireTestCard()
     help.show();
     main.Label1(150).setCursor(Qt::PointingHandCursor);
     main.Label1(143).setCursor(Qt::PointingHandCursor);
-    main.Label1(151).setText(u"左键点击显示单词，右键点击提示，双击显示整句"_s);
-    main.Label1(151).setAccessibleName(main.Label1(151).text());
 
     // The button row and its inert previous-word button.
     for (int index : {0, 1, 2, 3, 4, 5, 6}) {
