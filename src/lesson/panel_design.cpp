@@ -46,7 +46,6 @@ constexpr Item Sentence[] = {
     {"Command2", Kind::Button, button(0), "上一句", false},
     {"SenNextCommand", Kind::Button, button(1), "下一句", true},
     {"SenBegainCommand", Kind::Button, button(2), "首句", false},
-    {"VoiceModeCommand(3)", Kind::Button, button(3), "标准读音", true},
     {"RecordCommand", Kind::Button, button(4), "录音", true},
     {"RecordStopCommand", Kind::Button, button(4), "停止录音", false},
     {"UserVoiceCommand", Kind::Button, button(5), "播放录音", true},
@@ -109,8 +108,7 @@ constexpr Item WordBrowse[] = {
     {"VoiceModeCommand(0)", Kind::Button, browseButton(1275, 1260), "首词", false},
     {"VoiceModeCommand(4)", Kind::Button, browseButton(2550, 1200), "读词", true},
     {"VoiceModeCommand(6)", Kind::Button, browseButton(3765, 1200), "读句", true},
-    // Kept out of sight, left of the panel.
-    {"VoiceModeCommand(5)", Kind::Button, browseButton(-3000, 1245), "上一词", false},
+    {"VoiceModeCommand(5)", Kind::Button, button(0), "上一句", false},
     {"Picture7(19)", Kind::Label, {15, 450, 0, 0}, "当前已是第1词", false},
     // Right of the row: the study count, the word's origin and its ordinal.
     {"StudyCount", Kind::Label, {5100, 105, 0, 300}, "", true},

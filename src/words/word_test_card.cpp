@@ -105,7 +105,7 @@ void Words::wireTestCard()
     main.Label1(143).setCursor(Qt::PointingHandCursor);
 
     // The button row and its inert previous-word button.
-    for (int index : {0, 1, 2, 3, 4, 5, 6}) {
+    for (int index : {0, 1, 2, 4, 5, 6}) {
         ImageButton &button = browseButton(main, index);
         button.setAccessibleName(button.caption());
         QObject::connect(&button, &ImageButton::clicked, &button, [this, index] { VoiceModeCommand_Click(index); });
@@ -302,9 +302,6 @@ void Words::VoiceModeCommand_Click(int Index)
         // self-built book without a recording is spoken (PickReadSen, also SenReadAsked).
         main.NoteReadSen = true;
         playback.PickReadSen = true;
-        playback.SenPlayCommand_Click();
-        break;
-    case 3:
         playback.SenPlayCommand_Click();
         break;
     default:

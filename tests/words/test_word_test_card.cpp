@@ -18,6 +18,8 @@
 #include "platform/vb_timer.h"
 #include "playback/playback.h"
 #include "speech/speech.h"
+#include "window/window_chrome.h"
+#include "window/window_layout.h"
 #include "words/words.h"
 
 #include <QAction>
@@ -277,6 +279,10 @@ TEST_F(WordTestCardTest, TheButtonRowStepsReadsAndPlays)
     for (ImageButton *b : {&previous, &next, &end, &inert, &button("VoiceModeCommand(4)"), &button("VoiceModeCommand(6)")})
         EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
     w().SetCurrentNext();
+    // The row stays along the top of the panel when the window grows.
+    m().resize(m().width() + 200, m().height() + 300);
+    m().chrome().layout().WinMax();
+    EXPECT_LT(next.y() + next.height(), label(142).y());
 
     // At the first new word "上一词" gives way to its inert stand-in, which says so.
     EXPECT_FALSE(previous.isVisible());
