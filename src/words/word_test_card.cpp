@@ -24,6 +24,7 @@
 #include "window/window_layout.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,19 @@ QWidget &notTestBanner(Form1 &main, QWidget &choice)
         banner.hide();
     }
     return banner;
+}
+
+// The meaning question covers the card from the meaning line down, so the answer cannot be
+// read beside its options.
+void coverWithQuestion(Form1 &main, QWidget &choice)
+{
+    QWidget *panel = main.lesson().panels().VoiceModePicture;
+    if (!panel)
+        return;
+    const int top = main.Label1(144).y();
+    choice.setGeometry(0, top, panel->width(), std::max(0, panel->height() - top));
+    setBackColor(choice, backColor(*panel));
+    choice.raise();
 }
 
 } // namespace
@@ -152,6 +166,19 @@ void Words::syncBrowseButtons()
     end.setAccessibleName(end.caption());
 }
 
+void Words::stackHeadwordLines()
+{
+    Form1 &main = m_main;
+    QLabel &headword = main.Label1(142);
+    QLabel &phonetic = main.Label1(143);
+    QLabel &meaning = main.Label1(144);
+    headword.adjustSize();
+    phonetic.adjustSize();
+    meaning.adjustSize();
+    phonetic.move(phonetic.x(), bottomOf(headword) + main.tw(90 * main.DpiRatio));
+    meaning.move(meaning.x(), bottomOf(phonetic) + main.tw(150 * main.DpiRatio));
+}
+
 void Words::setWordView(int view)
 {
     Form1 &main = m_main;
@@ -159,8 +186,11 @@ void Words::setWordView(int view)
     for (int i = 0; i < 3; ++i)
         menus.WordLate(i).setChecked(i == view - 1);
     const bool choice = view == 3;
-    SelectModePictureVisible.attach(&main.exercises().meaningChoice().SelectModePicture());
+    QWidget &question = main.exercises().meaningChoice().SelectModePicture();
+    SelectModePictureVisible.attach(&question);
     SelectModePictureVisible = choice;
+    if (choice)
+        coverWithQuestion(main, question);
     for (QAction *item : {&menus.SelectPlayMode(0), &menus.SelectPlayMode(1), menus.RecordModeRead,
                           menus.RecordReadTime, menus.vju, menus.mbn, menus.RecordPlayRate, menus.WordToolColor})
         if (item)
@@ -216,7 +246,7 @@ void Words::WordView()
     phonetic.adjustSize();
     QLabel &meaning = main.Label1(144);
     meaning.setText(WordChineseText);
-    meaning.adjustSize();
+    stackHeadwordLines();
 
     if (browsing)
         ReadWord();
@@ -267,6 +297,7 @@ void Words::WordView()
 
     // The rows under the meaning follow the texts just written.
     main.chrome().layout().SetCnTop();
+    coverWithQuestion(main, choicePanel);
     if (browsing) {
         if (QWidget *box = panels.control(StudyMode::WordBrowse, u"RichTextBox5"_s))
             box->resize(box->width(), std::max(0, panels.VoiceModePicture->height() - box->y() - tw(590)));

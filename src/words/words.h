@@ -324,6 +324,9 @@ public:
     // panel's (VoiceModeCommand(2), (1), (0) and Command7(4) follow Command1, Command5,
     // Command6 and Command7(3)), so both panels show one navigation state.
     void syncBrowseButtons();
+    // The phonetic Label1(143) under the headword Label1(142), the meaning Label1(144)
+    // under the phonetic, at the sizes of their texts and fonts.
+    void stackHeadwordLines();
     // The settings menu "跟读对比": a view chosen (Form2.WordLate), manual or automatic
     // stepping (Form2.RecordModeSet), the marking colour of the current word
     // (Form2.WordToolColor) (word_browse_menu.cpp).

@@ -163,6 +163,9 @@ TEST_F(WordTestCardTest, TheCardShowsTheWordInEachView)
     EXPECT_TRUE(choicePanel.isVisible());
     EXPECT_TRUE(w().SelectModePictureVisible);
     EXPECT_EQ(label(144).text(), meaning);
+    // The question covers the meaning, so the answer cannot be read beside the options.
+    EXPECT_TRUE(choicePanel.geometry().contains(label(144).geometry()));
+    EXPECT_TRUE(choicePanel.autoFillBackground());
     EXPECT_FALSE(m().Picture7(82).isVisible()) << "a new word is a test word";
 }
 
