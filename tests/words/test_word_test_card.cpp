@@ -345,3 +345,54 @@ TEST_F(WordTestCardTest, TheTranslationAndItsPlaceholderSwapOnClicks)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WordTestCardTest, AutomaticSteppingWarnsWhereTheCoveredMeaningCannotBeUncovered)
+{
+    ASSERT_NO_FATAL_FAILURE(markTwoWords());
+    ASSERT_NO_FATAL_FAILURE(startInWordBrowse());
+    Form2 &menus = m().form2();
+    const QString tooQuick = u8("自动模式下“点出词义”将转为词义自动缓出功能，如需调整词义缓出时间，请增加单词的朗读次数或间隔时间");
+    const QString noSentence = u8("自动模式下“点出词义”将转为词义自动缓出功能，使用词义自动缓出功能，句子朗读至少1次");
+    // The texts of the boxes on screen (in no particular order), the boxes closed.
+    const auto messages = [] {
+        QStringList texts;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                texts << box->text();
+                box->close();
+            }
+        texts.sort();
+        return texts;
+    };
+    menus.WordReadNumSet(0).trigger();   // "1次"
+    menus.WordIntTimeSet(0).trigger();   // "无间隔"
+    menus.RecordModeReadSet(0).trigger(); // "不朗读"
+    messages();
+
+    // In the browse view nothing is covered: no warning.
+    chooseView(0);
+    menus.RecordModeSet(1).trigger();
+    EXPECT_TRUE(w().WordAutoMode);
+    EXPECT_TRUE(menus.RecordModeSet(1).isChecked());
+    EXPECT_FALSE(menus.RecordModeSet(0).isChecked());
+    EXPECT_EQ(messages(), QStringList{});
+
+    // "点出词义" chosen while stepping by itself, and stepping by itself chosen in it.
+    chooseView(1);
+    QStringList both{tooQuick, noSentence};
+    both.sort();
+    EXPECT_EQ(messages(), both);
+    menus.RecordModeSet(0).trigger();
+    EXPECT_FALSE(w().WordAutoMode);
+    EXPECT_TRUE(menus.RecordModeSet(0).isChecked());
+    EXPECT_EQ(messages(), QStringList{});
+    menus.RecordModeReadSet(1).trigger(); // "1次": the sentence is read
+    messages();
+    menus.RecordModeSet(1).trigger();
+    EXPECT_TRUE(w().WordAutoMode);
+    EXPECT_EQ(messages(), QStringList{tooQuick});
+}
+
+} // namespace
