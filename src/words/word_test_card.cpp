@@ -111,7 +111,8 @@ void Words::wireTestCard()
     read.show();
     QLabel &help = icons.IconImage(2);
     help.setParent(panel);
-    iconPicture(help, u"\\Bitmap\\help.gif"_s, u"?"_s);
+    help.setText(u"?"_s);
+    help.adjustSize();
     help.setAccessibleName(u"说明"_s);
     help.setToolTip(help.accessibleName());
     help.show();
