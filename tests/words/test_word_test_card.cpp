@@ -396,3 +396,23 @@ TEST_F(WordTestCardTest, AutomaticSteppingWarnsWhereTheCoveredMeaningCannotBeUnc
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WordTestCardTest, OutsideWordBrowseTheCardIsFilledButNotReadNorItsEntryReloaded)
+{
+    ASSERT_NO_FATAL_FAILURE(markTwoWords());
+    ASSERT_NO_FATAL_FAILURE(startInWordBrowse());
+    m().setMode(StudyMode::SentenceFillIn);
+    m().form2().modeSwitch().ModeSelect();
+    present(8);
+    m().Timer25(6).setEnabled(false);
+    w().CurrentDic = QStringLiteral("earlier");
+    w().WordView();
+    EXPECT_EQ(label(142).text(), QStringLiteral("teacher"));
+    EXPECT_EQ(label(144).text(), u8("n. 老师"));
+    EXPECT_FALSE(m().Timer25(6).enabled());
+    EXPECT_EQ(w().CurrentDic, QStringLiteral("earlier"));
+}
+
+} // namespace
