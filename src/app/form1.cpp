@@ -172,6 +172,7 @@ Form1::Form1(QWidget *parent)
     fulltext().mouse().wire();
     fulltext().wireControls();
     words().wireWordBrowse();
+    words().wireTestCard();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 
     TreeView1 = new BookTreeView(*m_bookTree, this);

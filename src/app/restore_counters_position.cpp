@@ -135,13 +135,7 @@ void Startup::restoreCountersAndPosition(Form1 &main)
     // View of word browse.
     const QString view = field(main, ViewIndex);
     main.speech().ViewIndex = view;
-    const bool choice = view != QLatin1String("1") && view != QLatin1String("2");
-    menus.WordLate(view == QLatin1String("1") ? 0 : view == QLatin1String("2") ? 1 : 2).setChecked(true);
-    for (QAction *item : {&menus.SelectPlayMode(0), &menus.SelectPlayMode(1), menus.RecordModeRead,
-                          menus.RecordReadTime, menus.vju, menus.mbn, menus.RecordPlayRate, menus.WordToolColor})
-        item->setVisible(!choice);
-    for (const int i : {2, 3})
-        menus.SelectPlayMode(i).setVisible(choice);
+    main.words().setWordView(view == QLatin1String("1") ? 1 : view == QLatin1String("2") ? 2 : 3);
 
     // Automatic next lesson, in both menus that offer it.
     if (bool on = false; SettingsRead::boolean(field(main, AutoNextLesson), &on))

@@ -6,6 +6,7 @@
 #include "exercises/reveal.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
+#include "words/words.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
@@ -90,11 +91,5 @@ void Startup::copyViewFontsAndColours(Form1 &main)
     rows.SenNumLabel(0).setFont(number);
 
     // The word-browse labels stacked under the word at their new sizes.
-    QLabel &headword = main.Label1(142);
-    QLabel &under = main.Label1(143);
-    QLabel &meaning = main.Label1(144);
-    headword.adjustSize();
-    under.adjustSize();
-    under.move(under.x(), headword.y() + headword.height() + main.tw(90 * r));
-    meaning.move(meaning.x(), under.y() + under.height() + main.tw(150 * r));
+    main.words().stackHeadwordLines();
 }

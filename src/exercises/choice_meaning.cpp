@@ -61,6 +61,12 @@ QWidget &MeaningChoice::panel() const
     return main.Picture7(78);
 }
 
+QWidget &MeaningChoice::SelectModePicture()
+{
+    setUp();
+    return panel();
+}
+
 QLabel &MeaningChoice::Label5(int k)
 {
     setUp();

@@ -20,6 +20,7 @@ public:
     ~MeaningChoice() override;
 
     QLabel &Label5(int k); // the meanings, Label5(1) the right one
+    QWidget &SelectModePicture(); // the sub-panel itself, on the word-browse panel
     QLabel &Image4(int k); // their marks
 
     // The options of the current word (TokenHeadword of token CurrentTokenIndex), as word

@@ -93,8 +93,30 @@ constexpr Item Video[] = {
     {"VideoBackCommand", Kind::Button, {390, 6420, 1200, 450}, "上一句", true},
 };
 
+// The word-browse button row along the top of its panel (top 30, height 375).
+constexpr QRect browseButton(int left, int width)
+{
+    return QRect(left, 30, width, 375);
+}
+
 constexpr Item WordBrowse[] = {
-    {"StudyCount", Kind::Label, StudyCountPlace, "", true},
+    // The button row: previous word (its inert stand-in in front while there is none),
+    // next word (the end button in front at the last new word), read word, read sentence.
+    {"VoiceModeCommand(1)", Kind::Button, browseButton(15, 1245), "上一词", true},
+    {"Command7(4)", Kind::Button, browseButton(15, 1245), "上一词", false},
+    {"VoiceModeCommand(2)", Kind::Button, browseButton(1275, 1260), "下一词", true},
+    {"VoiceModeCommand(0)", Kind::Button, browseButton(1275, 1260), "首词", false},
+    {"VoiceModeCommand(4)", Kind::Button, browseButton(2550, 1200), "读词", true},
+    {"VoiceModeCommand(6)", Kind::Button, browseButton(3765, 1200), "读句", true},
+    {"VoiceModeCommand(5)", Kind::Button, button(0), "上一句", false},
+    {"Picture7(19)", Kind::Label, {15, 450, 0, 0}, "当前已是第1词", false},
+    // Right of the row: the study count, the word's origin and its ordinal.
+    {"StudyCount", Kind::Label, {5100, 105, 0, 300}, "", true},
+    {"Label1(150)", Kind::Label, {6300, 105, 0, 300}, "", true},
+    {"Label1(147)", Kind::Label, {7800, 105, 0, 300}, "", true},
+    // The headword, its phonetic under it (the start-up stacks them at the word font).
+    {"Label1(142)", Kind::Label, {390, 480, 0, 0}, "", true},
+    {"Label1(143)", Kind::Label, {390, 1000, 0, 0}, "", true},
     {"VoiceEnglishTextLabel", Kind::Label, {390, WordRowTop, 0, 0}, "", false},
     {"VoiceChineseTextLabel", Kind::Chinese, ChinesePlace, "", true},
     {"Label1(151)", Kind::Chinese, ChinesePlace, "", false},
@@ -109,8 +131,6 @@ constexpr Item WordBrowse[] = {
     {"Picture7(62)", Kind::Area, {390, 3500, 8460, 60}, "", true},
     {"IconImage(70)", Kind::Area, {4230, 0, 4230, 60}, "", true},
     {"RichTextBox5", Kind::Answer, {390, 3530, 8475, 2700}, "", true},
-    {"VoiceModeCommand(5)", Kind::Button, button(0), "上一句", false},
-    {"VoiceModeCommand(0)", Kind::Button, button(2), "首词", false},
 };
 
 constexpr Item WriteHear[] = {

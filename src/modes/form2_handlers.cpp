@@ -23,6 +23,7 @@
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 #include "playback/deferred_timers.h"
+#include "scores/scores.h"
 #include "wordlist/word_list.h"
 #include "words/words.h"
 
@@ -31,15 +32,19 @@
 
 
 // RecordSet
-void Form2::WordLate_Click(int) {}
+void Form2::WordLate_Click(int Index) { main.words().WordLate_Click(Index); }
 void Form2::WordReadNumSet_Click(int Index) { OptionMenus(main).WordReadNumSet_Click(Index); }
 void Form2::WordIntTimeSet_Click(int Index) { OptionMenus(main).WordIntTimeSet_Click(Index); }
 void Form2::RecordModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::WordBrowse, Index); }
 void Form2::RecordReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::WordBrowse, Index); }
 void Form2::RecordSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(RecordSpeedSet, Index); }
-void Form2::WordToolColor_Click() {}
-void Form2::SelectPlayMode_Click(int) {}
-void Form2::RecordModeSet_Click(int) {}
+void Form2::WordToolColor_Click() { main.words().WordToolColor_Click(); }
+void Form2::SelectPlayMode_Click(int Index)
+{
+    if (Index == 3)
+        main.scores().ShowResults();
+}
+void Form2::RecordModeSet_Click(int Index) { main.words().RecordModeSet_Click(Index); }
 
 // MiniSet
 void Form2::MiniBack_Click() { main.chrome().mini().MiniBack_Click(); }

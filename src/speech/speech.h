@@ -41,6 +41,10 @@ public:
     int Form16Readings = 0;           // its reading counter
     QString Form16Text;               // what the voice reads now
     void Form16_Command1_Click();     // reads the sentence's Chinese, returns at once
+    // Applies the ticked view of word browse to its meaning line, sentence translation and
+    // dictionary box: "浏览模式" shows them, "点出词义" covers the meaning and hides the
+    // others, "词义选择" leaves them (word_meaning_view.cpp).
+    void WordChineseSet();
     // Stops a recording of the user's voice; it does nothing until the recorder exists.
     void RecordStopCommand_Click() {}
 

@@ -53,13 +53,14 @@ void WindowLayout::wordPanels()
     // The video bar centred in its panel, each width halved to a whole pixel.
     p.Picture4->move(p.VideoModePicture->width() / 2 - p.Picture4->width() / 2, p.Picture4->y());
 
-    // The button rows hang on their panels' feet as far as they stood at design.
+    // The button rows hang on their panels' feet as far as they stood at design; a row
+    // along a panel's top (word browse's) stays there.
     for (StudyMode mode : StudyModes) {
         QWidget *panel = p.modePanel(mode);
         if (mode == StudyMode::MiniWindow || !panel)
             continue;
         for (const PanelDesign::Item &item : PanelDesign::items(mode)) {
-            if (item.kind != PanelDesign::Kind::Button)
+            if (item.kind != PanelDesign::Kind::Button || item.twips.y() < PanelDesign::PanelArea.height() / 2)
                 continue;
             if (QWidget *button = p.control(mode, QString::fromLatin1(item.name)))
                 button->move(button->x(),

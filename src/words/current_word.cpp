@@ -85,16 +85,11 @@ void Words::SetWordButtons()
         Command5Enabled = false;
         fill.button(u"Command1"_s).setEnabled(false);
         fill.button(u"Command5"_s).setEnabled(false);
-        for (const QString &name : {u"VoiceModeCommand(2)"_s, u"VoiceModeCommand(1)"_s})
-            if (ImageButton *button = wordBrowseButton(name))
-                button->setEnabled(false);
     }
     Command6Enabled = any;
     fill.button(u"Command6"_s).setEnabled(any);
     fill.button(u"Command7(3)"_s).setEnabled(any);
-    for (const QString &name : {u"VoiceModeCommand(0)"_s, u"Command7(4)"_s})
-        if (ImageButton *button = wordBrowseButton(name))
-            button->setEnabled(any);
     if (any)
         fill.button(u"Command8"_s).setEnabled(true);
+    syncBrowseButtons();
 }

@@ -73,11 +73,6 @@ int Words::nextNewWord(int from, int step) const
     return 0;
 }
 
-ImageButton *Words::wordBrowseButton(const QString &name) const
-{
-    return qobject_cast<ImageButton *>(m_main.lesson().panels().control(StudyMode::WordBrowse, name));
-}
-
 void Words::setStepButtons()
 {
     // Next word: off at the last new word; previous word: off at the first, and before it.
@@ -86,10 +81,7 @@ void Words::setStepButtons()
     FillIn &fill = m_main.exercises().fillIn();
     fill.button(u"Command1"_s).setEnabled(Command1Enabled);
     fill.button(u"Command5"_s).setEnabled(Command5Enabled);
-    if (ImageButton *next = wordBrowseButton(u"VoiceModeCommand(2)"_s))
-        next->setEnabled(Command1Enabled);
-    if (ImageButton *back = wordBrowseButton(u"VoiceModeCommand(1)"_s))
-        back->setEnabled(Command5Enabled);
+    syncBrowseButtons();
 }
 
 void Words::showOrdinal()
@@ -303,15 +295,10 @@ void Words::SetCurrentNext()
     fill.button(u"Command1"_s).setVisible(Command1Enabled);
     end.setCaption(autoNext ? u"下一课"_s : u"首词"_s);
     end.setAccessibleName(end.caption());
-    if (ImageButton *browseEnd = wordBrowseButton(u"VoiceModeCommand(0)"_s))
-        browseEnd->setVisible(!Command1Enabled);
-
     fill.button(u"Command5"_s).setVisible(Command5Enabled);
     fill.button(u"Command7(3)"_s).setVisible(!Command5Enabled);
-    if (ImageButton *back = wordBrowseButton(u"VoiceModeCommand(1)"_s))
-        back->setVisible(Command5Enabled);
-    if (ImageButton *substitute = wordBrowseButton(u"Command7(4)"_s))
-        substitute->setVisible(!Command5Enabled);
+    // Word browse's row shows the same states.
+    syncBrowseButtons();
 }
 
 // ---- Reading the sentence ---------------------------------------------------------------

@@ -67,7 +67,7 @@ public:
     double HeadwordFontSize = 0;    // the word card's headword, in "Arial" (stb)
 
     QString CardWord;          // caption of the word card's headword (WordPictureForm.WordEnglishTextLabel)
-    bool SelectModePictureVisible = false; // word browse's answer panel SelectModePicture is shown
+    ShownFlag SelectModePictureVisible; // word browse's answer panel SelectModePicture is shown
     // Counts one study of CurrentWord in the word study records and shows the count.
     void WordStudyAdd();
 
@@ -135,9 +135,9 @@ public:
     void SetWordLevel();      // level and grade of the word, on the card and Form26
     void SetLevelPicture();   // lays out Form26 for its captions
     void GetWord();           // makes word ChosenWordIndex of the sentence current
-    void WordFindView() {}    // word browse back on "浏览模式"
+    void WordFindView();      // word browse back on "浏览模式" (word_test_card.cpp)
     void WordInLesson();      // shows the first sentence that holds the word of WordRowIndex
-    void WordView() {}        // fills word browse for the current word and reads it
+    void WordView();          // fills word browse for the current word and reads it (word_test_card.cpp)
     void WordNextSen();       // advance step of word browse after the sentence plays
     void Command6_Click();    // end button of the word panels
     void ShowWordPicture();
@@ -159,7 +159,7 @@ public:
     QString MeaningMask;               // one "■" per character of the current word's meaning
     int WordListHoverRow = 0;          // word-list row last read by hovering, 0 none (LastReadItem)
     ShownFlag ModeShape29Visible;      // the word list's hover frame ModeShape(29)
-    bool RichTextBox5Visible = false;  // word browse's built-in dictionary box RichTextBox5
+    ShownFlag RichTextBox5Visible;     // word browse's built-in dictionary box RichTextBox5
     void WordFrist();    // back to the first word of the lesson in the word panels
     void msl();          // explains the exam grade CurrentWordLevel in a message box
     void ListMode();     // applies the word list's study sub-mode to every row again
@@ -324,7 +324,6 @@ private:
     bool isNewWordLabel(int k) const;         // full-text label k shows a new word
     int newWordsUpTo(int last) const;         // new words among full-text labels 1 to last
     int nextNewWord(int from, int step) const; // next new-word label after `from` in `step`'s direction, 0 none
-    ImageButton *wordBrowseButton(const QString &name) const; // a button of word browse, if designed
     void setStepButtons();     // next and previous buttons of both panels from the ordinal
     void showOrdinal();        // "<ordinal> / <count>" on both panels
     void stepTo(int label);    // the step to new-word label `label` and what every step does after it
@@ -332,6 +331,30 @@ private:
 
     // --- Word browse: the word test card, its views, menu and buttons (word_test_card.cpp) ---
 public:
+    // Puts the card's labels and icons on the word-browse panel and ties its button row,
+    // its inert previous-word button and its translation line to their handlers.
+    void wireTestCard();
+    // View `view` of word browse (1 "浏览模式", 2 "点出词义", 3 "词义选择"): its tick among
+    // Form2.WordLate, the meaning-choice sub-panel, and the settings items the view offers.
+    // ViewIndex and the meaning display are the caller's.
+    void setWordView(int view);
+    // The card's button row VoiceModeCommand(Index).
+    void VoiceModeCommand_Click(int Index);
+    // The sentence translation gives way to its placeholder line Label1(151).
+    void VoiceChineseTextLabel_Click();
+    // The word-browse stepping buttons take the enabled and shown states of the fill-in
+    // panel's (VoiceModeCommand(2), (1), (0) and Command7(4) follow Command1, Command5,
+    // Command6 and Command7(3)), so both panels show one navigation state.
+    void syncBrowseButtons();
+    // The phonetic Label1(143) under the headword Label1(142), the meaning Label1(144)
+    // under the phonetic, at the sizes of their texts and fonts.
+    void stackHeadwordLines();
+    // The settings menu "跟读对比": a view chosen (Form2.WordLate), manual or automatic
+    // stepping (Form2.RecordModeSet), the marking colour of the current word
+    // (Form2.WordToolColor) (word_browse_menu.cpp).
+    void WordLate_Click(int Index);
+    void RecordModeSet_Click(int Index);
+    void WordToolColor_Click();
 
     // --- Word browse: the sentence row, the spelling box, new-word display (word_sentence_row.cpp, word_spelling.cpp) ---
 public:
