@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 
 using namespace Qt::StringLiterals;
@@ -266,11 +265,8 @@ void Words::WordView()
         hint.move(hint.x(), star->y() - tw(90));
     }
 
-    // The spelling box starts empty.
-    Text1_3.clear();
-    if (auto *box = qobject_cast<QLineEdit *>(panels.control(StudyMode::WordBrowse, u"Text1(3)"_s)))
-        box->clear();
-    SpellHintCount = 0;
+    // The spelling box starts empty, and this showing may count one spelling.
+    SpellBoxNewWord();
 
     // Where the word came from: clicked by the learner, a new word, or the program's pick.
     QLabel &origin = main.Label1(150);

@@ -253,8 +253,8 @@ TEST_F(WordSpellingTest, SpaceMovesOnOnlyOnceTheWordIsSpelled)
     EXPECT_EQ(w().CurrentWordIndex, 1);
     box().clear();
     type(u8("morning "));
-    EXPECT_EQ(box().text(), u8("morning")) << "the space is not typed after a right spelling";
     EXPECT_EQ(w().CurrentWordIndex, 2);
+    EXPECT_EQ(box().text(), QString()) << "the next word's showing starts empty, without the space";
     // At the last word, without the next lesson ticked, it goes back to the first word.
     m().setSentence(3);
     m().lesson().ShowCurrentSentence();
