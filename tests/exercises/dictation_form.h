@@ -4,8 +4,11 @@
 
 #include "app/form1.h"
 #include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
 
 #include "demo_form.h"
+#include "panel_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +17,22 @@
 
 #include <functional>
 #include <ostream>
+#include <span>
 
 // Failures show texts as text.
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+// A word token of a demo lesson to be marked new: its sentence (from 1), its index among the
+// record's "^" tokens, and its headword as the lesson file holds it.
+struct MarkedWord
+{
+    int sentence;
+    int token;
+    const char *word;
+};
 
 class DictationForm : public DemoFormTest
 {
@@ -29,6 +42,36 @@ protected:
         DemoFormTest::SetUp();
         // With the lesson sound, so that no notice of a missing sound stands open.
         useDemo(DemoFolder::Sound::Link);
+    }
+    void TearDown() override
+    {
+        closeBoxes();
+        DemoFormTest::TearDown();
+    }
+
+    // The texts of the message boxes on screen, which are closed.
+    static QStringList closeBoxes()
+    {
+        const QStringList texts = openMessages();
+        closeMessages();
+        return texts;
+    }
+
+    // Record n of a lesson with the new-word mark "◆" set on the tokens of `words` that
+    // stand in it.
+    static QString withNewWords(int n, const QString &record, std::span<const MarkedWord> words)
+    {
+        QStringList tokens = RecordFields::field(record, SentenceRecord::English).split(u'^');
+        for (const MarkedWord &w : words)
+            if (w.sentence == n) {
+                QStringList fields = tokens.value(w.token).split(u'$');
+                EXPECT_EQ(fields.value(1), QString::fromUtf8(w.word)) << "sentence " << n << ", token " << w.token;
+                if (fields.size() < 3)
+                    continue;
+                fields[2] = QStringLiteral("◆");
+                tokens[w.token] = fields.join(u'$');
+            }
+        return RecordFields::withField(record, SentenceRecord::English, tokens.join(u'^'));
     }
 
     // The records of the open lesson's file as they are on disk now.

@@ -51,38 +51,14 @@ const QString Book = QStringLiteral("日常口语入门");
 // Demo lesson 1, sentence 1 "Good morning! My name is Tom Baker." and sentence 3 "Nice to
 // meet you, Lucy.": the new words marked in the lesson file (the blanks between words are
 // tokens of their own).
-struct Marked
-{
-    int sentence;
-    int token;
-    const char *word;
-};
-constexpr Marked ThreeWords[] = {{1, 3, "morning"}, {1, 7, "name"}, {3, 5, "meet"}};
+constexpr MarkedWord ThreeWords[] = {{1, 3, "morning"}, {1, 7, "name"}, {3, 5, "meet"}};
 
 class FillInTest : public DictationForm
 {
 public: // the table rows of a test act through these
-    void TearDown() override
-    {
-        closeBoxes();
-        DictationForm::TearDown();
-    }
-
-    // Message boxes the panel opened, with their texts, closed.
-    QStringList closeBoxes()
-    {
-        QStringList texts;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                texts << box->text();
-                box->close();
-            }
-        return texts;
-    }
-
     // A fresh copy of the demo folder with `words` marked new, the window started on the
     // first marked word in the fill-in, in test or practice mode.
-    void open(std::span<const Marked> words, bool test,
+    void open(std::span<const MarkedWord> words, bool test,
               const std::function<QString(int, const QString &)> &alsoEdit = {})
     {
         // Nothing of an earlier run stays: no study list, no verdicts.
@@ -93,17 +69,7 @@ public: // the table rows of a test act through these
         ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
         make();
         ASSERT_NO_FATAL_FAILURE(editLesson(1, [&](int n, const QString &record) {
-            QStringList tokens = RecordFields::field(record, SentenceRecord::English).split(u'^');
-            for (const Marked &w : words)
-                if (w.sentence == n) {
-                    QStringList fields = tokens.value(w.token).split(u'$');
-                    EXPECT_EQ(fields.value(1), u8(w.word));
-                    if (fields.size() < 3)
-                        continue;
-                    fields[2] = u8("◆");
-                    tokens[w.token] = fields.join(u'$');
-                }
-            const QString marked = RecordFields::withField(record, SentenceRecord::English, tokens.join(u'^'));
+            const QString marked = withNewWords(n, record, words);
             return alsoEdit ? alsoEdit(n, marked) : marked;
         }));
         form->Form_Load();
@@ -137,7 +103,7 @@ public: // the table rows of a test act through these
     void key(Qt::Key k) { QTest::keyClick(&box(), k); }
 
     // The spelling status of a word as the lesson file on disk holds it.
-    QString storedStatus(const Marked &w)
+    QString storedStatus(const MarkedWord &w)
     {
         const QStringList records = lessonRecords();
         return w.sentence <= records.size() ? FillInRules::spellingStatus(records.at(w.sentence - 1), w.token)
@@ -218,7 +184,7 @@ TEST_F(FillInTest, AWholeLessonTypedInTestModeIsJudgedAndScored)
 
 TEST_F(FillInTest, WhatMarksAWordDecidesItsVerdict)
 {
-    constexpr Marked One[] = {{1, 3, "morning"}};
+    constexpr MarkedWord One[] = {{1, 3, "morning"}};
     struct Row
     {
         const char *what;
@@ -344,7 +310,7 @@ TEST_F(FillInTest, AClickedWordWithoutTheMarkIsFilledButNotJudged)
     EXPECT_FALSE(m().Picture7(75).isHidden()) << "the notice of a word that is not tested";
     type(u8("good"));
     EXPECT_TRUE(complete());
-    const Marked clicked{1, 1, "Good"};
+    const MarkedWord clicked{1, 1, "Good"};
     EXPECT_EQ(storedStatus(clicked), QString());
     EXPECT_EQ(m().Label1(314).text(), u8("0"));
     EXPECT_EQ(m().Label1(219).text(), u8("（未拼写）"));
@@ -352,7 +318,7 @@ TEST_F(FillInTest, AClickedWordWithoutTheMarkIsFilledButNotJudged)
 
 TEST_F(FillInTest, TheExamGoesOnToTheListeningTranslation)
 {
-    constexpr Marked One[] = {{1, 3, "morning"}};
+    constexpr MarkedWord One[] = {{1, 3, "morning"}};
     ASSERT_NO_FATAL_FAILURE(open(One, true));
     m().scores().ExamBarVisible = true;
     m().scores().TestNum = u8("20");
@@ -416,7 +382,7 @@ TEST_F(FillInTest, AgainWipesTheSpellingVerdictsOnlyAndStartsAtTheFirstWord)
     EXPECT_EQ(m().Label1(299).text(), u8("0 / 3"));
     EXPECT_EQ(m().f, 1);
     EXPECT_EQ(fillWord(), u8("morning"));
-    for (const Marked &w : ThreeWords)
+    for (const MarkedWord &w : ThreeWords)
         EXPECT_EQ(storedStatus(w), QString()) << w.word;
     const QStringList records = lessonRecords();
     EXPECT_EQ(RecordFields::field(records.at(1), SentenceRecord::Note), u8(VerdictNote));
@@ -505,7 +471,7 @@ TEST_F(FillInTest, TheResultsBoxOfTestModeCoversNoButton)
 
 TEST_F(FillInTest, TheResultsBoxShowsThePassAndTheAgainLinkWhole)
 {
-    constexpr Marked One[] = {{1, 3, "morning"}};
+    constexpr MarkedWord One[] = {{1, 3, "morning"}};
     ASSERT_NO_FATAL_FAILURE(open(One, true));
     type(u8("morning"));
     closeBoxes();

@@ -49,51 +49,18 @@ const QString Book = QStringLiteral("日常口语入门");
 // London. What about you?" (the blanks and stops between words are tokens of their own).
 // No other sentence has a new word, so the steps cross sentences 3 and 4 and start from
 // sentence 1, which has none.
-struct Marked
-{
-    int sentence;
-    int token;
-    const char *word;
-};
-constexpr Marked ThreeWords[] = {{2, 9, "Lucy"}, {5, 5, "London"}, {5, 9, "about"}};
+constexpr MarkedWord ThreeWords[] = {{2, 9, "Lucy"}, {5, 5, "London"}, {5, 9, "about"}};
 
 class WordNavigationTest : public DictationForm
 {
 protected:
-    void TearDown() override
-    {
-        closeBoxes();
-        DictationForm::TearDown();
-    }
-
-    QStringList closeBoxes()
-    {
-        QStringList texts;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                texts << box->text();
-                box->close();
-            }
-        return texts;
-    }
-
     // A fresh copy of the demo folder with `words` marked new in lesson 1, the window
     // started, sentence 1 shown and `mode` entered as a tab click enters it.
-    void open(std::span<const Marked> words, StudyMode mode)
+    void open(std::span<const MarkedWord> words, StudyMode mode)
     {
         make();
         ASSERT_NO_FATAL_FAILURE(editLesson(1, [&](int n, const QString &record) {
-            QStringList tokens = RecordFields::field(record, SentenceRecord::English).split(u'^');
-            for (const Marked &w : words)
-                if (w.sentence == n) {
-                    QStringList fields = tokens.value(w.token).split(u'$');
-                    EXPECT_EQ(fields.value(0), u8(w.word));
-                    if (fields.size() < 3)
-                        continue;
-                    fields[2] = u8("◆");
-                    tokens[w.token] = fields.join(u'$');
-                }
-            return RecordFields::withField(record, SentenceRecord::English, tokens.join(u'^'));
+            return withNewWords(n, record, words);
         }));
         form->Form_Load();
         form->show();
@@ -417,7 +384,7 @@ TEST_F(WordNavigationTest, AWordOfTheFirstSentenceCountsFromTheLessonsStart)
 {
     // Sentence 1 has no boundary label before it: its word's position in the sentence is
     // its full-text position.
-    constexpr Marked words[] = {{1, 3, "morning"}, {5, 5, "London"}};
+    constexpr MarkedWord words[] = {{1, 3, "morning"}, {5, 5, "London"}};
     ASSERT_NO_FATAL_FAILURE(open(words, StudyMode::SentenceFillIn));
     Form1 &main = m();
     Exercises &ex = main.exercises();

@@ -48,49 +48,18 @@ QString u8(const char *text)
 // Demo lesson 1, sentence 1 "Good morning! My name is Tom Baker." and sentence 3 "Nice to
 // meet you, Lucy.": the new words marked in the lesson file (the blanks between words are
 // tokens of their own).
-struct Marked
-{
-    int sentence;
-    int token;
-    const char *word;
-};
-constexpr Marked ThreeWords[] = {{1, 3, "morning"}, {1, 7, "name"}, {3, 5, "meet"}};
+constexpr MarkedWord ThreeWords[] = {{1, 3, "morning"}, {1, 7, "name"}, {3, 5, "meet"}};
 
 class WordSpellingTest : public DictationForm
 {
 public: // the table rows of a test act through these
-    void TearDown() override
-    {
-        closeBoxes();
-        DictationForm::TearDown();
-    }
-
-    QStringList closeBoxes()
-    {
-        QStringList texts;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                texts << box->text();
-                box->close();
-            }
-        return texts;
-    }
-
     // The demo folder with the three words marked new, the window started in word browse
     // on sentence 1, whose first new word "morning" is the current word.
     void open()
     {
         make();
         ASSERT_NO_FATAL_FAILURE(editLesson(1, [&](int n, const QString &record) {
-            QStringList tokens = RecordFields::field(record, SentenceRecord::English).split(u'^');
-            for (const Marked &w : ThreeWords)
-                if (w.sentence == n) {
-                    QStringList fields = tokens.value(w.token).split(u'$');
-                    EXPECT_EQ(fields.value(1), u8(w.word));
-                    fields[2] = u8("◆");
-                    tokens[w.token] = fields.join(u'$');
-                }
-            return RecordFields::withField(record, SentenceRecord::English, tokens.join(u'^'));
+            return withNewWords(n, record, ThreeWords);
         }));
         startInWordBrowse();
     }
