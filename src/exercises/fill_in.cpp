@@ -21,6 +21,7 @@
 #include "platform/no_context_menu.h"
 #include "platform/notice_box.h"
 #include "platform/program_folder.h"
+#include "platform/typed_line_edit.h"
 #include "platform/virtual_keys.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
@@ -30,10 +31,7 @@
 #include "words/words.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -44,54 +42,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The box hands its character keys and mouse releases to the panel's handlers; a paste
-// arrives as the same characters typed one by one, so no letter bypasses the check.
-class FillBox : public QLineEdit
-{
-public:
-    FillBox(FillIn &owner, QWidget *parent) : QLineEdit(parent), m_owner(owner)
-    {
-        setObjectName(u"CurrentWordWriteText"_s);
-        setAccessibleName(u"填空输入框"_s);
-        setDragEnabled(false);
-        setAcceptDrops(false);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event == QKeySequence::Paste) {
-            for (QChar c : QApplication::clipboard()->text()) {
-                int ascii = c.isPrint() ? c.unicode() : 0;
-                if (ascii == 0)
-                    continue;
-                m_owner.CurrentWordWriteText_KeyPress(ascii);
-                if (ascii != 0)
-                    insert(QString(QChar(char16_t(ascii))));
-            }
-            return;
-        }
-        int ascii = VirtualKeys::keyAscii(event->key(), event->modifiers(), event->text());
-        if (ascii == 0) {
-            QLineEdit::keyPressEvent(event);
-            return;
-        }
-        m_owner.CurrentWordWriteText_KeyPress(ascii);
-        if (ascii == 0 || ascii == '\r')
-            return;
-        QLineEdit::keyPressEvent(event);
-    }
-
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLineEdit::mouseReleaseEvent(event);
-        m_owner.CurrentWordWriteText_MouseUp(event->button());
-    }
-
-private:
-    FillIn &m_owner;
-};
 
 // The button row: name, left, width and caption (twips; top 30, height 375).
 struct ButtonPlace
@@ -161,7 +111,9 @@ void FillIn::setUp()
     m_panel->setMouseTracking(true);
     Exercises &ex = main.exercises();
 
-    auto *box = new FillBox(*this, m_panel);
+    auto *box = new TypedLineEdit(
+        m_panel, u"CurrentWordWriteText"_s, u"填空输入框"_s, [this](int &ascii) { CurrentWordWriteText_KeyPress(ascii); },
+        [this](Qt::MouseButton button) { CurrentWordWriteText_MouseUp(button); });
     m_box = box;
     noContextMenu(box);
     // The stored font of the box, once the start-up has read it.

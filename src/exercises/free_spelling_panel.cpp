@@ -17,7 +17,7 @@
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
-#include "platform/virtual_keys.h"
+#include "platform/typed_line_edit.h"
 #include "playback/deferred_timers.h"
 #include "playback/deferred_widgets.h"
 #include "playback/playback.h"
@@ -26,100 +26,7 @@
 #include "words/words.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QKeySequence>
-#include <QMouseEvent>
 
-namespace {
-
-// The box hands its character keys, mouse releases, pasted and composed text to the
-// panel's handlers; text that arrives in one piece (a paste, a committed composition) is
-// handled as the same characters typed one by one, so no letter bypasses the checks.
-class BackTextBox : public QLineEdit
-{
-public:
-    BackTextBox(FreeSpelling &owner, QWidget *parent) : QLineEdit(parent), m_owner(owner)
-    {
-        setObjectName(QStringLiteral("BackText"));
-        setAccessibleName(QStringLiteral("BackText"));
-        setDragEnabled(false);
-        setAcceptDrops(false);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event == QKeySequence::Paste) {
-            typeText(QApplication::clipboard()->text());
-            return;
-        }
-        int ascii = keyAscii(*event);
-        if (ascii == 0) {
-            QLineEdit::keyPressEvent(event);
-            return;
-        }
-        m_owner.BackText_KeyPress(ascii);
-        if (ascii == 0)
-            return;
-        if (ascii == '\r' || ascii == 27)
-            return; // no action of their own in this box
-        QLineEdit::keyPressEvent(event);
-    }
-
-    void inputMethodEvent(QInputMethodEvent *event) override
-    {
-        const QString commit = event->commitString();
-        if (commit.isEmpty() || event->replacementLength() != 0) {
-            QLineEdit::inputMethodEvent(event);
-            return;
-        }
-        // The pre-edit part stays with the box; the committed part is typed.
-        QInputMethodEvent preedit(event->preeditString(), event->attributes());
-        QLineEdit::inputMethodEvent(&preedit);
-        typeText(commit);
-    }
-
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::MiddleButton) {
-            // The X11 selection paste.
-            typeText(QApplication::clipboard()->text(QClipboard::Selection));
-            return;
-        }
-        QLineEdit::mouseReleaseEvent(event);
-        m_owner.BackText_MouseUp(event->button());
-    }
-
-private:
-    // The character code of a key as a key press sees it; Escape too counts here (27).
-    static int keyAscii(const QKeyEvent &event)
-    {
-        if (event.key() == Qt::Key_Escape)
-            return 27;
-        return VirtualKeys::keyAscii(event.key(), event.modifiers(), event.text());
-    }
-
-    void typeText(const QString &text)
-    {
-        for (QChar c : text) {
-            if (c.isSpace())
-                c = QLatin1Char(' ');
-            else if (!c.isPrint())
-                continue;
-            int ascii = c.unicode();
-            m_owner.BackText_KeyPress(ascii);
-            if (ascii != 0)
-                insert(QString(QChar(char16_t(ascii))));
-        }
-    }
-
-    FreeSpelling &m_owner;
-};
-
-} // namespace
 
 
 FreeSpelling::FreeSpelling(Form1 &main)
@@ -144,7 +51,10 @@ int FreeSpelling::tw(double twips) const
 void FreeSpelling::setUp()
 {
     QWidget &area = main.Picture7(3);
-    auto *box = new BackTextBox(*this, &area);
+    // Escape is typed here too: it gives up the word.
+    auto *box = new TypedLineEdit(
+        &area, QStringLiteral("BackText"), QStringLiteral("BackText"), [this](int &ascii) { BackText_KeyPress(ascii); },
+        [this](Qt::MouseButton button) { BackText_MouseUp(button); }, true);
     m_box = box;
     noContextMenu(box);
     box->setFont(main.lesson().panels().englishFont());

@@ -15,18 +15,13 @@
 #include "platform/effect_sound.h"
 #include "platform/no_context_menu.h"
 #include "platform/program_folder.h"
-#include "platform/virtual_keys.h"
+#include "platform/typed_line_edit.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QFrame>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -43,76 +38,6 @@ bool closesAttempt(QChar c)
 {
     return c == u' ' || c == u',' || c == u'.' || c == u'?' || c == u'!';
 }
-
-// The box hands its character keys and mouse releases to the word panel's handlers; a
-// paste or a committed composition arrives as the same characters typed one by one, so no
-// letter bypasses the check.
-class SpellBox : public QLineEdit
-{
-public:
-    SpellBox(Words &owner, QWidget *parent) : QLineEdit(parent), m_owner(owner)
-    {
-        setObjectName(u"Text1(3)"_s);
-        setAccessibleName(u"拼写单词"_s);
-        setDragEnabled(false);
-        setAcceptDrops(false);
-        setFrame(false);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event == QKeySequence::Paste) {
-            typeText(QApplication::clipboard()->text());
-            return;
-        }
-        int ascii = VirtualKeys::keyAscii(event->key(), event->modifiers(), event->text());
-        if (ascii == 0) {
-            QLineEdit::keyPressEvent(event);
-            return;
-        }
-        m_owner.Text1_KeyPress(3, ascii);
-        if (ascii == 0 || ascii == '\r')
-            return;
-        QLineEdit::keyPressEvent(event);
-    }
-
-    void inputMethodEvent(QInputMethodEvent *event) override
-    {
-        const QString commit = event->commitString();
-        if (commit.isEmpty() || event->replacementLength() != 0) {
-            QLineEdit::inputMethodEvent(event);
-            return;
-        }
-        // The pre-edit part stays with the box; the committed part is typed.
-        QInputMethodEvent preedit(event->preeditString(), event->attributes());
-        QLineEdit::inputMethodEvent(&preedit);
-        typeText(commit);
-    }
-
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLineEdit::mouseReleaseEvent(event);
-        m_owner.Text1_MouseUp(3);
-    }
-
-private:
-    void typeText(const QString &text)
-    {
-        for (QChar c : text) {
-            if (c.isSpace())
-                c = u' ';
-            else if (!c.isPrint())
-                continue;
-            int ascii = c.unicode();
-            m_owner.Text1_KeyPress(3, ascii);
-            if (ascii != 0)
-                insert(QString(QChar(char16_t(ascii))));
-        }
-    }
-
-    Words &m_owner;
-};
 
 } // namespace
 
@@ -292,7 +217,10 @@ void Words::wireWordBrowse()
     const int boxLeft = caption ? caption->x() + caption->width() + p.px(60) : p.px(1000);
     const int boxHeight = std::min(row.height(), p.px(330));
 
-    auto *box = new SpellBox(*this, &row);
+    auto *box = new TypedLineEdit(
+        &row, u"Text1(3)"_s, u"拼写单词"_s, [this](int &ascii) { Text1_KeyPress(3, ascii); },
+        [this](Qt::MouseButton) { Text1_MouseUp(3); });
+    box->setFrame(false);
     noContextMenu(box);
     box->setFont(p.englishFont());
     box->setGeometry(boxLeft, std::max(0, (row.height() - boxHeight) / 2 - p.px(15)), p.px(1060), boxHeight);
