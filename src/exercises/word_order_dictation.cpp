@@ -83,6 +83,17 @@ QLineEdit *WordOrderDictation::box() const
     return main.lesson().panels().WriteWordText;
 }
 
+void WordOrderDictation::showLevelTip()
+{
+    QWidget *tip = main.words().Form26;
+    QLineEdit *typing = box();
+    if (tip && typing && typing->isVisible()) {
+        const QPoint at = typing->mapTo(&main, QPoint(main.tw(15 * main.DpiRatio), -tip->height()));
+        tip->move(tip->isWindow() ? main.mapToGlobal(at) : at);
+    }
+    main.exercises().Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+}
+
 QLabel *WordOrderDictation::score() const
 {
     return main.lesson().panels().label(StudyMode::WordOrderDictation, QStringLiteral("SenFractionLabel"));
@@ -225,7 +236,7 @@ void WordOrderDictation::WriteWordAdvance()
         ex.WriteWordIndex = next;
         if (own) {
             main.Timer25(48).setEnabled(true);
-            ex.Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+            showLevelTip();
             main.form2().SetFoc();
         }
     }

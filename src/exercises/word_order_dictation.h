@@ -42,6 +42,9 @@ public:
     void WritWordBack();
     // Reveals the current word without looking at the box and goes on.
     void WritWordNext();
+    // The word-level tip window Form26 placed at the typing box, just above it (over the
+    // box it would hide the typed letters), and shown when "提示单词级别" is ticked.
+    void showLevelTip();
     // One wrong letter of the current word: the wrong tail selected, charged, listed.
     void WordCheck();
 

@@ -135,7 +135,7 @@ void WordOrderDictation::WriteToRest()
     ex.WriteWordIndex = 0;
     show.LastWord.clear();
     box()->show();
-    ex.Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+    showLevelTip();
     main.form2().SetFoc();
     WriteWordAdvance();
     ex.WordCueVisible = false;
@@ -190,7 +190,7 @@ void WordOrderDictation::WritWordBack()
     box()->setFocus();
     if (own) {
         main.Timer25(48).setEnabled(true);
-        ex.Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+        showLevelTip();
     }
     if (QWidget *answer = p.control(QStringLiteral("Text1(2)")))
         answer->setGeometry(box()->geometry());
@@ -259,7 +259,7 @@ void WordOrderDictation::ReturnWrite()
     if (QWidget *answer = p.control(QStringLiteral("Text1(2)")))
         answer->hide();
     box()->show();
-    ex.Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+    showLevelTip();
     main.form2().SetFoc();
     const QColor area = p.AllWordTextPicture ? backColor(*p.AllWordTextPicture) : QColor(Qt::white);
     for (int i = 1; i <= main.lesson().show().SenWordCount; ++i)

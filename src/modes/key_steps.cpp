@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/word_order_dictation.h"
 #include "exercises/free_spelling.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -222,8 +223,8 @@ void KeyShortcuts::redoMisspelledWords()
     show.LastWord.clear();
     if (panels.WriteWordText)
         panels.WriteWordText->show();
-    // The word-level tip window beside the box.
-    ex.Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+    // The word-level tip window at the box.
+    ex.wordOrder().showLevelTip();
     main.form2().SetFoc();
     ex.WriteWordAdvance();
     ex.WordCueVisible = false;

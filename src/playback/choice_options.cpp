@@ -6,6 +6,7 @@
 #include "data/record_fields.h"
 #include "exercises/choice_listen.h"
 #include "exercises/exercises.h"
+#include "exercises/word_order_dictation.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "modes/form2.h"
@@ -72,7 +73,7 @@ void DeferredActions::wordOrderTip()
     CueWordIndex = ex.WriteWordIndex;
     refreshTipWord();
     if (main.Slots.TM(Slot::DictationWordLevel) == QStringLiteral("1"))
-        ex.Form26Shown = true;
+        ex.wordOrder().showLevelTip();
     main.form2().SetFoc();
     words.SetWordLevel();
     words.WordStudyAdd();

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include <utility>
@@ -190,6 +191,12 @@ TEST_F(LevelStripTest, TheDictationShowsTheStripAndAClickHidesIt)
     EXPECT_TRUE(ex.Form26Shown);
     EXPECT_EQ(strip().Label2->text(), QStringLiteral("五星")) << "the first word, \"Good\"";
     EXPECT_EQ(strip().Label1_274->text(), QStringLiteral("/初中"));
+    // It stands just above the typing box, from the box's left, and leaves the box clear.
+    const QLineEdit &box = *m().lesson().panels().WriteWordText;
+    const QRect boxOnScreen(box.mapToGlobal(QPoint(0, 0)), box.size());
+    EXPECT_EQ(strip().frameGeometry().bottom() + 1, boxOnScreen.top());
+    EXPECT_NEAR(strip().x(), boxOnScreen.left(), m().tw(30));
+    EXPECT_FALSE(strip().frameGeometry().intersects(boxOnScreen));
 
     QTest::mouseClick(strip().Label1_274, Qt::LeftButton);
     EXPECT_FALSE(strip().isVisible());
