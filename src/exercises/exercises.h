@@ -76,7 +76,7 @@ public:
     bool WriteModePictureVisible = false;     // write-what-you-hear panel
     bool WriteWordModePictureVisible = false; // word-order dictation panel
 
-    // Procedures of the panels; they do nothing until the panels exist.
+    // Steps of the panels that other subsystems call.
     void SetWriteSenEnglishLabel(); // the masked English line
     void tzm();                       // the fill-in's mode
     void WriteCueOrder();             // the hint order on the hint rows and menus
@@ -85,8 +85,7 @@ public:
     // you hear (7), "2" word order (4), "5" free spelling (11).
     void SetWriteModeIndex();
 
-    // Controls and procedures of the exercise panels as the deferred actions use them;
-    // the procedures do nothing until the panels exist.
+    // Controls and procedures of the exercise panels as the deferred actions use them.
     bool Command9Enabled = false;       // fill button of sentence fill-in
     BackTextValue CurrentWordWriteText; // answer box of sentence fill-in (its text once the box exists)
     bool Command7_2Enabled = false;     // its clear button
@@ -104,8 +103,7 @@ public:
     void ClickModeRest();    // listening recall: every word hidden again
     void SetBackXY();        // places Form26 above the selected free-spelling slot
 
-    // Hints and dictation steps as the mode switch calls them; they do nothing until the
-    // panels exist.
+    // Hints and dictation steps as the mode switch calls them.
     VbTimer Timer20{10, true}; // automatic hint of the word-order dictation (AutoCue)
     int wnp = 0;               // letter hints given in the current word
     int wnt = 0;
@@ -116,8 +114,8 @@ public:
     void SetOrderWidth();      // sizes the hint rows to the hint box's width
     void SetWriteSenLayout(); // lays out the answer row of write what you hear
 
-    // Hint box, hint charges and fill-in hint rows as the hint keys use them, until the
-    // hint panel exists (the caption steps and charges are in modes/hint_keys.cpp).
+    // Hint box, hint charges and fill-in hint rows as the hint keys use them (the caption
+    // steps and charges are in modes/hint_keys.cpp).
     int FinishPromptMode = 0;   // input method that filled the last dictation word; 8 = F5 (LastInputMethod)
     int WordTextIndex = 0;      // full-text word label of the fill-in's current word
     int SenBaseIndex = 0;       // full-text word label just before the current sentence's first
@@ -151,7 +149,7 @@ public:
     void FindNextBack();        // free spelling: the next blank, or the sentence complete
 
     // Word steps, resets and stores of the exercise panels as the main window's keys use
-    // them; the procedures do nothing until the panels exist.
+    // them.
     int WriteFillCount = 0;       // letters of the dictation word filled by the letter hint
     int CurrentWordFillCount = 0; // the same in sentence fill-in
     int WordDoneCount = 0;        // matches of the typed dictation word since the box was cleared
@@ -168,16 +166,14 @@ public:
     void OrderPointNext();        // free spelling: next word slot
     void SetBackLabel();          // free spelling: next ordered hint of slot CueWordIndex
     void BackToRest();            // free spelling: the sentence again
-    void AcceptBackWord() {}      // free spelling: accepts the word typed for the selected slot
     void WrongWordList();         // counts an error of the current word in the wrong-word file
     void TextCueOrder();          // fill-in: the next hint of the hint order
     void CueEnglishCommand_Click();   // write what you hear: the whole English, charged
     void CueChineseCommand_Click();   // write what you hear: the Chinese
 
-    // New pass of the listen-translate choice; it does nothing until the exercise exists.
+    // New pass of the listen-translate choice.
     void ChineseReturn();
-    // Per-sentence set-up of the panels as the sentence show calls it; the procedures do
-    // nothing until the exercises exist.
+    // Per-sentence set-up of the panels as the sentence show calls it.
     bool WriteChecked = false;        // write what you hear: the answer has been checked
     bool ModeShape31Visible = false;  // listening recall's hover frame ModeShape(31)
     void OrderSenResult();    // ordering: the pointer to the first open slot
@@ -185,7 +181,7 @@ public:
     void SetWritePicture();   // word-order dictation: the completion prompt for the input method
     void ChineseSelect();     // listen-translate choice: the four options of the sentence
     void ClickText();         // listening recall: its help line
-    // Ordering: the words shuffled again for a new try; it does nothing until the exercise exists.
+    // Ordering: the words shuffled again for a new try.
     void RestOrder();
 
     // The write-what-you-hear panel (WriteModePicture).

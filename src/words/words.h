@@ -77,8 +77,7 @@ public:
     // Lays out the word card for the full-text English font size.
     void stb();
 
-    // Word card, dictionary and word study as the deferred actions call them; they do
-    // nothing until those exist.
+    // Word card, dictionary and word study as the deferred actions call them.
     QString CurrentDic;              // word whose dictionary entry FindDic shows
     int ChosenWordIndex = 0;         // word GetWord makes current; 0 or less: the first new word
     int WordRowIndex = 0;            // lesson word-list row last pressed or pointed at (WordListRow, ListCurrentWord)
@@ -86,7 +85,8 @@ public:
     WordCardVisibility WordCardShown{*this}; // the word card WordPictureForm is visible
     QString WordChineseText;         // the card's meaning (WordChineseTextLabel)
     QString WordPronText;            // the card's phonetic (WordPictureForm.WordPronTextLabel)
-    // The look of the word-level tip window Form26 until the window exists: whether its
+    // The look of the word-level tip window Form26 as SetFoc chooses it and the strip's
+    // layout applies it: whether its
     // frame Shape1 shows, its background (also that of Picture7(66) and Picture7(58)) and
     // the text colour of Label2 (also that of Label1(274), (169), (168) and (163)).
     struct TipLook
@@ -153,8 +153,7 @@ public:
     void skl();               // hides the card, pauses and explains the five star levels
     QString Label7_0;         // Label7(0): frequency level name of the current word, or empty
 
-    // Word panels, word list and exam grade as the link labels use them; the procedures do
-    // nothing until word study and the word list exist.
+    // Word panels, word list and exam grade as the link labels use them.
     QString CurrentWordLevel;          // exam grade msl explains, as the grade tags show it ("初中")
     QString MeaningMask;               // one "■" per character of the current word's meaning
     int WordListHoverRow = 0;          // word-list row last read by hovering, 0 none (LastReadItem)
@@ -168,8 +167,7 @@ public:
     void SetCurrentNext();   // end and substitute buttons of the word-step panels
     void showForm18() {} // shows the new-word selector Form18, owned by the main window
 
-    // Word panels as the main window's keys use them; the procedures do nothing until word
-    // study exists.
+    // Word panels as the main window's keys use them.
     bool Command5Enabled = false; // previous-word button of the word panels
     int SpellHintCount = 0;       // word browse: letters filled by the letter hint (also SpellLetterCount, VoiceFillCount)
     BackTextValue Text1_3;        // word browse: the spelling box Text1(3), its text once the box exists
