@@ -86,9 +86,9 @@ public:
     QString WordChineseText;         // the card's meaning (WordChineseTextLabel)
     QString WordPronText;            // the card's phonetic (WordPictureForm.WordPronTextLabel)
     // The look of the word-level tip window Form26 as SetFoc chooses it and the strip's
-    // layout applies it: whether its
-    // frame Shape1 shows, its background (also that of Picture7(66) and Picture7(58)) and
-    // the text colour of Label2 (also that of Label1(274), (169), (168) and (163)).
+    // layout applies it: whether its frame Shape1 shows, its background (also that of
+    // Picture7(66) and Picture7(58)) and the text colour of Label2 (also that of
+    // Label1(274), (169), (168) and (163)).
     struct TipLook
     {
         bool Shape1Visible = false;
