@@ -201,6 +201,27 @@ QVector<InterfacePicture> makeInterfacePictures()
         p.fillRect(QRectF(0, 0, s, 35), kBlue);
     });
 
+    // The frequency levels: n lit stars of five in a row, for the panels and the tag strip
+    // (word<n>.gif), the hint box (wordcue<n>.bmp) and the card's phrase parts (word<n>.bmp).
+    const auto stars = [](int lit) {
+        return [lit](QPainter &p, double) {
+            const double cell = 12;
+            for (int i = 0; i < 5; ++i) {
+                p.save();
+                p.translate(i * cell, 0);
+                star(p, cell, i < lit);
+                p.restore();
+            }
+        };
+    };
+    for (int n = 1; n <= 5; ++n) {
+        const QImage row = paint(60, 12, stars(n));
+        out.append({QStringLiteral("word%1.gif").arg(n), GifWriter::encode(row)});
+        const QImage onWhite = paint(60, 12, stars(n), Qt::white).convertToFormat(QImage::Format_RGB32);
+        out.append({QStringLiteral("wordcue%1.bmp").arg(n), encoded(onWhite, "BMP")});
+        out.append({QStringLiteral("word%1.bmp").arg(n), encoded(onWhite, "BMP")});
+    }
+
     bmp("option_0.bmp", 13, [](QPainter &p, double s) { optionMark(p, s, false); });
     bmp("option_1.bmp", 13, [](QPainter &p, double s) { optionMark(p, s, true); });
     return out;

@@ -351,7 +351,7 @@ TEST(DemoPictures, EachPictureIsARealFileOfItsKind)
     const char *pictures[] = {"logo.ico", "Point.gif", "Read_0.gif", "Read_1.gif", "WordAdd.gif", "SenRead.gif",
                               "check_0.jpg", "check_1.jpg", "EnglishCheck_0.jpg", "EnglishCheck_1.jpg",
                               "ChineseCheck_0.jpg", "ChineseCheck_1.jpg", "Star_0.jpg", "Star_1.jpg", "option_0.bmp",
-                              "option_1.bmp", "face01.jpg"};
+                              "option_1.bmp", "face01.jpg", "word1.gif", "word5.gif", "wordcue3.bmp", "word2.bmp"};
     for (const char *name : pictures) {
         QFile file(programFile(QStringLiteral("Bitmap/") + QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
@@ -367,6 +367,8 @@ TEST(DemoPictures, EachPictureIsARealFileOfItsKind)
     EXPECT_GE(icon.imageCount(), 2) << "the window icon comes in several sizes";
     QImageReader star(programFile(QStringLiteral("Bitmap/Star_1.jpg")));
     EXPECT_EQ(star.size(), QSize(20, 19)) << "a star cell";
+    QImageReader level(programFile(QStringLiteral("Bitmap/word3.gif")));
+    EXPECT_EQ(level.size(), QSize(60, 12)) << "a row of five stars";
 }
 
 TEST(DemoSounds, EffectSoundsAreShortSoftWaves)
