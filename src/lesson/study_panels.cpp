@@ -270,7 +270,8 @@ void StudyPanels::buildPanel(StudyMode mode)
                     break;
                 }
                 case Kind::Area:
-                    widget = new QWidget(panel);
+                    // An icon area shows a picture; the other areas are bars and frames.
+                    widget = name.startsWith(QLatin1String("IconImage(")) ? new QLabel(panel) : new QWidget(panel);
                     break;
                 }
             }

@@ -2,6 +2,8 @@
 // grade and star messages, and the tag strip's making.
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/hint_box.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/notice_box.h"
@@ -14,7 +16,6 @@
 #include "words/level_lookup.h"
 #include "words/words.h"
 
-#include "wordcard/word_picture_form.h"
 #include <QLabel>
 #include <QPixmap>
 
@@ -68,10 +69,10 @@ void Words::SetWordLevel()
     WordPictureForm *card = cardLoaded() ? &wordCard() : nullptr;
     ::Form26 *strip = levelStrip();
     const auto panelLabel = [&](const char *name) { return qobject_cast<QLabel *>(p.control(QLatin1String(name))); };
-    QWidget *browseStar = p.control(QStringLiteral("IconImage(64)"));
-    QWidget *fillStar = p.control(QStringLiteral("IconImage(66)"));
+    QWidget *browseStar = p.control(StudyMode::WordBrowse, QStringLiteral("IconImage(64)"));
+    QWidget *fillStar = &m_main.lesson().opener().IconImage(66); // the fill-in's cue line places it
     QLabel *listStar = panelLabel("IconImage(67)");
-    QLabel *cueStar = panelLabel("IconImage(68)");
+    QLabel *cueStar = m_main.exercises().hints().IconImage68;
 
     // 1. Reset: whatever stays empty keeps the plain width of 15 twips.
     Label7_0.clear();

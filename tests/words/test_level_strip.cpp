@@ -6,6 +6,8 @@
 #include "data/sentence_record.h"
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
+#include "exercises/hint_box.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -145,6 +147,26 @@ TEST_F(LevelStripTest, TheStripShowsLevelGradeAndCountOfTheWord)
     // Each word counted once, in the records and today's list.
     EXPECT_EQ(m().tallies.WordStudyData2, QStringLiteral("*good*morning*tom*ship*"));
     EXPECT_TRUE(m().tallies.WordStudyData.contains(QStringLiteral("*ship$1$◆$")));
+}
+
+TEST_F(LevelStripTest, TheLevelPictureShowsWhereverTheWordIsGraded)
+{
+    Form1 &main = startOn(StudyMode::WordBrowse);
+    auto *browse = qobject_cast<QLabel *>(main.lesson().panels().control(StudyMode::WordBrowse, QStringLiteral("IconImage(64)")));
+    ASSERT_NE(browse, nullptr);
+    const QLabel *pictures[] = {browse, &main.lesson().opener().IconImage(66), main.exercises().hints().IconImage68,
+                                strip().IconImage68};
+    showToken(1); // "good", five stars
+    for (const QLabel *picture : pictures) {
+        SCOPED_TRACE(picture->objectName().toStdString());
+        EXPECT_FALSE(picture->pixmap().isNull());
+        EXPECT_EQ(picture->size(), picture->pixmap().size());
+    }
+    EXPECT_FALSE(browse->isHidden());
+    showToken(5); // "tom", in no list
+    for (const QLabel *picture : pictures)
+        EXPECT_TRUE(picture->pixmap().isNull()) << picture->objectName().toStdString();
+    EXPECT_TRUE(browse->isHidden());
 }
 
 TEST_F(LevelStripTest, WithYaHeiTheLabelsButTheStarSitHigher)
