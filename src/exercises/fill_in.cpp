@@ -8,6 +8,7 @@
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/fill_in_rules.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/sentence_split.h"
@@ -206,6 +207,9 @@ void FillIn::setUp()
     ordinal.setParent(m_panel);
     ordinal.move(m_panel->width() - tw(1500), tw(150));
     ordinal.show();
+
+    // The word's frequency picture stands in the cue line, which places it.
+    main.lesson().opener().IconImage(66).setParent(m_panel);
 
     makeResultsBox();
     tzm();

@@ -163,6 +163,8 @@ TEST_F(LevelStripTest, TheLevelPictureShowsWhereverTheWordIsGraded)
         EXPECT_EQ(picture->size(), picture->pixmap().size());
     }
     EXPECT_FALSE(browse->isHidden());
+    EXPECT_EQ(main.lesson().opener().IconImage(66).parentWidget(), main.lesson().panels().CurrentWordModePicture)
+        << "the fill-in's picture stands in its own panel";
     showToken(5); // "tom", in no list
     for (const QLabel *picture : pictures)
         EXPECT_TRUE(picture->pixmap().isNull()) << picture->objectName().toStdString();
