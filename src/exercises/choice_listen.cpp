@@ -385,10 +385,7 @@ void ListenChoice::SoundChineseModePicture_MouseMove()
 
 void ListenChoice::SoundChineseModePicture_MouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
-        main.playback().VoicePause();
-    else if (button == Qt::RightButton && main.form2().ClickSet)
-        main.form2().ClickSet->popup(QCursor::pos());
+    PanelMouse::pauseOrMenu(main, button, main.form2().ClickSet);
 }
 
 void ListenChoice::SoundChineseModePicture_Click()

@@ -529,13 +529,9 @@ void FillIn::Command7_MouseUp(int n, Qt::MouseButton b)
 
 void FillIn::CurrentWordModePicture_MouseDown(Qt::MouseButton b)
 {
-    if (b == Qt::LeftButton)
-        main.playback().VoicePause();
-    if (b == Qt::RightButton) {
+    if (b == Qt::RightButton)
         main.Picture7(59).hide();
-        if (QMenu *menu = main.form2().CurrentWordModeSet)
-            menu->popup(QCursor::pos());
-    }
+    PanelMouse::pauseOrMenu(main, b, main.form2().CurrentWordModeSet);
     main.form2().SetFoc();
     main.words().WordCardShown = false;
 }

@@ -87,6 +87,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Hint item 0 to 4 of the hint menu (meaning, one more letter, reading, phonetic, the
+    // word) shown in its cue line.
+    void showHintLine(int item);
     void setUp();
     void makeResultsBox();
     void placeButtonRow();

@@ -199,6 +199,27 @@ void FillIn::SetCue()
 
 // ---- The ordered hint and the hint menu -------------------------------------------------
 
+void FillIn::showHintLine(int item)
+{
+    Exercises &ex = main.exercises();
+    Words &words = main.words();
+    switch (item) {
+    case 0: setLine(1, words.WordChineseText + u"  "_s); break;
+    case 1:
+        ex.wnp += 1;
+        if (ex.wnp > words.CardWord.size())
+            ex.wnp = 1;
+        setLine(3, words.CardWord.left(ex.wnp) + u"   "_s);
+        break;
+    case 2:
+        words.ReadWord();
+        setLine(4, u"复读"_s);
+        break;
+    case 3: setLine(2, words.WordPronText + u"   "_s); break;
+    default: setLine(0, words.CardWord + u"  "_s); break;
+    }
+}
+
 void FillIn::TextCueOrder()
 {
     Exercises &ex = main.exercises();
@@ -208,19 +229,11 @@ void FillIn::TextCueOrder()
     pmo = FillInRules::orderedHintStep(ex.CurrentWordTextLabel, promptShown());
     loadFillWord();
     switch (pmo) {
-    case 1: setLine(1, words.WordChineseText + u"  "_s); break;
+    case 1:
     case 2:
-        ex.wnp += 1;
-        if (ex.wnp > words.CardWord.size())
-            ex.wnp = 1;
-        setLine(3, words.CardWord.left(ex.wnp) + u"   "_s);
-        break;
     case 3:
-        words.ReadWord();
-        setLine(4, u"复读"_s);
-        break;
-    case 4: setLine(2, words.WordPronText + u"   "_s); break;
-    case 5: setLine(0, words.CardWord + u"  "_s); break;
+    case 4:
+    case 5: showHintLine(pmo - 1); break;
     case 6:
         if (!testMode()) {
             pmo = 0;
@@ -270,26 +283,20 @@ void FillIn::WordCueMenuSet_Click(int index)
 void FillIn::TextWordMenu()
 {
     Exercises &ex = main.exercises();
-    Words &words = main.words();
     loadFillWord();
     switch (pmk) {
-    case 0: setLine(1, words.WordChineseText + u"  "_s); break;
     case 1:
+        // The letters go on from the first one when the cue line already shows it.
         if (ex.wnp == 0 && checked(main.form2().CurrentWordFrist))
             ex.wnp = 1;
-        ex.wnp += 1;
-        if (ex.wnp > words.CardWord.size())
-            ex.wnp = 1;
-        setLine(3, words.CardWord.left(ex.wnp) + u"   "_s);
+        showHintLine(1);
         break;
+    case 0:
     case 2:
-        words.ReadWord();
-        setLine(4, u"复读"_s);
-        break;
-    case 3: setLine(2, words.WordPronText + u"   "_s); break;
+    case 3: showHintLine(pmk); break;
     default:
         if (ex.CurrentWordTextLabel[0].isEmpty())
-            setLine(0, words.CardWord + u"  "_s);
+            showHintLine(4);
         else if (!testMode())
             hmk();
         else

@@ -146,10 +146,7 @@ void FreeSpelling::BackModeCommand_MouseUp(int index, Qt::MouseButton button)
 
 void FreeSpelling::BackModePicture_MouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
-        main.playback().VoicePause();
-    else if (button == Qt::RightButton && main.form2().BackSet)
-        main.form2().BackSet->popup(QCursor::pos());
+    PanelMouse::pauseOrMenu(main, button, main.form2().BackSet);
     main.form2().SetFoc();
     main.exercises().WordCueVisible = false;
 }

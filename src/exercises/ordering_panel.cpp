@@ -453,10 +453,7 @@ void Ordering::OrderModeCommand_Click(int index)
 
 void Ordering::OrderModePicture_MouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
-        main.playback().VoicePause();
-    else if (button == Qt::RightButton && main.form2().OrderSet)
-        main.form2().OrderSet->popup(QCursor::pos());
+    PanelMouse::pauseOrMenu(main, button, main.form2().OrderSet);
 }
 
 void Ordering::OrderModePicture_MouseMove()

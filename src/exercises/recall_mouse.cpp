@@ -13,6 +13,7 @@
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
 #include "words/words.h"
+#include "window/panel_mouse.h"
 
 #include <QCursor>
 #include <QFrame>
@@ -288,11 +289,7 @@ void RecallPanel::ClickWordChineseLabel_Click()
 
 void RecallPanel::ClickWordModePicture_MouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
-        main.playback().VoicePause();
-    else if (button == Qt::RightButton)
-        if (QMenu *menu = main.form2().ClickSet)
-            menu->popup(QCursor::pos());
+    PanelMouse::pauseOrMenu(main, button, main.form2().ClickSet);
 }
 
 void RecallPanel::ClickWordModePicture_MouseMove()

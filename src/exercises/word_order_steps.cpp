@@ -254,7 +254,6 @@ void WordOrderDictation::WriteCueMode()
 
 void WordOrderDictation::ReturnWrite()
 {
-    Exercises &ex = main.exercises();
     StudyPanels &p = main.lesson().panels();
     if (QWidget *answer = p.control(QStringLiteral("Text1(2)")))
         answer->hide();

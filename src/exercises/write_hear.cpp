@@ -569,10 +569,7 @@ void WriteHear::SetEnglishText_Click()
 
 void WriteHear::panelMouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::LeftButton)
-        main.playback().VoicePause();
-    else if (button == Qt::RightButton)
-        main.form2().PenModeSet->popup(QCursor::pos());
+    PanelMouse::pauseOrMenu(main, button, main.form2().PenModeSet);
     main.form2().SetFoc();
 }
 

@@ -120,7 +120,6 @@ void PanelMouse::SetModeCommand()
 void PanelMouse::wireDictationRows()
 {
     StudyPanels &panels = main.lesson().panels();
-    Exercises &ex = main.exercises();
     const auto onClick = [&panels](const char *row, int index, auto handler) {
         ImageButton &b = button(panels, row, index);
         QObject::connect(&b, &ImageButton::clicked, &b, handler);

@@ -132,3 +132,11 @@ void PanelMouse::enterMiniFromReturn()
 {
     main.chrome().mini().EnterMiniModeReturn();
 }
+
+void PanelMouse::pauseOrMenu(Form1 &main, Qt::MouseButton button, QMenu *menu)
+{
+    if (button == Qt::LeftButton)
+        main.playback().VoicePause();
+    else if (button == Qt::RightButton && menu)
+        menu->popup(QCursor::pos());
+}

@@ -25,6 +25,10 @@ public:
     PanelMouse(const PanelMouse &) = delete;
     PanelMouse &operator=(const PanelMouse &) = delete;
 
+    // A press on an exercise panel's background: the left button pauses the lesson voice,
+    // the right one pops the panel's settings menu up at the pointer.
+    static void pauseOrMenu(Form1 &main, Qt::MouseButton button, QMenu *menu);
+
     // Lays out the dictation panels' command rows for practice or test mode.
     void SetModeCommand();
     // Ties the dictation rows' replay, hint, restart and fill buttons to their procedures.
