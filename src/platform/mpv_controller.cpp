@@ -5,13 +5,20 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include <mpv/client.h>
+#include "platform/mpv_library.h"
 
+#include <chrono>
 #include <clocale>
 #include <future>
 #include <iterator>
 #include <optional>
 #include <vector>
+
+// Hands a prepared core to the controller waiting for it (a friend of the controller).
+struct MpvCoreHandOver
+{
+    static void handOver(quint64 serial);
+};
 
 namespace {
 
@@ -50,6 +57,12 @@ const ObservedProperty observedProperties[] = {
      [](MpvController &c, const mpv_event_property &p) { Q_EMIT c.audioOutputChanged(asString(p)); }},
 };
 
+// The loaded library; only called once a core exists, so the library is there.
+const MpvLibrary::Api &lib()
+{
+    return *MpvLibrary::api();
+}
+
 // A created and initialised core, or why there is none.
 struct Core
 {
@@ -59,32 +72,69 @@ struct Core
 
 Core createCore(const MpvController::Options &options)
 {
-    mpv_handle *mpv = mpv_create();
+    QString error;
+    const MpvLibrary::Api *api = MpvLibrary::api(&error);
+    if (!api)
+        return {nullptr, error};
+    mpv_handle *mpv = api->create();
     if (!mpv)
         return {nullptr, QStringLiteral("无法启动 mpv 播放核心。")};
     for (const auto &option : options) {
-        const int rc = mpv_set_option_string(mpv, option.first.constData(), option.second.constData());
-        if (rc < 0) {
-            mpv_terminate_destroy(mpv);
+        // A name starting with "?" is an option this version of mpv may not have.
+        const bool optional = option.first.startsWith('?');
+        const QByteArray name = optional ? option.first.mid(1) : option.first;
+        const int rc = api->set_option_string(mpv, name.constData(), option.second.constData());
+        if (rc < 0 && !optional) {
+            api->terminate_destroy(mpv);
             return {nullptr, QStringLiteral("mpv 选项 %1=%2 无效：%3")
                                  .arg(QString::fromUtf8(option.first), QString::fromUtf8(option.second),
                                       MpvController::errorText(rc))};
         }
     }
-    const int rc = mpv_initialize(mpv);
+    const int rc = api->initialize(mpv);
     if (rc < 0) {
-        mpv_terminate_destroy(mpv);
+        api->terminate_destroy(mpv);
         return {nullptr, QStringLiteral("无法启动 mpv 播放核心：%1").arg(MpvController::errorText(rc))};
     }
     return {mpv, {}};
 }
 
-// The core being prepared on a helper thread and the options it was made with. Only the
-// GUI thread reads or changes this.
+// The core prepared on a helper thread, the options it is made with and the controller
+// waiting for it, if any. Only the GUI thread reads or changes this.
 struct PreparedCore
 {
     MpvController::Options options;
-    std::future<Core> core;
+    quint64 serial = 0;      // which prepare() made it
+    std::future<Core> core;  // invalid until the helper has been started
+    QPointer<MpvController> taker;
+
+    bool isReady() const
+    {
+        return core.valid() && core.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    // Starts the helper unless it runs already. When it has made the core it tells the GUI
+    // thread, which hands the core to the controller waiting for it.
+    void start()
+    {
+        if (core.valid())
+            return;
+        // mpv refuses to start unless numbers are read and written the C way; set here, on
+        // the GUI thread, before the helper starts.
+        std::setlocale(LC_NUMERIC, "C");
+        core = std::async(std::launch::async, [options = options, serial = serial] {
+            Core made = createCore(options);
+            if (QCoreApplication *app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(app, [serial] { MpvCoreHandOver::handOver(serial); }, Qt::QueuedConnection);
+            return made;
+        });
+    }
+
+    // The core, made here when the helper was never started.
+    Core take()
+    {
+        return core.valid() ? core.get() : createCore(options);
+    }
 };
 
 std::optional<PreparedCore> &preparedCore()
@@ -98,44 +148,59 @@ void dropPreparedCore()
     std::optional<PreparedCore> &prepared = preparedCore();
     if (!prepared)
         return;
-    if (const Core core = prepared->core.get(); core.mpv)
-        mpv_terminate_destroy(core.mpv);
-    prepared.reset();
-}
-
-// The prepared core when it was made with `options` (waiting for it to be ready); none
-// otherwise, and a core prepared with other options is dropped.
-std::optional<Core> takePreparedCore(const MpvController::Options &options)
-{
-    std::optional<PreparedCore> &prepared = preparedCore();
-    if (!prepared)
-        return std::nullopt;
-    if (prepared->options != options) {
-        dropPreparedCore();
-        return std::nullopt;
+    if (prepared->core.valid()) {
+        if (const Core core = prepared->core.get(); core.mpv)
+            lib().terminate_destroy(core.mpv);
     }
-    Core core = prepared->core.get();
     prepared.reset();
-    return core;
 }
 
 } // namespace
 
-void MpvController::prepare(const Options &options)
+// Runs on the GUI thread once the helper has made the prepared core: the controller
+// waiting for it takes it; with none waiting it stays for the next controller.
+void MpvCoreHandOver::handOver(quint64 serial)
 {
     std::optional<PreparedCore> &prepared = preparedCore();
-    if (prepared && prepared->options == options)
+    // The message of a core dropped meanwhile may come after another was prepared. The
+    // helper sends it just before it ends, so the core is ready or about to be.
+    if (!prepared || prepared->serial != serial || !prepared->taker)
+        return;
+    const QPointer<MpvController> taker = prepared->taker;
+    const Core core = prepared->take();
+    prepared.reset();
+    taker->adopt(core.mpv, core.error);
+}
+
+void MpvController::prepare(const Options &options, Start when)
+{
+    std::optional<PreparedCore> &prepared = preparedCore();
+    if (prepared && prepared->options == options) {
+        if (when == Start::Now)
+            prepared->start();
+        return;
+    }
+    // A controller waits for the core being prepared: it keeps it.
+    if (prepared && prepared->taker)
         return;
     dropPreparedCore();
-    // mpv refuses to start unless numbers are read and written the C way; set here, on
-    // the GUI thread, before the helper starts.
-    std::setlocale(LC_NUMERIC, "C");
-    prepared = PreparedCore{options, std::async(std::launch::async, createCore, options)};
+    static quint64 serials = 0;
+    prepared.emplace();
+    prepared->options = options;
+    prepared->serial = ++serials;
+    if (when == Start::Now)
+        prepared->start();
     static bool dropAtExit = false;
     if (!dropAtExit && QCoreApplication::instance()) {
         qAddPostRoutine(dropPreparedCore);
         dropAtExit = true;
     }
+}
+
+void MpvController::startPrepared()
+{
+    if (std::optional<PreparedCore> &prepared = preparedCore())
+        prepared->start();
 }
 
 MpvController::MpvController(const Options &options, QObject *parent)
@@ -145,29 +210,64 @@ MpvController::MpvController(const Options &options, QObject *parent)
     // depends on this part of the C locale.
     std::setlocale(LC_NUMERIC, "C");
 
-    const std::optional<Core> prepared = takePreparedCore(options);
-    const Core core = prepared ? *prepared : createCore(options);
-    if (!core.mpv) {
-        m_initError = core.error;
-        return;
+    std::optional<PreparedCore> &prepared = preparedCore();
+    if (prepared && !prepared->taker) {
+        if (prepared->options == options) {
+            if (!prepared->isReady()) {
+                // The core arrives through handOver() while the caller goes on.
+                prepared->taker = this;
+                m_pending = true;
+                return;
+            }
+            const Core core = prepared->take();
+            prepared.reset();
+            adopt(core.mpv, core.error);
+            return;
+        }
+        // Prepared for other options: no controller will take it.
+        dropPreparedCore();
     }
-    mpv_handle *mpv = core.mpv;
-    for (std::size_t i = 0; i < std::size(observedProperties); ++i)
-        mpv_observe_property(mpv, i, observedProperties[i].name, observedProperties[i].format);
-
-    m_mpv = mpv;
-    mpv_set_wakeup_callback(m_mpv, &MpvController::onWakeup, this);
-    // Events queued before the callback was set are taken too.
-    onWakeup(this);
+    const Core core = createCore(options);
+    adopt(core.mpv, core.error);
 }
 
 MpvController::~MpvController()
 {
+    if (std::optional<PreparedCore> &prepared = preparedCore(); prepared && prepared->taker == this)
+        prepared->taker = nullptr;
     if (!m_mpv)
         return;
     // Once this returns no wakeup is running or will run, so none can reach a dead object.
-    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-    mpv_terminate_destroy(m_mpv);
+    lib().set_wakeup_callback(m_mpv, nullptr, nullptr);
+    lib().terminate_destroy(m_mpv);
+}
+
+void MpvController::waitUntilReady()
+{
+    std::optional<PreparedCore> &prepared = preparedCore();
+    if (!m_pending || !prepared || prepared->taker != this)
+        return;
+    const Core core = prepared->take();
+    prepared.reset();
+    adopt(core.mpv, core.error);
+}
+
+void MpvController::adopt(mpv_handle *mpv, const QString &error)
+{
+    const bool wasPending = m_pending;
+    m_pending = false;
+    if (!mpv) {
+        m_initError = error;
+    } else {
+        for (std::size_t i = 0; i < std::size(observedProperties); ++i)
+            lib().observe_property(mpv, i, observedProperties[i].name, observedProperties[i].format);
+        m_mpv = mpv;
+        lib().set_wakeup_callback(m_mpv, &MpvController::onWakeup, this);
+        // Events queued before the callback was set are taken too.
+        onWakeup(this);
+    }
+    if (wasPending)
+        Q_EMIT ready();
 }
 
 void MpvController::onWakeup(void *context)
@@ -185,7 +285,7 @@ void MpvController::drainEvents()
     // A handler may delete the owner of this object.
     QPointer<MpvController> alive(this);
     while (alive) {
-        const mpv_event *event = mpv_wait_event(m_mpv, 0);
+        const mpv_event *event = lib().wait_event(m_mpv, 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
         handleEvent(*event);
@@ -241,36 +341,36 @@ int MpvController::command(const QList<QByteArray> &args)
 {
     if (!m_mpv)
         return MPV_ERROR_UNINITIALIZED;
-    return mpv_command(m_mpv, argumentVector(args).data());
+    return lib().command(m_mpv, argumentVector(args).data());
 }
 
 
 bool MpvController::setString(const char *name, const QByteArray &value)
 {
-    return m_mpv && mpv_set_property_string(m_mpv, name, value.constData()) >= 0;
+    return m_mpv && lib().set_property_string(m_mpv, name, value.constData()) >= 0;
 }
 
 bool MpvController::setFlag(const char *name, bool value)
 {
     int flag = value ? 1 : 0;
-    return m_mpv && mpv_set_property(m_mpv, name, MPV_FORMAT_FLAG, &flag) >= 0;
+    return m_mpv && lib().set_property(m_mpv, name, MPV_FORMAT_FLAG, &flag) >= 0;
 }
 
 bool MpvController::setDouble(const char *name, double value)
 {
-    return m_mpv && mpv_set_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value) >= 0;
+    return m_mpv && lib().set_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value) >= 0;
 }
 
 bool MpvController::setInt64(const char *name, qint64 value)
 {
     int64_t v = value;
-    return m_mpv && mpv_set_property(m_mpv, name, MPV_FORMAT_INT64, &v) >= 0;
+    return m_mpv && lib().set_property(m_mpv, name, MPV_FORMAT_INT64, &v) >= 0;
 }
 
 std::optional<double> MpvController::doubleProperty(const char *name) const
 {
     double value = 0;
-    if (!m_mpv || mpv_get_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value) < 0)
+    if (!m_mpv || lib().get_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value) < 0)
         return std::nullopt;
     return value;
 }
@@ -278,7 +378,7 @@ std::optional<double> MpvController::doubleProperty(const char *name) const
 std::optional<bool> MpvController::flagProperty(const char *name) const
 {
     int value = 0;
-    if (!m_mpv || mpv_get_property(m_mpv, name, MPV_FORMAT_FLAG, &value) < 0)
+    if (!m_mpv || lib().get_property(m_mpv, name, MPV_FORMAT_FLAG, &value) < 0)
         return std::nullopt;
     return value != 0;
 }
@@ -286,7 +386,7 @@ std::optional<bool> MpvController::flagProperty(const char *name) const
 std::optional<qint64> MpvController::int64Property(const char *name) const
 {
     int64_t value = 0;
-    if (!m_mpv || mpv_get_property(m_mpv, name, MPV_FORMAT_INT64, &value) < 0)
+    if (!m_mpv || lib().get_property(m_mpv, name, MPV_FORMAT_INT64, &value) < 0)
         return std::nullopt;
     return value;
 }
@@ -307,6 +407,8 @@ QString MpvController::errorText(int error)
     case MPV_ERROR_UNSUPPORTED:
         return QStringLiteral("系统不支持此文件");
     default:
-        return QString::fromUtf8(mpv_error_string(error));
+        if (const MpvLibrary::Api *api = MpvLibrary::api())
+            return QString::fromUtf8(api->error_string(error));
+        return QString::number(error);
     }
 }

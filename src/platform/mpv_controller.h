@@ -23,21 +23,33 @@ class MpvController : public QObject
     Q_OBJECT
 
 public:
+    // Names and values, set in their order; a name starting with "?" is left out when this
+    // version of mpv does not have it.
     using Options = QList<QPair<QByteArray, QByteArray>>;
 
     // Creates and initialises the core with the options, in their order. On failure
-    // isValid() is false and initError() says why (in Chinese).
+    // isValid() is false and initError() says why (in Chinese). When a core is being
+    // prepared with the same options, the controller takes that one instead: at once when
+    // it is ready, otherwise it is pending until the core arrives and then says ready().
     explicit MpvController(const Options &options, QObject *parent = nullptr);
     ~MpvController() override;
 
-    // Starts creating and initialising a core with `options` on a helper thread, so that
-    // the next controller made with the same options takes it ready instead of waiting
-    // for its own start-up. One core is prepared at a time; a controller made with other
+    // Loads the library and creates and initialises a core with `options` on a helper
+    // thread, so that the next controller made with the same options takes it instead of
+    // doing that work itself. One core is prepared at a time; a controller made with other
     // options makes its own, and a core no controller took is destroyed with the
-    // application.
-    static void prepare(const Options &options);
+    // application. With Start::Later the helper starts at startPrepared(): while the
+    // library loads, the system loader is locked, and the GUI thread would wait for it
+    // whenever it starts a thread or loads a plugin.
+    enum class Start { Now, Later };
+    static void prepare(const Options &options, Start when = Start::Now);
+    static void startPrepared();
 
     bool isValid() const { return m_mpv != nullptr; }
+    // Waiting for the prepared core; every call is then a no-op that fails.
+    bool isPending() const { return m_pending; }
+    // Waits here until a pending core has arrived (ready() is said first).
+    void waitUntilReady();
     QString initError() const { return m_initError; }
 
     // Runs a command and waits for it to be taken; the mpv error code (0 is success).
@@ -59,6 +71,8 @@ public:
     void drainEvents();
 
 Q_SIGNALS:
+    // A pending controller has its core, or knows why it has none (isValid()).
+    void ready();
     void fileStarted(qint64 playlistEntryId);
     void fileLoaded();
     void seekStarted();
@@ -74,10 +88,14 @@ Q_SIGNALS:
     void audioOutputChanged(const QString &name);
 
 private:
+    friend struct MpvCoreHandOver;
+    // Takes a created core (or its failure) and starts taking its events.
+    void adopt(mpv_handle *mpv, const QString &error);
     static void onWakeup(void *context);
     void handleEvent(const mpv_event &event);
 
     mpv_handle *m_mpv = nullptr;
     QString m_initError;
+    bool m_pending = false;
     std::atomic<bool> m_drainPosted{false};
 };

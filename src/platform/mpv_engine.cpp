@@ -34,6 +34,11 @@ MpvController::Options engineOptions(const MediaOutputs &outputs, const MpvContr
         {"osc", "no"},
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},
+        // mpv's own scripts (statistics, console, profiles) are not used; without them a
+        // file opens faster.
+        {"?load-stats-overlay", "no"},
+        {"?load-osd-console", "no"},
+        {"?load-auto-profiles", "no"},
         {"terminal", "no"},
         {"audio-display", "no"},   // no cover pictures of MP3 files in the video window
         {"idle", "yes"},
@@ -73,6 +78,7 @@ MpvEngine::MpvEngine(const MediaOutputs &outputs, const MpvController::Options &
     connect(m_mpv, &MpvController::pauseChanged, this, &MpvEngine::checkEnd);
     connect(m_mpv, &MpvController::eofReachedChanged, this, &MpvEngine::onEofReached);
     connect(m_mpv, &MpvController::durationChanged, this, [this](double seconds) { m_duration = seconds; });
+    connect(m_mpv, &MpvController::ready, this, &MpvEngine::onCoreReady);
     // Falling back to the null output when it was not asked for: no sound output opened.
     const bool wantsSound = !outputs.mpvAudio.split(u',').contains(QLatin1String("null"));
     connect(m_mpv, &MpvController::audioOutputChanged, this, [wantsSound](const QString &name) {
@@ -83,9 +89,10 @@ MpvEngine::MpvEngine(const MediaOutputs &outputs, const MpvController::Options &
 
 MpvEngine::~MpvEngine() = default;
 
-void MpvEngine::prepare(const MediaOutputs &outputs)
+void MpvEngine::prepare(const MediaOutputs &outputs, MpvController::Start when,
+                        const MpvController::Options &extraOptions)
 {
-    MpvController::prepare(engineOptions(outputs, {}));
+    MpvController::prepare(engineOptions(outputs, extraOptions), when);
 }
 
 void MpvEngine::reset(Load load)
@@ -110,7 +117,8 @@ bool MpvEngine::open(const QString &path)
 {
     setPath(path);
     setEndHintValue(-1);
-    if (!m_mpv->isValid()) {
+    m_openWaiting = false;
+    if (!m_mpv->isPending() && !m_mpv->isValid()) {
         failLoad(m_mpv->initError());
         return false;
     }
@@ -119,12 +127,25 @@ bool MpvEngine::open(const QString &path)
         failLoad(QStringLiteral("找不到媒体文件：%1").arg(path));
         return false;
     }
+    if (m_mpv->isPending()) {
+        // Loading, as far as the caller can tell, until the core arrives.
+        reset(Load::Loading);
+        m_openWaiting = true;
+        m_entryStarted = false;
+        m_wantPlay = autoStart();
+        setPlayState(PlayState::Transitioning);
+        return true;
+    }
+    return loadFile(autoStart(), std::nullopt);
+}
 
+bool MpvEngine::loadFile(bool wantPlay, std::optional<double> seek)
+{
     m_mpv->setFlag("pause", true);
     m_mpv->setString("end", "none");
-    const int rc = m_mpv->command({"loadfile", path.toUtf8(), "replace"});
+    const int rc = m_mpv->command({"loadfile", path().toUtf8(), "replace"});
     if (rc < 0) {
-        failLoad(QStringLiteral("无法打开媒体文件“%1”：%2").arg(path, MpvController::errorText(rc)));
+        failLoad(QStringLiteral("无法打开媒体文件“%1”：%2").arg(path(), MpvController::errorText(rc)));
         return false;
     }
     reset(Load::Loading);
@@ -132,13 +153,42 @@ bool MpvEngine::open(const QString &path)
     // by their entry.
     m_entryId = m_mpv->int64Property("playlist/0/id").value_or(-1);
     m_entryStarted = false;
-    m_wantPlay = autoStart();
+    m_wantPlay = wantPlay;
+    m_pendingSeek = seek;
     setPlayState(PlayState::Transitioning);
     return true;
 }
 
+void MpvEngine::onCoreReady()
+{
+    if (!m_mpv->isValid()) {
+        if (m_openWaiting) {
+            m_openWaiting = false;
+            failLoad(m_mpv->initError());
+        }
+        return;
+    }
+    if (m_volumeWaiting)
+        m_mpv->setDouble("volume", *m_volumeWaiting);
+    m_volumeWaiting.reset();
+    if (m_rate != 1.0)
+        m_mpv->setDouble("speed", m_rate);
+    if (m_windowWaiting)
+        m_mpv->setInt64("wid", qint64(*m_windowWaiting));
+    m_windowWaiting.reset();
+    if (!m_openWaiting)
+        return;
+    m_openWaiting = false;
+    // What was asked for while waiting is done once the file has loaded, as it is for a
+    // file still loading.
+    const double hint = endHint();
+    if (loadFile(m_wantPlay, m_pendingSeek) && hint >= 0)
+        setEndHint(hint);
+}
+
 void MpvEngine::close()
 {
+    m_openWaiting = false;
     if (m_load != Load::None)
         m_mpv->command({"stop"});
     reset(Load::None);
@@ -337,7 +387,7 @@ bool MpvEngine::setRate(double rate)
         m_drain.base = m_drain.estimate(m_rate);
         m_drain.clock.start();
     }
-    if (!m_mpv->setDouble("speed", rate))
+    if (!m_mpv->isPending() && !m_mpv->setDouble("speed", rate))
         return false;
     m_rate = rate;
     return true;
@@ -345,12 +395,19 @@ bool MpvEngine::setRate(double rate)
 
 int MpvEngine::volume()
 {
+    if (m_mpv->isPending())
+        return m_volumeWaiting.value_or(100);
     return int(std::lround(m_mpv->doubleProperty("volume").value_or(100.0)));
 }
 
 bool MpvEngine::setVolume(int volume)
 {
-    return m_mpv->setDouble("volume", std::clamp(volume, 0, 100));
+    volume = std::clamp(volume, 0, 100);
+    if (m_mpv->isPending()) {
+        m_volumeWaiting = volume;
+        return true;
+    }
+    return m_mpv->setDouble("volume", volume);
 }
 
 void MpvEngine::setEndHint(double seconds)
@@ -362,6 +419,10 @@ void MpvEngine::setEndHint(double seconds)
 
 bool MpvEngine::setVideoWindow(WId window)
 {
+    if (m_mpv->isPending()) {
+        m_windowWaiting = window;
+        return true;
+    }
     return m_mpv->setInt64("wid", qint64(window));
 }
 

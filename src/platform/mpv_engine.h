@@ -10,6 +10,10 @@
 // is cut at that sample. mpv reports the end as soon as it has decoded up to it, while the
 // sound before it is still playing out; until that has played, position() is the last
 // real position carried on by the clock, and never past the hint.
+//
+// An engine whose core is still being prepared (MpvController::isPending) takes every call
+// as it would while a file loads: a file opened meanwhile, a play, a seek, the volume,
+// rate, end hint and video window are kept and given to the core when it arrives.
 #pragma once
 
 #include "platform/media_engine.h"
@@ -28,9 +32,11 @@ public:
     explicit MpvEngine(const MediaOutputs &outputs = MediaOutputs::defaults(),
                        const MpvController::Options &extraOptions = {}, QObject *parent = nullptr);
     ~MpvEngine() override;
-    // Starts the core of the next engine made with `outputs` on a helper thread, while
-    // the caller goes on with other work (see MpvController::prepare).
-    static void prepare(const MediaOutputs &outputs = MediaOutputs::defaults());
+    // Starts the core of the next engine made with `outputs` (and `extraOptions`) on a
+    // helper thread, while the caller goes on with other work (see MpvController::prepare).
+    static void prepare(const MediaOutputs &outputs = MediaOutputs::defaults(),
+                        MpvController::Start when = MpvController::Start::Now,
+                        const MpvController::Options &extraOptions = {});
 
     Unit unit() const override { return Unit::Seconds; }
 
@@ -73,6 +79,10 @@ private:
     };
 
     void reset(Load load);
+    // Gives mpv the file of path(), to play once loaded when `wantPlay` and to go to `seek`;
+    // false (the error told) when mpv refuses it.
+    bool loadFile(bool wantPlay, std::optional<double> seek);
+    void onCoreReady();
     void halt();
     std::optional<double> livePosition() const;
     void seekTo(double seconds);
@@ -92,6 +102,10 @@ private:
 
     MpvController *m_mpv = nullptr;
     Load m_load = Load::None;
+    // Kept while the core is pending.
+    bool m_openWaiting = false; // the file of path() is to be opened
+    std::optional<int> m_volumeWaiting;
+    std::optional<WId> m_windowWaiting;
     qint64 m_entryId = -1;       // the playlist entry of the file open now
     bool m_entryStarted = false; // mpv has started that entry
     bool m_wantPlay = false;     // play once loaded

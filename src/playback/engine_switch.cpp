@@ -57,6 +57,8 @@ QString Playback::engineProblem(bool backup)
         return probe(engine, GetCurrentPath);
     }
     MpvEngine engine(MediaOutputs::defaults());
+    if (engine.controller())
+        engine.controller()->waitUntilReady();
     if (!engine.controller() || !engine.controller()->isValid())
         return engine.controller() ? engine.controller()->initError() : QStringLiteral("无法启动 mpv 播放核心。");
     return probe(engine, GetCurrentPath);

@@ -43,6 +43,18 @@ std::ostream &operator<<(std::ostream &out, const EngineKind &kind)
 
 const EngineKind mpvKind = {
     "Mpv", [] { return std::make_unique<MpvEngine>(MediaOutputs::nullOutputs()); }, 1.0};
+// The default engine made while its core is still being prepared, as the program's lesson
+// player is made at start-up: the core arrives once the test's event loop runs, and what
+// the test asked of the engine before that must hold.
+const EngineKind mpvWaitingKind = {"MpvWaitingForItsCore",
+                                   [] {
+                                       MpvEngine::prepare(MediaOutputs::nullOutputs(), MpvController::Start::Later);
+                                       auto engine = std::make_unique<MpvEngine>(MediaOutputs::nullOutputs());
+                                       EXPECT_TRUE(engine->controller()->isPending());
+                                       QTimer::singleShot(0, [] { MpvController::startPrepared(); });
+                                       return engine;
+                                   },
+                                   1.0};
 const EngineKind gstKind = {
     "Gst", [] { return std::make_unique<GstEngine>(MediaOutputs::nullOutputs()); }, 1000.0};
 
@@ -316,7 +328,7 @@ TEST_P(MediaEngines, PlaysMp3)
     EXPECT_LE(engine->position(), u(2.52));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, MediaEngines, ::testing::Values(mpvKind, gstKind),
+INSTANTIATE_TEST_SUITE_P(Engines, MediaEngines, ::testing::Values(mpvKind, mpvWaitingKind, gstKind),
                          [](const ::testing::TestParamInfo<EngineKind> &info) { return std::string(info.param.name); });
 
 // What the two engines do differently, as the players they stand for did.
@@ -555,4 +567,63 @@ TEST_F(EngineDifferences, AnEngineTakesTheCorePreparedForItsOptionsAndOnlyThat)
     next.setPosition(1.0);
     ASSERT_TRUE(waitUntil([&] { return landed.count() > 0; }, SoundFiles::LongWait));
     EXPECT_NEAR(next.position(), 1.0, 0.005);
+}
+
+TEST_F(EngineDifferences, AnEngineWaitingForItsCoreKeepsWhatItIsAskedAndDoesItWhenTheCoreArrives)
+{
+    MpvEngine::prepare(MediaOutputs::nullOutputs(), MpvController::Start::Later);
+    MpvEngine engine(MediaOutputs::nullOutputs());
+    ASSERT_TRUE(engine.controller()->isPending());
+    QSignalSpy landed(&engine, &MediaEngine::positionLanded);
+    ASSERT_TRUE(engine.open(wav));
+    EXPECT_TRUE(engine.setVolume(140));
+    EXPECT_EQ(engine.volume(), 100); // kept within 0 to 100
+    EXPECT_TRUE(engine.setVolume(35));
+    EXPECT_TRUE(engine.setRate(0.5));
+    engine.setPosition(1.2);
+    engine.setEndHint(1.5);
+    engine.play();
+    // Nothing starts until the core is there; the engine reads as a file still loading.
+    QTest::qWait(200);
+    EXPECT_TRUE(engine.controller()->isPending());
+    EXPECT_EQ(engine.playState(), State::Transitioning);
+    EXPECT_DOUBLE_EQ(engine.position(), 1.2);
+    EXPECT_EQ(engine.volume(), 35);
+    EXPECT_DOUBLE_EQ(engine.rate(), 0.5);
+
+    MpvController::startPrepared();
+    ASSERT_TRUE(waitUntil([&] { return landed.count() > 0; }, SoundFiles::LongWait));
+    EXPECT_TRUE(engine.controller()->isValid());
+    EXPECT_EQ(engine.playState(), State::Playing);
+    EXPECT_NEAR(landed.at(0).at(0).toDouble(), 1.2, 0.005);
+    EXPECT_EQ(engine.volume(), 35);
+    EXPECT_DOUBLE_EQ(engine.rate(), 0.5);
+    // The end hint holds: at half speed the 0.3 s to it take about 0.6 s.
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(waitUntil([&] { return engine.playState() == State::Paused; }, SoundFiles::LongWait));
+    EXPECT_GE(clock.elapsed(), 450);
+    EXPECT_NEAR(engine.position(), 1.5, 0.02);
+}
+
+TEST_F(EngineDifferences, ACoreThatCannotStartFailsTheFileOpenedWhileWaitingForIt)
+{
+    // An option mpv does not have: the prepared core cannot be made.
+    const MpvController::Options unknown = {{"quorlen-no-such-option", "1"}};
+    MpvEngine::prepare(MediaOutputs::nullOutputs(), MpvController::Start::Later, unknown);
+    MpvEngine engine(MediaOutputs::nullOutputs(), unknown);
+    ASSERT_TRUE(engine.controller()->isPending());
+    QSignalSpy errors(&engine, &MediaEngine::error);
+    ASSERT_TRUE(engine.open(wav));
+    engine.play();
+    MpvController::startPrepared();
+    ASSERT_TRUE(waitUntil([&] { return errors.count() > 0; }, SoundFiles::LongWait));
+    EXPECT_FALSE(engine.controller()->isValid());
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_TRUE(errors.at(0).at(0).toString().contains(QStringLiteral("quorlen-no-such-option")))
+        << errors.at(0).at(0).toString().toStdString();
+    EXPECT_EQ(engine.playState(), State::Undefined);
+    // The engine made next makes a core of its own.
+    MpvEngine next(MediaOutputs::nullOutputs());
+    EXPECT_TRUE(next.controller()->isValid());
 }
