@@ -1,6 +1,8 @@
 // Form_Load: the start-up of the main window, in the order of its steps.
 #include "app/form1.h"
 #include "app/startup_steps.h"
+#include "platform/after_first_paint.h"
+#include "platform/mpv_engine.h"
 #include "platform/read_cache.h"
 #include "words/words.h"
 
@@ -15,6 +17,11 @@ void Form1::Form_Load()
         return;
     // The start-up is one opening: each file is read and each folder listed once.
     const ReadCache::Opening opening;
+    // The lesson player's core, with the media library, is made on a helper thread once
+    // the window has painted; the player opened meanwhile keeps what it is asked to do and
+    // plays when the core arrives.
+    MpvEngine::prepare(MediaOutputs::defaults(), MpvController::Start::Later);
+    AfterFirstPaint::run(*this, [] { MpvController::startPrepared(); });
     Startup::loadResources(*this);               // 1 to 4: icon, dates, scale, study tallies
     Startup::setStartValues(*this);              // 5 to 12: start values, mlt, start size
     Startup::loadSettings(*this);                // 13: the settings file and its slots

@@ -29,9 +29,6 @@ Playback::Playback(Form1 &main)
     : m_main(main)
     , m_loop(main)
 {
-    // The lesson player's core starts on a helper thread while the window is built; the
-    // player takes it when the lesson sound is first opened.
-    MpvEngine::prepare();
     QObject::connect(&ReadTimer, &VbTimer::Timer, &ReadTimer, [this] { ReadTimer_Timer(); });
     makeABButton();
     makeSenPlayButton();
