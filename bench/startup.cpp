@@ -6,13 +6,17 @@
 // Each round starts this program again as a child on a fresh copy of the folder, so every
 // start is a first start of the day on the same data, then the baseline program
 // (bench_startup_baseline: the same stack with one label); each child prints its own
-// figures: the time to the first show and its resident memory then. Printed: medians and
-// worst cases of both, the ratio of the medians and the program's memory.
+// figures: the time to the first show and its resident memory. The program also goes on
+// until the lesson sound plays (the media library is loaded after the first show) and
+// gives that time, and its memory then, with the lesson open and playing. Printed: medians
+// and worst cases of both, the ratio of the medians and the program's memory.
 #include "bench_figures.h"
 #include "process_clock.h"
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "platform/media_engine.h"
+#include "playback/playback.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,6 +36,7 @@
 namespace {
 
 constexpr int DefaultRounds = 9;
+constexpr int SoundWaitMs = 10000;
 
 int measure(int argc, char **argv)
 {
@@ -55,19 +60,30 @@ int measure(int argc, char **argv)
     const double main = sinceMain.nsecsElapsed() / 1e6;
     const double process = ProcessClock::msSinceProcessStart();
     const bool shown = !window.lesson().SenEnglishTextLabel()->text().isEmpty();
-    std::printf("%.1f %.1f %d %.1f %.1f\n", process, main, shown ? 1 : 0, ProcessClock::statusMegabytes("VmRSS"),
-                ProcessClock::statusMegabytes("VmHWM"));
+    // The lesson sound starts once the player's core is there.
+    const MediaEngine &player = window.playback().lessonPlayer();
+    QElapsedTimer waiting;
+    waiting.start();
+    while (player.playState() != MediaEngine::PlayState::Playing && waiting.elapsed() < SoundWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const bool playing = player.playState() == MediaEngine::PlayState::Playing;
+    const double sound = playing ? ProcessClock::msSinceProcessStart() : -1;
+    std::printf("%.1f %.1f %d %.1f %.1f %.1f\n", process, main, shown ? 1 : 0, ProcessClock::statusMegabytes("VmRSS"),
+                ProcessClock::statusMegabytes("VmHWM"), sound);
     return 0;
 }
 
 using BenchFigures::copyFolder;
-// The figures one child printed: "<process ms> <main ms> <shown> <VmRSS MB> <VmHWM MB>".
+// The figures one child printed: "<process ms> <main ms> <shown> <VmRSS MB> <VmHWM MB>",
+// and from the program "<ms from process start to the lesson sound>" (-1: none).
 struct Run
 {
     double process = 0;
     double sinceMain = 0;
     double rss = 0;
     double hwm = 0;
+    double sound = -1;
+    bool soundMeasured = false; // the baseline plays nothing
 };
 
 // Runs `program` once with `env`; false (with the reason on stderr) when it failed or
@@ -83,17 +99,19 @@ bool runOnce(const QString &program, const QStringList &arguments, const QProces
         return false;
     }
     const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-    if (figures.size() != 5 || figures[2] != "1") {
+    if (figures.size() < 5 || figures[2] != "1") {
         std::fprintf(stderr, "%s showed no sentence: %s\n", qPrintable(program), child.readAllStandardError().constData());
         return false;
     }
-    *run = {figures[0].toDouble(), figures[1].toDouble(), figures[3].toDouble(), figures[4].toDouble()};
+    *run = {figures[0].toDouble(), figures[1].toDouble(), figures[3].toDouble(), figures[4].toDouble(),
+            figures.size() > 5 ? figures[5].toDouble() : -1, figures.size() > 5};
     return true;
 }
 
 struct Series
 {
-    std::vector<double> process, sinceMain, rss, hwm;
+    std::vector<double> process, sinceMain, rss, hwm, sound;
+    int silent = 0; // runs whose lesson sound never started
 
     void add(const Run &run)
     {
@@ -101,6 +119,10 @@ struct Series
         sinceMain.push_back(run.sinceMain);
         rss.push_back(run.rss);
         hwm.push_back(run.hwm);
+        if (run.soundMeasured && run.sound >= 0)
+            sound.push_back(run.sound);
+        else if (run.soundMeasured)
+            ++silent;
     }
 };
 
@@ -113,8 +135,16 @@ void printSeries(const char *name, const Series &series)
                 largest(series.process));
     std::printf("  from main:          median %6.1f ms, worst %6.1f ms\n", median(series.sinceMain),
                 largest(series.sinceMain));
-    std::printf("  resident memory:    VmRSS median %5.1f MB, VmHWM median %5.1f MB, worst %5.1f MB\n",
-                median(series.rss), median(series.hwm), largest(series.hwm));
+    if (!series.sound.empty() || series.silent > 0) {
+        if (!series.sound.empty())
+            std::printf("  to the lesson sound: median %6.1f ms, worst %6.1f ms from process start\n",
+                        median(series.sound), largest(series.sound));
+        if (series.silent > 0)
+            std::printf("  the lesson sound did not start in %d runs\n", series.silent);
+    }
+    std::printf("  resident memory:    VmRSS median %5.1f MB, VmHWM median %5.1f MB, worst %5.1f MB%s\n",
+                median(series.rss), median(series.hwm), largest(series.hwm),
+                series.sound.empty() ? "" : " (lesson playing)");
 }
 
 } // namespace
