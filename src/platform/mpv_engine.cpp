@@ -98,6 +98,7 @@ void MpvEngine::prepare(const MediaOutputs &outputs, MpvController::Start when,
 void MpvEngine::reset(Load load)
 {
     m_load = load;
+    m_openWaiting = false;
     m_wantPlay = false;
     m_playing = false;
     m_pendingSeek.reset();
@@ -117,7 +118,6 @@ bool MpvEngine::open(const QString &path)
 {
     setPath(path);
     setEndHintValue(-1);
-    m_openWaiting = false;
     if (!m_mpv->isPending() && !m_mpv->isValid()) {
         failLoad(m_mpv->initError());
         return false;
@@ -127,31 +127,30 @@ bool MpvEngine::open(const QString &path)
         failLoad(QStringLiteral("找不到媒体文件：%1").arg(path));
         return false;
     }
-    if (m_mpv->isPending()) {
-        // Loading, as far as the caller can tell, until the core arrives.
-        reset(Load::Loading);
-        m_openWaiting = true;
-        m_entryStarted = false;
-        m_wantPlay = autoStart();
-        setPlayState(PlayState::Transitioning);
-        return true;
-    }
     return loadFile(autoStart(), std::nullopt);
 }
 
 bool MpvEngine::loadFile(bool wantPlay, std::optional<double> seek)
 {
-    m_mpv->setFlag("pause", true);
-    m_mpv->setString("end", "none");
-    const int rc = m_mpv->command({"loadfile", path().toUtf8(), "replace"});
-    if (rc < 0) {
-        failLoad(QStringLiteral("无法打开媒体文件“%1”：%2").arg(path(), MpvController::errorText(rc)));
-        return false;
+    // Without its core yet the engine reads as loading, and the file is given to mpv when
+    // the core arrives.
+    const bool waiting = m_mpv->isPending();
+    qint64 entry = -1;
+    if (!waiting) {
+        m_mpv->setFlag("pause", true);
+        m_mpv->setString("end", "none");
+        const int rc = m_mpv->command({"loadfile", path().toUtf8(), "replace"});
+        if (rc < 0) {
+            failLoad(QStringLiteral("无法打开媒体文件“%1”：%2").arg(path(), MpvController::errorText(rc)));
+            return false;
+        }
+        // The file just put in the emptied playlist: events of an earlier file are told
+        // apart by their entry.
+        entry = m_mpv->int64Property("playlist/0/id").value_or(-1);
     }
     reset(Load::Loading);
-    // The file just put in the emptied playlist: events of an earlier file are told apart
-    // by their entry.
-    m_entryId = m_mpv->int64Property("playlist/0/id").value_or(-1);
+    m_openWaiting = waiting;
+    m_entryId = entry;
     m_entryStarted = false;
     m_wantPlay = wantPlay;
     m_pendingSeek = seek;
@@ -162,10 +161,8 @@ bool MpvEngine::loadFile(bool wantPlay, std::optional<double> seek)
 void MpvEngine::onCoreReady()
 {
     if (!m_mpv->isValid()) {
-        if (m_openWaiting) {
-            m_openWaiting = false;
+        if (m_openWaiting)
             failLoad(m_mpv->initError());
-        }
         return;
     }
     if (m_volumeWaiting)
@@ -178,7 +175,6 @@ void MpvEngine::onCoreReady()
     m_windowWaiting.reset();
     if (!m_openWaiting)
         return;
-    m_openWaiting = false;
     // What was asked for while waiting is done once the file has loaded, as it is for a
     // file still loading.
     const double hint = endHint();
@@ -188,7 +184,6 @@ void MpvEngine::onCoreReady()
 
 void MpvEngine::close()
 {
-    m_openWaiting = false;
     if (m_load != Load::None)
         m_mpv->command({"stop"});
     reset(Load::None);

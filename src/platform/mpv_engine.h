@@ -79,8 +79,8 @@ private:
     };
 
     void reset(Load load);
-    // Gives mpv the file of path(), to play once loaded when `wantPlay` and to go to `seek`;
-    // false (the error told) when mpv refuses it.
+    // Gives mpv the file of path() (or keeps it until the core arrives), to play once loaded
+    // when `wantPlay` and to go to `seek`; false (the error told) when mpv refuses it.
     bool loadFile(bool wantPlay, std::optional<double> seek);
     void onCoreReady();
     void halt();
