@@ -78,13 +78,13 @@ QString bookListText(const QStringList &titles)
     return u'^' + titles.join(u'^') + u'^';
 }
 
-// espeak-ng's IPA for a word, tidied for a dictionary: "r" for "ɹ" and stress marks moved
-// from the vowel to the start of the syllable. Only a suggestion for a missing entry.
+// espeak-ng's British IPA for a word, tidied for a dictionary: "r" for "ɹ" and stress marks
+// moved from the vowel to the start of the syllable. Only a suggestion for a missing entry.
 QString suggestedPhonetic(const QString &word)
 {
     QProcess p;
     p.start(QStringLiteral("espeak-ng"), {QStringLiteral("-q"), QStringLiteral("--ipa"), QStringLiteral("-v"),
-                                          QStringLiteral("en-us"), QStringLiteral("--stdin")});
+                                          QStringLiteral("en-gb"), QStringLiteral("--stdin")});
     p.write(word.toUtf8());
     p.closeWriteChannel();
     if (!p.waitForFinished(10000))
