@@ -21,14 +21,14 @@ QString u8(const char *text) { return QString::fromUtf8(text); }
 
 const QString kFixtures = QStringLiteral(QUORLEN_FIXTURES "/dictdata/");
 
-struct Run
+struct Conversion
 {
     int exitCode = -1;
     QString output;
 };
 
 // The converter on the fixture's WordNet and overlay with the given ECDICT file.
-Run convert(const QString &ecdict, const QString &out)
+Conversion convert(const QString &ecdict, const QString &out)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        const Run run = convert(kFixtures + QStringLiteral("ecdict.csv"), m_dir.path());
+        const Conversion run = convert(kFixtures + QStringLiteral("ecdict.csv"), m_dir.path());
         ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
         lib = WordDictionaryText(read(QStringLiteral("SETTING/lib.dll")));
     }
@@ -226,7 +226,7 @@ TEST(DictConvSource, AMalformedSourceStopsTheConverterAndWritesNothing)
         ASSERT_TRUE(FileIo::writeAtomic(source, c.csv));
         ASSERT_TRUE(FileIo::writeAtomic(out + QStringLiteral("/SETTING/lib.dll"), "$old[]x$"));
 
-        const Run run = convert(source, out);
+        const Conversion run = convert(source, out);
         EXPECT_EQ(run.exitCode, 1) << c.what;
         EXPECT_TRUE(run.output.contains(u8(c.message))) << c.what << ": " << run.output.toStdString();
         EXPECT_TRUE(run.output.contains(QStringLiteral("nothing written"))) << c.what;

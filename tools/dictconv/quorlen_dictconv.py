@@ -175,7 +175,7 @@ def tidy_espeak(ipa):
     """espeak-ng's British IPA in the dictionary's notation, stress marks moved from the
     vowel to the start of the syllable."""
     ipa = ipa.strip()
-    for old, new in (("ɛː", "eə"), ("ɛ", "e"), ("ɹ", "r"), ("ɐ", "ʌ"), ("ᵻ", "ɪ"), ("ɾ", "t"), ("ʔ", ""),
+    for old, new in (("ɛː", "eə"), ("ɛ", "e"), ("ɹ", "r"), ("ɐ", "ə"), ("ᵻ", "ɪ"), ("ɾ", "t"), ("ʔ", ""),
                      ("iə", "ɪə"), ("ɡ", "ɡ"), ("g", "ɡ")):
         ipa = ipa.replace(old, new)
     ipa = re.sub(r"a(?![ɪʊ])", "æ", ipa)
@@ -484,6 +484,8 @@ def read_overlay(path):
 # --- output ---------------------------------------------------------------------------
 
 HEADWORD = re.compile(r"^[A-Za-z](?:[A-Za-z' .-]*[A-Za-z.])?$")
+# Pieces that the corpora count as words but that are no headword of their own.
+NOT_HEADWORDS = {"n't"}
 
 # Exam grades as the program names them, and the ECDICT tag that feeds each list. ECDICT's
 # 考研 list (ky) has no grade of its own.
@@ -554,7 +556,7 @@ def choose_rows(rows):
     chosen = {}
     for row in rows:
         word = row["word"].strip()
-        if not HEADWORD.match(word):
+        if not HEADWORD.match(word) or word.lower() in NOT_HEADWORDS:
             continue
         row["word"] = word
         key = word.lower()
