@@ -76,10 +76,12 @@ int main(int argc, char **argv)
     const size_t n = size_t(headwords.size());
     std::vector<double> hits(n, 1e9), misses(n, 1e9), lemmas(n, 1e9);
     double worstOfAll = 0;
-    qsizetype found = 0;
-    const auto keep = [&worstOfAll](double &best, double ms) {
+    qsizetype found = 0, overOneMs = 0, measured = 0;
+    const auto keep = [&](double &best, double ms) {
         best = std::min(best, ms);
         worstOfAll = std::max(worstOfAll, ms);
+        overOneMs += ms > 1.0;
+        ++measured;
     };
     for (int round = 0; round < Rounds; ++round) {
         for (size_t i = 0; i < n; ++i) {
@@ -106,8 +108,9 @@ int main(int argc, char **argv)
     print("look-up of a headword", hits);
     print("look-up of a missing word", misses);
     print("card lemmatiser (\"...ing\")", lemmas);
-    std::printf("worst single look-up of all %d rounds: %.4f ms (%lld found)\n", Rounds, worstOfAll,
-                static_cast<long long>(found));
+    std::printf("worst single look-up of all %d rounds: %.4f ms (%lld found); over 1 ms: %lld of %lld\n", Rounds,
+                worstOfAll, static_cast<long long>(found), static_cast<long long>(overOneMs),
+                static_cast<long long>(measured));
 
     // The whole-text search the index answers for, for comparison.
     std::vector<double> scans;
