@@ -384,7 +384,7 @@ def read_wordnet_senses(folder, lemmas):
                 offsets[lemma] = fields[6 + pointers:6 + pointers + synsets]
         if not offsets:
             continue
-        needed = {o for os_ in offsets.values() for o in os_}
+        needed = {o for synsets in offsets.values() for o in synsets}
         glosses = {}
         path = os.path.join(folder, "data." + name)
         if not os.path.exists(path):
@@ -423,7 +423,7 @@ def dic_entry(headword, phonetic, parts, senses):
     per part of speech: the Chinese senses as the item's lead-in, WordNet's definitions
     with an example each."""
     def wordnet_label(label):
-        return "v." if label in ("v.", "vt.", "vi.") else "adj." if label == "adj." else label
+        return "v." if label in ("vt.", "vi.") else label  # WordNet has one verb
 
     items = []  # (label, chinese senses, wordnet senses)
     used = set()
