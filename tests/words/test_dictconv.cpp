@@ -90,6 +90,8 @@ TEST_F(DictConvTest, EntriesHaveBritishIpaAndTheCardsMeaning)
         {"fine", "fine", "faɪn", "n. 罚款，罚金；adj. 好的，晴朗的"},
         // a phonetic already in the modern notation stays as it is
         {"splendid", "splendid", "ˈsplendɪd", "adj. 极好的，灿烂的"},
+        // no stress mark on one syllable (apple keeps its mark: a closing "l" is one)
+        {"tap", "tap", "tæp", "n. 龙头，轻拍"},
         // a subject-field line goes when there is more; three senses a part, and the parts
         // that fit three lines of the card
         {"apple", "apple", "ˈæpl", "n. 苹果，家伙"},
@@ -149,12 +151,13 @@ TEST_F(DictConvTest, StarsFollowTheRankAndGradesTheExamTags)
     };
     const Case cases[] = {
         // ranks (the better of the two): go 35, look 82, after 96, water 226, run 300,
-        // fine 660, China 1973, apple 2446, splendid 5000, seldom 8000, Beijing 9384
+        // fine 660, China 1973, apple 2446, tap 3000, splendid 5000, seldom 8000,
+        // Beijing 9384
         {"5.dat", "$go$look$"},
         {"4.dat", "$after$water$"},
         {"3.dat", "$run$fine$"},
         {"2.dat", "$China$apple$"},
-        {"1.dat", "$splendid$seldom$"},
+        {"1.dat", "$tap$splendid$"},
         // zk, gk, cet4, cet6, ielts, toefl, gre; "ky" feeds no grade (seldom)
         {"S1.dat", "$after$apple$fine$go$look$water$"},
         {"S2.dat", "$after$apple$fine$go$look$water$"},

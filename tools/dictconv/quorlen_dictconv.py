@@ -19,7 +19,8 @@ Sources:
              none)
 
 Every phonetic is British IPA in the modern notation of the learners' dictionaries (ɪ, ʊ,
-əʊ, iː, ɜː, stress marks ˈ and ˌ at the start of their syllable). A malformed source stops the converter with a message before anything is
+əʊ, iː, ɜː, stress marks ˈ and ˌ at the start of their syllable, none on a word of one
+syllable). A malformed source stops the converter with a message before anything is
 written; the outputs are written whole or not at all.
 
 Python 3 standard library only.
@@ -138,9 +139,12 @@ def substitute(text, table):
 
 
 def one_syllable_unstressed(ipa):
+    """No stress mark on a word of one syllable; a closing "l", "n" or "m" after a
+    consonant is a syllable of its own (ˈæpl keeps its mark)."""
     words = []
     for word in ipa.split(" "):
-        if len(re.findall("[%s]+" % VOWEL_LETTERS, word)) <= 1:
+        syllabic = re.search("[^%sː][lnm]$" % VOWEL_LETTERS, word.replace("ˈ", "").replace("ˌ", ""))
+        if len(re.findall("[%s]+" % VOWEL_LETTERS, word)) <= 1 and not syllabic:
             word = word.replace("ˈ", "").replace("ˌ", "")
         words.append(word)
     return " ".join(words)
@@ -168,7 +172,7 @@ def british_ipa(phonetic):
         return ""
     if re.search("j(?![%s])" % VOWEL_LETTERS, text):
         return ""  # "j" before no vowel: a damaged "əʊ" or "ʊ" of the source
-    return text
+    return one_syllable_unstressed(text)
 
 
 def tidy_espeak(ipa):
