@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -26,6 +27,38 @@ bool isPlainEnglish(const QString &text)
     for (QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() > 0x7e)
             return false;
+    return true;
+}
+
+// Takes the brackets of new words out of the English; false with a problem when they do not
+// pair up or enclose nothing.
+bool takeNewWords(DemoSentence *s, QString *problem)
+{
+    QString plain;
+    qsizetype open = -1;
+    for (QChar c : s->english) {
+        if (c == u'[') {
+            if (open >= 0) {
+                *problem = QStringLiteral("brackets inside brackets");
+                return false;
+            }
+            open = plain.size();
+        } else if (c == u']') {
+            if (open < 0 || open == plain.size()) {
+                *problem = open < 0 ? QStringLiteral("\"]\" without \"[\"") : QStringLiteral("empty brackets");
+                return false;
+            }
+            s->newWords.append(DemoNewWord{open, plain.mid(open)});
+            open = -1;
+        } else {
+            plain += c;
+        }
+    }
+    if (open >= 0) {
+        *problem = QStringLiteral("\"[\" without \"]\"");
+        return false;
+    }
+    s->english = plain;
     return true;
 }
 
@@ -64,16 +97,19 @@ bool readBook(const QString &path, DemoBook *book, QStringList *problems)
             book->lessons.append(DemoLesson{*title, {}});
         } else {
             const QStringList parts = line.split(u'|');
-            if (parts.size() != 3) {
-                *problems << where + QStringLiteral(": expected \"<speaker> | <English> | <Chinese>\"");
+            if ((parts.size() != 3 && parts.size() != 4) || (parts.size() == 4 && parts[3].trimmed() != u"key")) {
+                *problems << where + QStringLiteral(": expected \"<speaker> | <English> | <Chinese> [| key]\"");
                 continue;
             }
             if (book->lessons.isEmpty()) {
                 *problems << where + QStringLiteral(": a sentence before the first lesson");
                 continue;
             }
-            DemoSentence s{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed(), where};
-            if (s.english.isEmpty() || s.chinese.isEmpty())
+            DemoSentence s{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed(), {}, parts.size() == 4, where};
+            QString problem;
+            if (!takeNewWords(&s, &problem))
+                *problems << where + QStringLiteral(": ") + problem;
+            else if (s.english.isEmpty() || s.chinese.isEmpty())
                 *problems << where + QStringLiteral(": empty English or Chinese");
             else if (!isPlainEnglish(s.english))
                 *problems << where + QStringLiteral(": the English must be plain ASCII text");
@@ -95,8 +131,14 @@ bool readBook(const QString &path, DemoBook *book, QStringList *problems)
         const QString &title = book->lessons[a].title;
         if (title.isEmpty() || !separatorIn(title).isEmpty())
             *problems << path + QStringLiteral(": lesson %1 has an empty title or one with a separator").arg(a + 1);
-        if (book->lessons[a].sentences.isEmpty())
+        const QVector<DemoSentence> &sentences = book->lessons[a].sentences;
+        const auto any = [&sentences](auto test) { return std::any_of(sentences.begin(), sentences.end(), test); };
+        if (sentences.isEmpty())
             *problems << path + QStringLiteral(": lesson \"%1\" has no sentences").arg(title);
+        else if (!any([](const DemoSentence &s) { return !s.newWords.isEmpty(); }))
+            *problems << path + QStringLiteral(": lesson \"%1\" has no new word in [brackets]").arg(title);
+        else if (!any([](const DemoSentence &s) { return s.key; }))
+            *problems << path + QStringLiteral(": lesson \"%1\" has no key sentence (\"| key\")").arg(title);
         for (int b = 0; b < book->lessons.size(); ++b)
             if (a != b && book->lessons[b].title.contains(title))
                 *problems << path + QStringLiteral(": lesson title \"%1\" is part of \"%2\"").arg(title, book->lessons[b].title);

@@ -12,12 +12,21 @@ struct DemoVoice
     int pitch = 50;
 };
 
+// A word written in brackets: where it starts in the spoken English, and the word.
+struct DemoNewWord
+{
+    qsizetype at = 0;
+    QString word;
+};
+
 struct DemoSentence
 {
     QString speaker;
-    QString english;
+    QString english; // as spoken: the brackets of new words taken out
     QString chinese;
-    QString where; // file:line, for messages
+    QVector<DemoNewWord> newWords;
+    bool key = false; // a key sentence
+    QString where;    // file:line, for messages
 };
 
 struct DemoLesson
@@ -40,8 +49,11 @@ struct DemoBook
 //   book: <title>
 //   voice: <code> <espeak voice> <words per minute> <pitch 0-99>
 //   lesson: <title>
-//   <code> | <English> | <Chinese>
-// "#" starts a comment line. Titles and texts are checked against the separators of the
-// program's files, lesson titles also against each other (a study-list record is found by
-// its title).
+//   <code> | <English> | <Chinese> [| key]
+// A word of the English written in brackets ("a warm [coat]") is a new word of the lesson;
+// "| key" after the Chinese makes the sentence a key sentence. Every lesson has at least one
+// of each, so that word study and the key-sentence view have something to show on a first
+// run. "#" starts a comment line. Titles and texts are checked against the separators of
+// the program's files, lesson titles also against each other (a study-list record is found
+// by its title).
 bool loadDemoBooks(const QString &folder, QVector<DemoBook> *books, QString *error);

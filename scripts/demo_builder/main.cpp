@@ -12,6 +12,7 @@
 #include "sentence_tokens.h"
 #include "word_dictionary.h"
 
+#include "data/sentence_record.h"
 #include "library/book_catalogue.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -66,10 +67,12 @@ bool writeFile(const ResolvedPath &target, const QByteArray &bytes, QString *err
 }
 
 // The record of a sentence as the program's sentence encoder makes it, with the times set:
-// English field, Chinese, start, end and thirteen empty fields (16 "#").
-QString sentenceRecord(const QString &englishField, const QString &chinese, const SentenceSpan &span)
+// English field, Chinese, start, end and thirteen empty fields (16 "#"); a key sentence
+// then carries the mark as marking it in the program adds it.
+QString sentenceRecord(const QString &englishField, const QString &chinese, const SentenceSpan &span, bool key)
 {
-    return englishField + u'#' + chinese + u'#' + span.start + u'#' + span.end + QStringLiteral("#############");
+    const QString record = englishField + u'#' + chinese + u'#' + span.start + u'#' + span.end + QStringLiteral("#############");
+    return key ? SentenceRecord::withKeyMark(record) : record;
 }
 
 // A book list: "^" and each title followed by "^".
@@ -113,6 +116,7 @@ struct EncodedLesson
     QString title;
     QStringList englishFields;
     QStringList chinese;
+    QVector<bool> key;
     QVector<SpokenSentence> spoken;
 };
 
@@ -125,14 +129,17 @@ struct EncodedBook
 bool encodeBooks(const QVector<DemoBook> &books, const WordDictionary &dictionary, QVector<EncodedBook> *out,
                  QString *error)
 {
-    QStringList missing;
+    QStringList missing, problems;
     QSet<QString> used;
     for (const DemoBook &book : books) {
         EncodedBook encoded{book.title, {}};
         for (const DemoLesson &lesson : book.lessons) {
-            EncodedLesson el{lesson.title, {}, {}, {}};
+            EncodedLesson el{lesson.title, {}, {}, {}, {}};
             for (const DemoSentence &s : lesson.sentences) {
-                const QVector<SentenceTokens::Token> tokens = SentenceTokens::cut(s.english, dictionary);
+                QVector<SentenceTokens::Token> tokens = SentenceTokens::cut(s.english, dictionary);
+                for (const DemoNewWord &w : s.newWords)
+                    if (!SentenceTokens::markNewWord(&tokens, w.at, w.word))
+                        problems << QStringLiteral("%1: [%2] is not one word of the sentence").arg(s.where, w.word);
                 for (const SentenceTokens::Token &t : tokens) {
                     if (!t.word)
                         continue;
@@ -143,12 +150,17 @@ bool encodeBooks(const QVector<DemoBook> &books, const WordDictionary &dictionar
                 }
                 el.englishFields << SentenceTokens::englishField(tokens);
                 el.chinese << s.chinese;
+                el.key << s.key;
                 const DemoVoice *voice = book.voice(s.speaker);
                 el.spoken.append(SpokenSentence{s.english, voice->voice, voice->wordsPerMinute, voice->pitch});
             }
             encoded.lessons.append(el);
         }
         out->append(encoded);
+    }
+    if (!problems.isEmpty()) {
+        *error = problems.join(u'\n');
+        return false;
     }
     if (!missing.isEmpty()) {
         QStringList lines;
@@ -306,7 +318,7 @@ int main(int argc, char **argv)
                 return fail(QStringLiteral("%1, %2: %3").arg(book.title, lesson.title, error));
             QString text = QStringLiteral("*");
             for (qsizetype i = 0; i < lesson.englishFields.size(); ++i)
-                text += sentenceRecord(lesson.englishFields[i], lesson.chinese[i], spans[i]) + u'*';
+                text += sentenceRecord(lesson.englishFields[i], lesson.chinese[i], spans[i], lesson.key[i]) + u'*';
             const QString number = QString::number(n);
             if (!writeFile(ProgramPath(u"\\Sound").add(book.title).add(number, u".mp3").prepare(), mp3, &error)
                 || !writeFile(ProgramPath(u"\\Book").add(book.title).add(number, u".dat").prepare(),

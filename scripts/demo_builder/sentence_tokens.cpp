@@ -3,6 +3,8 @@
 
 #include "word_dictionary.h"
 
+#include "words/new_word_mark.h"
+
 namespace {
 
 bool isLetter(QChar c)
@@ -47,12 +49,29 @@ QString englishField(const QVector<Token> &tokens)
 {
     QString field;
     for (const Token &t : tokens)
-        field += t.word ? u'^' + t.text + u'$' + t.head + QStringLiteral("$$$$$^") : t.text;
+        field += t.word ? u'^' + t.text + u'$' + t.head + u'$' + (t.newWord ? QString(NewWordMark::Mark) : QString())
+                              + QStringLiteral("$$$$^")
+                        : t.text;
     if (!field.startsWith(u'^'))
         field.prepend(u'^');
     if (!field.endsWith(u'^'))
         field.append(u'^');
     return field;
+}
+
+bool markNewWord(QVector<Token> *tokens, qsizetype at, const QString &word)
+{
+    qsizetype start = 0;
+    for (Token &t : *tokens) {
+        if (start == at) {
+            if (!t.word || t.text != word)
+                return false;
+            t.newWord = true;
+            return true;
+        }
+        start += t.text.size();
+    }
+    return false;
 }
 
 } // namespace SentenceTokens

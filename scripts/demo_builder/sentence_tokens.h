@@ -13,6 +13,7 @@ struct Token
     QString text;  // the surface form of a word, or the text between two words
     QString head;  // a word's head form; empty for the text between words
     bool word = false;
+    bool newWord = false; // a word that carries the new-word mark
 };
 
 // Cuts an English sentence the way the program's sentence encoder does: maximal runs of
@@ -22,8 +23,13 @@ struct Token
 // ones, and its head form is the dictionary's entry for it (else the contraction itself).
 QVector<Token> cut(const QString &english, const WordDictionary &dictionary);
 
-// The record's first field: "^" + each word as "<surface>$<head>$$$$$" + "^" with the text
-// between words kept in place, so that the field starts and ends with "^".
+// The record's first field: "^" + each word as "<surface>$<head>$$$$$" + "^" (a new word as
+// "<surface>$<head>$◆$$$$", as marking it in the program leaves it) with the text between
+// words kept in place, so that the field starts and ends with "^".
 QString englishField(const QVector<Token> &tokens);
+
+// Marks the word that starts at character `at` of the sentence the tokens were cut from as a
+// new word; false when no word starts there or it is not exactly `word`.
+bool markNewWord(QVector<Token> *tokens, qsizetype at, const QString &word);
 
 } // namespace SentenceTokens

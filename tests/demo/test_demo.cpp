@@ -1,5 +1,6 @@
 // The demo program folder as built by quorlen_demo_builder: layout, catalogue, lessons and
 // their sound, dictionary, pictures, effect sounds, settings, and rebuilding.
+#include "data/sentence_record.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -33,12 +35,16 @@ std::string s(const QString &text)
     return text.toStdString();
 }
 
-// The demo books as their sources give them, read here on their own terms.
+// The demo books as their sources give them, read here on their own terms: a word in
+// brackets is a new word, "| key" after the Chinese makes a key sentence.
 struct SourceLesson
 {
     QString title;
-    QStringList english;
+    QStringList english;  // as spoken, without the brackets
+    QStringList written;  // as the source line has it
     QStringList chinese;
+    QVector<QStringList> newWords;
+    QVector<bool> key;
 };
 
 struct SourceBook
@@ -50,6 +56,7 @@ struct SourceBook
 
 QVector<SourceBook> sourceBooks(const QString &assets = assetsDir())
 {
+    static const QRegularExpression bracketed(QStringLiteral("\\[([^\\]]*)\\]"));
     QVector<SourceBook> books;
     const QDir dir(assets + QStringLiteral("/demo/books"));
     for (const QString &name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
@@ -62,13 +69,22 @@ QVector<SourceBook> sourceBooks(const QString &assets = assetsDir())
             const QString line = raw.trimmed();
             if (line.isEmpty() || line.startsWith(u'#'))
                 continue;
+            const QStringList f = line.split(u'|');
             if (line.startsWith(QStringLiteral("book:")))
                 book.title = line.mid(5).trimmed();
             else if (line.startsWith(QStringLiteral("lesson:")))
-                book.lessons.append(SourceLesson{line.mid(7).trimmed(), {}, {}});
-            else if (line.count(u'|') == 2 && !book.lessons.isEmpty()) {
-                book.lessons.last().english << line.section(u'|', 1, 1).trimmed();
-                book.lessons.last().chinese << line.section(u'|', 2, 2).trimmed();
+                book.lessons.append(SourceLesson{line.mid(7).trimmed(), {}, {}, {}, {}, {}});
+            else if ((f.size() == 3 || f.size() == 4) && !book.lessons.isEmpty()) {
+                SourceLesson &lesson = book.lessons.last();
+                const QString written = f[1].trimmed();
+                QStringList words;
+                for (auto it = bracketed.globalMatch(written); it.hasNext();)
+                    words << it.next().captured(1);
+                lesson.written << written;
+                lesson.english << QString(written).remove(u'[').remove(u']');
+                lesson.chinese << f[2].trimmed();
+                lesson.newWords << words;
+                lesson.key << (f.size() == 4 && f[3].trimmed() == u"key");
             }
         }
         books.append(book);
@@ -231,7 +247,8 @@ TEST(DemoFolder, EveryDemoBookHasItsBookListLessonFilesAndSound)
 
 TEST(DemoLessons, RecordsAreEncodedSentencesOfTheSource)
 {
-    static const QRegularExpression wordToken(QStringLiteral("^[A-Za-z]+('[A-Za-z]+)?\\$[^$]+\\$\\$\\$\\$\\$$"));
+    // A word token: surface, head form, the new-word mark or nothing, four empty fields.
+    static const QRegularExpression wordToken(QStringLiteral("^([A-Za-z]+('[A-Za-z]+)?)\\$[^$]+\\$(◆?)\\$\\$\\$\\$$"));
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
     static const QRegularExpression seconds(QStringLiteral("^\\d+\\.\\d{3}$"));
     for (const SourceBook &book : sourceBooks()) {
@@ -247,25 +264,34 @@ TEST(DemoLessons, RecordsAreEncodedSentencesOfTheSource)
             for (int i = 0; i < recs.size(); ++i) {
                 const QString &rec = recs[i];
                 const QString where = QStringLiteral("%1 record %2").arg(path).arg(i + 1);
-                EXPECT_FALSE(rec.contains(u'@') || rec.contains(u'\n') || rec.contains(u'\r')) << s(where);
-                const QStringList f = rec.split(u'#');
+                EXPECT_FALSE(rec.contains(u'\n') || rec.contains(u'\r')) << s(where);
+                // A key sentence is the record with "@#" after its seventeen fields, the
+                // only "@" of a record.
+                EXPECT_EQ(rec.count(u'@'), source.key[i] ? 1 : 0) << s(where);
+                EXPECT_EQ(SentenceRecord::isKeySentence(rec), source.key[i]) << s(where);
+                const QStringList f = SentenceRecord::withoutKeyMark(rec).split(u'#');
                 ASSERT_EQ(f.size(), 17) << s(where);
                 EXPECT_EQ(f[1], source.chinese[i]) << s(where);
                 EXPECT_TRUE(seconds.match(f[2]).hasMatch() && seconds.match(f[3]).hasMatch()) << s(where);
                 for (int k = 4; k < 17; ++k)
                     EXPECT_TRUE(f[k].isEmpty()) << s(where) << " field " << k + 1;
 
-                // Field 1: "^"-separated segments, words as "surface$head$$$$$", the text between
-                // words kept, so that the surfaces give the sentence back.
+                // Field 1: "^"-separated segments, words as "surface$head$$$$$" (a new word
+                // with "◆" in its third field), the text between words kept, so that the
+                // surfaces give the sentence back and the marked ones its bracketed words.
                 const QString &english = f[0];
                 ASSERT_TRUE(english.startsWith(u'^') && english.endsWith(u'^')) << s(where);
                 QString surface;
+                QStringList marked;
                 bool previousWasWord = false;
                 for (const QString &segment : english.mid(1, english.size() - 2).split(u'^')) {
                     const bool word = segment.contains(u'$');
                     if (word) {
-                        EXPECT_TRUE(wordToken.match(segment).hasMatch()) << s(where) << ": " << s(segment);
+                        const auto m = wordToken.match(segment);
+                        EXPECT_TRUE(m.hasMatch()) << s(where) << ": " << s(segment);
                         surface += segment.section(u'$', 0, 0);
+                        if (!m.captured(3).isEmpty())
+                            marked << m.captured(1);
                     } else {
                         EXPECT_FALSE(segment.contains(letters)) << s(where) << ": a word without a token: " << s(segment);
                         EXPECT_FALSE(segment.isEmpty() || !previousWasWord) << s(where) << ": separators run together";
@@ -274,7 +300,32 @@ TEST(DemoLessons, RecordsAreEncodedSentencesOfTheSource)
                     previousWasWord = word;
                 }
                 EXPECT_EQ(surface, source.english[i]) << s(where);
+                EXPECT_EQ(marked, source.newWords[i]) << s(where);
             }
+        }
+    }
+}
+
+// Word browse, the fill-in, the word list and the key-sentence view have something to show
+// in every demo lesson: a few new words, not only the first word of a sentence, and some
+// key sentences.
+TEST(DemoLessons, EveryLessonHasNewWordsAndKeySentences)
+{
+    for (const SourceBook &book : sourceBooks()) {
+        for (int n = 1; n <= book.lessons.size(); ++n) {
+            const QString path = programFile(QStringLiteral("Book/%1/%2.dat").arg(book.title).arg(n));
+            const QStringList recs = records(textOf(path));
+            int keys = 0;
+            for (const QString &rec : recs)
+                keys += SentenceRecord::isKeySentence(rec);
+            EXPECT_GE(keys, 1) << s(path);
+            EXPECT_LT(keys, recs.size()) << s(path) << ": the key-sentence view is a choice";
+            const int marks = int(recs.join(u'*').count(u'◆'));
+            EXPECT_GE(marks, 2) << s(path);
+            int firstWordMarks = 0;
+            for (const QString &rec : recs)
+                firstWordMarks += rec.section(u'^', 1, 1).section(u'$', 2, 2) == u"◆";
+            EXPECT_LT(firstWordMarks, marks) << s(path) << ": not only the first word of a sentence";
         }
     }
 }
@@ -493,7 +544,7 @@ TEST_F(DemoRebuild, ReplacesDemoFilesKeepsOthersAndReusesUnchangedSound)
     ASSERT_TRUE(FileIo::writeAtomic(studyList, "*mine*"));
 
     // One sentence of lesson 2 changes.
-    const QString changed = book.lessons[1].english.first();
+    const QString changed = book.lessons[1].written.first();
     replaceInSource(book.file, QStringLiteral("| %1 |").arg(changed), QStringLiteral("| %1 Thank you. |").arg(changed));
 
     QString output;
@@ -518,15 +569,52 @@ TEST_F(DemoRebuild, ASourceMistakeIsReportedAndChangesNothing)
 {
     const SourceBook &book = books.first();
     const QString lesson1 = programFile(QStringLiteral("Book/%1/1.dat").arg(book.title), out);
-    replaceInSource(book.file, QStringLiteral("| %1 |").arg(book.lessons[0].english.first()),
-                    QStringLiteral("| Zorblax quibbled. |"));
+    const SourceLesson &first = book.lessons[0];
+    const auto marked = std::find_if(first.newWords.begin(), first.newWords.end(),
+                                     [](const QStringList &words) { return !words.isEmpty(); });
+    ASSERT_NE(marked, first.newWords.end());
+    const QString sentence = first.written[marked - first.newWords.begin()];
+    const QString word = marked->first();
+    const QString bracketed = u'[' + word + u']';
+    // Each case: what goes wrong, the source sentence that takes its place, what the message
+    // names; the lesson without new words loses the brackets of every sentence of lesson 1.
+    struct Case
+    {
+        const char *what;
+        QString from, to;
+        QStringList named;
+    };
+    const Case cases[] = {
+        {"a word missing from the dictionary", first.written.first(), QStringLiteral("Zorblax quibbled."),
+         {QStringLiteral("Zorblax"), QStringLiteral("quibbled")}},
+        {"an unclosed bracket", sentence, sentence + QStringLiteral(" [today"), {QStringLiteral("\"[\" without \"]\"")}},
+        {"brackets round part of a word", sentence,
+         QString(sentence).replace(bracketed, u'[' + word.left(2) + u']' + word.mid(2)),
+         {QStringLiteral("[%1] is not one word").arg(word.left(2))}},
+        {"brackets round two words", sentence, QString(sentence).replace(bracketed, QStringLiteral("[very %1]").arg(word)),
+         {QStringLiteral("[very %1] is not one word").arg(word)}},
+        {"a lesson without new words", {}, {}, {QStringLiteral("lesson \"%1\" has no new word").arg(first.title)}},
+    };
     ASSERT_TRUE(FileIo::writeAtomic(lesson1, "*kept*"));
-
-    QString output;
-    EXPECT_NE(build(&output), 0);
-    EXPECT_TRUE(output.contains(QStringLiteral("Zorblax"))) << s(output);
-    EXPECT_TRUE(output.contains(QStringLiteral("quibbled"))) << s(output);
-    EXPECT_EQ(FileIo::readWhole(lesson1), "*kept*") << "nothing is written before every source checks out";
+    const QByteArray original = FileIo::readWhole(book.file);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QString text = QString::fromUtf8(original);
+        if (c.from.isEmpty()) {
+            const qsizetype lesson2 = text.indexOf(QStringLiteral("\nlesson:"), text.indexOf(QStringLiteral("\nlesson:")) + 1);
+            ASSERT_GT(lesson2, 0);
+            text = text.left(lesson2).remove(u'[').remove(u']') + text.mid(lesson2);
+        } else {
+            ASSERT_TRUE(text.contains(QStringLiteral("| %1 |").arg(c.from)));
+            text.replace(QStringLiteral("| %1 |").arg(c.from), QStringLiteral("| %1 |").arg(c.to));
+        }
+        ASSERT_TRUE(FileIo::writeAtomic(book.file, text.toUtf8()));
+        QString output;
+        EXPECT_NE(build(&output), 0);
+        for (const QString &name : c.named)
+            EXPECT_TRUE(output.contains(name)) << s(name) << " in " << s(output);
+        EXPECT_EQ(FileIo::readWhole(lesson1), "*kept*") << "nothing is written before every source checks out";
+    }
 }
 
 // The catalogue source goes through the program's own checks before anything is written.

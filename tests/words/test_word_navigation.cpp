@@ -243,9 +243,11 @@ TEST_F(WordNavigationTest, TheEndButtonOpensTheNextLessonWhenThatIsTicked)
     click("Command6");
     closeBoxes();
     EXPECT_EQ(main.LessonIndex, 2);
-    // Lesson 2 has no new word marked.
-    EXPECT_EQ(main.Label1(49).text(), u8("0 / 0"));
-    EXPECT_FALSE(button("Command1").isEnabled());
+    // Lesson 2 counts its own new words, as the demo ships them, from none reached.
+    const qsizetype lesson2Words = lessonRecords().join(u'*').count(u8("◆"));
+    ASSERT_GT(lesson2Words, 0);
+    EXPECT_EQ(main.Label1(49).text(), u"0 / %1"_s.arg(lesson2Words));
+    EXPECT_TRUE(button("Command1").isEnabled());
     EXPECT_FALSE(button("Command5").isEnabled());
 }
 

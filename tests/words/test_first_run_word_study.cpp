@@ -1,0 +1,196 @@
+// A fresh copy of the demo program folder started as a first run: the lesson it opens has
+// new words and key sentences of its own, so word browse steps through the marked words,
+// the fill-in has blanks, the full text's word list lists the words and the key-sentence
+// view shows the key sentences, each reached through the control a user touches.
+#include "app/form1.h"
+#include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "exercises/exercises.h"
+#include "exercises/fill_in.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
+#include "platform/image_button.h"
+#include "playback/playback.h"
+#include "wordlist/word_list.h"
+#include "words/new_word_mark.h"
+#include "words/words.h"
+
+#include "exercises/dictation_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// The lesson file as the demo ships it: the headwords of its marked words in text order,
+// with the sentence of each, and its key sentences' Chinese.
+struct ShippedLesson
+{
+    QStringList words;
+    QList<int> sentences;
+    QStringList keyChinese;
+};
+
+ShippedLesson shipped(const QStringList &records)
+{
+    ShippedLesson lesson;
+    for (int n = 1; n <= records.size(); ++n) {
+        const QString &record = records.at(n - 1);
+        const QStringList tokens = RecordFields::field(record, SentenceRecord::English).split(u'^');
+        for (const QString &token : tokens)
+            if (token.section(u'$', 2, 2).startsWith(NewWordMark::Mark)) {
+                lesson.words << token.section(u'$', 1, 1);
+                lesson.sentences << n;
+            }
+        if (SentenceRecord::isKeySentence(record))
+            lesson.keyChinese << RecordFields::field(record, SentenceRecord::Chinese);
+    }
+    return lesson;
+}
+
+class FirstRunWordStudy : public DictationForm
+{
+protected:
+    void SetUp() override
+    {
+        DictationForm::SetUp();
+        start({.show = true, .quiet = true});
+        m().resize(1000, 700);
+        m().form2().AutoNextLesson->setChecked(false);
+        lesson = shipped(lessonRecords());
+    }
+
+    void tab(StudyMode mode)
+    {
+        ImageButton *button = m().form2().modeSwitch().tabs().TabImage(int(mode));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        quiet();
+    }
+    void click(ImageButton &button)
+    {
+        ASSERT_TRUE(button.isVisible() && button.isEnabled()) << button.objectName().toStdString();
+        QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+        quiet();
+    }
+    // Word browse reads the word and its sentence; the test steps by itself.
+    void quiet()
+    {
+        m().Timer25(6).setEnabled(false);
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+    }
+
+    Words &w() { return m().words(); }
+    ImageButton &panelButton(const QString &name) { return m().lesson().panels().button(name); }
+
+    ShippedLesson lesson;
+};
+
+} // namespace
+
+TEST_F(FirstRunWordStudy, TheOpenedDemoLessonHasWordsAndKeySentences)
+{
+    EXPECT_EQ(m().CurrentBook, QStringLiteral("日常口语入门"));
+    ASSERT_GE(lesson.words.size(), 2);
+    ASSERT_GE(lesson.keyChinese.size(), 1);
+    EXPECT_GT(lesson.sentences.last(), lesson.sentences.first()) << "the words stand in more than one sentence";
+    EXPECT_EQ(w().WordCountLabel, lesson.words.size());
+}
+
+TEST_F(FirstRunWordStudy, WordBrowseStepsThroughTheMarkedWords)
+{
+    tab(StudyMode::WordBrowse);
+    ASSERT_EQ(m().mode(), StudyMode::WordBrowse);
+    ImageButton &next = panelButton(QStringLiteral("VoiceModeCommand(2)"));
+    const QString count = QString::number(lesson.words.size());
+
+    // "下一词" from the start of the lesson to its last new word, the card showing each.
+    QStringList seen;
+    QList<int> sentences;
+    for (int step = 0; step < lesson.words.size() + 2 && next.isVisible() && next.isEnabled(); ++step) {
+        click(next);
+        if (seen.isEmpty() || seen.last() != w().TokenHeadword) {
+            seen << w().TokenHeadword;
+            sentences << m().f;
+            QLabel &card = m().Label1(142);
+            EXPECT_EQ(card.text(), w().TokenHeadword);
+            EXPECT_TRUE(card.isVisible());
+            EXPECT_GT(card.width(), 10);
+            EXPECT_EQ(m().Label1(147).text(), QStringLiteral("%1 / %2").arg(seen.size()).arg(count));
+            EXPECT_FALSE(w().WordChineseText.trimmed().isEmpty()) << w().TokenHeadword.toStdString();
+        }
+    }
+    EXPECT_EQ(seen, lesson.words);
+    EXPECT_EQ(sentences, lesson.sentences);
+    EXPECT_FALSE(next.isEnabled()) << "the last new word ends the steps";
+    EXPECT_TRUE(closeBoxes().isEmpty());
+}
+
+TEST_F(FirstRunWordStudy, TheFillInHasABlankForEachMarkedWord)
+{
+    tab(StudyMode::SentenceFillIn);
+    ASSERT_EQ(m().mode(), StudyMode::SentenceFillIn);
+    FillIn &fill = m().exercises().fillIn();
+    QLineEdit &box = fill.CurrentWordWriteText();
+    const QString count = QString::number(lesson.words.size());
+    for (int n = 1; n <= lesson.words.size(); ++n) {
+        SCOPED_TRACE(n);
+        if (n > 1 || m().Label1(49).text().startsWith(u"0 /"))
+            click(fill.button(QStringLiteral("Command1"))); // "下一词"
+        EXPECT_EQ(m().Label1(49).text(), QStringLiteral("%1 / %2").arg(n).arg(count));
+        EXPECT_EQ(m().f, lesson.sentences.at(n - 1));
+        // The blank: the typing box in the word's place, the word itself out of sight.
+        const QLabel &word = m().lesson().panels().CurrentWordSenLabel(m().exercises().CurrentWriteIndex);
+        EXPECT_EQ(word.text().toLower(), lesson.words.at(n - 1).toLower());
+        EXPECT_FALSE(word.isVisible());
+        ASSERT_TRUE(box.isVisible());
+        EXPECT_GT(box.width(), 10);
+        EXPECT_TRUE(box.text().isEmpty());
+    }
+    // The word typed into the blank is taken.
+    box.setFocus();
+    QTest::keyClicks(&box, m().lesson().panels().CurrentWordSenLabel(m().exercises().CurrentWriteIndex).text());
+    EXPECT_TRUE(m().Label1(46).text().startsWith(QStringLiteral("拼写正确"))) << m().Label1(46).text().toStdString();
+    EXPECT_TRUE(closeBoxes().isEmpty());
+}
+
+TEST_F(FirstRunWordStudy, TheFullTextListsTheWordsAndShowsTheKeySentencesOnly)
+{
+    tab(StudyMode::FullText);
+    ASSERT_EQ(m().mode(), StudyMode::FullText);
+    WordList &list = w().wordList();
+    ASSERT_EQ(list.WordListCount, lesson.words.size());
+    ASSERT_TRUE(list.WordListPicture->isVisible());
+    EXPECT_GT(list.WordListPicture->height(), 20);
+    for (int n = 1; n <= list.WordListCount; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(list.WordEnglishLabel(n).caption().toLower(), lesson.words.at(n - 1).toLower());
+        EXPECT_FALSE(list.WordChineseLabel(n).caption().trimmed().isEmpty());
+        EXPECT_GT(list.WordEnglishLabel(n).width(), 10);
+    }
+
+    // "只显示重点句": the full text holds the key sentences alone, no notice that there are none.
+    m().form2().ShowTextMode(1).trigger();
+    quiet();
+    EXPECT_TRUE(closeBoxes().isEmpty());
+    ASSERT_EQ(m().BasicLabel.count(), lesson.keyChinese.size());
+    const LessonRows &rows = m().lesson().opener().rows();
+    for (int n = 1; n <= lesson.keyChinese.size(); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(SentenceRecord::isKeySentence(m().BasicLabel.record(n)));
+        EXPECT_EQ(rows.AllChineseLabel(n).caption(), lesson.keyChinese.at(n - 1));
+        EXPECT_GT(rows.AllChineseLabel(n).width(), 10);
+    }
+}
