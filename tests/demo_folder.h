@@ -2,7 +2,10 @@
 // a test's own folder.
 #pragma once
 
+#include "data/lesson_file.h"
+#include "data/sentence_record.h"
 #include "platform/program_folder.h"
+#include "words/new_word_mark.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,25 @@ inline void makeHome(const QString &home, Sound sound = Sound::Skip)
     QFile::remove(setFile);
     ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), setFile));
     ProgramFolder::setRoot(home);
+}
+
+// A demo lesson record without the new-word and key-sentence marks the demo ships, for a
+// test that sets marks of its own.
+inline QString unmarkedRecord(const QString &record)
+{
+    return SentenceRecord::withoutKeyMark(QString(record).remove(NewWordMark::Mark));
+}
+
+// Lesson `lesson` of `book` in the program folder rewritten without those marks.
+inline void unmarkLesson(const QString &book, int lesson)
+{
+    const QString path = LessonFile::location(book, lesson).path();
+    bool ok = false;
+    QStringList records = LessonFile::split(LessonFile::read(path, &ok));
+    ASSERT_TRUE(ok) << path.toStdString();
+    for (QString &record : records)
+        record = unmarkedRecord(record);
+    ASSERT_TRUE(LessonFile::save(path, LessonFile::join(records)));
 }
 
 } // namespace DemoFolder

@@ -6,7 +6,6 @@
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
-#include "words/new_word_mark.h"
 
 #include "demo_form.h"
 #include "panel_messages.h"
@@ -83,14 +82,6 @@ protected:
         EXPECT_TRUE(ok);
         return LessonFile::split(text);
     }
-    // A demo record without the new-word and key-sentence marks the demo ships.
-    static QString withoutDemoMarks(const QString &record)
-    {
-        return SentenceRecord::withoutKeyMark(RecordFields::withField(
-            record, SentenceRecord::English,
-            RecordFields::field(record, SentenceRecord::English).remove(NewWordMark::Mark)));
-    }
-
     // Lesson `lesson` of the demo book, its own marks taken off so that the test's marks are
     // the only ones, with `edit` applied to each record (numbered from 1), written before the
     // window starts; make() has set the program folder.
@@ -101,7 +92,7 @@ protected:
         QStringList records = LessonFile::split(LessonFile::read(path, &ok));
         ASSERT_TRUE(ok);
         for (int i = 0; i < records.size(); ++i)
-            records[i] = edit(i + 1, withoutDemoMarks(records.at(i)));
+            records[i] = edit(i + 1, DemoFolder::unmarkedRecord(records.at(i)));
         ASSERT_TRUE(LessonFile::save(path, LessonFile::join(records)));
     }
 };

@@ -106,7 +106,7 @@ TEST_F(FirstRunWordStudy, TheOpenedDemoLessonHasWordsAndKeySentences)
     ASSERT_GE(lesson.words.size(), 2);
     ASSERT_GE(lesson.keyChinese.size(), 1);
     EXPECT_GT(lesson.sentences.last(), lesson.sentences.first()) << "the words stand in more than one sentence";
-    EXPECT_EQ(w().WordCountLabel, lesson.words.size());
+    EXPECT_EQ(m().lesson().opener().WordCountLabel, lesson.words.size()) << "the lesson's new-word count";
 }
 
 TEST_F(FirstRunWordStudy, WordBrowseStepsThroughTheMarkedWords)
@@ -186,7 +186,7 @@ TEST_F(FirstRunWordStudy, TheFullTextListsTheWordsAndShowsTheKeySentencesOnly)
     quiet();
     EXPECT_TRUE(closeBoxes().isEmpty());
     ASSERT_EQ(m().BasicLabel.count(), lesson.keyChinese.size());
-    const LessonRows &rows = m().lesson().opener().rows();
+    LessonRows &rows = m().lesson().opener().rows();
     for (int n = 1; n <= lesson.keyChinese.size(); ++n) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(SentenceRecord::isKeySentence(m().BasicLabel.record(n)));

@@ -243,10 +243,13 @@ TEST_F(WordNavigationTest, TheEndButtonOpensTheNextLessonWhenThatIsTicked)
     click("Command6");
     closeBoxes();
     EXPECT_EQ(main.LessonIndex, 2);
-    // Lesson 2 counts its own new words, as the demo ships them, from none reached.
-    const qsizetype lesson2Words = lessonRecords().join(u'*').count(u8("◆"));
-    ASSERT_GT(lesson2Words, 0);
-    EXPECT_EQ(main.Label1(49).text(), u"0 / %1"_s.arg(lesson2Words));
+    // Lesson 2 counts its own new words, as the demo ships them, and starts at its first.
+    const QString lesson2 = lessonRecords().join(u'*');
+    const qsizetype lesson2Words = lesson2.count(u8("◆"));
+    ASSERT_GT(lesson2Words, 1);
+    const QString firstWord = lesson2.left(lesson2.indexOf(u8("$◆$"))).section(u'$', -1);
+    EXPECT_EQ(main.Label1(49).text(), u"1 / %1"_s.arg(lesson2Words));
+    EXPECT_EQ(w().TokenHeadword, firstWord);
     EXPECT_TRUE(button("Command1").isEnabled());
     EXPECT_FALSE(button("Command5").isEnabled());
 }

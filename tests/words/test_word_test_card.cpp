@@ -45,6 +45,8 @@ protected:
         DemoFormTest::SetUp();
         // With the lesson sound, so that no notice of a missing sound stands open.
         useDemo(DemoFolder::Sound::Link);
+        // Lesson 1 without the demo's own marks: the tests mark their words.
+        DemoFolder::unmarkLesson(Book, 1);
     }
 
     void TearDown() override
