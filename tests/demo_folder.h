@@ -71,7 +71,8 @@ inline QString unmarkedRecord(const QString &record)
     return SentenceRecord::withoutKeyMark(QString(record).remove(NewWordMark::Mark));
 }
 
-// Lesson `lesson` of `book` in the program folder rewritten without those marks.
+// Lesson `lesson` of `book` in the program folder rewritten without those marks, in the
+// plain form the demo ships.
 inline void unmarkLesson(const QString &book, int lesson)
 {
     const QString path = LessonFile::location(book, lesson).path();
@@ -80,7 +81,7 @@ inline void unmarkLesson(const QString &book, int lesson)
     ASSERT_TRUE(ok) << path.toStdString();
     for (QString &record : records)
         record = unmarkedRecord(record);
-    ASSERT_TRUE(LessonFile::save(path, LessonFile::join(records)));
+    ASSERT_TRUE(LessonFile::savePlain(path, LessonFile::join(records)));
 }
 
 } // namespace DemoFolder

@@ -43,6 +43,13 @@ protected:
         // With the lesson sound, so that no notice of a missing sound stands open.
         useDemo(DemoFolder::Sound::Link);
     }
+    // The copy of the demo folder with lesson 1 of the demo book stripped of the marks the
+    // demo ships, so that the marks a test sets are the lesson's only ones.
+    void useDemo(DemoFolder::Sound sound)
+    {
+        ASSERT_NO_FATAL_FAILURE(DemoFormTest::useDemo(sound));
+        ASSERT_NO_FATAL_FAILURE(DemoFolder::unmarkLesson(QStringLiteral("日常口语入门"), 1));
+    }
     void TearDown() override
     {
         closeBoxes();
@@ -82,9 +89,8 @@ protected:
         EXPECT_TRUE(ok);
         return LessonFile::split(text);
     }
-    // Lesson `lesson` of the demo book, its own marks taken off so that the test's marks are
-    // the only ones, with `edit` applied to each record (numbered from 1), written before the
-    // window starts; make() has set the program folder.
+    // Lesson `lesson` of the demo book with `edit` applied to each record (numbered from 1),
+    // written before the window starts; make() has set the program folder.
     void editLesson(int lesson, const std::function<QString(int, const QString &)> &edit)
     {
         const QString path = LessonFile::location(QStringLiteral("日常口语入门"), lesson).path();
@@ -92,7 +98,7 @@ protected:
         QStringList records = LessonFile::split(LessonFile::read(path, &ok));
         ASSERT_TRUE(ok);
         for (int i = 0; i < records.size(); ++i)
-            records[i] = edit(i + 1, DemoFolder::unmarkedRecord(records.at(i)));
+            records[i] = edit(i + 1, records.at(i));
         ASSERT_TRUE(LessonFile::save(path, LessonFile::join(records)));
     }
 };

@@ -42,9 +42,8 @@ protected:
     void SetUp() override
     {
         DictationForm::SetUp();
-        // "Good" of sentence 1 is the lesson's one new word: the demo's own marks go first.
+        // "Good" of sentence 1 is the lesson's one new word.
         ProgramFolder::setRoot(home);
-        ASSERT_NO_FATAL_FAILURE(DemoFolder::unmarkLesson(Book, 1));
         const QString path = LessonFile::location(Book, 1).path();
         bool ok = false;
         QString text = LessonFile::read(path, &ok);

@@ -21,7 +21,8 @@
 #include "words/new_word_mark.h"
 #include "words/words.h"
 
-#include "exercises/dictation_form.h"
+#include "demo_form.h"
+#include "exercises/panel_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -58,16 +59,21 @@ ShippedLesson shipped(const QStringList &records)
     return lesson;
 }
 
-class FirstRunWordStudy : public DictationForm
+class FirstRunWordStudy : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
-        DictationForm::SetUp();
+        DemoFormTest::SetUp();
+        // With the lesson sound, so that no notice of a missing sound stands open.
+        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
         start({.show = true, .quiet = true});
         m().resize(1000, 700);
         m().form2().AutoNextLesson->setChecked(false);
-        lesson = shipped(lessonRecords());
+        bool ok = false;
+        lesson = shipped(LessonFile::split(
+            LessonFile::read(LessonFile::location(m().LastBook, m().LastLessonIndex).path(), &ok)));
+        ASSERT_TRUE(ok);
     }
 
     void tab(StudyMode mode)
@@ -90,6 +96,12 @@ protected:
         m().Timer25(6).setEnabled(false);
         m().playback().ReadTimer.setEnabled(false);
         m().playback().VoicePause();
+    }
+
+    void TearDown() override
+    {
+        closeMessages();
+        DemoFormTest::TearDown();
     }
 
     Words &w() { return m().words(); }
@@ -135,7 +147,7 @@ TEST_F(FirstRunWordStudy, WordBrowseStepsThroughTheMarkedWords)
     EXPECT_EQ(seen, lesson.words);
     EXPECT_EQ(sentences, lesson.sentences);
     EXPECT_FALSE(next.isEnabled()) << "the last new word ends the steps";
-    EXPECT_TRUE(closeBoxes().isEmpty());
+    EXPECT_TRUE(openMessages().isEmpty());
 }
 
 TEST_F(FirstRunWordStudy, TheFillInHasABlankForEachMarkedWord)
@@ -163,7 +175,7 @@ TEST_F(FirstRunWordStudy, TheFillInHasABlankForEachMarkedWord)
     box.setFocus();
     QTest::keyClicks(&box, m().lesson().panels().CurrentWordSenLabel(m().exercises().CurrentWriteIndex).text());
     EXPECT_TRUE(m().Label1(46).text().startsWith(QStringLiteral("拼写正确"))) << m().Label1(46).text().toStdString();
-    EXPECT_TRUE(closeBoxes().isEmpty());
+    EXPECT_TRUE(openMessages().isEmpty());
 }
 
 TEST_F(FirstRunWordStudy, TheFullTextListsTheWordsAndShowsTheKeySentencesOnly)
@@ -184,7 +196,7 @@ TEST_F(FirstRunWordStudy, TheFullTextListsTheWordsAndShowsTheKeySentencesOnly)
     // "只显示重点句": the full text holds the key sentences alone, no notice that there are none.
     m().form2().ShowTextMode(1).trigger();
     quiet();
-    EXPECT_TRUE(closeBoxes().isEmpty());
+    EXPECT_TRUE(openMessages().isEmpty());
     ASSERT_EQ(m().BasicLabel.count(), lesson.keyChinese.size());
     LessonRows &rows = m().lesson().opener().rows();
     for (int n = 1; n <= lesson.keyChinese.size(); ++n) {

@@ -250,7 +250,6 @@ TEST_F(WordSpellingTest, EnterGoesBackToTheChosenMode)
 TEST_F(WordSpellingTest, ALessonWithoutNewWordsAsksForSome)
 {
     make();
-    ASSERT_NO_FATAL_FAILURE(DemoFolder::unmarkLesson(u8("日常口语入门"), 1));
     startInWordBrowse();
     ASSERT_EQ(w().WordCountLabel, 0);
     const QString head = m().Label1(142).text();
