@@ -74,6 +74,9 @@ protected:
         lesson = shipped(LessonFile::split(
             LessonFile::read(LessonFile::location(m().LastBook, m().LastLessonIndex).path(), &ok)));
         ASSERT_TRUE(ok);
+        // Each view below has something to show only when the demo marks words and sentences.
+        ASSERT_GE(lesson.words.size(), 2);
+        ASSERT_GE(lesson.keyChinese.size(), 1);
     }
 
     void tab(StudyMode mode)
@@ -115,8 +118,6 @@ protected:
 TEST_F(FirstRunWordStudy, TheOpenedDemoLessonHasWordsAndKeySentences)
 {
     EXPECT_EQ(m().CurrentBook, QStringLiteral("日常口语入门"));
-    ASSERT_GE(lesson.words.size(), 2);
-    ASSERT_GE(lesson.keyChinese.size(), 1);
     EXPECT_GT(lesson.sentences.last(), lesson.sentences.first()) << "the words stand in more than one sentence";
     EXPECT_EQ(m().lesson().opener().WordCountLabel, lesson.words.size()) << "the lesson's new-word count";
 }
