@@ -173,6 +173,7 @@ Form1::Form1(QWidget *parent)
     fulltext().wireControls();
     words().wireWordBrowse();
     words().wireTestCard();
+    words().wireSenNoteText();
     connect(&WinTimer, &VbTimer::Timer, this, [this] { WinTimer_Timer(); });
 
     TreeView1 = new BookTreeView(*m_bookTree, this);

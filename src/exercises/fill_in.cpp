@@ -134,7 +134,8 @@ void FillIn::setUp()
     main.Label1(60).setText(u"A"_s);
     main.Label1(60).adjustSize();
 
-    // The hint lines: word, meaning, phonetic, letters, sound.
+    // The hint lines: word, meaning, phonetic, letters; the sound line is a marker out of
+    // sight, whose "复读" only records that the word's sound was given.
     for (int n = 0; n < 5; ++n) {
         auto *line = new QLabel(m_panel);
         line->setObjectName(u"CurrentWordTextLabel(%1)"_s.arg(n));
@@ -144,7 +145,7 @@ void FillIn::setUp()
         line->setFont(font);
         line->setCursor(Qt::PointingHandCursor);
         line->installEventFilter(this);
-        line->show();
+        line->setVisible(n != 4);
         m_lines[n] = line;
     }
 

@@ -120,6 +120,8 @@ void FillIn::setLine(int n, const QString &text)
 
 void FillIn::emptyLine(int n)
 {
+    // A cue the menus or the mode switch empty is narrowed to 15 twips at the display's
+    // scale; SetCue narrows the ones a new word empties to a plain 15 twips.
     setLine(n, QString());
     m_lines[n]->setText(QString());
     m_lines[n]->resize(tw(15), m_lines[n]->height());
@@ -134,7 +136,7 @@ void FillIn::SetCue()
         if (line.text() != ex.CurrentWordTextLabel[n]) {
             line.setText(ex.CurrentWordTextLabel[n]);
             if (line.text().isEmpty())
-                line.resize(15, line.height());
+                line.resize(main.tw(15), line.height());
             else
                 line.adjustSize();
         }
@@ -189,12 +191,6 @@ void FillIn::SetCue()
     badge.move(tag.x() + tag.width() - t(30), tag.y() - t(15));
     badge.resize(tick.x() + tick.width() + t(90), badge.height());
     tick.move(count.x() + count.width() + t(30), tick.y());
-    // The sound mark "复读" ends the line, after whatever of the word's marks shows.
-    int end = word.x() + word.width();
-    for (const QWidget *mark : std::initializer_list<const QWidget *>{&level, &tag, &badge})
-        if (!mark->isHidden())
-            end = std::max(end, mark->x() + mark->width());
-    m_lines[4]->move(end + t(60), letters.y());
 }
 
 // ---- The ordered hint and the hint menu -------------------------------------------------

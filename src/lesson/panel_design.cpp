@@ -46,6 +46,7 @@ constexpr Item Sentence[] = {
     {"Command2", Kind::Button, button(0), "上一句", false},
     {"SenNextCommand", Kind::Button, button(1), "下一句", true},
     {"SenBegainCommand", Kind::Button, button(2), "首句", false},
+    {"VoiceModeCommand(3)", Kind::Button, button(3), "标准读音", true},
     {"RecordCommand", Kind::Button, button(4), "录音", true},
     {"RecordStopCommand", Kind::Button, button(4), "停止录音", false},
     {"UserVoiceCommand", Kind::Button, button(5), "播放录音", true},
@@ -108,7 +109,8 @@ constexpr Item WordBrowse[] = {
     {"VoiceModeCommand(0)", Kind::Button, browseButton(1275, 1260), "首词", false},
     {"VoiceModeCommand(4)", Kind::Button, browseButton(2550, 1200), "读词", true},
     {"VoiceModeCommand(6)", Kind::Button, browseButton(3765, 1200), "读句", true},
-    {"VoiceModeCommand(5)", Kind::Button, button(0), "上一句", false},
+    // An element of the row kept out of sight; its click only gives the focus back.
+    {"VoiceModeCommand(5)", Kind::Button, button(0), "上一词", false},
     {"Picture7(19)", Kind::Label, {15, 450, 0, 0}, "当前已是第1词", false},
     // Right of the row: the study count, the word's origin and its ordinal.
     {"StudyCount", Kind::Label, {5100, 105, 0, 300}, "", true},

@@ -267,7 +267,7 @@ void Form2::EditSet_Click(int Index) { main.words().EditSet_Click(Index); }
 void Form2::WebFindWord_Click(int Index) { main.words().WebFindWord_Click(Index); }
 void Form2::WordDic_Click(int Index) { main.words().WordDic_Click(Index); }
 void Form2::WordSetNote_Click() { main.notes().noteOrDelete(); }
-void Form2::WordSetAll_Click() {}
+void Form2::WordSetAll_Click() { main.notes().WordSetAll(); }
 
 // VideoModeSet
 void Form2::VideoSetEnglish_Click() {}

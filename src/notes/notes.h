@@ -45,7 +45,11 @@ public:
     // from the notebook lesson instead (ToDel), which the key-sentence view refuses with a
     // message (note_or_delete.cpp).
     void noteOrDelete();
+    // Form2.WordSetAll, the word menu's "查看/添加当前句注释": the note panel Picture7(22)
+    // centred in the main window and shown, after full-screen video or the mini window is
+    // left (note_panel_open.cpp).
+    void WordSetAll();
 
 private:
-    [[maybe_unused]] Form1 &m_main;
+    Form1 &m_main;
 };

@@ -3,6 +3,8 @@
 #include "playback/deferred_timers.h"
 
 #include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "platform/program_folder.h"
 #include "playback/deferred_widgets.h"
@@ -29,11 +31,16 @@ void DeferredActions::wordRepeat()
         main.playback().PickReadSen = true;
         main.playback().SenPlayCommand_Click();
         if (words.WordAutoMode) {
-            // The meaning as "浏览模式" shows it from the start.
+            // The meaning, the dictionary box and the translation as "浏览模式" shows
+            // them from the start ("点出词义" has them covered until now).
             QLabel &meaning = main.Label1(144);
             setForeColor(meaning, Qt::black);
             meaning.setText(words.WordChineseText);
+            meaning.adjustSize();
+            words.RichTextBox5Visible = true;
             main.Picture7(62).show();
+            if (QLabel *translation = main.lesson().panels().VoiceChineseTextLabel)
+                translation->show();
             main.Label1(151).hide();
         }
         return;

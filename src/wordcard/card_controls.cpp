@@ -164,7 +164,8 @@ void WordPictureForm::partStarTip(int k)
     tip.show();
     tip.raise();
     setTop(tip, bottom(icon) + d(30));
-    setCaption(Label1(254), m_main.words().Label7_0); // the part's level name comes with nsk
+    const Words &words = m_main.words();
+    setCaption(Label1(254), k == 1 ? words.Label7_1 : k == 2 ? words.Label7_2 : words.Label7_3);
     setLeft(tip, icon.x());
 }
 
@@ -220,8 +221,10 @@ void WordPictureForm::partPress(int k, bool fromLabel, Qt::MouseButton button)
     holdPress(41, button);
     if (fromLabel)
         pressedLook();
-    IconImage(Parts[k].star).show();
-    Picture7(k).show();
+    for (QWidget *shown : {static_cast<QWidget *>(&IconImage(Parts[k].star)), &Picture7(k)}) {
+        shown->show();
+        shown->raise();
+    }
 }
 
 void WordPictureForm::partRelease(int k, bool fromLabel)

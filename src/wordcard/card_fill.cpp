@@ -153,6 +153,8 @@ void Words::WordPictureSet()
                 const PartRow &row = Parts[k];
                 lookUpPart(card.Label1(row.word), card.Label1(row.phonetic), card.Label1(row.meaning), parts.at(k));
                 setLeft(card.IconImage(row.speaker), right(card.Label1(row.word)) + d(45));
+                // The part's star goes right of its speaker; nsk hangs the grade tag after it.
+                setLeft(card.IconImage(row.star), right(card.IconImage(row.speaker)) + d(45));
                 card.IconImage(row.speaker).setAccessibleName(card.Label1(row.word).text());
             }
             partsHeight();

@@ -1,11 +1,12 @@
-// Words: the level test SetWordLevel and where it writes, the phrase-part grading nsk, the
-// grade and star messages, and the tag strip's making.
+// Words: the level test SetWordLevel and where it writes, the grade and star messages, and
+// the tag strip's making (the phrase-part grading nsk is the card's, part_levels.cpp).
 #include "app/form1.h"
 #include "exercises/exercises.h"
 #include "exercises/hint_box.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "platform/mouse_relay.h"
 #include "platform/notice_box.h"
 #include "platform/program_folder.h"
 #include "playback/deferred_timers.h"
@@ -18,6 +19,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -81,12 +83,18 @@ void Words::SetWordLevel()
     Label7_3.clear();
     CardLevel.Label10.clear();
     CardLevel.Label10Visible = false;
-    for (int k = 0; k < 3; ++k)
-        CardLevel.PartPicture[k].clear();
     if (card) {
         card->Label10->clear();
         card->Label10->hide();
         setWidth(*card->Label10, m_main.tw(15));
+        // The phrase parts' stars and grade tags wait for a press on a part (nsk).
+        for (int k = 0; k < 3; ++k) {
+            QLabel &star = card->IconImage(61 + k);
+            star.setPixmap(QPixmap());
+            star.hide();
+            setWidth(star, m_main.tw(15));
+            card->Picture7(k).hide();
+        }
     }
     for (QWidget *star : {browseStar, fillStar, static_cast<QWidget *>(listStar), static_cast<QWidget *>(cueStar)}) {
         if (!star)
@@ -200,20 +208,6 @@ void Words::SetWordLevel()
     SetLevelPicture();
 }
 
-void Words::nsk()
-{
-    // Every slot gets the same grade and level; the press handler shows the pressed one.
-    const WordLists &lists = m_main.form4().lists;
-    const int grade = WordLevels::grade(lists, CurrentWordCut);
-    const int level = WordLevels::level(lists, CurrentWordCut);
-    const QString picture = level > 0 ? ProgramFolder::path(WordLevels::partPicture(level)) : QString();
-    for (int k = 0; k < 3; ++k) {
-        CardLevel.PartGrade[k] = WordLevels::partGradeText(grade);
-        CardLevel.PartPicture[k] = picture;
-    }
-    Label7_1 = Label7_2 = Label7_3 = WordLevels::longName(level);
-}
-
 void Words::msl()
 {
     const QString message = WordLevels::gradeMessage(CurrentWordLevel);
@@ -227,4 +221,20 @@ void Words::skl()
     WordCardShown = false;
     m_main.playback().VoicePause();
     NoticeBox::open(&m_main, WordLevels::starLevelsMessage());
+}
+
+void Words::wireSenNoteText()
+{
+    // The box's text area takes the mouse, so its clicks are watched there.
+    QTextEdit *note = m_main.lesson().panels().SenNoteText;
+    if (!note)
+        return;
+    auto *relay = new MouseRelay(note);
+    relay->watch(note->viewport(), 0, false);
+    QObject::connect(relay, &MouseRelay::Click, note, [this](int) { SenNoteText_Click(); });
+}
+
+void Words::SenNoteText_Click()
+{
+    WordCardShown = false;
 }

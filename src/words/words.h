@@ -151,6 +151,9 @@ public:
     // saved and the word list rebuilt. The edit of SetSenKeyWord and SetAllKeyWord.
     void setNewWordMark(bool mark, int slot, int token, int label);
     void skl();               // hides the card, pauses and explains the five star levels
+    // A click into the sentence panel's note box SenNoteText hides the word card.
+    void wireSenNoteText();
+    void SenNoteText_Click();
     QString Label7_0;         // Label7(0): frequency level name of the current word, or empty
 
     // Word panels, word list and exam grade as the link labels use them.
@@ -257,16 +260,13 @@ public:
     QString Label7_2;
     QString Label7_3;
     // What the level test leaves on the word card for the card to show: the level name of
-    // Label10 (shown only with a level), the grade of its Label1(272), and per phrase part
-    // (Label1(0) to Label1(2), IconImage(61) to IconImage(63)) the grade tag and the level
-    // picture nsk found.
+    // Label10 (shown only with a level) and the grade of its Label1(272). The phrase parts'
+    // stars and grade tags are the card's own controls, which nsk fills.
     struct CardLevels
     {
         QString Label10;
         bool Label10Visible = false;
         QString Label1_272;
-        QString PartGrade[3];
-        QString PartPicture[3]; // program-folder path, empty for no level
     };
     CardLevels CardLevel;
     // The card's phrase parts as WordPictureSet fills them (captions of Label1(153),
@@ -278,7 +278,7 @@ public:
     // The tag strip, made at the end of the start-up and kept (Form26 points to it then).
     ::Form26 *levelStrip() const;
     void loadLevelStrip();
-    void nsk();              // grades the phrase part CurrentWordCut for the card's slots
+    void nsk();              // grades the phrase part CurrentWordCut into the card's part slots (part_levels.cpp)
     void CutWord();          // splits the current word of the current sentence at its separators
     void CutListSet();       // the same for the word chosen in the lesson word list
     void LookChinese();      // the word card for the word chosen in the word list

@@ -272,6 +272,54 @@ TEST_F(FillInTest, FillsAndTheOrderedHintInPracticeMode)
     EXPECT_EQ(fill().TypedWordCount, typedBefore + 1);
 }
 
+// The sound cue's "复读" only records that the word was read: it takes no place on the cue
+// line. A cue emptied for a new word keeps 15 twips, one emptied from the menu 15 twips at
+// the display's scale, and the next cue closes up behind it.
+TEST_F(FillInTest, TheSoundMarkStaysOutOfSightAndEmptiedCuesCloseUp)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    const auto d = [this](double twips) { return m().tw(twips * m().DpiRatio); };
+    QLabel &word = fill().CurrentWordTextLabel(0);
+    QLabel &meaning = fill().CurrentWordTextLabel(1);
+    QLabel &letters = fill().CurrentWordTextLabel(3);
+    QLabel &sound = fill().CurrentWordTextLabel(4);
+    const QLabel &level = m().lesson().opener().IconImage(66);
+
+    key(Qt::Key_F3);
+    key(Qt::Key_F1);
+    key(Qt::Key_F2);
+    EXPECT_EQ(sound.text(), u8("复读"));
+    EXPECT_FALSE(sound.isVisible());
+    ASSERT_FALSE(meaning.text().isEmpty());
+    EXPECT_TRUE(meaning.isVisible());
+    EXPECT_EQ(meaning.width(), meaning.sizeHint().width());
+    EXPECT_EQ(letters.x(), meaning.x() + meaning.width() + d(60));
+    EXPECT_EQ(level.x(), word.x() + word.width() + d(30)) << "the level icon follows the last cue shown";
+
+    // The next word with "提示字母" on: the meaning it has not been given stays narrow.
+    m().form2().CurrentWordFrist->trigger();
+    ASSERT_TRUE(m().form2().CurrentWordFrist->isChecked());
+    type(u8("morning"));
+    ASSERT_TRUE(complete());
+    type(u8(" "));
+    ASSERT_EQ(fillWord(), u8("name"));
+    EXPECT_TRUE(meaning.text().isEmpty());
+    EXPECT_EQ(meaning.width(), m().tw(15));
+    EXPECT_EQ(letters.text(), u8("n   "));
+    EXPECT_EQ(letters.x(), meaning.x() + m().tw(15) + d(60));
+    EXPECT_TRUE(sound.text().isEmpty());
+
+    // "提示词义" switched on and off again from the menu.
+    QAction *meaningItem = m().form2().CurrentWordChinese;
+    meaningItem->trigger();
+    ASSERT_FALSE(meaning.text().isEmpty());
+    EXPECT_GT(meaning.width(), d(15));
+    meaningItem->trigger();
+    EXPECT_TRUE(meaning.text().isEmpty());
+    EXPECT_EQ(meaning.width(), d(15));
+    EXPECT_EQ(letters.x(), meaning.x() + d(15) + d(60));
+}
+
 TEST_F(FillInTest, TestModeHidesTheWordLineAndMovesTheHintButton)
 {
     ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));

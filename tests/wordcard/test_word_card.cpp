@@ -2,6 +2,7 @@
 // the card beside the pointer; the fill of phrases and inflected forms from a small
 // dictionary; word and phrase-part read-outs reaching their \Word\ sounds on the null output.
 #include "app/form1.h"
+#include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,6 +32,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -157,6 +161,45 @@ TEST_F(WordCardTest, TheMenuIconPopsTheWordMenuForTheCardsWord)
     menu->close();
 }
 
+// A click into the sentence's note box hides the card; the card menu's "查看/添加当前句注释"
+// opens the note panel centred in the window, holding the sentence's note.
+TEST_F(WordCardTest, TheNoteBoxHidesTheCardAndTheWordMenuOpensTheNotePanel)
+{
+    Form1 &main = startSentenceStudy();
+    Words &words = main.words();
+    QLabel *word = firstWord(main);
+    ASSERT_NE(word, nullptr);
+    QTextEdit *note = main.lesson().panels().SenNoteText;
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->isVisible());
+    // Typed: the note panel's box follows the sentence panel's at every key.
+    note->setFocus();
+    note->clear();
+    QTest::keyClicks(note, u"greeting"_s);
+    ASSERT_EQ(note->toPlainText(), u"greeting"_s);
+    click(word);
+    ASSERT_TRUE(words.wordCard().isVisible());
+    QTest::mouseClick(note->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(words.wordCard().isVisible());
+    EXPECT_FALSE(words.WordCardShown);
+
+    QTest::qWait(600); // no double click of the word
+    click(word);
+    ASSERT_TRUE(words.wordCard().isVisible());
+    QWidget &panel = main.Picture7(22);
+    ASSERT_FALSE(panel.isVisible());
+    main.form2().WordSetAll->trigger();
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.parentWidget(), &main);
+    EXPECT_EQ(panel.x(), main.width() / 2 - panel.width() / 2);
+    EXPECT_EQ(panel.y(), main.height() / 2 - panel.height() / 2);
+    EXPECT_TRUE(main.rect().contains(panel.geometry()));
+    const QTextEdit &box = main.fulltext().AllNoteText();
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_GT(box.width(), 0);
+    EXPECT_EQ(box.toPlainText(), u"greeting"_s);
+}
+
 // A main window over an empty program folder with a small dictionary, the sentence row
 // holding the surface form as label 1.
 class WordCardFillTest : public DemoFormTest
@@ -267,6 +310,114 @@ TEST_F(WordCardFillTest, AnInflectedFormIsNamedOnItsOwnRow)
     m().words().WordPictureSet();
     EXPECT_EQ(caption(m().words().wordCard(), 169), u"played："_s);
     EXPECT_EQ(caption(m().words().wordCard(), 168), u"过去式/过去式分词"_s);
+}
+
+// A press on a phrase part shows that part's star level and exam grade beside its speaker;
+// the star's tip names the level; the card widens for a tag past its edge and never shrinks.
+TEST_F(WordCardFillTest, APressedPhrasePartShowsItsOwnLevelAndGrade)
+{
+    // Three-star pictures for the parts; the lists grade "look", "after" and the long word.
+    QImage stars(40, 9, QImage::Format_RGB32);
+    stars.fill(Qt::darkYellow);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(stars.save(&buffer, "BMP"));
+    ASSERT_NO_FATAL_FAILURE(writeFile(u"Bitmap/word3.bmp"_s, bmp));
+    WordLists &lists = m().form4().lists;
+    lists.WordLevel[2] = u"$look$internationalization$"_s;
+    lists.WordSort[0] = u"$look$"_s;
+    lists.WordSort[3] = u"$internationalization$"_s;
+    lists.WordSort[6] = u"$after$"_s;
+    m().words().WordData = WordDictionaryText(m().words().WordData.text() + u"internationalization[]国际化$"_s);
+
+    struct Case
+    {
+        const char *what;
+        QString headword;
+        int slot;        // 0, 1, 2
+        QString part;    // as the card shows it
+        QString grade;   // Label1(slot)
+        QString level;   // Label7(slot + 1), the star tip
+        bool picture;
+    };
+    const Case cases[] = {
+        {"graded and starred, letter case ignored", u"Look after b"_s, 0, u"Look"_s, u"(初中)"_s, u"三星级中频词"_s, true},
+        {"a grade without a level: the tag right of an empty star", u"Look after b"_s, 1, u"after"_s, u"(GRE)"_s, QString(), false},
+        {"in no list: an empty star and a blank tag", u"Look after b"_s, 2, u"b"_s, QString(), QString(), false},
+    };
+    const double r = m().DpiRatio;
+    const auto d = [this, r](double twips) { return m().tw(twips * r); };
+    const int partLabels[] = {153, 158, 161};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WordPictureForm &card = fill(c.headword, c.headword);
+        QLabel &word = card.Label1(partLabels[c.slot]);
+        ASSERT_EQ(word.text(), c.part);
+        QTest::mousePress(&word, Qt::LeftButton, {}, QPoint(2, 2));
+        QLabel &star = card.IconImage(61 + c.slot);
+        QWidget &tag = card.Picture7(c.slot);
+        QLabel &grade = card.Label1(c.slot);
+        EXPECT_EQ(m().words().CurrentWordCut, c.part);
+        // Only the pressed slot shows its star and tag, whatever they hold.
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(card.IconImage(61 + k).isVisible(), k == c.slot) << k;
+            EXPECT_EQ(card.Picture7(k).isVisible(), k == c.slot) << k;
+            EXPECT_EQ(card.Label1(k).text(), c.grade) << "every slot gets the grade";
+        }
+        EXPECT_EQ(grade.text(), c.grade);
+        EXPECT_EQ(!star.pixmap().isNull(), c.picture);
+        EXPECT_EQ(star.width(), c.picture ? stars.width() : m().tw(15));
+        // Right of the speaker; the tag 60 right of the star and 15 above it, as wide as
+        // its text and 15 more, inside the card.
+        const QLabel &speaker = card.IconImage(34 + c.slot);
+        EXPECT_GE(star.x(), speaker.x() + speaker.width());
+        EXPECT_EQ(tag.x(), star.x() + star.width() + d(60));
+        EXPECT_EQ(tag.y(), star.y() - d(15));
+        EXPECT_EQ(tag.width(), grade.width() + d(15));
+        EXPECT_LE(tag.x() + tag.width(), card.width());
+        EXPECT_TRUE(tag.rect().contains(grade.geometry()));
+        // The star's tip names the part's level.
+        QMouseEvent hover(QEvent::MouseMove, QPointF(1, 1), star.mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(&star, &hover);
+        EXPECT_EQ(card.Label1(254).text(), c.level);
+        EXPECT_TRUE(card.Picture7(58).isVisible());
+        EXPECT_EQ(card.Picture7(58).x(), star.x());
+        EXPECT_EQ(card.Picture7(58).y(), star.y() + star.height() + d(30));
+        QTest::mouseRelease(&word, Qt::LeftButton, {}, QPoint(2, 2));
+        m().speech().Form7Text.clear();
+    }
+
+    // A move over the empty card hides the star, the tag and the tip.
+    WordPictureForm &card = m().words().wordCard();
+    QMouseEvent away(QEvent::MouseMove, QPointF(1, 1), card.WordPicture->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                     Qt::NoButton, {});
+    QApplication::sendEvent(card.WordPicture, &away);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FALSE(card.IconImage(61 + k).isVisible());
+        EXPECT_FALSE(card.Picture7(k).isVisible());
+    }
+    EXPECT_FALSE(card.Picture7(58).isVisible());
+
+    // A long part pushes its tag past the card's edge: the card and its border widen to it.
+    fill(u"internationalization after"_s, u"internationalization after"_s);
+    const int narrow = card.width();
+    QLabel &longPart = card.Label1(153);
+    QTest::mousePress(&longPart, Qt::LeftButton, {}, QPoint(2, 2));
+    const QWidget &tag = card.Picture7(0);
+    EXPECT_EQ(card.Label1(0).text(), u"(六级)"_s);
+    EXPECT_TRUE(tag.isVisible());
+    ASSERT_GT(card.width(), narrow);
+    EXPECT_EQ(card.width(), tag.x() + tag.width() + d(30));
+    EXPECT_EQ(card.ModeShape2->width(), card.width());
+    QTest::mouseRelease(&longPart, Qt::LeftButton, {}, QPoint(2, 2));
+    // The shorter part after it leaves the card as wide.
+    const int wide = card.width();
+    QLabel &shortPart = card.Label1(158);
+    QTest::mousePress(&shortPart, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(card.Label1(1).text(), u"(GRE)"_s);
+    EXPECT_EQ(card.width(), wide);
+    QTest::mouseRelease(&shortPart, Qt::LeftButton, {}, QPoint(2, 2));
 }
 
 TEST_F(WordCardTest, WordReadOutsPlayTheirWordSounds)

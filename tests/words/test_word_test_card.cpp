@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSet>
 #include <QTest>
@@ -415,6 +416,96 @@ TEST_F(WordTestCardTest, OutsideWordBrowseTheCardIsFilledButNotReadNorItsEntryRe
     EXPECT_EQ(label(144).text(), u8("n. 老师"));
     EXPECT_FALSE(m().Timer25(6).enabled());
     EXPECT_EQ(w().CurrentDic, QStringLiteral("earlier"));
+}
+
+} // namespace
+
+namespace {
+
+// Automatic browse in "点出词义": once the word's readings are done and the sentence plays,
+// the meaning, the dictionary box and the sentence's translation come out from under
+// their covers.
+TEST_F(WordTestCardTest, AutomaticBrowseUncoversTheMeaningAfterTheReadings)
+{
+    ASSERT_NO_FATAL_FAILURE(markTwoWords());
+    ASSERT_NO_FATAL_FAILURE(startInWordBrowse());
+    Form2 &menus = m().form2();
+    const auto closeBoxes = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w))
+                box->close();
+    };
+    menus.WordReadNumSet(0).trigger();    // "1次"
+    menus.WordIntTimeSet(0).trigger();    // "无间隔"
+    menus.RecordModeReadSet(1).trigger(); // the sentence read once
+    chooseView(1);                        // "点出词义"
+    menus.RecordModeSet(1).trigger();     // "自动进入下一词"
+    closeBoxes();
+    ASSERT_TRUE(w().WordAutoMode);
+    w().WordView();
+    ASSERT_EQ(label(144).text(), w().MeaningMask);
+    ASSERT_FALSE(box().isVisible());
+    ASSERT_FALSE(translation().isVisible());
+    ASSERT_TRUE(label(151).isVisible());
+
+    // The word-repeat step that the end of the word's sound arms.
+    m().Timer25(11).setEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !label(151).isVisible(); }, 3000));
+    const QString meaning = u8("adj. 好的");
+    EXPECT_EQ(label(144).text(), meaning);
+    EXPECT_EQ(textColour(label(144)), QColor(Qt::black));
+    EXPECT_GE(label(144).width(), label(144).sizeHint().width()) << "the whole meaning shows";
+    EXPECT_TRUE(box().isVisible());
+    EXPECT_GT(box().height(), 0);
+    EXPECT_TRUE(m().Picture7(62).isVisible());
+    EXPECT_TRUE(translation().isVisible());
+    EXPECT_EQ(translation().text(), panels().SenChineseLabel->text());
+    EXPECT_FALSE(translation().text().isEmpty());
+    EXPECT_TRUE(m().playback().ReadTimer.enabled()) << "the sentence plays";
+    m().playback().ReadTimer.setEnabled(false);
+    m().playback().VoicePause();
+    closeBoxes();
+}
+
+// "标准读音" on the sentence-study panel plays the sentence and, with the right button,
+// offers the speed menu; the word panel's out-of-sight element reads "上一词".
+TEST_F(WordTestCardTest, TheSentencePanelsStandardReadingPlaysTheSentence)
+{
+    ASSERT_NO_FATAL_FAILURE(markTwoWords());
+    start({.show = true, .quiet = true});
+    m().form2().modeSwitch().TabImage_Click(2);
+    m().playback().ReadTimer.setEnabled(false);
+    m().playback().VoicePause();
+    QWidget *panel = panels().SenModePicture;
+    ImageButton &standard = button("VoiceModeCommand(3)");
+    EXPECT_EQ(standard.parentWidget(), panel);
+    EXPECT_EQ(standard.caption(), u8("标准读音"));
+    EXPECT_EQ(standard.accessibleName(), u8("标准读音"));
+    ASSERT_TRUE(standard.isVisible());
+    EXPECT_TRUE(panel->rect().contains(standard.geometry()));
+    for (auto *other : panel->findChildren<ImageButton *>(QString(), Qt::FindDirectChildrenOnly))
+        if (other != &standard && other->isVisible())
+            EXPECT_FALSE(other->geometry().intersects(standard.geometry())) << other->objectName().toStdString();
+
+    click(standard);
+    EXPECT_TRUE(m().playback().ReadTimer.enabled()) << "the sentence plays";
+    m().playback().ReadTimer.setEnabled(false);
+    m().playback().VoicePause();
+
+    if (!m().playback().backupEngine()) {
+        QMenu *speed = m().form2().RightMenu;
+        ASSERT_NE(speed, nullptr);
+        QTest::mousePress(&standard, Qt::RightButton, {}, QPoint(3, 3));
+        EXPECT_TRUE(QTest::qWaitFor([speed] { return speed->isVisible(); }, 3000));
+        QTest::mouseRelease(&standard, Qt::RightButton, {}, QPoint(3, 3));
+        speed->close();
+    }
+
+    ImageButton &outOfSight = button("VoiceModeCommand(5)");
+    EXPECT_EQ(outOfSight.caption(), u8("上一词"));
+    EXPECT_EQ(outOfSight.accessibleName(), u8("上一词"));
+    EXPECT_EQ(outOfSight.parentWidget(), panels().VoiceModePicture);
+    EXPECT_FALSE(outOfSight.isVisible());
 }
 
 } // namespace
