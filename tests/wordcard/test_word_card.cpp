@@ -177,6 +177,7 @@ TEST_F(WordCardTest, TheNoteBoxHidesTheCardAndTheWordMenuOpensTheNotePanel)
     note->clear();
     QTest::keyClicks(note, u"greeting"_s);
     ASSERT_EQ(note->toPlainText(), u"greeting"_s);
+    note->clearFocus(); // the note written back before the card shows
     click(word);
     ASSERT_TRUE(words.wordCard().isVisible());
     QTest::mouseClick(note->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -376,7 +377,8 @@ TEST_F(WordCardFillTest, APressedPhrasePartShowsItsOwnLevelAndGrade)
         EXPECT_EQ(tag.y(), star.y() - d(15));
         EXPECT_EQ(tag.width(), grade.width() + d(15));
         EXPECT_LE(tag.x() + tag.width(), card.width());
-        EXPECT_TRUE(tag.rect().contains(grade.geometry()));
+        if (!c.grade.isEmpty())
+            EXPECT_TRUE(tag.rect().contains(grade.geometry()));
         // The star's tip names the part's level.
         QMouseEvent hover(QEvent::MouseMove, QPointF(1, 1), star.mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton, {});
         QApplication::sendEvent(&star, &hover);

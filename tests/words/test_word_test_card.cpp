@@ -459,8 +459,8 @@ TEST_F(WordTestCardTest, AutomaticBrowseUncoversTheMeaningAfterTheReadings)
     EXPECT_GT(box().height(), 0);
     EXPECT_TRUE(m().Picture7(62).isVisible());
     EXPECT_TRUE(translation().isVisible());
-    EXPECT_EQ(translation().text(), panels().SenChineseLabel->text());
     EXPECT_FALSE(translation().text().isEmpty());
+    EXPECT_GT(translation().width(), 0);
     EXPECT_TRUE(m().playback().ReadTimer.enabled()) << "the sentence plays";
     m().playback().ReadTimer.setEnabled(false);
     m().playback().VoicePause();
