@@ -13,6 +13,11 @@ constexpr QRect button(int slot, int width = ButtonWidth)
 {
     return QRect(390 + slot * 1310, ButtonTop, width, ButtonHeight);
 }
+// A place in the row above the foot row, over slot `slot`.
+constexpr QRect aboveButton(int slot)
+{
+    return button(slot).translated(0, -(ButtonHeight + 120));
+}
 // The free spelling's replay, next-word, hint and restart buttons are narrower, so the
 // row fits the panel with 15 twips between its buttons.
 constexpr int BackRowWidth = 1050;
@@ -46,7 +51,8 @@ constexpr Item Sentence[] = {
     {"Command2", Kind::Button, button(0), "上一句", false},
     {"SenNextCommand", Kind::Button, button(1), "下一句", true},
     {"SenBegainCommand", Kind::Button, button(2), "首句", false},
-    {"VoiceModeCommand(3)", Kind::Button, button(3), "标准读音", true},
+    // The course's reading, over the learner's recording buttons.
+    {"VoiceModeCommand(3)", Kind::Button, aboveButton(4), "标准读音", true},
     {"RecordCommand", Kind::Button, button(4), "录音", true},
     {"RecordStopCommand", Kind::Button, button(4), "停止录音", false},
     {"UserVoiceCommand", Kind::Button, button(5), "播放录音", true},
@@ -239,8 +245,7 @@ QRect buttonSlot(int slot)
 
 QRect senPlayPlace()
 {
-    const QRect slot = button(2);
-    return slot.translated(0, -(slot.height() + 120));
+    return aboveButton(2);
 }
 
 std::span<const Item> items(StudyMode mode)

@@ -277,6 +277,11 @@ void WordPictureForm::buildControls()
     c->setToolTip(QStringLiteral("点击修改"));
     c->hide();
 
+    // A move over a level name or star picture is not one over the empty card, which
+    // would close the tip it has just opened (and hide a part's star with it).
+    for (QLabel *level : {Label10, icons[60], icons[61], icons[62], icons[63]})
+        level->setAttribute(Qt::WA_NoMousePropagation);
+
     // The arrays hold what was made; Label5 makes its characters as copies of the template.
     adopt(Label1, label1, "Label1(%1)");
     adopt(IconImage, icons, "IconImage(%1)");

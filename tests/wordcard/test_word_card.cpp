@@ -377,13 +377,15 @@ TEST_F(WordCardFillTest, APressedPhrasePartShowsItsOwnLevelAndGrade)
         EXPECT_EQ(tag.y(), star.y() - d(15));
         EXPECT_EQ(tag.width(), grade.width() + d(15));
         EXPECT_LE(tag.x() + tag.width(), card.width());
-        if (!c.grade.isEmpty())
+        if (!c.grade.isEmpty()) {
             EXPECT_TRUE(tag.rect().contains(grade.geometry()));
+        }
         // The star's tip names the part's level.
         QMouseEvent hover(QEvent::MouseMove, QPointF(1, 1), star.mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton, {});
         QApplication::sendEvent(&star, &hover);
         EXPECT_EQ(card.Label1(254).text(), c.level);
         EXPECT_TRUE(card.Picture7(58).isVisible());
+        EXPECT_TRUE(star.isVisible()) << "the move over the star is not one over the empty card";
         EXPECT_EQ(card.Picture7(58).x(), star.x());
         EXPECT_EQ(card.Picture7(58).y(), star.y() + star.height() + d(30));
         QTest::mouseRelease(&word, Qt::LeftButton, {}, QPoint(2, 2));
