@@ -317,12 +317,19 @@ TEST_F(LinkLabelsTest, BackToFirstSentenceOutsideTheWordPanels)
         EXPECT_TRUE(m().Timer25(27).enabled()) << "the first sentence is played shortly after";
         m().Timer25(27).setEnabled(false);
     }
-    // In word browse and fill-in the words go back to the first one instead.
+    // In word browse and fill-in the words go back to the first new word instead, which the
+    // demo lesson has in a sentence after sentence 2.
+    int firstWordSentence = 0;
+    for (int n = m().BasicLabel.count(); n >= 1; --n)
+        if (m().BasicLabel.record(n).contains(QStringLiteral("◆")))
+            firstWordSentence = n;
+    ASSERT_GT(firstWordSentence, 2);
     for (double mode : {6.0, 9.0}) {
         m().setMode(studyMode(mode));
         m().setSentence(2);
         click(128);
-        EXPECT_EQ(m().f, 2) << mode;
+        EXPECT_EQ(m().f, firstWordSentence) << mode;
+        EXPECT_TRUE(m().Label1(49).text().startsWith(QStringLiteral("1 / "))) << mode;
     }
 }
 
