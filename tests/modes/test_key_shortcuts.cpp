@@ -95,6 +95,12 @@ public:
 TEST_F(KeyShortcutsTest, NavigationKeysMoveThroughTheLessonByMode)
 {
     const int last = 0; // stands for the lesson's last sentence
+    // The sentence of the demo lesson's first new word, after sentence 2.
+    int firstWord = 0;
+    for (int n = m().BasicLabel.count(); n >= 1; --n)
+        if (m().BasicLabel.record(n).contains(QStringLiteral("◆")))
+            firstWord = n;
+    ASSERT_GT(firstWord, 2);
     const struct {
         const char *what;
         int mode;
@@ -116,8 +122,8 @@ TEST_F(KeyShortcutsTest, NavigationKeysMoveThroughTheLessonByMode)
         {"free spelling, Up at the first sentence", 11, Qt::Key_Up, 1, 1},
         {"listening recall, Page Down", 8, Qt::Key_PageDown, 1, 2},
         {"full text, Page Up", 1, Qt::Key_PageUp, 2, 1},
-        {"word browse, Page Down is the next word", 6, Qt::Key_PageDown, 2, 2},
-        {"sentence fill-in, Home is the first word", 9, Qt::Key_Home, 3, 3},
+        {"word browse, Page Down is the next word", 6, Qt::Key_PageDown, 2, firstWord},
+        {"sentence fill-in, Home is the first word", 9, Qt::Key_Home, last, firstWord},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
