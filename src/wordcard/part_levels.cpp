@@ -38,6 +38,9 @@ void Words::nsk()
         setCaption(card.Label1(k), grade);
     const int level = WordLevels::level(lists, CurrentWordCut);
     Label7_1 = Label7_2 = Label7_3 = WordLevels::longName(level);
+    // A star is a picture: it is named by the level its tip shows.
+    for (const PartRow &part : Parts)
+        card.IconImage(part.star).setAccessibleName(Label7_1);
     if (level > 0) {
         // A star picture the installation lacks leaves the stars empty and 15 twips wide.
         const QPixmap picture(ProgramFolder::path(WordLevels::partPicture(level)));

@@ -384,6 +384,7 @@ TEST_F(WordCardFillTest, APressedPhrasePartShowsItsOwnLevelAndGrade)
         QMouseEvent hover(QEvent::MouseMove, QPointF(1, 1), star.mapToGlobal(QPointF(1, 1)), Qt::NoButton, Qt::NoButton, {});
         QApplication::sendEvent(&star, &hover);
         EXPECT_EQ(card.Label1(254).text(), c.level);
+        EXPECT_EQ(star.accessibleName(), c.level);
         EXPECT_TRUE(card.Picture7(58).isVisible());
         EXPECT_TRUE(star.isVisible()) << "the move over the star is not one over the empty card";
         EXPECT_EQ(card.Picture7(58).x(), star.x());
