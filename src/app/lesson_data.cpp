@@ -12,6 +12,7 @@
 #include "data/study_marks.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "notes/notes.h"
@@ -126,25 +127,28 @@ void Form1::LoadData()
         saveStudyList(*this);
     }
 
-    // 8. Pass labels of the scored exercises and of the study passes. The completion
-    //    icons come with the exercise panels; until then they count as hidden.
+    // 8. Pass labels of the scored exercises and of the study passes. The rendering has
+    //    shown each completion icon when the lesson's pass of that exercise is finished:
+    //    its score is stored then, so the label counts it, not a pass beyond it.
     const QString rec = StudyListText.record(record);
     using StudyListRecord::ScoredExercise;
     const struct {
         ScoredExercise exercise;
         int label;
+        int icon;
         int Scores::*count;
     } exercises[] = {
-        {ScoredExercise::Ordering, 294, &Scores::OrderPassCount},
-        {ScoredExercise::Dictation, 296, &Scores::WritePassCount},
-        {ScoredExercise::FillIn, 303, &Scores::FillPassCount},
-        {ScoredExercise::MeaningChoice, 322, &Scores::ChoicePassCount},
-        {ScoredExercise::ListenTranslate, 348, &Scores::ListenPassCount},
+        {ScoredExercise::Ordering, 294, 59, &Scores::OrderPassCount},
+        {ScoredExercise::Dictation, 296, 36, &Scores::WritePassCount},
+        {ScoredExercise::FillIn, 303, 34, &Scores::FillPassCount},
+        {ScoredExercise::MeaningChoice, 322, 62, &Scores::ChoicePassCount},
+        {ScoredExercise::ListenTranslate, 348, 75, &Scores::ListenPassCount},
     };
     for (const auto &e : exercises) {
         const int count = StudyListRecord::scoreCount(rec, e.exercise);
         scores().*e.count = count;
-        Label1(e.label).setText(StudyListRecord::passLabel(StudyListRecord::passNumber(count, false)));
+        const bool complete = !lesson().opener().IconImage(e.icon).isHidden();
+        Label1(e.label).setText(StudyListRecord::passLabel(StudyListRecord::passNumber(count, complete)));
         if (e.exercise == ScoredExercise::Ordering) {
             const int passes = StudyListRecord::passCount(rec);
             scores().StudyPassCount = passes;

@@ -38,11 +38,12 @@ void finishPass(Form1 &main, StudyListRecord::ScoredExercise exercise, const QSt
 {
     Scores &scores = main.scores();
     const bool exam = scores.ExamBarVisible;
-    if (!exam)
-        scores.ShowResults();
+    // The score is stored first, so the table opened next shows it.
     append(main, exercise, score);
-    if (!exam)
+    if (!exam) {
+        scores.ShowResults();
         return;
+    }
     const double value = NumberText::val(score);
     QMessageBox *box = NoticeBox::open(&main, subject + QStringLiteral("得分：") + NumberText::str(value)
                                                   + QStringLiteral("分，请点击确定或按回车继续\r\n下一考试科目：") + nextSubject);

@@ -19,10 +19,11 @@ namespace ExerciseScores {
 // is told in a "提示" box. False when nothing was stored.
 bool append(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString &score);
 
-// The end of a pass with lesson score `score`: the score table shown (outside an exam),
-// the score appended; while the lesson exam runs, the message "<subject>得分：<score>分，
-// 请点击确定或按回车继续" with the next subject's name, and once it is closed the score
-// times `weight` added to the exam's total and `next` run (it switches to that subject).
+// The end of a pass with lesson score `score`: the score appended, then the score table
+// shown with it (outside an exam); while the lesson exam runs, the message
+// "<subject>得分：<score>分，请点击确定或按回车继续" with the next subject's name, and once
+// it is closed the score times `weight` added to the exam's total and `next` run (it
+// switches to that subject).
 void finishPass(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString &score,
                 const QString &subject, const QString &nextSubject, double weight, std::function<void()> next);
 

@@ -103,8 +103,6 @@ private:
     void emptyLine(int n);
     void showResultsStatus(); // Label1(219), IconImage(60), Picture7(75) of the current token
     void placeResultsBox();
-    void examStep(const QString &score);
-    void recordScore(const QString &score);
     void playSound(const char *name);
     bool testMode() const; // TM48 is "1"
     int tw(double twips) const;

@@ -3,7 +3,6 @@
 #include "exercises/fill_in.h"
 
 #include "app/form1.h"
-#include "data/record_fields.h"
 #include "data/sentence_record.h"
 #include "data/slot_names.h"
 #include "data/study_list_record.h"
@@ -19,7 +18,6 @@
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
 #include "platform/caption_fit.h"
-#include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
@@ -45,6 +43,32 @@ constexpr ResultRow ResultRows[] = {
     {u"当前单词：", 219, 30},  {u"已写单词：", 314, 330}, {u"写对数量：", 310, 630},
     {u"正确率：", 312, 930},   {u"拼写进度：", 299, 1230},
 };
+
+// The exam's step on from the fill-in to the listening translation.
+void toListenTranslate(Form1 &m)
+{
+    ModeSwitch &modes = m.form2().modeSwitch();
+    m.setMode(StudyMode::ListeningRecall);
+    modes.ModeSelect();
+    modes.tabs().moveMarker(StudyMode::ListeningRecall);
+    Form2 &menus = m.form2();
+    menus.ClickModeNum(0).setChecked(false);
+    menus.ClickModeNum(1).setChecked(false);
+    menus.ClickModeNum(2).setChecked(true);
+    m.Slots.setTM(Slot::RecallVariant, u"2"_s);
+    if (menus.CueWordPlay)
+        menus.CueWordPlay->setVisible(false);
+    if (menus.SetReadInt)
+        menus.SetReadInt->setVisible(false);
+    if (QWidget *panel = m.lesson().panels().control(u"SoundChineseModePicture"_s))
+        panel->show();
+    menus.CurrentClickMode(2).setVisible(true);
+    if (QWidget *b = m.lesson().panels().control(u"ClickWordModeCommand(4)"_s))
+        b->hide();
+    m.exercises().ClickText();
+    m.playback().WordSoundStop();
+    m.playback().loop().SenFrist();
+}
 
 } // namespace
 
@@ -211,67 +235,12 @@ void FillIn::CurrentWordSave()
     main.Timer25(45).setEnabled(true);
     const QString lessonScore = FillInRules::lessonScore(rightCount, judgedCount);
     NewWordLesson = lessonScore;
-    recordScore(lessonScore);
-    if (main.scores().ExamBarVisible)
-        examStep(lessonScore);
-}
-
-void FillIn::recordScore(const QString &score)
-{
-    // The lesson's fill-in score history in its study-list record.
-    if (!main.StudyListWritable || main.StudyListBook != main.LastBook)
-        return;
-    StudyList &list = main.StudyListText;
-    const int at = list.find(main.Label1(13).text());
-    if (at < 0)
-        return;
-    list.setField(at, StudyListRecord::FillInScores,
-                  RecordFields::field(StudyListRecord::withScore(list.record(at), StudyListRecord::ScoredExercise::FillIn, score),
-                                      StudyListRecord::FillInScores));
-    QString error;
-    if (!list.saveForBook(main.StudyListBook, &error))
-        NoticeBox::open(&main, u"无法保存“setting\\studylist\\%1.dat”：%2"_s.arg(main.StudyListBook, error),
-                        QMessageBox::Warning);
-    // The score table shows the new score, outside the exam.
-    if (!main.scores().ExamBarVisible)
-        main.scores().ShowResults();
-}
-
-void FillIn::examStep(const QString &score)
-{
     Form2 &menus = main.form2();
-    if (menus.ReadAfterWrite)
+    if (main.scores().ExamBarVisible && menus.ReadAfterWrite)
         menus.ReadAfterWrite->setChecked(false);
-    const double points = NumberText::val(score);
-    QMessageBox *box = NoticeBox::open(&main, u"句子填空得分："_s + NumberText::str(points)
-                                                  + u"分，请点击确定或按回车继续\r\n下一考试科目：听译练习"_s);
     Form1 &m = main;
-    connect(box, &QMessageBox::finished, &main, [&m, points] {
-        Scores &scores = m.scores();
-        scores.TestNum = NumberText::str(NumberText::val(scores.TestNum) + points * 0.1);
-        // On to the listening translation.
-        ModeSwitch &modes = m.form2().modeSwitch();
-        m.setMode(StudyMode::ListeningRecall);
-        modes.ModeSelect();
-        modes.tabs().moveMarker(StudyMode::ListeningRecall);
-        Form2 &menus = m.form2();
-        menus.ClickModeNum(0).setChecked(false);
-        menus.ClickModeNum(1).setChecked(false);
-        menus.ClickModeNum(2).setChecked(true);
-        m.Slots.setTM(Slot::RecallVariant, u"2"_s);
-        if (menus.CueWordPlay)
-            menus.CueWordPlay->setVisible(false);
-        if (menus.SetReadInt)
-            menus.SetReadInt->setVisible(false);
-        if (QWidget *panel = m.lesson().panels().control(u"SoundChineseModePicture"_s))
-            panel->show();
-        menus.CurrentClickMode(2).setVisible(true);
-        if (QWidget *b = m.lesson().panels().control(u"ClickWordModeCommand(4)"_s))
-            b->hide();
-        m.exercises().ClickText();
-        m.playback().WordSoundStop();
-        m.playback().loop().SenFrist();
-    });
+    ExerciseScores::finishPass(main, StudyListRecord::ScoredExercise::FillIn, lessonScore, // Form25.wd3
+                               u"句子填空"_s, u"听译练习"_s, 0.1, [&m] { toListenTranslate(m); });
 }
 
 // ---- a new pass --------------------------------------------------------------------------

@@ -365,10 +365,11 @@ void WordOrderDictation::scoreSentence()
     }
     main.Label1(72).setText(WordOrderRules::lessonDonePrompt(s));
     showPrompt();
+    // The score goes into the history first, so the table opened next shows it.
     Scores &scores = main.scores();
+    scores.wd2();
     if (!scores.ExamBarVisible)
         scores.ShowResults();
-    scores.wd2();
     ex.WriteTestEnd();
 }
 

@@ -195,11 +195,15 @@ void Form2::bjk_Click(int Index)
             main.playback().AllReadCom();
         return;
     }
+    if (Index == 9) {
+        main.playback().showEnginePanel(); // "真人语音引擎"
+        return;
+    }
     if (Index != 8)
         return;
     // "音量调节": the backup engine has no volume of its own.
     if (main.playback().backupEngine()) {
-        NoticeBox::open(&main, QStringLiteral("您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。"));
+        NoticeBox::open(&main, Playback::backupEngineLacks(QStringLiteral("音量调节功能")));
         return;
     }
     Form17::open(main, &main);

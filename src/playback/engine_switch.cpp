@@ -85,6 +85,36 @@ void Playback::wireEngineOptions()
         Qt::QueuedConnection);
 }
 
+void Playback::showEnginePanel()
+{
+    QWidget &panel = m_main.Picture7(12);
+    panel.show();
+    panel.raise();
+    information(QStringLiteral("如果使用默认引擎不能正常朗读，请选择备用引擎。"));
+}
+
+QString Playback::backupEngineLacks(const QString &feature)
+{
+    return QStringLiteral("您当前使用的备用发音引擎不支持%1，请在“全文浏览”界面右上角点击“设置”-“语音选项”-"
+                          "“真人语音引擎”，选择“默认引擎”。")
+        .arg(feature);
+}
+
+bool Playback::refuseSecondSwitch()
+{
+    if (!m_switching)
+        return false;
+    // The option the learner just clicked has taken its mark: the choice stays the one in
+    // use until the running switch has decided.
+    const bool backup = PlayEngine == QStringLiteral("1");
+    if (Option3)
+        Option3->setChecked(backup);
+    if (Option4)
+        Option4->setChecked(!backup);
+    information(QStringLiteral("正在更换发音引擎，请稍候。"));
+    return true;
+}
+
 void Playback::Option3_MouseUp(Qt::MouseButton)
 {
     ChangePlayMode();
@@ -92,7 +122,11 @@ void Playback::Option3_MouseUp(Qt::MouseButton)
 
 void Playback::ChangePlayMode()
 {
+    if (refuseSecondSwitch())
+        return;
+    m_switching = true;
     const QString problem = engineProblem(true);
+    m_switching = false;
     if (!problem.isEmpty()) {
         // The default engine stays in use.
         if (Option4)
@@ -125,7 +159,11 @@ void Playback::ChangePlayMode()
 
 void Playback::Option4_MouseUp(Qt::MouseButton)
 {
+    if (refuseSecondSwitch())
+        return;
+    m_switching = true;
     const QString problem = engineProblem(false);
+    m_switching = false;
     m_main.video().WmpEnable = problem.isEmpty() ? 1 : 0;
     if (m_main.video().WmpEnable != 1) {
         // The backup engine stays or becomes the choice; the stored choice is kept.

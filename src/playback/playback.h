@@ -146,6 +146,13 @@ public:
     void Option4_MouseUp(Qt::MouseButton button); // to the default engine
     // Why the engine cannot play here, in Chinese; empty when it can.
     QString engineProblem(bool backup);
+    // "真人语音引擎" of the full-text menu: the engine panel, with its advice.
+    void showEnginePanel();
+    // The refusal of a feature the backup engine lacks ("音量调节功能"), naming the way to
+    // the engine panel.
+    static QString backupEngineLacks(const QString &feature);
+    // True while a switch tries its engine (the event loop runs meanwhile).
+    bool switchingEngine() const { return m_switching; }
 
     // --- Word sounds ----------------------------------------------------------------------
     void WordSoundOpen(); // pronounces the word of the word card
@@ -197,12 +204,15 @@ private:
     void showABTip(const QString &tip);
     bool electronicVoiceCase() const;
     void switchCommonEnd(bool succeeded);
+    // A switch asked for while another runs: refused, the option marks kept.
+    bool refuseSecondSwitch();
     void rebuildSubtitleStrip();
     void connectWordPlayer(MediaEngine &player, bool backup);
     void applyVolumes(const QString &book, int lesson);
     void watchFileEnd(MediaEngine &player);
 
     Form1 &m_main;
+    bool m_switching = false; // an engine switch is under way
     MouseRelay *m_hornRelay = nullptr; // the speaker icons' mouse events
     QPointer<QWidget> m_hornPressed;    // the icon shown pressed, until its release
     QString m_clickSounds[2];       // MouUp.wav, MouDown.wav

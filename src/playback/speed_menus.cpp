@@ -45,8 +45,7 @@ void OptionMenus::SetRateMenu()
 {
     Playback &play = main.playback();
     if (play.backupEngine()) {
-        play.loop().rateMessage = NoticeBox::open(
-            &main, QStringLiteral("您当前使用的备用发音引擎不支持变速播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。"));
+        play.loop().rateMessage = NoticeBox::open(&main, Playback::backupEngineLacks(QStringLiteral("变速播放")));
         return;
     }
     const int rate = play.loop().RateIndex == 1 ? 1 : 0;

@@ -82,6 +82,15 @@ protected:
     QWidget &panel() { return *m().lesson().panels().control(QStringLiteral("SoundChineseModePicture")); }
     QString label(int n) { return m().Label1(n).text(); }
     void choose(int k) { QTest::mouseClick(&lc().Label8(k), Qt::LeftButton, {}, QPoint(2, 2)); }
+    // A click where the learner sees option k, given to whatever the window shows there.
+    QString chooseOnScreen(int k)
+    {
+        QLabel &option = lc().Label8(k);
+        const QPoint at = option.mapTo(&m(), QPoint(std::min(option.width() / 2, 8), option.height() / 2));
+        QWidget *top = m().childAt(at);
+        QTest::mouseClick(m().windowHandle(), Qt::LeftButton, {}, at);
+        return top ? top->objectName() : QString();
+    }
     // A click on the panel's blank area, right of the options.
     void clickBlank() { QTest::mouseClick(&panel(), Qt::LeftButton, {}, QPoint(panel().width() - 5, 5)); }
 };
@@ -237,6 +246,65 @@ TEST_F(ListenChoiceTest, TheTickBesideTheStatusIsForASentenceAnsweredRight)
     EXPECT_TRUE(tick.isHidden()) << "sentence 2 is not answered";
     ASSERT_NO_FATAL_FAILURE(goTo(1));
     EXPECT_FALSE(tick.isHidden()) << "sentence 1 was answered right";
+}
+
+
+// A lesson of five sentences as a new lesson file holds them: the short records, no
+// verdict anywhere.
+const char *const FiveSentences = "*^Good$good$$$$$^ ^morning$morning$$$$$^.^#早上好#0.5#1.5#*"
+                                  "^I$I$$$$$^ ^am$am$$$$$^ ^fine$fine$$$$$^.^#我很好#1.5#2.5#*"
+                                  "^You$you$$$$$^ ^look$look$$$$$^ ^happy$happy$$$$$^.^#你看起来很开心#2.5#3.5#*"
+                                  "^See$see$$$$$^ ^you$you$$$$$^ ^later$later$$$$$^.^#回头见#3.5#4.5#*"
+                                  "^Thank$thank$$$$$^ ^you$you$$$$$^.^#谢谢你#4.5#5.5#*";
+
+TEST_F(ListenChoiceTest, AFreshLessonAnsweredToItsEndKeepsItsVerdictsAfterTheExit)
+{
+    ASSERT_TRUE(LessonFile::save(LessonFile::location(Book, 1).path(), u8(FiveSentences)));
+    ASSERT_NO_FATAL_FAILURE(startListening(1));
+    ASSERT_EQ(m().SenCountLabel, 5);
+    const QString title = m().Label1(13).text();
+    // Right, wrong, right, right, wrong: each answer on disk at once, the blank area on.
+    const bool right[] = {true, false, true, true, false};
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(m().f, n);
+        ASSERT_EQ(lc().Label8(1).text(), m().lesson().panels().SenChineseLabel->text());
+        const int k = right[n - 1] ? 1 : 3;
+        ASSERT_FALSE(lc().Label8(k).isHidden());
+        EXPECT_EQ(chooseOnScreen(k), QStringLiteral("Label8(%1)").arg(k)) << "the option is in view";
+        EXPECT_EQ(verdictOnDisk(n), right[n - 1] ? u8("（正确）") : u8("（错误）"));
+        if (n < 5) {
+            clickBlank();
+            ASSERT_NO_FATAL_FAILURE(goTo(n + 1)); // waits for the wrong options
+        }
+    }
+    EXPECT_EQ(label(360), u8("5 / 5"));
+    EXPECT_EQ(label(366), u8("60%"));
+    EXPECT_EQ(lc().ChineseLesson, u8("060"));
+    EXPECT_FALSE(m().Label1(356).isHidden()) << "再次测试";
+    EXPECT_EQ(label(348), u8("[第1遍]"));
+    closeMessages();
+
+    // The program's exit; what is on disk then.
+    m().close();
+    form.reset();
+    const QStringList records = LessonFile::split(LessonFile::read(LessonFile::location(Book, 1).path()));
+    ASSERT_EQ(records.size(), 5);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(RecordFields::field(records.at(n - 1), SentenceRecord::ListenTranslate),
+                  right[n - 1] ? u8("（正确）") : u8("（错误）"))
+            << n;
+    const StudyList list = StudyList::read(StudyList::location(Book).path());
+    const int at = list.find(title);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(list.field(at, StudyListRecord::ListenScores), u8("$060$"));
+
+    // Opened again, the lesson shows the pass it finished, not one beyond.
+    ASSERT_NO_FATAL_FAILURE(startListening(1));
+    EXPECT_EQ(label(360), u8("5 / 5"));
+    EXPECT_FALSE(m().Label1(356).isHidden());
+    EXPECT_EQ(label(348), u8("[第1遍]"));
+    EXPECT_EQ(label(344), u8("（正确）"));
 }
 
 } // namespace

@@ -114,6 +114,20 @@ TEST_F(MeaningChoiceTest, NewWordAnsweredOncePerPass)
     choose(2);
     EXPECT_EQ(openMessages(), QStringList{u8("本课单词已测试完成，请点击“再次测试”重新开始测试")});
     EXPECT_EQ(label(327), QStringLiteral("1"));
+    closeMessages();
+
+    // The program's exit leaves the pass on disk; opened again, the lesson shows the pass
+    // it finished, not one beyond.
+    const QString title = label(13);
+    m().close();
+    form.reset();
+    EXPECT_TRUE(LessonFile::read(LessonFile::location(Book, 1).path()).contains(u8("^Good$good$◆$$（选择正确）$")));
+    const StudyList stored = StudyList::read(StudyList::location(Book).path());
+    EXPECT_EQ(stored.field(stored.find(title), StudyListRecord::ChoiceScores), QStringLiteral("$100$"));
+    ASSERT_NO_FATAL_FAILURE(startOnGood());
+    EXPECT_EQ(label(334), u8("1 / 1"));
+    EXPECT_FALSE(m().Label1(330).isHidden()) << "再次测试";
+    EXPECT_EQ(label(322), u8("[第1遍]"));
 }
 
 TEST_F(MeaningChoiceTest, AgainWipesTheChoiceVerdictsOnly)

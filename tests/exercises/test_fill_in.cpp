@@ -12,12 +12,14 @@
 #include "exercises/exercises.h"
 #include "exercises/fill_in.h"
 #include "exercises/fill_in_rules.h"
+#include "library/book_library.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
 #include "scores/scores.h"
@@ -61,22 +63,12 @@ public: // the table rows of a test act through these
     void open(std::span<const MarkedWord> words, bool test,
               const std::function<QString(int, const QString &)> &alsoEdit = {})
     {
-        // Nothing of an earlier run stays: no study list, no verdicts.
-        closeBoxes();
-        form.reset();
-        ASSERT_TRUE(QDir(home).removeRecursively());
-        ASSERT_TRUE(QDir().mkpath(home));
-        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
-        make();
-        ASSERT_NO_FATAL_FAILURE(editLesson(1, [&](int n, const QString &record) {
-            const QString marked = withNewWords(n, record, words);
-            return alsoEdit ? alsoEdit(n, marked) : marked;
+        ASSERT_NO_FATAL_FAILURE(startFresh([&] {
+            ASSERT_NO_FATAL_FAILURE(editLesson(1, [&](int n, const QString &record) {
+                const QString marked = withNewWords(n, record, words);
+                return alsoEdit ? alsoEdit(n, marked) : marked;
+            }));
         }));
-        form->Form_Load();
-        form->show();
-        form->playback().ReadTimer.setEnabled(false);
-        form->playback().VoicePause();
-        ASSERT_EQ(form->CurrentBook, Book);
         form->form2().AutoNextLesson->setChecked(false);
         form->form2().SetTheMode(test ? 1 : 0).trigger();
         // No hint line from the start.
@@ -94,12 +86,37 @@ public: // the table rows of a test act through these
         box().setFocus();
     }
 
+    // The window started over a fresh copy of the demo folder, `prepare` run on the copy
+    // first. Nothing of an earlier run stays: no study list, no verdicts.
+    void startFresh(const std::function<void()> &prepare)
+    {
+        closeBoxes();
+        form.reset();
+        ASSERT_TRUE(QDir(home).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(home));
+        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
+        make();
+        ASSERT_NO_FATAL_FAILURE(prepare());
+        form->Form_Load();
+        form->show();
+        form->playback().ReadTimer.setEnabled(false);
+        form->playback().VoicePause();
+        ASSERT_EQ(form->CurrentBook, Book);
+    }
+
     FillIn &fill() { return m().exercises().fillIn(); }
     QLineEdit &box() { return fill().CurrentWordWriteText(); }
     QString fillWord() { return m().lesson().panels().CurrentWordSenLabel(m().exercises().CurrentWriteIndex).text(); }
     bool complete() { return !m().Picture7(0).isHidden(); }
     QString prompt() { return m().Label1(46).text(); }
     void type(const QString &text) { QTest::keyClicks(&box(), text); }
+    // Keys as the learner types them: to the window, which gives them to its focus.
+    void typeOnScreen(const QString &text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(m().windowHandle(), c.toLatin1());
+    }
+    void keyOnScreen(Qt::Key k) { QTest::keyClick(m().windowHandle(), k); }
     void key(Qt::Key k) { QTest::keyClick(&box(), k); }
 
     // The spelling status of a word as the lesson file on disk holds it.
@@ -542,6 +559,69 @@ TEST_F(FillInTest, TheResultsBoxShowsThePassAndTheAgainLinkWhole)
             << w->objectName().toStdString() << " " << w->geometry().x() << "," << w->geometry().y() << " "
             << w->geometry().width() << "x" << w->geometry().height() << " in " << box.width() << "x" << box.height();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two sentences whose new words the learner marked in the full text, as the lesson file
+// holds them before any pass: no verdict anywhere, the short records of a new lesson.
+const char *const MarkedLesson = "*^I$I$$$$$^ ^am$am$$$$$^ ^fine$fine$◆$$$$^.^#我很好#0#1#*"
+                                 "^You$you$$$$$^ ^look$look$$$$$^ ^happy$happy$◆$$$$^.^#你看起来很开心#1#2#*";
+
+TEST_F(FillInTest, AFreshLessonTypedToItsEndKeepsItsPassAfterTheExit)
+{
+    // A fresh program folder whose lesson 1 is the lesson above.
+    ASSERT_NO_FATAL_FAILURE(startFresh([] {
+        ASSERT_TRUE(LessonFile::save(LessonFile::location(Book, 1).path(), u8(MarkedLesson)));
+    }));
+    ASSERT_EQ(form->LessonIndex, 1);
+    form->form2().AutoNextLesson->setChecked(true);
+    // The fill-in's tab, then "测试模式" from its settings menu.
+    ImageButton *tab = form->form2().modeSwitch().tabs().TabImage(int(StudyMode::SentenceFillIn));
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(tab, Qt::LeftButton);
+    ASSERT_EQ(form->mode(), StudyMode::SentenceFillIn);
+    form->form2().SetTheMode(1).trigger();
+    form->playback().VoicePause();
+    m().activateWindow();
+    ASSERT_EQ(m().words().WordCountLabel, 2);
+    ASSERT_EQ(fillWord(), u8("fine"));
+    const QString title = m().Label1(13).text();
+
+    typeOnScreen(u8("fine"));
+    EXPECT_EQ(prompt(), u8("拼写正确，请按空格键进入下一词，或按删除键重写"));
+    keyOnScreen(Qt::Key_Space);
+    ASSERT_EQ(m().f, 2);
+    ASSERT_EQ(fillWord(), u8("happy"));
+    typeOnScreen(u8("happy"));
+    EXPECT_EQ(prompt(), u8("拼写正确，当前单词为最后一词，按空格键将进入下一课，按删除键可以重写"));
+    EXPECT_EQ(m().Label1(303).text(), u8("[第1遍]"));
+    closeBoxes();
+    keyOnScreen(Qt::Key_Space);
+    EXPECT_EQ(m().LessonIndex, 2) << "the last word goes on to the next lesson";
+    closeBoxes();
+
+    // The program's exit; what is on disk then.
+    m().close();
+    form.reset();
+    const QStringList records = LessonFile::split(LessonFile::read(LessonFile::location(Book, 1).path()));
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(FillInRules::spellingStatus(records.at(0), 5), u8("（拼写正确）"));
+    EXPECT_EQ(FillInRules::spellingStatus(records.at(1), 5), u8("（拼写正确）"));
+    const StudyList list = StudyList::read(StudyList::location(Book).path());
+    const int at = list.find(title);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(RecordFields::field(list.record(at), StudyListRecord::FillInScores), u8("$100$"));
+
+    // Opened again, the lesson shows the pass it finished, not one beyond.
+    start({.show = true, .quiet = true});
+    m().bookLibrary().IntoBackLesson();
+    ASSERT_EQ(m().LessonIndex, 1);
+    EXPECT_EQ(m().Label1(299).text(), u8("2 / 2"));
+    EXPECT_FALSE(m().Label1(262).isHidden()) << "再次测试";
+    EXPECT_EQ(m().Label1(303).text(), u8("[第1遍]"));
 }
 
 } // namespace

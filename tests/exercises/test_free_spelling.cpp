@@ -475,6 +475,17 @@ TEST_F(FreeSpellingTest, TypingAWholeSentenceInTestModeStoresItsScore)
     // Space goes on to the next sentence.
     QTest::keyClick(&box(), Qt::Key_Space);
     EXPECT_EQ(m().f, FiveWords + 1);
+
+    // The program's exit leaves the score in the lesson file, and only there.
+    const QString path = LessonFile::location(m().CurrentBook, m().LessonIndex).path();
+    m().close();
+    form.reset();
+    const QStringList records = LessonFile::split(LessonFile::read(path));
+    ASSERT_GT(records.size(), FiveWords);
+    for (int n = 1; n <= records.size(); ++n)
+        EXPECT_EQ(RecordFields::field(records.at(n - 1), SentenceRecord::DictationScore),
+                  n == FiveWords ? u8("90") : QString())
+            << n;
 }
 
 TEST_F(FreeSpellingTest, ASentenceBelowThePassMarkIsNotStoredAndSpaceRestartsIt)

@@ -282,4 +282,47 @@ TEST_F(OrderingTest, TheUsageLineIsClearOfTheSentenceAndItsChips)
     EXPECT_LE(line.bottom(), p().OrderModePicture->height()) << "inside the panel";
 }
 
+// Two sentences as a new lesson file holds them: the short records, nothing ordered yet.
+const char *const TwoSentences = "*^I$I$$$$$^ ^am$am$$$$$^ ^fine$fine$$$$$^.^#我很好#0.5#1.5#*"
+                                 "^You$you$$$$$^ ^look$look$$$$$^ ^happy$happy$$$$$^.^#你看起来很开心#1.5#2.5#*";
+
+TEST_F(OrderingTest, AFreshLessonOrderedToItsEndKeepsItsPassAfterTheExit)
+{
+    ASSERT_TRUE(LessonFile::save(LessonFile::location(Book, 1).path(), u8(TwoSentences)));
+    ASSERT_NO_FATAL_FAILURE(startOrdering(1, 60));
+    ASSERT_EQ(m().SenCountLabel, 2);
+    const QString title = label(13);
+    // Sentence 1 with one wrong chip (3 of 4 clicks right: 75 %), sentence 2 without.
+    for (const char *word : {"am", "I", "am", "fine"})
+        click(u8(word));
+    ASSERT_TRUE(done());
+    EXPECT_EQ(label(248), QStringLiteral("75%"));
+    QTest::mouseClick(p().OrderModePicture, Qt::LeftButton, {}, QPoint(5, p().OrderModePicture->height() - 5));
+    ASSERT_EQ(m().f, 2);
+    for (const char *word : {"You", "look", "happy"})
+        click(u8(word));
+    ASSERT_TRUE(done());
+    EXPECT_FALSE(m().lesson().opener().IconImage(59).isHidden());
+    EXPECT_EQ(label(294), u8("[第1遍]"));
+    closeMessages();
+
+    // The program's exit; what is on disk then.
+    m().close();
+    form.reset();
+    const QStringList records = LessonFile::split(LessonFile::read(LessonFile::location(Book, 1).path()));
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(RecordFields::field(records.at(0), SentenceRecord::OrderingAccuracy), QStringLiteral("75"));
+    EXPECT_EQ(RecordFields::field(records.at(1), SentenceRecord::OrderingAccuracy), QStringLiteral("100"));
+    const StudyList list = StudyList::read(StudyList::location(Book).path());
+    const int at = list.find(title);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(list.field(at, StudyListRecord::OrderingScores), QStringLiteral("$087$"));
+
+    // Opened again, the lesson shows the pass it finished, not one beyond.
+    ASSERT_NO_FATAL_FAILURE(startOrdering(1, 60));
+    EXPECT_FALSE(m().lesson().opener().IconImage(59).isHidden());
+    EXPECT_FALSE(m().Label1(295).isHidden()) << "再次测试";
+    EXPECT_EQ(label(294), u8("[第1遍]"));
+}
+
 } // namespace

@@ -355,6 +355,15 @@ TEST_F(WordOrderDictationTest, TestModeStoresTheScoreInTheLessonFile)
     typeSentence();
     EXPECT_EQ(m().f, 2);
     EXPECT_EQ(storedField(1, SentenceRecord::DictationScore), u8("90"));
+
+    // The program's exit leaves the pass in the lesson file.
+    takeNotice();
+    m().close();
+    form.reset();
+    EXPECT_EQ(storedField(1, SentenceRecord::DictationScore), u8("90"));
+    EXPECT_EQ(storedField(2, SentenceRecord::DictationScore), u8("100"));
+    EXPECT_EQ(storedField(3, SentenceRecord::DictationScore), u8("100"));
+    EXPECT_EQ(storedField(3, SentenceRecord::Chinese), u8("六个词。"));
 }
 
 TEST_F(WordOrderDictationTest, BelowThePassMarkNothingIsStored)

@@ -3,6 +3,12 @@
 // completion tip, the word and sentence tallies, the fill and delete steps through keys and
 // the panel's buttons (held and clicked), and the answer row's mask.
 #include "app/form1.h"
+#include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "data/setting_slots.h"
+#include "data/settings_file.h"
+#include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/write_hear.h"
 #include "exercises/write_hear_check.h"
@@ -12,6 +18,7 @@
 #include "library/book_library.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
+#include "platform/number_text.h"
 #include "platform/rich_text_box.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
@@ -299,4 +306,16 @@ TEST_F(WriteHearTest, DemoSentenceTypedEndToEnd)
     QTest::keyClicks(&box(), typed);
     enter();
     EXPECT_EQ(ex().WriteSenCount, sentences + 2);
+
+    // The program's exit writes both tallies into the settings file; the lesson file,
+    // which this exercise does not score, keeps no dictation score.
+    const QString lesson = LessonFile::location(m().CurrentBook, m().LessonIndex).path();
+    m().close();
+    form.reset();
+    const SettingsText stored = SettingsText::readSetFile();
+    EXPECT_EQ(NumberText::val(stored.field(SettingSlots::field(Slot::WriteSenCount))), sentences + 2);
+    EXPECT_EQ(NumberText::val(stored.field(SettingSlots::field(Slot::TodaySenCount))), today + 2);
+    const QStringList records = LessonFile::split(LessonFile::read(lesson));
+    ASSERT_FALSE(records.isEmpty());
+    EXPECT_EQ(RecordFields::field(records.at(0), SentenceRecord::DictationScore), QString());
 }

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -105,6 +106,75 @@ TEST_F(PlaybackControlsTest, EngineOptionButtonsSwitchTheEngineAndStoreTheChoice
     ASSERT_TRUE(waitFor([&] { return play().PlayEngine == QStringLiteral("1"); }, 10000));
     main.ExitCommand_Click();
     EXPECT_EQ(savedSettings().field(34), QStringLiteral("1"));
+}
+
+// "语音选项" - "真人语音引擎" of the full-text menu opens the engine panel with its advice;
+// the engine messages name that way. A switch asked for while another tries its engine
+// is refused, and the first one decides.
+TEST_F(PlaybackControlsTest, TheVoiceOptionsItemOpensTheEnginePanelAndOneSwitchRunsAtATime)
+{
+    Form1 &main = startShort();
+    QWidget &panel = main.Picture7(12);
+    ASSERT_TRUE(panel.isHidden());
+    // The item as the learner finds it: "全文模式设置" - "语音选项" - "真人语音引擎".
+    QAction *voice = nullptr;
+    for (QAction *a : main.form2().AllModeSet->actions())
+        if (a->text() == QStringLiteral("语音选项"))
+            voice = a;
+    ASSERT_TRUE(voice && voice->menu());
+    QAction *engine = nullptr;
+    for (QAction *a : voice->menu()->actions())
+        if (a->text() == QStringLiteral("真人语音引擎"))
+            engine = a;
+    ASSERT_EQ(engine, &main.form2().bjk(9));
+    engine->trigger();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(main.rect().contains(QRect(panel.mapTo(&main, QPoint(0, 0)), panel.size())));
+    EXPECT_GT(panel.width(), play().Option3->width());
+    EXPECT_GT(play().Option3->height(), 0);
+    QMessageBox *box = play().lastMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("提示"));
+    EXPECT_EQ(box->text(), QStringLiteral("如果使用默认引擎不能正常朗读，请选择备用引擎。"));
+    box->close();
+
+    // While the backup engine is tried, a click on "默认引擎" is refused.
+    QStringList refusals;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (!play().switchingEngine())
+            return;
+        poll.stop();
+        QTest::mouseClick(play().Option4, Qt::LeftButton);
+        QTimer::singleShot(0, &poll, [&] {
+            if (QMessageBox *refusal = play().lastMessage())
+                refusals << refusal->text();
+        });
+    });
+    poll.start();
+    QTest::mouseClick(play().Option3, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return play().PlayEngine == QStringLiteral("1"); }, 10000));
+    QTest::qWait(50);
+    EXPECT_TRUE(refusals.contains(QStringLiteral("正在更换发音引擎，请稍候。"))) << refusals.join(u'|').toStdString();
+    EXPECT_TRUE(play().Option3->isChecked());
+    EXPECT_FALSE(play().Option4->isChecked());
+    EXPECT_TRUE(play().backupEngine());
+    EXPECT_EQ(savedSettings().field(34), QStringLiteral("1"));
+
+    // The backup engine has no volume: the refusal names the way to the panel.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *open = qobject_cast<QMessageBox *>(w))
+            open->close();
+    main.form2().bjk(8).trigger();
+    box = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *open = qobject_cast<QMessageBox *>(w); open && open->isVisible())
+            box = open;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-"
+                                          "“语音选项”-“真人语音引擎”，选择“默认引擎”。"));
+    box->close();
 }
 
 // The play button "朗读" replays the sentence and ends an A-B stretch; a right-button press
