@@ -17,6 +17,8 @@
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
+#include "platform/image_button.h"
 #include "playback/playback.h"
 
 #include "dictation_form.h"
@@ -260,7 +262,16 @@ const char *const FiveSentences = "*^Good$good$$$$$^ ^morning$morning$$$$$^.^#�
 TEST_F(ListenChoiceTest, AFreshLessonAnsweredToItsEndKeepsItsVerdictsAfterTheExit)
 {
     ASSERT_TRUE(LessonFile::save(LessonFile::location(Book, 1).path(), u8(FiveSentences)));
-    ASSERT_NO_FATAL_FAILURE(startListening(1));
+    // The recall tab, then "听译练习" from its settings menu.
+    start({.show = true, .quiet = true});
+    m().form2().AutoNextLesson->setChecked(false);
+    ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::ListeningRecall));
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(tab, Qt::LeftButton);
+    ASSERT_EQ(m().mode(), StudyMode::ListeningRecall);
+    m().form2().ClickModeNum(2).trigger();
+    ASSERT_TRUE(panel().isVisible());
+    ASSERT_NO_FATAL_FAILURE(goTo(1));
     ASSERT_EQ(m().SenCountLabel, 5);
     const QString title = m().Label1(13).text();
     // Right, wrong, right, right, wrong: each answer on disk at once, the blank area on.
