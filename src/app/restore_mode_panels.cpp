@@ -187,7 +187,7 @@ void Startup::restoreAfterLesson(Form1 &main)
     main.Label1(164).setText(NumberText::str(scores.SpokenNum));
 
     // The dictation mode follows the stored variant.
-    main.words().CurrentTokenIndex = 1;
+    main.words().setCurrentWord(1);
     ex.SetWriteModeIndex();
 }
 
@@ -201,10 +201,7 @@ void Startup::restoreLast(Form1 &main)
     // The word the word-order dictation's input box stands on.
     Words &words = main.words();
     if (main.mode() == StudyMode::WordOrderDictation) {
-        words.CurrentTokenIndex = main.exercises().WriteWordIndex;
-        words.LoadTokenIndex = words.CurrentTokenIndex;
-        words.LoadWordToken();
-        words.CurrentWord = words.TokenHeadword;
+        words.setCurrentWord(main.exercises().WriteWordIndex);
     }
 
     main.chrome().SetModeCommand();

@@ -152,7 +152,7 @@ void MeaningChoice::SetSelectOptions()
     main.Picture7(81).hide();
     // The answer key is the same look-up's meaning.
     main.Label1(144).setText(options.right);
-    const QString status = tokenStatus(main.BasicLabel.record(main.f), words.CurrentTokenIndex);
+    const QString status = tokenStatus(main.BasicLabel.record(main.f), words.CurrentWriteIndex);
     main.Label1(329).setText(status.isEmpty() ? QString::fromUtf16(ChoiceRules::Untested) : status);
     icons.IconImage(61).setVisible(status == QStringView(ChoiceRules::MeaningRight));
 }
@@ -227,7 +227,7 @@ void MeaningChoice::CurrentSelectSave()
     const QString verdict = main.Label1(329).text();
     if (main.f >= 1 && main.f <= main.BasicLabel.count()) {
         main.BasicLabel.setRecord(main.f, ChoiceRules::withMeaningVerdict(main.BasicLabel.record(main.f),
-                                                                           main.words().CurrentTokenIndex, verdict));
+                                                                           main.words().CurrentWriteIndex, verdict));
     }
     LessonCounters::Score score;
     score.right = NumberText::valInt(main.Label1(339).text()) + (verdict == QStringView(ChoiceRules::MeaningRight) ? 1 : 0);

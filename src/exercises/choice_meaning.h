@@ -23,7 +23,7 @@ public:
     QWidget &SelectModePicture(); // the sub-panel itself, on the word-browse panel
     QLabel &Image4(int k); // their marks
 
-    // The options of the current word (TokenHeadword of token CurrentTokenIndex), as word
+    // The options of the current word (TokenHeadword of token CurrentWriteIndex), as word
     // browse builds them for every word shown: the right meaning and the answer key
     // Label1(144) from the card's look-up, three other meanings, the rows in one of four
     // orders, the marks unchosen, the word's status into Label1(329).

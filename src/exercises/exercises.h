@@ -89,7 +89,6 @@ public:
     bool Command9Enabled = false;       // fill button of sentence fill-in
     BackTextValue CurrentWordWriteText; // answer box of sentence fill-in (its text once the box exists)
     bool Command7_2Enabled = false;     // its clear button
-    int CurrentWriteIndex = 0;          // word slot being filled in sentence fill-in
     bool WriteCommand5Enabled = false;  // fill button of the word-order dictation
     bool WriteCommand4Shown = false;    // its go-on button
     int BackWordIndex = 0;              // slot selected in free sentence spelling (CurrentBackIndex)

@@ -220,7 +220,7 @@ void FillIn::setUp()
 
 QString FillIn::surface() const
 {
-    const QLabel *word = main.lesson().panels().CurrentWordSenLabel.at(main.exercises().CurrentWriteIndex);
+    const QLabel *word = main.lesson().panels().CurrentWordSenLabel.at(main.words().CurrentWriteIndex);
     return word ? word->text() : QString();
 }
 
@@ -242,10 +242,10 @@ void FillIn::CurrentWordWriteText_Change()
     main.NoteReadSen = false;
     const QString text = box.text();
     const QString word = surface();
-    const QLabel *wordLabel = main.lesson().panels().CurrentWordSenLabel.at(ex.CurrentWriteIndex);
+    const QLabel *wordLabel = main.lesson().panels().CurrentWordSenLabel.at(main.words().CurrentWriteIndex);
     // The fill word's own token gives its headword and mark, whatever token was read last.
     const QString token = SentenceSplit::tokens(RecordFields::field(main.BasicLabel.record(main.f), SentenceRecord::English))
-                              .value(ex.CurrentWriteIndex - 1);
+                              .value(main.words().CurrentWriteIndex - 1);
     const QString headword = token.section(u'$', 1, 1);
 
     // The box grows with a text wider than the word and never gets narrower than a letter.
@@ -364,7 +364,7 @@ void FillIn::CurrentWordWriteText_KeyPress(int &KeyAscii)
         testMode() ? refuse() : hmc();
         break;
     case 8:
-        if (const QLabel *word = main.lesson().panels().CurrentWordSenLabel.at(ex.CurrentWriteIndex);
+        if (const QLabel *word = main.lesson().panels().CurrentWordSenLabel.at(main.words().CurrentWriteIndex);
             word && m_box->width() > word->width())
             m_box->resize(word->width(), m_box->height());
         break;

@@ -42,16 +42,14 @@ bool checked(const QAction *item)
 
 int FillIn::fillTokenIndex() const
 {
-    return main.exercises().CurrentWriteIndex;
+    return main.words().CurrentWriteIndex;
 }
 
 void FillIn::loadFillWord()
 {
     Words &words = main.words();
     main.playback().deferred().CueWordIndex = fillTokenIndex();
-    words.LoadTokenIndex = fillTokenIndex();
-    words.LoadWordToken();
-    words.CurrentWord = words.TokenHeadword;
+    words.setCurrentWord(fillTokenIndex());
     words.FindCurrentWord();
 }
 
@@ -90,7 +88,7 @@ void FillIn::ShowFillWord()
         if (QFrame *line = panels.CurrentWordSenLine.at(i))
             line->hide();
     }
-    const int k = ex.CurrentWriteIndex;
+    const int k = main.words().CurrentWriteIndex;
     QLabel *word = k >= 1 && k <= count ? panels.CurrentWordSenLabel.at(k) : nullptr;
     if (!word) {
         m_box->hide();

@@ -320,12 +320,9 @@ void Ordering::lookUpChip(int k)
     if (i == 0)
         return;
     Words &words = main.words();
-    words.CurrentTokenIndex = i; // SenCurrentWord
     if (!SentenceSplit::isWord(chip(k).text()))
         return;
-    words.LoadTokenIndex = i;
-    words.LoadWordToken();
-    main.exercises().CurrentWriteIndex = i;
+    words.setCurrentWord(i);
     words.SetSenKeyWord();
     words.ChosenWordIndex = i;
     words.GetWord();
@@ -359,12 +356,10 @@ void Ordering::lessonEnd()
 void Ordering::OrderLabel_Click(int i)
 {
     Words &words = main.words();
-    words.CurrentTokenIndex = i; // SenCurrentWord
     const QString caption = main.lesson().panels().OrderLabel(i).text();
     if (SentenceSplit::isWord(caption)) {
         main.playback().deferred().CueWordIndex = i;
-        words.LoadTokenIndex = i;
-        words.LoadWordToken();
+        words.setCurrentWord(i);
         if (QApplication::keyboardModifiers() & Qt::ControlModifier)
             main.form2().toggleKeySentence(main.form2().SetKeySen);
         words.ChosenWordIndex = i;

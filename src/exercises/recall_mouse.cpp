@@ -55,7 +55,7 @@ void RecallPanel::lookUp(int i, std::initializer_list<int> steps)
         case 3: words.GetWord(); break;
         case 4: loadToken(); break;
         case 5:
-            words.CurrentWord = words.TokenHeadword;
+            words.setCurrentWord(i);
             words.FindCurrentWord();
             break;
         case 6: words.ReadWord(); break;
@@ -182,8 +182,7 @@ void RecallPanel::ClickWordLabel_MouseUp(int i, Qt::MouseButton button)
                         openHintBox(i);
                 } else {
                     lookUp(i, {1});
-                    ex.CurrentWriteIndex = i;
-                    words.CurrentTokenIndex = i;
+                    words.setCurrentWord(i);
                     words.SetSenKeyWord();
                     lookUp(i, {2, 3, 4, 5, 6, 7, 8});
                 }

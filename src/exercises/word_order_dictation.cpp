@@ -262,10 +262,8 @@ void WordOrderDictation::tailSteps()
     if (own) {
         deferred.CueWordIndex = ex.WriteWordIndex;
         Words &words = main.words();
-        words.LoadTokenIndex = ex.WriteWordIndex;
-        words.LoadWordToken();
-        words.TokenHeadword = currentHeadword();
-        words.CurrentWord = words.TokenHeadword;
+        words.setCurrentWord(ex.WriteWordIndex, currentHeadword());
+        words.TokenHeadword = words.CurrentWord;
     }
     const int count = main.lesson().show().SenWordCount;
     if (!main.Picture7(5).isHidden() && ex.WriteWordIndex == count && count > 0)

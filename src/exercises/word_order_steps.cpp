@@ -204,10 +204,8 @@ void WordOrderDictation::WritWordBack()
     if (own) {
         main.playback().deferred().CueWordIndex = ex.WriteWordIndex;
         Words &words = main.words();
-        words.LoadTokenIndex = ex.WriteWordIndex;
-        words.LoadWordToken();
-        words.TokenHeadword = currentHeadword();
-        words.CurrentWord = words.TokenHeadword;
+        words.setCurrentWord(ex.WriteWordIndex, currentHeadword());
+        words.TokenHeadword = words.CurrentWord;
     }
     // Back from a complete sentence: the go-on button gives way to the fill button again.
     const bool show4 = ex.WriteTestMode == 1 || !button(5).isOwnEnabled();

@@ -97,9 +97,7 @@ void WordOrderDictation::WriteWordText_Change()
         if (main.exercises().WordDoneCount == 1 && main.form2().WriteReadWord && main.form2().WriteReadWord->isChecked()) {
             Words &words = main.words();
             main.playback().deferred().CueWordIndex = ex.WriteWordIndex;
-            words.LoadTokenIndex = ex.WriteWordIndex;
-            words.LoadWordToken();
-            words.CurrentWord = nowHeadword;
+            words.setCurrentWord(ex.WriteWordIndex, nowHeadword);
             words.FindCurrentWord();
             words.ReadWord();
             words.WordPictureSet();

@@ -308,7 +308,8 @@ void FullTextMouse::AllWordTextLabel_MouseUp(int Index, Qt::MouseButton Button)
             ClickSenStart = b;
             ClickSenNext = e + 1;
             if (isWord(Index)) {
-                main.words().LoadTokenIndex = Index - b;
+                // The clicked word is the current one for the card's and the list's menus.
+                main.words().setCurrentWord(Index - b);
                 main.words().ChosenWordIndex = Index - b;
             }
             play.VoiceSetPosition();
@@ -346,8 +347,7 @@ void FullTextMouse::lookUp(int Index)
     int b = 0, e = 0;
     walkSentence(Index, b, e);
     Words &words = main.words();
-    words.LoadTokenIndex = Index - b;
-    words.LoadWordToken();
+    words.setCurrentWord(Index - b);
     main.notes().SetAllKeyWord();
     words.ChosenWordIndex = Index - b;
     words.GetWord();

@@ -119,10 +119,8 @@ void FullTextMouse::Text2_MouseUpRight(int Index, QPoint pos)
 void FullTextMouse::WordAction(int n, bool right)
 {
     Words &words = main.words();
-    words.LoadTokenIndex = n;
-    words.LoadWordToken();
+    words.setCurrentWord(n);
     if (right) {
-        words.CurrentTokenIndex = n; // CurrentWriteIndex
         words.SetSenKeyWord();
     } else {
         main.notes().SetAllKeySen();

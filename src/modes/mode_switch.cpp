@@ -183,7 +183,7 @@ void ModeSwitch::ModeSelect()
         words.GetWord();
         QLabel &box = main.Label1(157);
         main.Label1(158).move(box.x() + box.width() + px(30), main.Label1(158).y());
-        const int slot = ex.CurrentWriteIndex;
+        const int slot = main.words().CurrentWriteIndex;
         if (QFrame *from = panels.WriteWordLine.at(slot))
             panels.CurrentWordSenLine(slot).setGeometry(from->geometry());
         showPanelOf(StudyMode::SentenceFillIn);
@@ -305,9 +305,7 @@ void ModeSwitch::TabImage_Click(int Index)
         Words &words = main.words();
         main.exercises().SetCueStart();
         play.deferred().CueWordIndex = main.exercises().WriteWordIndex;
-        words.LoadTokenIndex = play.deferred().CueWordIndex;
-        words.LoadWordToken();
-        words.CurrentWord = words.TokenHeadword;
+        words.setCurrentWord(play.deferred().CueWordIndex);
     }
     if (mode == StudyMode::SentenceFillIn) {
         play.deferred().ski = false;

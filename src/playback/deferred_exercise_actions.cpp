@@ -126,7 +126,5 @@ void DeferredActions::wordOrderToken()
         return;
     Words &words = main.words();
     CueWordIndex = main.exercises().WriteWordIndex;
-    words.LoadTokenIndex = CueWordIndex;
-    words.LoadWordToken();
-    words.CurrentWord = words.TokenHeadword;
+    words.setCurrentWord(CueWordIndex);
 }

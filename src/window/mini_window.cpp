@@ -218,15 +218,11 @@ void MiniWindow::lookUp(int index)
     const QLabel *token = main.lesson().panels().SenWordLabel.at(index);
     if (!token || token->isHidden() || token->cursor().shape() != Qt::PointingHandCursor)
         return;
-    words.LoadTokenIndex = index;
-    words.LoadWordToken();
-    main.exercises().CurrentWriteIndex = index;
+    words.setCurrentWord(index);
     SetSenKeyWord(main);
     words.ChosenWordIndex = index;
     words.GetWord();
-    words.LoadTokenIndex = index;
-    words.LoadWordToken();
-    words.CurrentWord = words.TokenHeadword;
+    words.setCurrentWord(index);
     words.FindCurrentWord();
     words.ReadWord();
     words.WordPictureSet();

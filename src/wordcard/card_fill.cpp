@@ -55,7 +55,7 @@ void Words::ShowWordPicture()
 
 void Words::showCardFor(const QString &word, bool read)
 {
-    CurrentWord = word;
+    setCurrentWord(word);
     FindCurrentWord();
     if (read)
         ReadWord();
@@ -135,6 +135,8 @@ void Words::WordPictureSet()
             WordCutChar = separator;
         const QStringList parts = CardRules::cutPhrase(headword, WordCutChar, &WordCutPos1, &WordCutPos2);
         const bool phrase = !parts.isEmpty();
+        for (QString &part : CardPart)
+            part.clear();
 
         // 3: the part rows.
         const auto partsHeight = [&] {
@@ -152,6 +154,7 @@ void Words::WordPictureSet()
             for (qsizetype k = 0; k < parts.size(); ++k) {
                 const PartRow &row = Parts[k];
                 lookUpPart(card.Label1(row.word), card.Label1(row.phonetic), card.Label1(row.meaning), parts.at(k));
+                CardPart[k] = card.Label1(row.word).text(); // the head forms a split gives its parts
                 setLeft(card.IconImage(row.speaker), right(card.Label1(row.word)) + d(45));
                 // The part's star goes right of its speaker; nsk hangs the grade tag after it.
                 setLeft(card.IconImage(row.star), right(card.IconImage(row.speaker)) + d(45));
@@ -178,8 +181,7 @@ void Words::WordPictureSet()
         // 4: the inflection row names the form the word was met in.
         QWidget &row = card.Picture7(47);
         StudyPanels &panels = m_main.lesson().panels();
-        const int surfaceIndex = ChosenWordIndex > 0 ? ChosenWordIndex : CurrentTokenIndex;
-        const QLabel *surfaceLabel = panels.SenWordLabel.at(surfaceIndex);
+        const QLabel *surfaceLabel = panels.SenWordLabel.at(CurrentWriteIndex);
         const QString surface = surfaceLabel ? surfaceLabel->text() : headword;
         if (surface.compare(headword, Qt::CaseInsensitive) != 0 && card.Label1(153).text().isEmpty()) {
             row.show();
@@ -218,10 +220,6 @@ void Words::WordPictureSet()
         grade.resize(gradeText.width(), gradeText.height());
         grade.setVisible(!gradeText.text().isEmpty());
         level.setVisible(!level.text().isEmpty());
-        setCaption(*card.Label6, WordCardCount);
-        card.Label7->setVisible(MasteredMarkShown);
-        card.Label7->move(right(*card.Label6), card.Label7->y());
-        card.Picture1->resize(right(*card.Label7), std::max(card.Label6->height(), card.Label7->height()));
         m_main.Timer25(33).setEnabled(true);
     }
 
@@ -247,6 +245,21 @@ void Words::WordPictureSet()
     }
     card.move(left, top);
 
-    // 9
+    // 9: the study is counted first, so the card's count is this word's, this study
+    // included (a repeat of the word counted last leaves the count as it stands).
     WordStudyAdd();
+    showCardCount();
+}
+
+void Words::showCardCount()
+{
+    if (!cardLoaded())
+        return;
+    WordPictureForm &card = wordCard();
+    const int gap = m_main.tw(30 * m_main.DpiRatio);
+    setCaption(*card.Label6, WordCardCount);
+    card.Label7->setVisible(MasteredMarkShown);
+    card.Label7->move(right(*card.Label6) + gap, card.Label7->y());
+    const QLabel &last = MasteredMarkShown ? *card.Label7 : *card.Label6;
+    card.Picture1->resize(right(last) + gap, std::max(card.Label6->height(), card.Label7->height()));
 }

@@ -152,7 +152,7 @@ void WordList::WordSenTip()
     panel.show();
     panel.raise();
 
-    const int current = main.exercises().CurrentWriteIndex;
+    const int current = main.words().CurrentWriteIndex;
     if (current >= 1 && current <= count)
         SenTipLabel(current).setForeColor(storedColor(main.fonts().ToolColor));
     playback.SenPlayCommand_Click();

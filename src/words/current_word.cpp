@@ -19,9 +19,8 @@ using namespace Qt::StringLiterals;
 void Words::GetWord()
 {
     Form1 &main = m_main;
-    // Only the word panels show a current word; entering them sets it up anew.
-    if (main.mode() != StudyMode::WordBrowse && main.mode() != StudyMode::SentenceFillIn)
-        return;
+    // Every mode's word click and the word list come here: the word panels show the word,
+    // and the card, the menus and the word list act on it.
     Exercises &ex = main.exercises();
     FillIn &fill = ex.fillIn();
     StudyPanels &panels = main.lesson().panels();
@@ -50,8 +49,7 @@ void Words::GetWord()
         k = ChosenWordIndex > 0 ? ChosenWordIndex : std::max(best, 1);
     }
     main.Picture7(0).hide();
-    ex.CurrentWriteIndex = k;
-    LoadTokenIndex = k;
+    setCurrentWord(k);
     ShowCurrentWord();
     fill.button(u"Command9"_s).setEnabled(true);
     ex.Command9Enabled = true;

@@ -1,6 +1,7 @@
 // Words: the look-up of the current word, the dictionary's writer and the card's lemmatiser.
 #include "app/form1.h"
 #include "platform/file_io.h"
+#include "platform/notice_box.h"
 #include "platform/program_folder.h"
 #include "playback/playback.h"
 #include "wordcard/word_picture_form.h"
@@ -34,7 +35,7 @@ Words::Words(Form1 &main)
         QObject::connect(app, &QCoreApplication::aboutToQuit, &m_wordDataSave, [this] {
             if (m_wordDataSave.isActive()) {
                 m_wordDataSave.stop();
-                SaveWordData();
+                writeWordData(nullptr); // the program is ending: nobody would see a message
             }
         });
     }
@@ -43,7 +44,7 @@ Words::Words(Form1 &main)
 Words::~Words()
 {
     if (m_wordDataSave.isActive())
-        SaveWordData();
+        writeWordData(nullptr);
     // The card goes before the window that owns it.
     delete m_cardWindow.data();
 }
@@ -107,13 +108,27 @@ void Words::scheduleWordDataSave()
         m_wordDataSave.start();
 }
 
-void Words::SaveWordData()
+bool Words::writeWordData(QString *error)
 {
     m_wordDataSave.stop();
-    // A failed write keeps the change in WordData; the next save writes the whole text.
     const ResolvedPath file = ProgramPath(u"\\SETTING\\lib.dll").prepare();
-    if (file)
-        FileIo::writePlainText(file.path, WordData.text());
+    if (!file.ok()) {
+        if (error)
+            *error = file.error;
+        return false;
+    }
+    return FileIo::writePlainText(file.path, WordData.text(), error);
+}
+
+void Words::SaveWordData()
+{
+    // A failed write keeps the change in WordData; the next save writes the whole text.
+    // The learner hears of it once until a save succeeds again, not at every new word.
+    QString error;
+    const bool saved = writeWordData(&error);
+    if (!saved && !m_wordDataSaveFailed)
+        NoticeBox::open(&m_main, QStringLiteral("无法保存词典“SETTING\\lib.dll”：%1").arg(error), QMessageBox::Warning);
+    m_wordDataSaveFailed = !saved;
 }
 
 void Words::wb()

@@ -56,11 +56,11 @@ void Words::SetSenKeyWord()
     if (!m_main.SenSetWord)
         return;
     const int f = m_main.f;
-    if (f < 1 || f > m_main.BasicLabel.count() || CurrentTokenIndex < 1)
+    if (f < 1 || f > m_main.BasicLabel.count() || CurrentWriteIndex < 1)
         return;
     StudyPanels &p = m_main.lesson().panels();
-    const bool mark = foreColor(p.SenWordLabel(CurrentTokenIndex)) == foreColor(p.SenWordLabel(0));
-    setNewWordMark(mark, CurrentTokenIndex, LoadTokenIndex, fullTextLabel(m_main, f, LoadTokenIndex));
+    const bool mark = foreColor(p.SenWordLabel(CurrentWriteIndex)) == foreColor(p.SenWordLabel(0));
+    setNewWordMark(mark, CurrentWriteIndex, CurrentWriteIndex, fullTextLabel(m_main, f, CurrentWriteIndex));
 }
 
 void Notes::SetAllKeyWord()
@@ -121,12 +121,8 @@ void Words::ToggleNewWord()
     if (m_main.mode() == StudyMode::FullText) {
         m_main.notes().SetAllKeyWord();
     } else {
-        // The card's word of the sentence row, whichever slot a click or a word panel
-        // made current last.
-        const int slot = menuWordSlot();
-        CurrentTokenIndex = slot;
-        LoadTokenIndex = slot;
-        LoadWordToken();
+        // The card's word: the current word of the sentence row.
+        setCurrentWord(CurrentWriteIndex);
         SetSenKeyWord();
     }
     GetWord();

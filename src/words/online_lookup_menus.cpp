@@ -28,7 +28,7 @@ namespace {
 // The word of the current sentence that the card shows: SenWordLabel(CurrentWriteIndex).
 QString sentenceWord(Form1 &main)
 {
-    const QLabel *label = main.lesson().panels().SenWordLabel.at(main.words().menuWordSlot());
+    const QLabel *label = main.lesson().panels().SenWordLabel.at(main.words().CurrentWriteIndex);
     return label ? label->text() : QString();
 }
 

@@ -19,16 +19,30 @@ void Words::CutWord()
 {
     const int f = m_main.f;
     StudyPanels &p = m_main.lesson().panels();
-    const QString surface = p.SenWordLabel(CurrentTokenIndex).text();
-    if (const std::optional<PhraseSplit::Cut> cut = PhraseSplit::cut(surface)) {
-        WordCutPos1 = cut->pos1;
-        WordCutPos2 = cut->pos2;
-        if (f >= 1 && f <= m_main.BasicLabel.count()) {
-            // The shown record is its whole-lesson record: the filtered view keeps the split.
-            const QStringList parts = {CardPart[0], CardPart[1], CardPart[2]};
-            m_main.BasicLabel.setRecord(f, PhraseSplit::split(m_main.BasicLabel.record(f), surface, TokenHeadword, parts));
-        }
+    const QLabel *word = p.SenWordLabel.at(CurrentWriteIndex);
+    const QString surface = word && CurrentWriteIndex > 0 ? word->text() : QString();
+    const std::optional<PhraseSplit::Cut> cut = PhraseSplit::cut(surface);
+    if (!cut) {
+        NoticeBox::open(&m_main, QStringLiteral("“%1”不是词组，没有可拆分的部分。").arg(surface));
+        return;
     }
+    WordCutPos1 = int(cut->pos1);
+    WordCutPos2 = int(cut->pos2);
+    // The head form is the current token's own, whatever token was read since.
+    LoadTokenIndex = CurrentWriteIndex;
+    LoadWordToken();
+    const QString record = f >= 1 && f <= m_main.BasicLabel.count() ? m_main.BasicLabel.record(f) : QString();
+    const QStringList parts = {CardPart[0], CardPart[1], CardPart[2]};
+    const QString split = PhraseSplit::split(record, surface, TokenHeadword, parts);
+    if (record.isEmpty() || split == record) {
+        // A token whose spelling or choice result is stored is no longer the phrase as the
+        // lesson made it: it stays whole, and the lesson is not written.
+        NoticeBox::open(&m_main, QStringLiteral("未能拆分词组“%1”：本句中的这个词组已有测试记录或已改动，未作拆分。").arg(surface),
+                        QMessageBox::Warning);
+        return;
+    }
+    // The shown record is its whole-lesson record: the filtered view keeps the split.
+    m_main.BasicLabel.setRecord(f, split);
 
     // The phrase outlines of the full text are drawn again after the reload when they were.
     LessonOpener &opener = m_main.lesson().opener();
@@ -46,7 +60,7 @@ void Words::CutWord()
 
 void Words::CutListSet()
 {
-    CurrentWord = TokenHeadword;
+    setCurrentWord(TokenHeadword);
     FindCurrentWord();
     WordPictureSet();
     SetWordButtons();

@@ -75,7 +75,7 @@ void Words::WordToolColor_Click()
         if (!chosen.isValid())
             return;
         main.fonts().ToolColor = QString::number(chosen.red() + chosen.green() * 256 + chosen.blue() * 65536);
-        const int current = main.exercises().CurrentWriteIndex;
+        const int current = main.words().CurrentWriteIndex;
         if (QLabel *word = main.lesson().panels().RecordWordLabel.at(current); word && current > 0)
             setForeColor(*word, chosen);
     });

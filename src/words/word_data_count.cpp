@@ -75,6 +75,7 @@ void Words::WordStudyAdd()
     if (strip)
         strip->Label1_168->setVisible(MasteredMarkShown);
     const int gap = m_main.tw(30 * m_main.DpiRatio);
+    showCardCount();
     m_main.Label1(158).move(right(m_main.Label1(157)) + gap, m_main.Label1(158).y());
     m_main.Label1(209).move(right(m_main.Label1(170)) + gap, m_main.Label1(209).y());
 

@@ -42,7 +42,7 @@ void Words::WordMoreSet()
     // The word is a new word while its label is not in its array's plain colour.
     bool plain = true;
     StudyPanels &panels = main.lesson().panels();
-    const int slot = menuWordSlot();
+    const int slot = CurrentWriteIndex;
     if (main.mode() == StudyMode::FullText) {
         LessonRows &r = main.lesson().opener().rows();
         const RowLabel *word = r.AllWordTextLabel.at(main.playback().deferred().AllCurrentWord);
@@ -63,14 +63,6 @@ void Words::WordMoreSet()
     WebWordItemsSet();
     if (menus.WordMenu)
         menus.WordMenu->popup(QCursor::pos());
-}
-
-int Words::menuWordSlot() const
-{
-    const StudyMode mode = m_main.mode();
-    if (mode == StudyMode::WordBrowse || mode == StudyMode::SentenceFillIn || ChosenWordIndex < 1)
-        return m_main.exercises().CurrentWriteIndex;
-    return ChosenWordIndex;
 }
 
 void Words::WordModeEntry(WordMenuEntry entry)

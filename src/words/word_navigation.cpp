@@ -161,19 +161,16 @@ void Words::GoCurrentWord()
     play.VoicePause();
     play.ReadTimer.setEnabled(false);
 
-    LoadTokenIndex = pos - start;
     ex.SenBaseIndex = start;
     const int words = main.lesson().show().SenWordCount;
-    if (ChosenWordIndex > 0) {
-        ex.CurrentWriteIndex = ChosenWordIndex;
-    } else {
+    int k = ChosenWordIndex;
+    if (k <= 0) {
         const QColor plain = panels.SenWordLabel.at(0) ? textColour(panels.SenWordLabel(0)) : QColor();
-        int k = LoadTokenIndex;
-        for (; k <= words; ++k)
+        for (k = pos - start; k <= words; ++k)
             if (const QLabel *label = panels.SenWordLabel.at(k); label && textColour(*label) != plain)
                 break;
-        ex.CurrentWriteIndex = k;
     }
+    setCurrentWord(k);
     ShowCurrentWord();
 
     CurrentWordIndex = newWordsUpTo(pos);

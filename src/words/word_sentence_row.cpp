@@ -89,10 +89,8 @@ void Words::RecordWordLabel_MouseUp(int Index, Qt::MouseButton Button)
     const QLabel *word = p.SenWordLabel.at(Index);
     if (!word || word->cursor().shape() != Qt::PointingHandCursor)
         return;
-    LoadTokenIndex = Index;
-    LoadWordToken();
+    setCurrentWord(Index);
     if (Button == Qt::RightButton) {
-        CurrentTokenIndex = Index; // CurrentWriteIndex
         SetSenKeyWord();
     } else {
         // The notebook copy of Shift + click comes with the notebooks.

@@ -221,7 +221,7 @@ void Words::WordView()
     const auto tw = [&main, r](double twips) { return main.tw(twips * r); };
 
     // The current word of the sentence row in the marking colour.
-    if (QLabel *current = panels.RecordWordLabel.at(ex.CurrentWriteIndex); current && ex.CurrentWriteIndex > 0)
+    if (QLabel *current = panels.RecordWordLabel.at(CurrentWriteIndex); current && CurrentWriteIndex > 0)
         setForeColor(*current, ViewFonts::colour(qint64(NumberText::val(main.fonts().ToolColor))));
 
     QLabel &headword = main.Label1(142);

@@ -24,11 +24,22 @@ void Words::LoadWordToken()
     bmf = token.section(u'$', 2, 2);
 }
 
-void Words::lookUpToken(int k)
+void Words::setCurrentWord(int k, const QString &headword)
 {
+    m_currentWriteIndex = k;
     LoadTokenIndex = k;
     LoadWordToken();
-    CurrentWord = TokenHeadword;
+    m_currentWord = headword.isEmpty() ? TokenHeadword : headword;
+}
+
+void Words::setCurrentWord(const QString &word)
+{
+    m_currentWord = word;
+}
+
+void Words::lookUpToken(int k)
+{
+    setCurrentWord(k);
     FindCurrentWord();
 }
 

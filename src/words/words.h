@@ -46,9 +46,19 @@ public:
     QString DicIndex;          // online dictionary, "0" to "3"
     double WordStudyIndex = 0; // study sub-mode of the lesson word list, 0 to 3
     double CloseWord = 0;      // 1 while the lesson word list is hidden
-    int CurrentTokenIndex = 0; // current word token of the current sentence
     int LoadTokenIndex = 0;    // token LoadWordToken reads
-    QString CurrentWord;       // the word being looked up or studied
+    // The current word, one state for every panel: its position in the current sentence
+    // (CurrentWriteIndex; also the current word token, SenCurrentWord's word) and the
+    // word looked up and studied (CurrentWord). setCurrentWord is their only writer.
+    const int &CurrentWriteIndex = m_currentWriteIndex;
+    const QString &CurrentWord = m_currentWord;
+    // Token k of the current sentence becomes the current word: CurrentWriteIndex and
+    // LoadTokenIndex are k, the token is read (LoadWordToken), and CurrentWord is its
+    // headword, or `headword` when the caller names one.
+    void setCurrentWord(int k, const QString &headword = QString());
+    // A word from outside the sentence's row (the word list, a phrase part, the card's
+    // edit) becomes CurrentWord; the position in the sentence stays.
+    void setCurrentWord(const QString &word);
     QString TokenHeadword;     // headword of the token LoadWordToken read
     int SeeMode = 0;           // 2 after a click on the full-text word list, else 1
     double WordReadCount = 0;  // word browse: reads per word
@@ -70,6 +80,9 @@ public:
     ShownFlag SelectModePictureVisible; // word browse's answer panel SelectModePicture is shown
     // Counts one study of CurrentWord in the word study records and shows the count.
     void WordStudyAdd();
+    // The card's study count Label6 and its "√" Label7 from WordCardCount, and the count
+    // strip Picture1 fitted to them.
+    void showCardCount();
 
     // Reads token LoadTokenIndex of the current sentence: its headword into TokenHeadword
     // and its new-word mark into bmf.
@@ -102,8 +115,8 @@ public:
     // Asks for the current word to be spoken: arms Timer25(6), unless a word is held for a
     // switch in word browse or fill-in.
     void ReadWord();
-    // Token k of the current sentence becomes CurrentWord and is looked up (LoadWordToken,
-    // FindCurrentWord).
+    // Token k of the current sentence becomes the current word and is looked up
+    // (setCurrentWord, FindCurrentWord).
     void lookUpToken(int k);
     // Look-up state: the entry text of the last hit ("$headword[phonetic]meaning"), the
     // positions (1-based) of its opening and closing "$" (0: the last look-up missed), and
@@ -119,7 +132,8 @@ public:
     void FindCurrentWord();
     // The card's meaning wrapped at twenty-four template characters and laid out (bmr).
     void wrapMeaningAtCardWidth();
-    // Writes WordData whole to \SETTING\lib.dll (plain text, replacing the file atomically).
+    // Writes WordData whole to \SETTING\lib.dll (plain text, replacing the file atomically);
+    // a failed write is told in a "提示" box.
     void SaveWordData();
     // Lemmatiser of the word card: LemmaWord in, a hit when WordFindPos > 0 afterwards with
     // LemmaHead (as stored), LemmaPron and LemmaMeaning; wb looks LemmaHead up once.
@@ -145,7 +159,7 @@ public:
     // buttons set.
     void showCardFor(const QString &word, bool read);   // shows the word card, owned by the video window in video mode
     void SetWordButtons();    // enables the word-navigation buttons of the card
-    void SetSenKeyWord();     // with Ctrl held, toggles the new-word mark of word CurrentTokenIndex
+    void SetSenKeyWord();     // with Ctrl held, toggles the new-word mark of word CurrentWriteIndex
     // The new-word mark of token `token` of sentence f set (`mark`) or cleared in the
     // record, on sentence-row slot `slot` and full-text label `label` (0: none); the lesson
     // saved and the word list rebuilt. The edit of SetSenKeyWord and SetAllKeyWord.
@@ -184,9 +198,14 @@ private:
     // A missing word appended during a burst of look-ups (hint keys, dictation slots) is
     // written once the burst is over, not once per word.
     void scheduleWordDataSave();
+    // Writes WordData to \SETTING\lib.dll; false with the reason in `error` when it fails.
+    bool writeWordData(QString *error);
+    bool m_wordDataSaveFailed = false; // the last SaveWordData failed and said so
 
     Form1 &m_main;
     QTimer m_wordDataSave;
+    int m_currentWriteIndex = 0;
+    QString m_currentWord;
 
 public:
     // --- Word entry editing (entry_edit.cpp) ---------------------------------------------
@@ -399,10 +418,6 @@ public:
     // and "用当前单词做填空".
     enum class WordMenuEntry { CardToBrowse, CardToFillIn, ListToBrowse, ListToFillIn };
     void WordModeEntry(WordMenuEntry entry);
-    // The sentence-row slot of the word the card menu acts on: the current word of the word
-    // panels (CurrentWriteIndex), elsewhere the word last clicked (ChosenWordIndex), whose
-    // card is the one shown.
-    int menuWordSlot() const;
 
 private:
     QPointer<QWidget> m_levelStrip;

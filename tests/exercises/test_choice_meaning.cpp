@@ -72,9 +72,7 @@ protected:
         m().playback().ReadTimer.setEnabled(false);
         m().playback().VoicePause();
         Words &words = m().words();
-        words.CurrentTokenIndex = 1;
-        words.LoadTokenIndex = 1;
-        words.LoadWordToken();
+        words.setCurrentWord(1);
         mc().SetSelectOptions();
         m().Picture7(78).show();
     }

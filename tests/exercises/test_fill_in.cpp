@@ -106,7 +106,7 @@ public: // the table rows of a test act through these
 
     FillIn &fill() { return m().exercises().fillIn(); }
     QLineEdit &box() { return fill().CurrentWordWriteText(); }
-    QString fillWord() { return m().lesson().panels().CurrentWordSenLabel(m().exercises().CurrentWriteIndex).text(); }
+    QString fillWord() { return m().lesson().panels().CurrentWordSenLabel(m().words().CurrentWriteIndex).text(); }
     bool complete() { return !m().Picture7(0).isHidden(); }
     QString prompt() { return m().Label1(46).text(); }
     void type(const QString &text) { QTest::keyClicks(&box(), text); }

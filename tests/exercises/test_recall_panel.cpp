@@ -212,7 +212,7 @@ TEST_F(RecallPanelTest, HoldingAWordTogglesTheSentenceAndTheReleaseActsOnTheNewS
     QTest::mousePress(&word(Nice), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return maskedWords().isEmpty(); })) << "the whole sentence after 400 ms";
     EXPECT_TRUE(promptShown());
-    m().words().CurrentWord.clear();
+    m().words().setCurrentWord(QString());
     QTest::mouseRelease(&word(Nice), Qt::LeftButton);
     quiet();
     EXPECT_EQ(m().words().CurrentWord.toLower(), u8("nice"));

@@ -224,7 +224,7 @@ protected:
         m().lesson().panels().SenWordLabel(1).setText(surface);
         words.ChosenWordIndex = 1;
         m().lesson().show().LastCardWord.clear(); // a sentence shown since the last card
-        words.CurrentWord = headword;
+        words.setCurrentWord(headword);
         words.FindCurrentWord();
         words.WordPictureSet();
         words.ShowWordPicture();
@@ -450,7 +450,7 @@ TEST_F(WordCardTest, WordReadOutsPlayTheirWordSounds)
 
     // A phrase part's speaker plays the part's own sound; a part without one is spoken.
     words.WordData = WordDictionaryText(u"$"_s + headword + u" off[]测试$"_s);
-    words.CurrentWord = headword + u" off"_s;
+    words.setCurrentWord(headword + u" off"_s);
     words.FindCurrentWord();
     words.WordPictureSet();
     WordPictureForm &card = words.wordCard();

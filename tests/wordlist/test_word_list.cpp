@@ -273,7 +273,7 @@ TEST_F(WordListTest, ADoubleClickOpensTheTipPanelWithTheWordsSentence)
     QWidget &tip = main.Picture7(49);
     click(l.EnglishClickLabel(3));
     ASSERT_EQ(main.f, 2);
-    main.exercises().CurrentWriteIndex = 5; // the current word "home", as word study leaves it
+    ASSERT_EQ(main.words().CurrentWriteIndex, 5) << "the row's word \"home\" is current";
     QTest::mouseDClick(&l.EnglishClickLabel(3), Qt::LeftButton);
     main.playback().ReadTimer.setEnabled(false);
     main.playback().VoicePause();

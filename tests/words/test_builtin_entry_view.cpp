@@ -63,7 +63,7 @@ protected:
 TEST_F(BuiltinEntryViewTest, WordBrowseShowsThePhrasesOwnBlockRendered)
 {
     view(0);
-    w().CurrentWord = u8("look after");
+    w().setCurrentWord(u8("look after"));
     m().Label1(142).setText(u8("look after"));
     box->setText(QStringLiteral("old"));
     m().Timer25(38).setEnabled(true);

@@ -46,7 +46,7 @@ protected:
 
     void lookUp(const QString &word)
     {
-        w().CurrentWord = word;
+        w().setCurrentWord(word);
         w().FindCurrentWord();
     }
 

@@ -36,7 +36,7 @@ protected:
 
     void lookUp(const QString &word)
     {
-        w().CurrentWord = word;
+        w().setCurrentWord(word);
         w().FindCurrentWord();
     }
 };

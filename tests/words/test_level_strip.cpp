@@ -269,7 +269,7 @@ TEST_F(LevelStripTest, SplittingAPhraseFromTheWordMenu)
     const int phrase = 9;
     ASSERT_EQ(main.lesson().panels().SenWordLabel(phrase).text(), QStringLiteral("look at"));
     words.lookUpToken(phrase);
-    words.CurrentTokenIndex = phrase;
+    words.setCurrentWord(phrase);
     words.CardPart[0] = QStringLiteral("look");
     words.CardPart[1] = QStringLiteral("at");
     main.form2().CutThisWord->trigger();

@@ -138,7 +138,7 @@ TEST_F(OnlineLookupTest, TheCardsWebSubmenuOffersTheSentencesFormAndThePhrasePar
 {
     menus().WordDic(0).trigger();
     QLabel &word = m().lesson().panels().SenWordLabel(3);
-    m().exercises().CurrentWriteIndex = 3;
+    m().words().setCurrentWord(3);
     WordPictureForm &card = w().wordCard();
     struct Case
     {

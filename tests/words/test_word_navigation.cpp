@@ -91,7 +91,7 @@ protected:
     // The word the fill-in asks for: its label in the fill-in row, hidden under the box.
     QString fillWord()
     {
-        return m().lesson().panels().CurrentWordSenLabel(m().exercises().CurrentWriteIndex).text();
+        return m().lesson().panels().CurrentWordSenLabel(m().words().CurrentWriteIndex).text();
     }
 };
 
@@ -114,7 +114,7 @@ void expectAt(Form1 &main, const Place &p, const std::string &step)
     if (p.word) {
         EXPECT_EQ(words.TokenHeadword, u8(p.word));
         EXPECT_EQ(words.CurrentWord, u8(p.word));
-        EXPECT_EQ(main.lesson().panels().CurrentWordSenLabel(main.exercises().CurrentWriteIndex).text(), u8(p.word));
+        EXPECT_EQ(main.lesson().panels().CurrentWordSenLabel(main.words().CurrentWriteIndex).text(), u8(p.word));
         EXPECT_EQ(words.bmf, u8("◆"));
     }
     EXPECT_EQ(main.Label1(49).text(), u8(p.ordinal));
@@ -143,7 +143,7 @@ TEST_F(WordNavigationTest, StepsThroughTheNewWordsAcrossSentencesAndStopsAtBothE
     click("Command1");
     expectAt(main, {2, "Lucy", "1 / 3", true, false}, "next word from sentence 1");
     EXPECT_TRUE(fill().CurrentWordWriteText().isVisible());
-    EXPECT_FALSE(main.lesson().panels().CurrentWordSenLabel(main.exercises().CurrentWriteIndex).isVisible());
+    EXPECT_FALSE(main.lesson().panels().CurrentWordSenLabel(main.words().CurrentWriteIndex).isVisible());
 
     key(Qt::Key_PageDown);
     expectAt(main, {5, "London", "2 / 3", true, true}, "PageDown across sentences 3 and 4");
@@ -200,8 +200,8 @@ TEST_F(WordNavigationTest, AStepMakesTheWordsSentenceCurrentPausedAtItsStart)
     EXPECT_NEAR(main.playback().GetCurrentPosition, main.S1.toDouble(), 0.05);
 
     // The full-text position and the sentence base agree with the sentence row.
-    EXPECT_EQ(main.exercises().WordTextIndex - main.exercises().SenBaseIndex, main.exercises().CurrentWriteIndex);
-    EXPECT_EQ(main.exercises().CurrentWriteIndex, 9);
+    EXPECT_EQ(main.exercises().WordTextIndex - main.exercises().SenBaseIndex, main.words().CurrentWriteIndex);
+    EXPECT_EQ(main.words().CurrentWriteIndex, 9);
     EXPECT_EQ(w().LoadTokenIndex, 9);
 }
 
@@ -217,7 +217,7 @@ TEST_F(WordNavigationTest, ALessonWithoutNewWordsOffersNoStep)
     EXPECT_EQ(w().WordCountLabel, 0);
 
     // Whatever asks for a step, the current sentence and word stay.
-    const int word = main.exercises().CurrentWriteIndex;
+    const int word = main.words().CurrentWriteIndex;
     const int label = main.exercises().WordTextIndex;
     ASSERT_GT(label, 0);
     w().Command1_Click();
@@ -226,7 +226,7 @@ TEST_F(WordNavigationTest, ALessonWithoutNewWordsOffersNoStep)
     key(Qt::Key_PageDown);
     key(Qt::Key_Home);
     expectAt(main, {1, nullptr, "0 / 0", false, false}, "steps asked for");
-    EXPECT_EQ(main.exercises().CurrentWriteIndex, word);
+    EXPECT_EQ(main.words().CurrentWriteIndex, word);
     EXPECT_EQ(main.exercises().WordTextIndex, label);
 }
 
@@ -403,5 +403,5 @@ TEST_F(WordNavigationTest, AWordOfTheFirstSentenceCountsFromTheLessonsStart)
     expectAt(main, {5, "London", "2 / 2", false, true}, "the last word");
     EXPECT_EQ(ex.WordTextIndex - ex.SenBaseIndex, 5);
     EXPECT_EQ(w().LoadTokenIndex, 5);
-    EXPECT_EQ(ex.CurrentWriteIndex, 5);
+    EXPECT_EQ(main.words().CurrentWriteIndex, 5);
 }

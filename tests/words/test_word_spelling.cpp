@@ -83,7 +83,7 @@ public: // the table rows of a test act through these
     // reads it: its headword, and the box emptied for the new showing.
     void showWord()
     {
-        w().LoadTokenIndex = m().exercises().CurrentWriteIndex;
+        w().LoadTokenIndex = m().words().CurrentWriteIndex;
         w().LoadWordToken();
         m().Label1(142).setText(w().TokenHeadword);
         w().SpellBoxNewWord();
@@ -211,7 +211,7 @@ TEST_F(WordSpellingTest, LetterHintsRevealTheWordAndThenMoveOn)
     ASSERT_EQ(w().CurrentWordIndex, 1);
     clickBox();
     EXPECT_EQ(w().CurrentWordIndex, 2);
-    EXPECT_EQ(m().exercises().CurrentWriteIndex, 7);
+    EXPECT_EQ(m().words().CurrentWriteIndex, 7);
 }
 
 TEST_F(WordSpellingTest, SpaceMovesOnOnlyOnceTheWordIsSpelled)
@@ -255,14 +255,14 @@ TEST_F(WordSpellingTest, ALessonWithoutNewWordsAsksForSome)
     const QString head = m().Label1(142).text();
     ASSERT_FALSE(head.isEmpty());
     const int f = m().f;
-    const int at = m().exercises().CurrentWriteIndex;
+    const int at = m().words().CurrentWriteIndex;
     type(head);
     ASSERT_TRUE(spelled());
     EXPECT_EQ(m().Label1(148).text(), u8("拼写正确，使用更多单词请在“全文浏览”界面Ctrl+鼠标右键点击设置生词"));
     // Both ways on are closed: the word stays.
     key(Qt::Key_Space);
     EXPECT_EQ(m().f, f);
-    EXPECT_EQ(m().exercises().CurrentWriteIndex, at);
+    EXPECT_EQ(m().words().CurrentWriteIndex, at);
 }
 
 TEST_F(WordSpellingTest, TheBoxGrowsWithItsText)
@@ -345,7 +345,7 @@ TEST_F(WordBrowseRowTest, AClickedWordBecomesCurrentAndCtrlMarksIt)
         const QString before = lessonRecords().value(0);
         withKey(row.held, [&] { click(rowWord(row.token), row.button); });
         const QString after = lessonRecords().value(0);
-        EXPECT_EQ(m().exercises().CurrentWriteIndex, row.token);
+        EXPECT_EQ(m().words().CurrentWriteIndex, row.token);
         EXPECT_EQ(w().CurrentWord, u8(row.word));
         EXPECT_EQ(mark(after, row.token) != mark(before, row.token), row.newWordToggled);
         EXPECT_EQ(SentenceRecord::isKeySentence(after) != SentenceRecord::isKeySentence(before), row.keySentenceToggled);
@@ -358,10 +358,10 @@ TEST_F(WordBrowseRowTest, AClickedWordBecomesCurrentAndCtrlMarksIt)
     EXPECT_TRUE(SentenceRecord::isKeySentence(record));
 
     // A click on punctuation does nothing.
-    const int before = m().exercises().CurrentWriteIndex;
+    const int before = m().words().CurrentWriteIndex;
     ASSERT_NE(m().lesson().panels().SenWordLabel(4).cursor().shape(), Qt::PointingHandCursor);
     click(rowWord(4), Qt::LeftButton);
-    EXPECT_EQ(m().exercises().CurrentWriteIndex, before);
+    EXPECT_EQ(m().words().CurrentWriteIndex, before);
 }
 
 TEST_F(WordBrowseRowTest, CtrlClickInTheKeySentencesOnlyViewMarksNoSentence)
