@@ -222,9 +222,8 @@ protected:
     {
         Words &words = m().words();
         m().lesson().panels().SenWordLabel(1).setText(surface);
-        words.ChosenWordIndex = 1;
         m().lesson().show().LastCardWord.clear(); // a sentence shown since the last card
-        words.setCurrentWord(headword);
+        words.setCurrentWord(1, headword); // word 1 of the sentence, met as `surface`
         words.FindCurrentWord();
         words.WordPictureSet();
         words.ShowWordPicture();

@@ -31,8 +31,11 @@ protected:
         DemoFormTest::SetUp();
         useDemo();
         writeFile(QStringLiteral("SETTING/lib.dll"),
-                  TextCodec::encodeCp936(u8("$Apple[ˈæpəl]n. 苹果$go[gəʊ]去$run[rʌn]跑$go[gəʊ]去$")));
+                  TextCodec::encodeCp936(u8(Dictionary)));
         start({.quiet = true});
+        // The lesson's current word, looked up as the lesson opened, joins a dictionary
+        // that lacks it.
+        added = w().WordData.text().mid(u8(Dictionary).size());
         // The card's editors as the word card gives them.
         w().WordPictureFormEditors = {&phonetic, &headword, &meaning, &keypad};
         for (QWidget *box : {static_cast<QWidget *>(&phonetic), static_cast<QWidget *>(&headword),
@@ -62,6 +65,8 @@ protected:
         return false;
     }
 
+    static constexpr const char *Dictionary = "$Apple[ˈæpəl]n. 苹果$go[gəʊ]去$run[rʌn]跑$go[gəʊ]去$";
+    QString added;
     QWidget card;
     QLineEdit phonetic{&card};
     QLineEdit headword{&card};
@@ -88,14 +93,14 @@ TEST_F(EntryEditTest, AMeaningEditRewritesEveryCopyOfTheEntryInTheFile)
     w().LostFocus6();
     EXPECT_FALSE(meaning.isVisible());
     EXPECT_EQ(w().WordChineseText, u8("走；行 v. ＄1"));
-    EXPECT_EQ(onDisk(), u8("$Apple[ˈæpəl]n. 苹果$go[gəʊ]走；行 v. ＄1$run[rʌn]跑$go[gəʊ]走；行 v. ＄1$"));
+    EXPECT_EQ(onDisk(), u8("$Apple[ˈæpəl]n. 苹果$go[gəʊ]走；行 v. ＄1$run[rʌn]跑$go[gəʊ]走；行 v. ＄1$") + added);
 
     // The next edit starts from the committed meaning; an emptied box stores no meaning.
     m().form2().EditSet(0).trigger();
     EXPECT_EQ(meaning.toPlainText(), u8("走；行 v. ＄1"));
     meaning.clear();
     w().LostFocus6();
-    EXPECT_EQ(onDisk(), u8("$Apple[ˈæpəl]n. 苹果$go[gəʊ]$run[rʌn]跑$go[gəʊ]$"));
+    EXPECT_EQ(onDisk(), u8("$Apple[ˈæpəl]n. 苹果$go[gəʊ]$run[rʌn]跑$go[gəʊ]$") + added);
     // The edited entry is what the next look-up finds.
     lookUp(QStringLiteral("run"));
     lookUp(QStringLiteral("go"));
@@ -115,7 +120,7 @@ TEST_F(EntryEditTest, APhoneticEditIsStoredAsTypedAndShownWithItsKeypadClosed)
     EXPECT_FALSE(phonetic.isVisible());
     EXPECT_FALSE(keypad.isVisible());
     EXPECT_EQ(w().WordPronText, u8("ˈæp(ə)l］"));
-    EXPECT_EQ(onDisk(), u8("$Apple[ˈæp(ə)l］]n. 苹果$go[gəʊ]去$run[rʌn]跑$go[gəʊ]去$"));
+    EXPECT_EQ(onDisk(), u8("$Apple[ˈæp(ə)l］]n. 苹果$go[gəʊ]去$run[rʌn]跑$go[gəʊ]去$") + added);
     lookUp(QStringLiteral("run"));
     lookUp(QStringLiteral("Apple"));
     EXPECT_EQ(w().WordPronText, u8("ˈæp(ə)l］"));
@@ -129,7 +134,7 @@ TEST_F(EntryEditTest, AnUnchangedCommitStillWritesTheDictionary)
     writeFile(QStringLiteral("SETTING/lib.dll"), QByteArray("$x[]y$"));
     m().form2().EditSet(0).trigger();
     w().LostFocus6();
-    EXPECT_EQ(onDisk(), u8("$Apple[ˈæpəl]n. 苹果$go[gəʊ]去$run[rʌn]跑$go[gəʊ]去$"));
+    EXPECT_EQ(onDisk(), u8("$Apple[ˈæpəl]n. 苹果$go[gəʊ]去$run[rʌn]跑$go[gəʊ]去$") + added);
 }
 
 TEST_F(EntryEditTest, AHeadwordEditRelinksTheSentencesWordsAndSavesTheLesson)
