@@ -165,7 +165,7 @@ TEST_F(FirstRunWordStudy, TheFillInHasABlankForEachMarkedWord)
         EXPECT_EQ(m().Label1(49).text(), QStringLiteral("%1 / %2").arg(n).arg(count));
         EXPECT_EQ(m().f, lesson.sentences.at(n - 1));
         // The blank: the typing box in the word's place, the word itself out of sight.
-        const QLabel &word = m().lesson().panels().CurrentWordSenLabel(m().exercises().CurrentWriteIndex);
+        const QLabel &word = m().lesson().panels().CurrentWordSenLabel(m().words().CurrentWriteIndex);
         EXPECT_EQ(word.text().toLower(), lesson.words.at(n - 1).toLower());
         EXPECT_FALSE(word.isVisible());
         ASSERT_TRUE(box.isVisible());
@@ -174,7 +174,7 @@ TEST_F(FirstRunWordStudy, TheFillInHasABlankForEachMarkedWord)
     }
     // The word typed into the blank is taken.
     box.setFocus();
-    QTest::keyClicks(&box, m().lesson().panels().CurrentWordSenLabel(m().exercises().CurrentWriteIndex).text());
+    QTest::keyClicks(&box, m().lesson().panels().CurrentWordSenLabel(m().words().CurrentWriteIndex).text());
     EXPECT_TRUE(m().Label1(46).text().startsWith(QStringLiteral("拼写正确"))) << m().Label1(46).text().toStdString();
     EXPECT_TRUE(openMessages().isEmpty());
 }
