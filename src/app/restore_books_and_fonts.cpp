@@ -109,13 +109,10 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     for (int i = 0; i < 3; ++i)
         menus.KeySenMode(i).setChecked(i == keyItem);
 
-    // Ordering standard.
+    // Ordering standard: the slot keeps its default, but no menu offers a standard, so a
+    // finished sentence passes with any accuracy above 0 for the whole run.
     defaultSlot(main, Slot::OrderRightRes, QStringLiteral("90"));
-    main.exercises().OrderRightRes = NumberText::val(main.Slots.TM(Slot::OrderRightRes));
-    static const double standards[] = {100, 90, 80, 70, 60, 50};
-    for (int i = 0; i < 6; ++i)
-        if (main.exercises().OrderRightRes == standards[i])
-            menus.RightNum(i).setChecked(true);
+    main.exercises().OrderRightRes = 0;
 
     // Listening-recall variant.
     const QString recall = main.Slots.TM(Slot::RecallVariant);

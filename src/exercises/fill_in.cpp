@@ -539,15 +539,9 @@ void FillIn::CurrentWordModePicture_MouseDown(Qt::MouseButton b)
 
 void FillIn::CurrentWordModePicture_MouseUp()
 {
-    // Opened for one word from another view: a click on the background goes back there.
-    ModeSwitch &modes = main.form2().modeSwitch();
-    if (!main.Picture7(59).isHidden() && modes.TabModeIndex != StudyMode::None
-        && modes.TabModeIndex != StudyMode::MiniWindow) {
-        main.setMode(modes.TabModeIndex);
-        modes.ModeSelect();
-        modes.tabs().moveMarker(main.mode());
-        main.form2().SetFoc();
-    }
+    // Opened for one word from another view (the mini window too): a click on the
+    // background goes back there, as a click on the return prompt does.
+    main.chrome().mouse().FillInReturn();
 }
 
 void FillIn::CurrentWordSenLabel_MouseUp(int i)

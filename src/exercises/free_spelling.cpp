@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/word_order_rules.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -58,12 +59,9 @@ void FreeSpelling::chargeWrongWord(int slot, int rightLetters)
     playEffect(u"\\SETTING\\Sound\\Wrong.wav");
     if (!testMenuChecked())
         return;
-    const int blanks = main.form2().hints().SenSlotCount();
-    const int charge = blanks <= 5 ? 10 : blanks <= 10 ? 5 : 3;
-    if (QLabel *score = main.lesson().panels().label(QStringLiteral("SenFractionLabel"))) {
-        const double left = NumberText::val(score->text()) - charge;
-        score->setText(left < 0 ? QStringLiteral("0") : NumberText::str(left));
-    }
+    const int charge = WordOrderRules::wrongLetterPenalty(main.form2().hints().SenSlotCount());
+    if (QLabel *score = main.lesson().panels().label(QStringLiteral("SenFractionLabel")))
+        score->setText(NumberText::str(WordOrderRules::charged(int(NumberText::val(score->text())), charge)));
 }
 
 void FreeSpelling::BackText_Change()
@@ -71,6 +69,10 @@ void FreeSpelling::BackText_Change()
     QLineEdit &box = BackText();
     Exercises &ex = main.exercises();
     QString text = box.text();
+    // A wrong text counts once while it stands in the box; deleted into or typed over, the
+    // same text typed again is a new mistake.
+    if (!m_lastWrong.isEmpty() && !text.startsWith(m_lastWrong.section(u':', 1), Qt::CaseInsensitive))
+        m_lastWrong.clear();
 
     // 1. A leading space (the one that accepted the word before) is dropped.
     if (text.startsWith(u' ')) {
@@ -82,8 +84,8 @@ void FreeSpelling::BackText_Change()
     }
 
     // 2. The wrong-word check at a separator typed after as many letters as the word. A
-    //    word typed right and the same wrong text typed again lose the separator only:
-    //    right input is never charged, and a wrong text once.
+    //    word typed right and a wrong text followed by another separator lose the
+    //    separator only: right input is never charged, and one entry of a wrong text once.
     const int chosenSlot = ex.BackWordIndex;
     const QString word = slotCaption(chosenSlot);
     if (text.size() - 1 >= word.size() && !text.isEmpty() && isSeparator(text.back())) {

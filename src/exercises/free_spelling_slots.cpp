@@ -5,6 +5,8 @@
 #include "app/form1.h"
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "fulltext/fulltext_mouse.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -96,6 +98,10 @@ void FreeSpelling::BackLabel_MouseUp(int k, Qt::MouseButton button)
 
     if (button == Qt::RightButton) {
         if (isWordSlot(k)) {
+            // With Ctrl held the word's new-word mark is toggled first.
+            Words &words = main.words();
+            words.setCurrentWord(k);
+            words.SetSenKeyWord();
             mask(k);
             main.words().WordCardShown = false;
             ex.WordCueVisible = false;
@@ -133,17 +139,11 @@ void FreeSpelling::BackLabel_MouseUp(int k, Qt::MouseButton button)
         return;
     }
     // A revealed word is looked up and spoken.
+    // A revealed word acts as a word of the sentence row (with Ctrl the sentence's key
+    // mark, with Shift the notebook) and is looked up and spoken.
     main.playback().deferred().SenCurrentWord = k;
-    if (isWordSlot(k)) {
-        Words &words = main.words();
-        words.ChosenWordIndex = k;
-        words.GetWord();
-        words.lookUpToken(k);
-        words.ReadWord();
-        words.WordPictureSet();
-        words.ShowWordPicture();
-        words.SetWordButtons();
-    }
+    if (isWordSlot(k))
+        main.fulltext().mouse().WordAction(k, false);
 }
 
 // --- The arrow keys ------------------------------------------------------------------------

@@ -45,8 +45,6 @@ void Exercises::EnglishCheckImage_Click()
 {
     // The menu item's change, and switched on the English hint with its charge too.
     writeHear().SetEnglishText_Click();
-    if (QLabel *check = m_main.lesson().panels().label(QStringLiteral("EnglishCheckImage")))
-        check->setPixmap(QPixmap(ProgramFolder::path(EnglishCheckImage)));
     if (WriteEnglishCheck == 1)
         CueEnglishCommand_Click();
 }

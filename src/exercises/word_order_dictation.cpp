@@ -17,6 +17,7 @@
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
 #include "modes/form2.h"
+#include "modes/hint_keys.h"
 #include "platform/effect_sound.h"
 #include "platform/image_button.h"
 #include "platform/number_text.h"
@@ -125,10 +126,7 @@ bool WordOrderDictation::hasNext() const
 
 int WordOrderDictation::SenBlankCount() const
 {
-    int blanks = 0;
-    for (int i = 1; i <= main.lesson().show().SenWordCount; ++i)
-        blanks += isSlot(i) ? 1 : 0;
-    return blanks;
+    return main.form2().hints().SenSlotCount();
 }
 
 bool WordOrderDictation::isSlot(int i) const

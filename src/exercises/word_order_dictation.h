@@ -58,6 +58,12 @@ public:
     void WriteWordModePicture_Click();
     void WriteWordModePicture_MouseDown(Qt::MouseButton button);
     void WriteWordLabel_MouseUp(int i, Qt::MouseButton button);
+    // The pointer over word label i, and over the panel itself: both may arm the card's
+    // hiding (Timer25(26)) unless the card is held.
+    void WriteWordLabel_MouseMove(int i);
+    void WriteWordModePicture_MouseMove();
+    // The index of `label` among the word labels WriteWordLabel(1..), 0 for another control.
+    int wordLabelIndex(const QObject *label) const;
     // A click on a control of the panel: a word label or the Chinese line.
     void panelChildMouseUp(QWidget *child, Qt::MouseButton button);
 

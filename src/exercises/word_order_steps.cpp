@@ -6,6 +6,8 @@
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/word_order_rules.h"
+#include "fulltext/fulltext.h"
+#include "fulltext/fulltext_mouse.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSet>
 
 namespace {
 
@@ -39,11 +42,27 @@ public:
     {
         box->installEventFilter(this);
         panel->installEventFilter(this);
+        // The pointer over the panel and its labels, which come and go with the sentences.
+        panel->setMouseTracking(true);
+        for (QObject *child : panel->children())
+            watchMoves(child);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_panel && event->type() == QEvent::ChildPolished)
+            watchMoves(static_cast<QChildEvent *>(event)->child());
+        if (event->type() == QEvent::MouseMove && !static_cast<QMouseEvent *>(event)->buttons()) {
+            // A word label's move is its own; other labels pass theirs on to the panel.
+            if (const int i = m_dictation.wordLabelIndex(watched)) {
+                m_dictation.WriteWordLabel_MouseMove(i);
+                return true;
+            }
+            if (watched == m_panel)
+                m_dictation.WriteWordModePicture_MouseMove();
+            return false;
+        }
         if (watched == m_box && event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             const QString text = key->text();
@@ -52,9 +71,12 @@ protected:
         } else if (watched == m_box && event->type() == QEvent::MouseButtonRelease) {
             m_dictation.WriteWordText_MouseUp(static_cast<QMouseEvent *>(event)->button());
         } else if (watched == m_panel && event->type() == QEvent::MouseButtonPress) {
+            // Only a press on the panel's own area pauses or opens the menu; the labels on
+            // it act on their release.
             const auto *mouse = static_cast<QMouseEvent *>(event);
             m_pressed = mouse->button() == Qt::LeftButton;
-            m_dictation.WriteWordModePicture_MouseDown(mouse->button());
+            if (!m_panel->childAt(mouse->position().toPoint()))
+                m_dictation.WriteWordModePicture_MouseDown(mouse->button());
         } else if (watched == m_panel && event->type() == QEvent::MouseButtonRelease) {
             // Labels pass their clicks on to the panel: a word, the Chinese line, or the
             // panel's empty area.
@@ -71,9 +93,19 @@ protected:
     }
 
 private:
+    void watchMoves(QObject *child)
+    {
+        auto *label = qobject_cast<QLabel *>(child);
+        if (!label || m_watched.contains(label))
+            return;
+        m_watched.insert(label);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
     WordOrderDictation &m_dictation;
     QLineEdit *m_box;
     QWidget *m_panel;
+    QSet<QObject *> m_watched;
     bool m_pressed = false;
 };
 
@@ -423,27 +455,58 @@ void WordOrderDictation::panelChildMouseUp(QWidget *child, Qt::MouseButton mouse
         }
 }
 
-void WordOrderDictation::WriteWordLabel_MouseUp(int i, Qt::MouseButton)
+void WordOrderDictation::WriteWordLabel_MouseUp(int i, Qt::MouseButton button)
 {
     Exercises &ex = main.exercises();
     Words &words = main.words();
-    words.ChosenWordIndex = i; // SenCurrentWord
+    main.playback().deferred().SenCurrentWord = i;
     ex.WordCueVisible = false;
     words.WordCardShown = false;
-    // A written word is looked up and read; a word still to write stays a secret.
+    // A written word acts as a word of the sentence row: with Ctrl the right button toggles
+    // its new-word mark and the left one the sentence's key mark, with Shift the sentence
+    // goes to the notebook; then it is looked up and read. A word still to write stays a
+    // secret.
     if (isSlot(i) && !isHiddenSlot(i)) {
         main.playback().deferred().CueWordIndex = i;
-        words.LoadTokenIndex = i;
-        words.LoadWordToken();
-        words.GetWord();
-        const int current = ex.WriteWordIndex;
-        ex.WriteWordIndex = i;
-        words.TokenHeadword = currentHeadword();
-        ex.WriteWordIndex = current;
-        words.showCardFor(words.TokenHeadword, true);
+        main.fulltext().mouse().WordAction(i, button == Qt::RightButton);
     }
     main.Timer25(26).setEnabled(false);
     main.chrome().mouse().WordCardHold() = false;
+}
+
+void WordOrderDictation::WriteWordLabel_MouseMove(int i)
+{
+    QWidget &tip = main.Picture7(17);
+    if (!tip.isHidden() && !main.Timer25(7).enabled())
+        tip.hide();
+    const QLabel *label = main.lesson().panels().WriteWordLabel.at(i);
+    const QString caption = label ? label->text() : QString();
+    const QChar first = caption.isEmpty() ? u'a' : caption.front().toLower();
+    int &hover = main.exercises().HoverLabelIndex;
+    if (!main.chrome().mouse().WordCardHold() && i != hover && first >= u'a' && first <= u'z')
+        main.Timer25(26).setEnabled(true);
+    hover = i;
+}
+
+int WordOrderDictation::wordLabelIndex(const QObject *label) const
+{
+    const ControlArray<QLabel> &words = main.lesson().panels().WriteWordLabel;
+    for (int i = 1; i <= main.lesson().show().SenWordCount; ++i)
+        if (label && label == words.at(i))
+            return i;
+    return 0;
+}
+
+void WordOrderDictation::WriteWordModePicture_MouseMove()
+{
+    main.playback().deferred().ski = false; // WordHoldFlag
+    if (!main.Picture7(32).isHidden())
+        main.Picture7(32).hide();
+    QWidget &tip = main.Picture7(17);
+    if (!tip.isHidden() && !main.Timer25(7).enabled())
+        tip.hide();
+    if (!main.chrome().mouse().WordCardHold())
+        main.Timer25(26).setEnabled(true);
 }
 
 void WordOrderDictation::WriteWordModePicture_MouseDown(Qt::MouseButton mouse)

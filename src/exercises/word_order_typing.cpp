@@ -48,6 +48,10 @@ void WordOrderDictation::WriteWordText_Change()
         b->setText(plain); // the check runs on the plain text
         return;
     }
+    // A wrong text is one mistake while it stands in the box; once the learner deletes into
+    // it or types over it, the same text typed again is a new mistake.
+    if (!m_chargedText.isEmpty() && !b->text().startsWith(m_chargedText, Qt::CaseInsensitive))
+        m_chargedText.clear();
     const QString word = currentWord();
     const QString headword = currentHeadword();
     const QLabel *label = p.WriteWordLabel.at(ex.WriteWordIndex);
@@ -135,7 +139,7 @@ void WordOrderDictation::WordCheck()
     const int wrong = WordOrderRules::firstWrongLetter(text, currentHeadword());
     b->setSelection(wrong - 1, int(text.size()) - wrong + 1);
     ex.wnt = wrong - 1;
-    // One wrong text is charged once, however many checks it passes through.
+    // One entry of a wrong text is charged once, however many checks it passes through.
     if (WordOrderRules::sameText(text, m_chargedText))
         return;
     m_chargedText = text;

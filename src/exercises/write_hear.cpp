@@ -5,6 +5,8 @@
 #include "app/form1.h"
 #include "exercises/exercises.h"
 #include "exercises/write_hear_check.h"
+#include "fulltext/fulltext.h"
+#include "fulltext/fulltext_mouse.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -135,6 +137,9 @@ void WriteHear::wire()
     QTextEdit &box = input();
     box.setAcceptRichText(false);
     box.installEventFilter(this);
+    // Its presses and moves: the right button opens the panel's menu, not the editor's.
+    box.viewport()->installEventFilter(this);
+    box.viewport()->setMouseTracking(true);
     // A paste or an input method's text may bring line breaks: the box keeps one line of
     // typing, as Enter never enters it.
     QObject::connect(&box, &QTextEdit::textChanged, this, [&box] {
@@ -176,6 +181,13 @@ void WriteHear::wire()
                          [this, i](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { WriteModeCommand_MouseUp(i); });
         QObject::connect(&button, &ImageButton::mouseEnter, this, [this, i] { WriteModeCommand_MouseEnter(i); });
     }
+    // The whole-sentence hints: the English charged, the Chinese free.
+    ImageButton &english = p.button(QStringLiteral("CueEnglishCommand"));
+    english.setToolTip(QStringLiteral("快捷键：F10"));
+    QObject::connect(&english, &ImageButton::clicked, this, [this] { main.exercises().CueEnglishCommand_Click(); });
+    ImageButton &chinese = p.button(QStringLiteral("CueChineseCommand"));
+    chinese.setToolTip(QStringLiteral("快捷键：F11"));
+    QObject::connect(&chinese, &ImageButton::clicked, this, [this] { main.exercises().CueChineseCommand_Click(); });
     QObject::connect(&p.button(QStringLiteral("WriteSenBackCommand")), &ImageButton::clicked, this,
                      [this] { WriteSenBackCommand_Click(); });
     QObject::connect(&p.button(QStringLiteral("WriteSenNextCommand")), &ImageButton::clicked, this,
@@ -564,6 +576,9 @@ void WriteHear::SetEnglishText_Click()
         showSentence();
         main.form2().SetEnglishText->setText(QStringLiteral("隐藏英文"));
     }
+    // The switch picture follows the menu item as it follows its own click.
+    if (QLabel *check = main.lesson().panels().label(QStringLiteral("EnglishCheckImage")))
+        check->setPixmap(QPixmap(ProgramFolder::path(ex.EnglishCheckImage)));
     ex.WriteSenEnglishText = main.lesson().panels().WriteSenEnglishLabel->text();
 }
 
@@ -571,6 +586,12 @@ void WriteHear::panelMouseDown(Qt::MouseButton button)
 {
     PanelMouse::pauseOrMenu(main, button, main.form2().PenModeSet);
     main.form2().SetFoc();
+}
+
+void WriteHear::typingBoxMouseDown(Qt::MouseButton button)
+{
+    PanelMouse::pauseOrMenu(main, button, main.form2().PenModeSet);
+    main.words().WordCardShown = false;
 }
 
 void WriteHear::panelMouseMove()
@@ -643,17 +664,26 @@ void WriteHear::lookUpWordAt(int offset)
     const QString caption = p.SenWordLabel(found).text();
     if (caption.isEmpty() || !WriteHearCheck::isLetter(caption.at(0)))
         return;
-    Words &words = main.words();
-    words.lookUpToken(found);
-    words.ReadWord();
-    words.WordPictureSet();
-    words.ShowWordPicture();
-    words.SetWordButtons();
+    // As a right click on the sentence row's word: with Ctrl its new-word mark is toggled,
+    // then it is looked up and read.
+    main.fulltext().mouse().WordAction(found, true);
 }
 
 bool WriteHear::eventFilter(QObject *watched, QEvent *event)
 {
     StudyPanels &p = main.lesson().panels();
+    if (watched == p.WriteText->viewport()) {
+        if (event->type() == QEvent::ContextMenu)
+            return true; // the right press has opened the panel's menu
+        if (event->type() == QEvent::MouseButtonPress) {
+            const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+            typingBoxMouseDown(button);
+            return button == Qt::RightButton;
+        }
+        if (event->type() == QEvent::MouseMove)
+            main.words().WordCardShown = false;
+        return false;
+    }
     if (watched == p.WriteText) {
         if (event->type() == QEvent::KeyPress)
             return keyPress(*static_cast<QKeyEvent *>(event));
@@ -684,6 +714,11 @@ bool WriteHear::eventFilter(QObject *watched, QEvent *event)
             WriteMouseOffset = p.RichTextBox2->cursorForPosition(move->position().toPoint()).position();
             if (!main.Picture7(17).isHidden() && !main.Timer25(7).enabled())
                 main.Picture7(17).hide();
+            // Coming from a word label, the pointer lets the word card go.
+            int &hover = main.exercises().HoverLabelIndex;
+            if (!main.chrome().mouse().WordCardHold() && hover != 0)
+                main.Timer25(26).setEnabled(true);
+            hover = 0;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             auto *up = static_cast<QMouseEvent *>(event);
             WriteMouseOffset = p.RichTextBox2->cursorForPosition(up->position().toPoint()).position();

@@ -71,6 +71,7 @@ private:
     void nextOrEnd();
     void answerRowUp(Qt::MouseButton button);
     void lookUpWordAt(int offset);
+    void typingBoxMouseDown(Qt::MouseButton button); // a press in WriteText
     void panelMouseDown(Qt::MouseButton button);
     void panelMouseMove();
     void panelMouseUp(Qt::MouseButton button);

@@ -632,8 +632,9 @@ void LessonOpener::GetLonggestSen()
     LongestSenIndex = 0;
     LongestSenCount = 0;
     for (int i = 1; i <= main.BasicLabel.count(); ++i) {
+        // A sentence counts from two "^" on: a field with one is no token at all.
         const int marks = int(RecordFields::field(main.BasicLabel.record(i), SentenceRecord::English).count(u'^'));
-        if (marks > LongestSenCount) {
+        if (marks >= 2 && marks > LongestSenCount) {
             LongestSenCount = marks;
             LongestSenIndex = i;
         }

@@ -156,6 +156,10 @@ constexpr Item WriteHear[] = {
     {"Picture7(29)", Kind::Label, {390, 5950, 0, 0}, "当前已是第1句", false},
     {"ChineseCheckImage", Kind::Label, {120, 1420, 225, 225}, "", true},
     {"EnglishCheckImage", Kind::Label, {120, 580, 225, 225}, "", true},
+    // The whole-sentence hints (also F10 and F11), on the top line between the study
+    // count and the position.
+    {"CueEnglishCommand", Kind::Button, {4000, 90, 1100, 390}, "英文提示", true},
+    {"CueChineseCommand", Kind::Button, {5200, 90, 1100, 390}, "中文提示", true},
     {"WriteSenBackCommand", Kind::Button, button(0), "上一句", true},
     {"WriteModeCommand(2)", Kind::Button, button(0), "上一句", false},
     {"WriteSenNextCommand", Kind::Button, button(1), "下一句", true},

@@ -42,6 +42,12 @@ const QStringList &speedCaptions()
     return captions;
 }
 
+const QStringList &dictationVariantCaptions()
+{
+    static const QStringList captions{u"单词顺序听写"_s, u"听出哪词写哪词"_s, u"句子自由拼写"_s};
+    return captions;
+}
+
 namespace {
 
 QString elementName(const MenuArray &array, int index)

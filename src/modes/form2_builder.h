@@ -33,6 +33,10 @@ protected:
 const QStringList &readCountCaptions();
 const QStringList &pauseCaptions();
 const QStringList &speedCaptions();
+// The three rows that begin each dictation settings menu, in row order: row 0 the
+// word-order dictation (study mode 4), row 1 write what you hear with its slot-picking
+// panel (mode 11), row 2 the whole-sentence spelling (mode 7).
+const QStringList &dictationVariantCaptions();
 
 class MenuBuilder
 {

@@ -12,8 +12,7 @@ void Form2::buildOtherMenus()
 {
     {
         MenuBuilder m = MenuBuilder::topMenu(*this, PenModeSet, "PenModeSet", u"自由拼写设置"_s);
-        m.options(PenWriteModeSet, 0, {u"单词顺序听写"_s, u"句子自由拼写"_s, u"听出哪词写哪词"_s},
-                  &Form2::PenWriteModeSet_Click);
+        m.options(PenWriteModeSet, 0, dictationVariantCaptions(), &Form2::PenWriteModeSet_Click);
         m.separator();
         MenuBuilder spelling = m.submenu(ModeSelect2, "ModeSelect2", u"选择拼写方式"_s);
         spelling.item(PenMode2, "PenMode2", u"单词拼写"_s, &Form2::PenMode2_Click);

@@ -13,7 +13,6 @@ const QStringList practiceOrTest{u"练习模式（不计分/可用鼠标代替�
                                  u"测试模式（计分/只能使用键盘输入）"_s};
 const QStringList cueOrders{u"词义-字母-读音-音标-单词"_s, u"读音-字母-音标-词义-单词"_s};
 const QStringList passMarks{u"60分"_s, u"70分"_s, u"80分"_s, u"90分"_s, u"100分"_s};
-const QStringList dictationVariants{u"单词顺序听写"_s, u"句子自由拼写"_s, u"听出哪词写哪词"_s};
 } // namespace
 
 void Form2::buildStudyMenus()
@@ -66,7 +65,7 @@ void Form2::buildStudyMenus()
     }
     {
         MenuBuilder m = MenuBuilder::topMenu(*this, BackSet, "BackSet", u"逆向听写设置"_s);
-        m.options(BackWriteModeSet, 0, dictationVariants, &Form2::BackWriteModeSet_Click);
+        m.options(BackWriteModeSet, 0, dictationVariantCaptions(), &Form2::BackWriteModeSet_Click);
         m.separator();
         m.submenu(BackTestCase, "BackTestCase", u"模式选择"_s)
             .options(BackTestSet, 0, practiceOrTest, &Form2::BackTestSet_Click);
@@ -126,7 +125,7 @@ void Form2::buildStudyMenus()
     }
     {
         MenuBuilder m = MenuBuilder::topMenu(*this, WriteSet, "WriteSet", u"听写测试设置"_s);
-        m.options(LookWriteModeSet, 0, dictationVariants, &Form2::LookWriteModeSet_Click);
+        m.options(LookWriteModeSet, 0, dictationVariantCaptions(), &Form2::LookWriteModeSet_Click);
         m.separator();
         MenuBuilder spelling = m.submenu(ModeSelect, "ModeSelect", u"选择拼写方式"_s);
         checkable(spelling.item(WordMode2, "WordMode2", u"单词拼写"_s, &Form2::WordMode2_Click));

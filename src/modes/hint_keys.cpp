@@ -58,12 +58,7 @@ HintKeys::~HintKeys() = default;
 
 int HintKeys::SenSlotCount() const
 {
-    int slots = 0;
-    main.lesson().panels().WriteWordLine.forEach([&slots](int i, QFrame &line) {
-        if (i > 0 && !line.isHidden())
-            ++slots;
-    });
-    return slots;
+    return main.lesson().show().WordTokenCount;
 }
 
 void HintKeys::FunctionKey(int KeyCode)

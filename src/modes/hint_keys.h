@@ -22,7 +22,9 @@ public:
     // Other key codes change nothing.
     void FunctionKey(int KeyCode);
 
-    // Word slots of the current sentence (visible dictation underlines): the charge band.
+    // Word slots of the current sentence (SenWordSlotCount, also SenBlankCount): its word
+    // tokens, counted when the sentence is shown, so the charge band stays the same while
+    // the words are written.
     int SenSlotCount() const;
 
 private:

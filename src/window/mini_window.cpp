@@ -205,11 +205,6 @@ void MiniWindow::wordUp(int index, Qt::MouseButton button)
     main.playback().deferred().WordEditMode = false;
 }
 
-namespace {
-// Toggles the new-word mark of the current word while the Ctrl key is held (word study).
-void SetSenKeyWord(Form1 &) {}
-} // namespace
-
 void MiniWindow::lookUp(int index)
 {
     Words &words = main.words();
@@ -219,7 +214,7 @@ void MiniWindow::lookUp(int index)
     if (!token || token->isHidden() || token->cursor().shape() != Qt::PointingHandCursor)
         return;
     words.setCurrentWord(index);
-    SetSenKeyWord(main);
+    words.SetSenKeyWord(); // with Ctrl held, the word's new-word mark
     words.ChosenWordIndex = index;
     words.GetWord();
     words.setCurrentWord(index);

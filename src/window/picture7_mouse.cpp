@@ -36,8 +36,8 @@ bool isDragHandle(int index)
 void PanelMouse::FillInReturn()
 {
     KeyFocus &focus = main.form2().focus();
-    if (!main.Picture7(59).isHidden() && !focus.VideoWrite) {
-        ModeSwitch &modes = main.form2().modeSwitch();
+    ModeSwitch &modes = main.form2().modeSwitch();
+    if (!main.Picture7(59).isHidden() && !focus.VideoWrite && modes.TabModeIndex != StudyMode::None) {
         if (modes.TabModeIndex == StudyMode::MiniWindow) {
             enterMiniFromReturn();
         } else {

@@ -218,8 +218,10 @@ TEST_F(StartupTest, RestoresStoredOptionsIntoMembersAndMenus)
         // size; the stored size is kept for the next video lesson.
         {"the largest video size", 106, "4",
          [](Form1 &m) { return m.video().CurrentVideoSize == 4 && m.video().VideoSizeIndex == 1; }},
-        {"an ordering standard no item offers", slotField(Slot::OrderRightRes), "75",
-         [](Form1 &m) { return m.exercises().OrderRightRes == 75 && onlyChecked(m.form2().RightNum, 5, -1); }},
+        {"a stored ordering standard is not read back", slotField(Slot::OrderRightRes), "75",
+         [](Form1 &m) { return m.exercises().OrderRightRes == 0 && onlyChecked(m.form2().RightNum, 5, -1); }},
+        {"nor is the standard of a menu item", slotField(Slot::OrderRightRes), "80",
+         [](Form1 &m) { return m.exercises().OrderRightRes == 0 && onlyChecked(m.form2().RightNum, 5, -1); }},
         {"new words True becomes highlight", slotField(Slot::ShowKeyMode), "True",
          [](Form1 &m) {
              return m.words().ShowKeyMode == "2" && checked(m.form2().nlf(4)) && m.form2().nlf(7).isVisible();
@@ -490,8 +492,10 @@ TEST_F(StartupTest, StartValuesWhereTheStoredValueIsZero)
     useDemo();
     // The first-start file holds "0" where a start-up default applies.
     Form1 &m = start();
-    EXPECT_EQ(m.exercises().OrderRightRes, 90);
-    EXPECT_TRUE(checked(m.form2().RightNum(1)));
+    // The ordering standard's slot takes its default, but the standard itself is none.
+    EXPECT_EQ(m.Slots.TM(Slot::OrderRightRes), "90");
+    EXPECT_EQ(m.exercises().OrderRightRes, 0);
+    EXPECT_FALSE(checked(m.form2().RightNum(1)));
     EXPECT_EQ(m.words().WordPassNum, 10);
     EXPECT_EQ(m.words().ShowKeyMode, "2");
     EXPECT_EQ(m.library.NewBookLesson1, 100);

@@ -52,19 +52,22 @@ TEST_F(DictationMenusTest, EachSelectorRowSwitchesTheVariantEverywhere)
     struct Case
     {
         int row;
+        const char *caption;
         StudyMode mode;
         const char *writeMode;
         QWidget *StudyPanels::*panel;
     };
+    // Row 1 is the slot-picking panel, row 2 the whole-sentence box.
     const Case cases[] = {
-        {2, StudyMode::WriteWhatYouHear, "1", &StudyPanels::WriteModePicture},
-        {0, StudyMode::WordOrderDictation, "2", &StudyPanels::WriteWordModePicture},
-        {1, StudyMode::FreeSentenceSpelling, "5", &StudyPanels::BackModePicture},
+        {2, "句子自由拼写", StudyMode::WriteWhatYouHear, "1", &StudyPanels::WriteModePicture},
+        {0, "单词顺序听写", StudyMode::WordOrderDictation, "2", &StudyPanels::WriteWordModePicture},
+        {1, "听出哪词写哪词", StudyMode::FreeSentenceSpelling, "5", &StudyPanels::BackModePicture},
     };
     MenuArray *selectors[] = {&menus().LookWriteModeSet, &menus().PenWriteModeSet, &menus().BackWriteModeSet};
     // Each row chosen from each of the three menus.
     for (MenuArray *from : selectors) {
         for (const Case &c : cases) {
+            EXPECT_EQ((*from)(c.row).text(), QString::fromUtf8(c.caption)) << from->name().toStdString();
             (*from)(c.row).trigger();
             EXPECT_EQ(m().mode(), c.mode) << c.row;
             EXPECT_EQ(ex().WriteMode, QString::fromLatin1(c.writeMode));

@@ -220,7 +220,7 @@ TEST_F(FreeSpellingTest, TheTypedTextChoosesItsSlotExactMatchFirst)
     EXPECT_EQ(ex().BackWordIndex, is.value(0));
 }
 
-TEST_F(FreeSpellingTest, OneWrongTextIsChargedOnce)
+TEST_F(FreeSpellingTest, AWrongTextIsChargedOncePerEntry)
 {
     setTestMode(true);
     goTo(FiveWords);
@@ -242,23 +242,31 @@ TEST_F(FreeSpellingTest, OneWrongTextIsChargedOnce)
     EXPECT_EQ(calls.count(), 1);
     EXPECT_EQ(wrongCount(), u8("1"));
     EXPECT_EQ(score(), u8("89")) << "10 for the wrong word, 1 for the Backspace";
-    // Another wrong text of the same word counts again.
-    type(u8("y."));
+    // Deleted into and typed again, the same wrong text is a new mistake.
+    type(u8("x "));
+    EXPECT_EQ(box().text(), wrong);
     EXPECT_EQ(calls.count(), 2);
+    EXPECT_EQ(wrongCount(), u8("2"));
     EXPECT_EQ(score(), u8("79"));
+    // Another wrong text of the same word counts again (the Backspace over the selected
+    // tail costs its point, the text it deletes was counted already).
+    QTest::keyClick(&box(), Qt::Key_Backspace);
+    type(u8("y."));
+    EXPECT_EQ(calls.count(), 3);
+    EXPECT_EQ(score(), u8("68"));
     // A restart is a new attempt: the first wrong text counts again.
     ex().BackToRest();
     type(wrong + u' ');
-    EXPECT_EQ(calls.count(), 3);
+    EXPECT_EQ(calls.count(), 4);
     EXPECT_EQ(score(), u8("90"));
-    EXPECT_EQ(wrongWords().toLower(), u8("$[3]") + word.toLower() + u8("$"));
+    EXPECT_EQ(wrongWords().toLower(), u8("$[4]") + word.toLower() + u8("$"));
     // After the sentence is complete there is no slot to charge.
     box().clear();
     typeSentence();
     ASSERT_TRUE(complete());
     type(u8("abcdefgh "));
     QTest::keyClick(&box(), Qt::Key_Backspace);
-    EXPECT_EQ(calls.count(), 3);
+    EXPECT_EQ(calls.count(), 4);
 }
 
 TEST_F(FreeSpellingTest, TheHintButtonHeldShowsTheWholeSentence)

@@ -26,7 +26,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextEdit>
@@ -168,6 +170,40 @@ TEST_F(HintsTest, HintKeysChargeTheSentenceScoreByItsLength)
             EXPECT_EQ(row(2), u8(r.letters));
         }
         EXPECT_TRUE(ex().WordCueVisible);
+    }
+}
+
+// The tier belongs to the sentence: written words do not make a long sentence short.
+TEST_F(HintsTest, TheChargeTierStaysWithTheSentenceWhileItsWordsAreWritten)
+{
+    const struct {
+        int slots;
+        int written;       // words typed right and accepted before the charge
+        Qt::Key key;       // the hint key, or Key_unknown to type a wrong word
+        const char *score;
+    } rows[] = {
+        {11, 0, Qt::Key_F1, "99"},
+        {11, 6, Qt::Key_F1, "99"},
+        {11, 10, Qt::Key_F1, "99"},
+        {11, 10, Qt::Key_F5, "95"},
+        {11, 8, Qt::Key_unknown, "97"},
+        {6, 5, Qt::Key_F1, "98"},
+        {6, 5, Qt::Key_F5, "90"},
+        {6, 4, Qt::Key_unknown, "95"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.slots << " slots, " << r.written << " written, key " << r.key);
+        openWords(r.slots, true);
+        const QStringList sentence = words(r.slots);
+        for (int i = 0; i < r.written; ++i)
+            QTest::keyClicks(&input(), sentence.at(i) + u' ');
+        ASSERT_EQ(ex().WriteWordIndex, r.written + 1);
+        ASSERT_EQ(score(), u8("100"));
+        if (r.key == Qt::Key_unknown)
+            QTest::keyClicks(&input(), sentence.at(r.written).left(2) + u'q');
+        else
+            key(r.key);
+        EXPECT_EQ(score(), u8(r.score));
     }
 }
 
@@ -407,19 +443,81 @@ TEST_F(HintsTest, WholeSentenceHintsOfWriteWhatYouHear)
     EXPECT_EQ(score(), u8("80"));
     EXPECT_EQ(label("WordCueCountLabel"), u8("2"));
 
+    // The panel's two hint buttons do what the keys do, and stand on the panel in view.
+    ImageButton &englishHint = p().button(QStringLiteral("CueEnglishCommand"));
+    ImageButton &chineseHint = p().button(QStringLiteral("CueChineseCommand"));
+    for (ImageButton *button : {&englishHint, &chineseHint}) {
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_FALSE(button->accessibleName().isEmpty());
+        EXPECT_TRUE(p().WriteModePicture->rect().contains(button->geometry())) << button->objectName().toStdString();
+        EXPECT_GT(button->width(), 10);
+    }
+    ex().SetWriteSenEnglishLabel();
+    p().WriteSenChineseLabel->setText(m().Label1(114).text());
+    QTest::mouseClick(&chineseHint, Qt::LeftButton);
+    EXPECT_EQ(p().WriteSenChineseLabel->text(), u8("早上好。"));
+    EXPECT_EQ(score(), u8("80"));
+    QTest::mouseClick(&englishHint, Qt::LeftButton);
+    EXPECT_EQ(answer.toPlainText(), u8("Good morning."));
+    EXPECT_EQ(score(), u8("70"));
+    EXPECT_EQ(label("WordCueCountLabel"), u8("3"));
+
     // The English switch: on shows the sentence and charges the hint, off masks it free.
     QLabel *english = p().label(QStringLiteral("EnglishCheckImage"));
     ASSERT_NE(english, nullptr);
+    const auto shows = [english, this](const char *picture) {
+        const QImage file(home + u8(picture));
+        return !file.isNull() && english->pixmap().toImage() == file.convertToFormat(english->pixmap().toImage().format());
+    };
     QTest::mouseClick(english, Qt::LeftButton);
     EXPECT_EQ(ex().WriteEnglishCheck, 1);
     EXPECT_EQ(ex().EnglishCheckImage, u8("\\Bitmap\\check_1.jpg"));
+    EXPECT_TRUE(shows("/Bitmap/check_1.jpg"));
     EXPECT_EQ(m().form2().SetEnglishText->text(), u8("隐藏英文"));
-    EXPECT_EQ(score(), u8("70"));
+    EXPECT_EQ(score(), u8("60"));
     QTest::mouseClick(english, Qt::LeftButton);
     EXPECT_EQ(ex().WriteEnglishCheck, 0);
+    EXPECT_TRUE(shows("/Bitmap/check_0.jpg"));
     EXPECT_EQ(m().form2().SetEnglishText->text(), u8("显示英文"));
     EXPECT_NE(answer.toPlainText(), u8("Good morning."));
-    EXPECT_EQ(score(), u8("70"));
+    EXPECT_EQ(score(), u8("60"));
+
+    // The menu item switches the picture too, and charges nothing.
+    m().form2().SetEnglishText->trigger();
+    EXPECT_EQ(ex().WriteEnglishCheck, 1);
+    EXPECT_TRUE(shows("/Bitmap/check_1.jpg"));
+    EXPECT_EQ(m().form2().SetEnglishText->text(), u8("隐藏英文"));
+    EXPECT_EQ(score(), u8("60"));
+    m().form2().SetEnglishText->trigger();
+    EXPECT_EQ(ex().WriteEnglishCheck, 0);
+    EXPECT_TRUE(shows("/Bitmap/check_0.jpg"));
+    EXPECT_EQ(m().form2().SetEnglishText->text(), u8("显示英文"));
+}
+
+// A press in the whole-sentence box: the right button opens the panel's menu (not the
+// editor's), the left one pauses the lesson sound; both hide the word card.
+TEST_F(HintsTest, PressesInTheSentenceBoxOfWriteWhatYouHear)
+{
+    open({record(LessonBuilders::english({u8("Good"), u8("morning")}), u8("早上好。"))}, false,
+         StudyMode::WriteWhatYouHear);
+    QWidget *box = p().WriteText->viewport();
+    QMenu *menu = m().form2().PenModeSet;
+    m().words().WordCardShown = true;
+    QTest::mousePress(box, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->title(), u8("自由拼写设置"));
+    EXPECT_FALSE(m().words().WordCardShown);
+    QTest::mouseRelease(box, Qt::RightButton, {}, QPoint(5, 5));
+    menu->hide();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && qobject_cast<QMenu *>(w) && w != menu) << "no editor menu";
+
+    m().Timer25(21).setEnabled(true); // a timed step of the playing sentence
+    m().words().WordCardShown = true;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(m().words().WordCardShown);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(m().Timer25(21).enabled()) << "the lesson sound is paused";
 }
 
 } // namespace

@@ -52,11 +52,12 @@ protected:
     }
 
     // Starts the window in the ordering mode at `sentence`, with the completion standard
-    // `standard` (the start-up's is the stored one, 90 by default).
+    // `standard` (the start-up's is 0 whatever the settings file holds).
     void startOrdering(int sentence, double standard = 0)
     {
         start({.show = true, .quiet = true});
         ASSERT_EQ(m().CurrentBook, Book);
+        EXPECT_EQ(m().exercises().OrderRightRes, 0);
         m().exercises().OrderRightRes = standard;
         m().form2().AutoNextLesson->setChecked(false);
         m().setMode(StudyMode::Ordering);
@@ -202,6 +203,21 @@ TEST_F(OrderingTest, SentenceBelowTheStandardIsOrderedAgain)
     EXPECT_EQ(ord().OrderMistakes(), 0);
     for (int k = 1; k <= 5; ++k)
         EXPECT_FALSE(chip(k).isHidden());
+}
+
+// With the start-up's standard any accuracy above 0 passes: five chips and four mistakes
+// (55 %) finish the sentence.
+TEST_F(OrderingTest, TheStartUpStandardPassesEveryAccuracyAboveZero)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou));
+    for (const char *word : {"you", "Lucy", "meet", "to", "Nice", "to", "meet", "you", "Lucy"})
+        click(u8(word));
+    ASSERT_TRUE(done());
+    EXPECT_EQ(label(248), QStringLiteral("55%"));
+    EXPECT_TRUE(label(61).startsWith(u8("本句正确率：55%，您已完成本句排序"))) << label(61).toStdString();
+    EXPECT_EQ(label(249), QStringLiteral("1"));
+    QTest::mouseClick(p().OrderModePicture, Qt::LeftButton, {}, QPoint(5, p().OrderModePicture->height() - 5));
+    EXPECT_EQ(m().f, NiceToMeetYou + 1);
 }
 
 TEST_F(OrderingTest, ResetKeepsTheOrderAndTheClicks)

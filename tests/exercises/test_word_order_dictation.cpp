@@ -213,7 +213,7 @@ TEST_F(WordOrderDictationTest, TypedInputIsCheckedLetterByLetter)
     }
 }
 
-TEST_F(WordOrderDictationTest, OneWrongTextIsChargedOnce)
+TEST_F(WordOrderDictationTest, AWrongTextIsChargedOncePerEntry)
 {
     open(catSentences());
     // The wrong text, the caret moved past its selected tail, then an end mark: the text is
@@ -224,11 +224,21 @@ TEST_F(WordOrderDictationTest, OneWrongTextIsChargedOnce)
     EXPECT_EQ(score(), u8("90"));
     EXPECT_EQ(m().Label1(89).text(), u8("*1*"));
     EXPECT_EQ(box().text(), u8("Thx"));
-    // A second, different wrong text is a second mistake.
+    // Deleted into and typed again, the same wrong text is a new mistake.
     QTest::keyClick(&box(), Qt::Key_Backspace);
-    type(u8("y"));
+    type(u8("x"));
     EXPECT_EQ(score(), u8("80"));
     EXPECT_EQ(m().Label1(89).text(), u8("*1*1*"));
+    // The whole box cleared and the text typed from its start again: once more.
+    box().clear();
+    type(u8("thx"));
+    EXPECT_EQ(score(), u8("70"));
+    // A different wrong text is a mistake of its own.
+    QTest::keyClick(&box(), Qt::Key_Backspace);
+    type(u8("y"));
+    EXPECT_EQ(score(), u8("60"));
+    EXPECT_EQ(m().Label1(89).text(), u8("*1*1*1*1*"));
+    EXPECT_EQ(p().label(QStringLiteral("WrongCountLabel"))->text(), u8("4"));
 }
 
 TEST_F(WordOrderDictationTest, ElevenSlotsAndFortyMistakesEndAtZero)

@@ -255,6 +255,34 @@ TEST_F(LessonOpenerTest, PoolsGrowForALongerLessonAndAreReusedByAShorterOne)
     EXPECT_GE(panels.CurrentWordSenLabel.UBound(), 30);
 }
 
+// The longest sentence is the one with the most "^" in its English field, from two "^" on;
+// ties keep the earlier one.
+TEST_F(LessonOpenerTest, LongestSentenceNeedsTwoMarks)
+{
+    const QString six = english({"A", "b", "c", "d", "e", "f"}, u8("?"));
+    const struct {
+        const char *what;
+        QStringList englishFields;
+        int index;
+    } rows[] = {
+        {"no field with two marks", {u8("Hello^"), u8("World")}, 0},
+        {"one token is enough", {u8("Hello^"), u8("^Hi$hi$$$$$^")}, 2},
+        {"the most marks", {u8("^Hi$hi$$$$$^"), six, english({"Good", "day"})}, 2},
+        {"a tie keeps the first", {english({"Good", "day"}), english({"Nice", "day"})}, 1},
+    };
+    int lesson = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        QStringList records;
+        for (const QString &field : row.englishFields)
+            records << record(field, u8("句子"));
+        writeLesson(Book, ++lesson, records);
+        open(Book, lesson);
+        EXPECT_EQ(opener().LongestSenIndex, row.index);
+        EXPECT_EQ(opener().LongestSenCount, row.index ? int(row.englishFields.at(row.index - 1).count(u'^')) : 0);
+    }
+}
+
 TEST_F(LessonOpenerTest, EmptyLessonsAndSentencesOpenToAClearState)
 {
     writeLesson(Book, 1, {record(english({"One"}), u8("一")), record(english({"Two"}), u8("二"))});

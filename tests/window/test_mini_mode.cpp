@@ -580,4 +580,37 @@ TEST_F(MiniModeTest, AnEmptyLessonInMiniModeShowsAnEmptyStrip)
     EXPECT_EQ(main().mode(), StudyMode::SentenceStudy);
 }
 
+// The fill-in opened for one word from the mini window: with its return prompt showing, a
+// click on the panel's background goes back to the mini window; from another tab mode, to
+// that mode.
+TEST_F(MiniModeTest, TheFillInsReturnPromptLeadsBackToTheMiniWindow)
+{
+    const struct {
+        const char *what;
+        StudyMode tab;
+        StudyMode after;
+    } rows[] = {
+        {"from the mini window", StudyMode::MiniWindow, StudyMode::MiniWindow},
+        {"from sentence study", StudyMode::SentenceStudy, StudyMode::SentenceStudy},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        main().setMode(StudyMode::SentenceFillIn);
+        menus().modeSwitch().ModeSelect();
+        QWidget *panel = main().lesson().panels().CurrentWordModePicture;
+        ASSERT_TRUE(panel->isVisible());
+        menus().modeSwitch().TabModeIndex = row.tab;
+        main().Picture7(59).show();
+        const QPoint background(5, panel->height() - 5);
+        ASSERT_EQ(panel->childAt(background), nullptr);
+        QTest::mouseClick(panel, Qt::LeftButton, {}, background);
+        EXPECT_EQ(main().mode(), row.after);
+        if (row.after == StudyMode::MiniWindow) {
+            EXPECT_TRUE(strip().MiniModePicture()->isVisible());
+            EXPECT_EQ(main().size(), strip().MiniModePicture()->size());
+            mini().MiniClose();
+        }
+    }
+}
+
 } // namespace
