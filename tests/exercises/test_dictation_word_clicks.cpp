@@ -13,11 +13,13 @@
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
+#include "platform/rich_text_box.h"
 #include "platform/text_codec.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
 #include "window/mini_mode.h"
 #include "window/mini_window.h"
+#include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 #include "words/words.h"
 
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -100,6 +103,16 @@ protected:
             QTest::keyRelease(&m(), Qt::Key_Control);
     }
 
+    // The pointer moved onto `target` without a button held, delivered at once (a move of
+    // the test cursor may reach the window only with a later event).
+    void move(QWidget *target, QPoint pos)
+    {
+        closeBoxes();
+        QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(target->mapToGlobal(pos)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
     // The new-word mark round trip on one word: a plain right click looks it up and leaves
     // the file as it is, Ctrl with it marks the token, a second one restores the text.
     void expectMarkToggles(QWidget *target, const QString &token, QPoint pos = QPoint(2, 2))
@@ -148,14 +161,14 @@ TEST_F(DictationWordClicksTest, WordOrderDictationWrittenWords)
     // held card is not hidden.
     m().Timer25(26).setEnabled(false);
     ex().HoverLabelIndex = 0;
-    QTest::mouseMove(&p().WriteWordLabel(5), QPoint(3, 3));
+    move(&p().WriteWordLabel(5), QPoint(3, 3));
     EXPECT_TRUE(m().Timer25(26).enabled());
     EXPECT_EQ(ex().HoverLabelIndex, 5);
     m().Timer25(26).setEnabled(false);
-    QTest::mouseMove(&p().WriteWordLabel(5), QPoint(4, 4));
+    move(&p().WriteWordLabel(5), QPoint(4, 4));
     EXPECT_FALSE(m().Timer25(26).enabled());
     m().chrome().mouse().WordCardHold() = true;
-    QTest::mouseMove(&p().WriteWordLabel(1), QPoint(3, 3));
+    move(&p().WriteWordLabel(1), QPoint(3, 3));
     EXPECT_FALSE(m().Timer25(26).enabled());
     EXPECT_EQ(ex().HoverLabelIndex, 1);
 }

@@ -197,7 +197,7 @@ TEST_F(HintsTest, TheChargeTierStaysWithTheSentenceWhileItsWordsAreWritten)
         const QStringList sentence = words(r.slots);
         for (int i = 0; i < r.written; ++i)
             QTest::keyClicks(&input(), sentence.at(i) + u' ');
-        ASSERT_EQ(ex().WriteWordIndex, r.written + 1);
+        ASSERT_EQ(ex().WriteWordIndex, 2 * r.written + 1); // a blank between the words
         ASSERT_EQ(score(), u8("100"));
         if (r.key == Qt::Key_unknown)
             QTest::keyClicks(&input(), sentence.at(r.written).left(2) + u'q');

@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/hint_keys.h"
@@ -52,9 +53,7 @@ protected:
     {
         m().setMode(studyMode(mode));
         ex().WriteTestMode = testMode;
-        p().WriteWordLine.forEach([](int, QFrame &line) { line.hide(); });
-        for (int i = 1; i <= slots; ++i)
-            p().WriteWordLine(i).show();
+        m().lesson().show().WordTokenCount = slots; // the sentence's word slots
         p().label(StudyMode::WordOrderDictation, QStringLiteral("SenFractionLabel"))->setText(QStringLiteral("100"));
         p().label(StudyMode::WordOrderDictation, QStringLiteral("NextCueCountLabel"))->setText(QStringLiteral("0"));
         p().label(StudyMode::WordOrderDictation, QStringLiteral("WordCueCountLabel"))->setText(QStringLiteral("0"));
