@@ -154,7 +154,7 @@ void Startup::restoreAfterLesson(Form1 &main)
     const bool test = number(WriteTestMode) != 0;
     ex.WriteTestMode = test ? 1 : 0;
     menus.WriteSetNum(2).setVisible(!test);
-    main.Label1(71).setVisible(!test); // the word-order panel's sentence counter
+    main.Label1(71).show(); // the word-order panel's sentence counter, in both modes
     menus.PenStudySet(0).setChecked(!test);
     menus.PenStudySet(1).setChecked(test);
     menus.BackTestSet(0).setChecked(!test);

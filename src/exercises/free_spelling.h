@@ -82,6 +82,10 @@ Q_SIGNALS:
     // The chosen slot's word was counted as wrong (WrongWordList was called for it).
     void wrongWordCounted(int slot);
 
+public:
+    // The slot marker Picture7(24) under slot k, `gapTwips` below it (scaled or not).
+    void placeMarker(int k, int gapTwips, bool scaled);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -91,7 +95,6 @@ private:
     // One mistake of `slot` counted and charged by the slot tier in test mode.
     void chargeWrongWord(int slot, int rightLetters);
     void showMarker();
-    void placeMarker(int k, int gapTwips, bool scaled);
     void nextSentence();
     void typedFill(bool oneLetter); // "=" and "\": fill the chosen word, or one more letter
     void openHintBox(int left, int top);

@@ -271,9 +271,14 @@ void HintBox::placeUnderTyping(bool keep)
         keepInside();
 }
 
-void HintBox::PlaceCueBox()
+void HintBox::placeAtCueWord()
 {
     placeUnder(main.playback().deferred().CueWordIndex, 1700);
+}
+
+void HintBox::PlaceCueBox()
+{
+    placeAtCueWord();
     if (main.Picture7(5).isHidden())
         WordCuePicture->show();
     WordCuePicture->raise();

@@ -42,6 +42,9 @@ public:
     void SetOrderWidth();
     void SetCueWidth();
     void PlaceCueBox();
+    // The box under the hint word CueWordIndex, kept inside the window; shown or hidden
+    // as it was.
+    void placeAtCueWord();
     // The box's right edge at least 180 twips inside the window.
     void keepInside();
     // Write what you hear: the box under its typing strip, then kept inside the window

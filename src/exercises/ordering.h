@@ -77,11 +77,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The slot marker Label1(68) on the next blank of the answer row (hidden when none).
+    void placeMarker();
 
 private:
     void setUp();
     void watchRows();
-    void placeMarker();
     void sentenceFinished();
     void lessonEnd();
     void lookUpChip(int k);

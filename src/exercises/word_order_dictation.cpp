@@ -84,14 +84,20 @@ QLineEdit *WordOrderDictation::box() const
     return main.lesson().panels().WriteWordText;
 }
 
-void WordOrderDictation::showLevelTip()
+void WordOrderDictation::placeLevelTip()
 {
     QWidget *tip = main.words().Form26;
     QLineEdit *typing = box();
-    if (tip && typing && typing->isVisible()) {
+    if (tip && typing) {
         const QPoint at = typing->mapTo(&main, QPoint(main.tw(15 * main.DpiRatio), -tip->height()));
         tip->move(tip->isWindow() ? main.mapToGlobal(at) : at);
     }
+}
+
+void WordOrderDictation::showLevelTip()
+{
+    if (QLineEdit *typing = box(); typing && typing->isVisible())
+        placeLevelTip();
     main.exercises().Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
 }
 

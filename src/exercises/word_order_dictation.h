@@ -45,6 +45,8 @@ public:
     // The word-level tip window Form26 placed at the typing box, just above it (over the
     // box it would hide the typed letters), and shown when "提示单词级别" is ticked.
     void showLevelTip();
+    // Only its place at the typing box (the re-layout moves it with the box).
+    void placeLevelTip();
     // One wrong letter of the current word: the wrong tail selected, charged, listed.
     void WordCheck();
 

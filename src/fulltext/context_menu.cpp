@@ -30,8 +30,8 @@ void FullTextMouse::SetAllMenu()
     // Actions, not options: never left with a check mark.
     for (int i : {0, 1})
         menus.nlf(i).setChecked(false);
-    // Popped up like the other settings menus: a modal run of it from inside a mouse
-    // handler did not show on every platform.
+    // Modal: the chosen item's handler has run when this returns, so the callers' steps
+    // after the menu see what it did.
     if (menus.AllModeSet)
-        menus.AllModeSet->popup(QCursor::pos());
+        menus.AllModeSet->exec(QCursor::pos());
 }

@@ -107,6 +107,11 @@ public:
     // The text panel: one row per sentence, the English (wrapped at SentenceRowWrapWidth)
     // with the Chinese under it, stacked in lesson order.
     void placeSentenceRows();
+    // Row k of the text panel from the full text's flow: its English block `width` wide
+    // and `height` high (the sentence's widest line and its lines in the full text), the
+    // Chinese under it; `gap` between rows and `chineseGap` above the Chinese. `bottom`
+    // is the foot of the row above and becomes this row's.
+    void placeRecallBlock(int k, int width, int height, int gap, int chineseGap, int &bottom);
     // Every layout of the open lesson: the full text by SetEnglishMode, the sentence rows
     // and the scroll bars; run after each lesson opening and when the panels resize.
     void layoutLesson();

@@ -152,6 +152,10 @@ void FullText::ShowEnglishChinese()
     const int chineseGap = panels.px(m_main.AllYaHei ? 30 : 75);
     int n = 1;
     int textEnd = 0;
+    // The text panel's rows take each sentence's size in this flow.
+    int sentenceTop = opener.AllWordCount >= 1 ? r.AllWordTextLabel(0).y() : 0;
+    int widest = 0;
+    int recallBottom = panels.px(FirstTop) - panels.px(75);
     for (int i = 1; i <= opener.AllWordCount; ++i) {
         RowLabel &before = r.AllWordTextLabel(i - 1);
         RowLabel &label = r.AllWordTextLabel(i);
@@ -160,12 +164,18 @@ void FullText::ShowEnglishChinese()
             // The closed sentence's terminator heads this one, under its Chinese line.
             before.move(lineStart + panels.px(15), bottomOf(r.AllChineseLabel(n - 1)) + panels.px(75));
             placeHead(panels, r, n, before.y(), label.height());
+            sentenceTop = before.y();
+            widest = 0;
         }
         label.move(rightOf(before), before.y());
         label.show();
         if (rightOf(label) > limit && passesLetterTest(label))
             label.move(lineStart, bottomOf(before) + panels.px(30));
+        if (!isTerminator(label))
+            widest = std::max(widest, rightOf(label) - lineStart);
         if (isTerminator(label)) {
+            placeRecallBlock(n, widest, r.AllWordTextLabel(0).height() + label.y() - sentenceTop, panels.px(75), chineseGap,
+                             recallBottom);
             RowLabel &line = r.AllChineseLabel(n);
             FullTextFlow::wrapChinese(line, ChineseLineWidth, chineseLine, panels.px(45));
             line.move(lineStart, bottomOf(before) + chineseGap);
@@ -193,6 +203,10 @@ void FullText::OnlyShowEnglish()
     const int count = opener.AllWordCount;
     int n = 1;
     int textEnd = 0;
+    // The text panel's rows take each sentence's size in this flow.
+    int sentenceTop = count >= 1 ? r.AllWordTextLabel(0).y() : 0;
+    int widest = 0;
+    int recallBottom = panels.px(FirstTop) - panels.px(60);
     for (int i = 1; i <= count; ++i) {
         RowLabel &before = r.AllWordTextLabel(i - 1);
         RowLabel &label = r.AllWordTextLabel(i);
@@ -206,7 +220,14 @@ void FullText::OnlyShowEnglish()
             if (i > 2)
                 FullTextFlow::placeNote(panels, r.NoteImage(n - 1), r.AllWordTextLabel(i - 2), before.y());
             placeHead(panels, r, n, label.y(), label.height());
+            sentenceTop = label.y();
+            widest = 0;
         }
+        if (!isTerminator(label))
+            widest = std::max(widest, rightOf(label) - lineStart);
+        else
+            placeRecallBlock(n, widest, r.AllWordTextLabel(0).height() + label.y() - sentenceTop, panels.px(60),
+                             panels.px(60), recallBottom);
         placeWordLine(i);
         if (isTerminator(label))
             label.hide();

@@ -202,7 +202,7 @@ void FullTextMouse::watchArrays()
 
 bool FullTextMouse::keepWordCard() const
 {
-    return main.playback().deferred().WordEditMode;
+    return main.playback().deferred().KeepWordCard;
 }
 
 void FullTextMouse::hideWordCard()
@@ -284,8 +284,10 @@ void FullTextMouse::AllWordTextLabel_MouseUp(int Index, Qt::MouseButton Button)
             main.Timer25(k).setEnabled(false);
         deferred.WordEditMode = false;
         markers();
-        const bool alt = deferred.AllMiniWord;
-        if (Button == Qt::LeftButton) {
+        // Alt with the left button only looks the word up, like the right button: the
+        // sentence is neither played nor marked.
+        const bool alt = deferred.AllMiniWord; // AltDown
+        if (Button == Qt::LeftButton && !alt) {
             main.NoteReadSen = true;
             ++WordClickCount;
             LessonRows &r = main.lesson().opener().rows();

@@ -29,7 +29,7 @@ void FullTextMouse::AllChineseLabel_Click()
     hideWordCard();
     main.Picture7(49).hide();
     main.Timer25(26).setEnabled(false);
-    main.playback().deferred().WordEditMode = false;
+    main.playback().deferred().KeepWordCard = false;
 }
 
 // A press on the text area: a right one opens the context menu, worded for sentence f.
@@ -137,7 +137,7 @@ void FullTextMouse::AllWordModePicture_Click()
     hideWordCard();
     main.Picture7(49).hide();
     setFoc();
-    main.playback().deferred().WordEditMode = false;
+    main.playback().deferred().KeepWordCard = false;
 }
 
 void FullTextMouse::AllWordModePicture_MouseMove()

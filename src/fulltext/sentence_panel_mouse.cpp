@@ -33,7 +33,7 @@ void FullTextMouse::SenWordLabel_MouseDown(int n, Qt::MouseButton Button)
     if (isWordLabel(main.lesson().panels().SenWordLabel.at(n)))
         WordAction(n, Button == Qt::RightButton);
     main.Timer25(26).setEnabled(false);
-    deferred.WordEditMode = false;
+    deferred.KeepWordCard = false;
 }
 
 void FullTextMouse::SenWordLabel_MouseUp()

@@ -69,6 +69,50 @@ void FullText::placeSentenceRows()
     content.resize(content.width(), std::max(y + px(BottomMargin), px(BottomMargin)));
 }
 
+void FullText::placeRecallBlock(int k, int width, int height, int gap, int chineseGap, int &bottom)
+{
+    StudyPanels &panels = m_main.lesson().panels();
+    LessonRows &r = m_main.lesson().opener().rows();
+    const auto px = [&panels](double twips) { return panels.px(twips); };
+    if (k < 1 || k > m_main.AllSenCount)
+        return;
+    RowLabel &english = r.EnglishTextLabel(k);
+    english.setAutoSize(false);
+    english.setOpaque(false);
+    english.setWordWrap(height > r.AllWordTextLabel(0).height());
+    english.setGeometry(r.EnglishTextLabel(0).x(), bottom + gap, std::max(1, width), std::max(1, height));
+    // The box over the row's first line, a little wider than the block.
+    QLineEdit &box = r.Text2(k);
+    box.setFont(english.font());
+    box.setTextMargins(0, 0, 0, 0);
+    box.setAutoFillBackground(true);
+    box.setGeometry(english.x(), english.y(), english.width() + px(30),
+                    english.wordWrap() ? english.fontMetrics().height() : english.height());
+    box.raise();
+    RowLabel &horn = r.HornImage(k);
+    horn.move(std::max(0, english.x() - horn.width() - px(30)), english.y() + r.EnglishTextLabel(0).height() / 2 - horn.height() / 2);
+    const int blockBottom = english.y() + english.height();
+    r.SenLine(k).setLine(english.x(), english.x() + english.width(), blockBottom, blockBottom);
+
+    RowLabel &chinese = r.ChineseTextLabel(k);
+    bottom = blockBottom;
+    if (!chinese.caption().isEmpty()) {
+        const int limit = ChineseLineWidth;
+        chinese.fitTo(limit);
+        if (chinese.wordWrap())
+            chinese.resize(limit, chinese.wrappedHeight(limit));
+        chinese.move(r.ChineseTextLabel(0).x(), blockBottom + chineseGap);
+        chinese.raise();
+        bottom = chinese.y() + chinese.height();
+    }
+    RowLabel &pad = r.ChinesePointLabel(k);
+    pad.setAutoSize(false);
+    pad.setGeometry(chinese.x(), chinese.y() - px(15), chinese.width(), chinese.height() + px(75));
+    pad.lower();
+    QWidget &content = *panels.MainPicture;
+    content.resize(content.width(), bottom + px(180));
+}
+
 void FullText::layoutLesson()
 {
     ++LayoutRuns;

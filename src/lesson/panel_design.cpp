@@ -29,6 +29,10 @@ constexpr QRect StudyCountPlace{390, 150, 0, 300};
 constexpr QRect PositionPlace{0, 150, 0, 300};
 // A Chinese line placed under the word rows at every sentence.
 constexpr QRect ChinesePlace{390, 1800, 8000, 400};
+// The hint row above a panel's buttons; the re-layout keeps it on the panel's foot.
+constexpr QRect HintRowPlace{390, HintRowTop, 0, 0};
+// The hint keys of the word-order dictation and the fill-in.
+constexpr const char *HintKeysLegend = "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示";
 
 constexpr Item FullText[] = {
     {"AllWordTextPicture", Kind::Area, {60, 60, 8865, 6945}, "", true},
@@ -37,6 +41,9 @@ constexpr Item FullText[] = {
 constexpr Item Sentence[] = {
     {"StudyCount", Kind::Label, StudyCountPlace, "", true},
     {"Label1(9)", Kind::Label, PositionPlace, "", true},
+    // The sentence panel's own hint, on its top line (its foot holds the note and the
+    // play button).
+    {"Label1(38)", Kind::Label, {1500, 150, 0, 300}, "点击句中单词可以查词并朗读", true},
     {"SenEnglishTextLabel", Kind::Label, {390, WordRowTop, 0, 0}, "", false},
     {"SenChineseLabel", Kind::Chinese, ChinesePlace, "", true},
     {"Label1(114)", Kind::Chinese, ChinesePlace, "", false},
@@ -80,6 +87,9 @@ constexpr Item WordDictation[] = {
     {"WordCueCountLabel", Kind::Label, {0, 0, 0, 0}, "0", false},
     {"SenFractionLabel", Kind::Label, {0, 0, 0, 0}, "100", false},
     {"Text1(2)", Kind::Input, {0, 0, 0, 0}, "", false},
+    {"Label1(42)", Kind::Label, HintRowPlace, HintKeysLegend, true},
+    // Opens the dictation's settings menu; the re-layout keeps it 820 twips from the right.
+    {"WriteSetLabel", Kind::Label, {8165, HintRowTop, 0, 0}, "设置", true},
     {"WriteCommand(1)", Kind::Button, button(0), "上一句", true},
     {"WriteCommand(9)", Kind::Button, button(0), "上一句", false},
     {"WriteCommand(2)", Kind::Button, button(1), "下一句", true},
@@ -179,7 +189,7 @@ constexpr Item ListenRecall[] = {
     {"SoundChineseModePicture", Kind::Area, {0, 1800, 8985, 4000}, "", false},
     // The prompt box under the sentence; the recall panel puts its label Label1(261) in it.
     {"Picture7(57)", Kind::Label, {390, 3000, 0, 0}, "", false},
-    {"Label1(41)", Kind::Label, {390, 5950, 0, 0}, "", true},
+    {"Label1(41)", Kind::Label, HintRowPlace, "", true},
     {"WordBackCommand", Kind::Button, button(0), "上一句", true},
     {"ClickWordModeCommand(1)", Kind::Button, button(0), "上一句", false},
     {"WordNextCommand", Kind::Button, button(1), "下一句", true},
@@ -196,6 +206,7 @@ constexpr Item FillIn[] = {
     {"Picture7(65)", Kind::Area, {4500, 545, 600, 270}, "", false},
     {"Label1(118)", Kind::Chinese, ChinesePlace, "", false},
     {"Label1(119)", Kind::Chinese, ChinesePlace, "", false},
+    {"Label1(48)", Kind::Label, HintRowPlace, HintKeysLegend, true},
 };
 
 constexpr Item Ordering[] = {

@@ -29,6 +29,8 @@ inline constexpr const char *ChineseFamily = "Noto Sans CJK SC";
 // The anchor of the word rows: token 1 starts at the right edge of element 0 (the
 // start-up puts it at fwl twips) on its top.
 inline constexpr int WordRowTop = 560;
+// The hint row of a panel (the help lines and key legends), above its buttons.
+inline constexpr int HintRowTop = 5950;
 // The design background of the panels (the start-up gives them the stored one).
 inline const QColor ViewBackground{255, 255, 255};
 inline const QColor NoticeColor{90, 90, 90};

@@ -340,6 +340,8 @@ void SentenceShow::sentenceTexts(const QString &record)
                                 ? chineseRow->caption()
                                 : SentenceSplit::split(record).chinese;
 
+    // The word card of the sentence before goes.
+    main.words().WordCardShown = false;
     p.SenEnglishTextLabel->setText(english);
     p.SenEnglishTextLabel->setAccessibleName(english);
     BuildSentenceWords();
@@ -580,6 +582,10 @@ void SentenceShow::panelResets()
                         std::max(p.px(400), p.WriteModePicture->height() - p.WriteText->y() - p.px(780)));
     main.Picture7(31).hide();
     p.WriteText->clear();
+    // The key-sentence mark: the key-sentence marking makes the sentence's words in the
+    // full text opaque.
+    const RowLabel *first = main.lesson().opener().rows().AllWordTextLabel.at(AllWordIndex + 1);
+    keySentenceIcon().setVisible(first && first->opaque());
 
     // The voice adjustment shows seconds and addresses this record by its index.
     AdjustIndex = main.f;

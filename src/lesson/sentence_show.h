@@ -36,6 +36,12 @@ public:
     // Flows the word rows of the current sentence again for the panels' current widths,
     // keeping their captions and colours (after a window size change).
     void ReflowSentenceWords();
+    // The key-sentence mark IconImage(28) of the sentence panel, after token `slot`.
+    QLabel &keySentenceIcon();
+    void placeKeySentenceIcon(int slot);
+    // After a re-flow: the dictation's typing box, its level tip and the hint box follow
+    // their words.
+    void followWordRows();
     // Places the new-word mark of word k under the middle of that word.
     void placeNewWordMark(int k);
     // Gives the Chinese overlays of the panels the place and size of their Chinese lines.

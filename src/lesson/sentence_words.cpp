@@ -4,14 +4,20 @@
 #include "app/form1.h"
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
+#include "data/slot_names.h"
 #include "exercises/exercises.h"
+#include "exercises/hint_box.h"
 #include "exercises/ordering.h"
+#include "exercises/word_order_dictation.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_split.h"
 #include "lesson/study_panels.h"
+#include "modes/form2.h"
 #include "words/words.h"
 
 #include <QFrame>
+#include <QLineEdit>
 
 namespace {
 
@@ -201,8 +207,41 @@ void SentenceShow::BuildSentenceWords()
         chip.setMargin(std::max(1, p.px(30)));
         chip.setCursor(Qt::PointingHandCursor);
     }
+    placeKeySentenceIcon(SenWordCount);
     // The ordering exercise orders its chips and lays them out.
     main.exercises().ordering().ShowClickSet();
+}
+
+QLabel &SentenceShow::keySentenceIcon()
+{
+    QLabel &icon = main.lesson().opener().IconImage(28);
+    QWidget *panel = panels().SenModePicture;
+    if (icon.parentWidget() != panel) {
+        // The key-sentence mark stands in the sentence panel after the last word.
+        const bool shown = !icon.isHidden();
+        icon.setParent(panel);
+        icon.setText(QStringLiteral("★"));
+        QPalette palette = icon.palette();
+        palette.setColor(QPalette::WindowText, QColor(230, 120, 0));
+        icon.setPalette(palette);
+        QFont font = icon.font();
+        font.setPixelSize(std::max(8, panels().px(225)));
+        icon.setFont(font);
+        icon.adjustSize();
+        icon.setAccessibleName(QStringLiteral("重点句"));
+        icon.setToolTip(QStringLiteral("重点句"));
+        icon.setVisible(shown);
+    }
+    return icon;
+}
+
+void SentenceShow::placeKeySentenceIcon(int slot)
+{
+    // 30 twips right of the last token, centred on its row and 15 twips (unscaled) higher.
+    const QLabel &last = panels().SenWordLabel(std::max(0, slot));
+    QLabel &icon = keySentenceIcon();
+    icon.move(last.x() + last.width() + panels().px(30), last.y() + last.height() / 2 - icon.height() / 2 - main.tw(15));
+    icon.raise();
 }
 
 void SentenceShow::placeNewWordMark(int k)
@@ -240,4 +279,28 @@ void SentenceShow::ReflowSentenceWords()
             underline((*row)(k), p.ClickWordLabel(k), lineThickness);
     }
     main.exercises().ordering().layoutChips();
+    placeKeySentenceIcon(std::max(1, SenWordCount));
+    followWordRows();
+}
+
+void SentenceShow::followWordRows()
+{
+    // The dictation's typing box on its word in every mode; in the dictation its level
+    // tip beside it (re-read 50 ms later) and the focus back.
+    StudyPanels &p = panels();
+    Exercises &ex = main.exercises();
+    const StudyMode mode = main.mode();
+    if (QLineEdit *typing = p.WriteWordText)
+        if (const QLabel *word = p.WriteWordLabel.at(ex.WriteWordIndex))
+            typing->move(word->pos());
+    if (mode == StudyMode::WordOrderDictation) {
+        main.Timer25(48).setEnabled(true);
+        ex.wordOrder().placeLevelTip();
+        if (main.Slots.TM(Slot::DictationWordLevel) == u"1")
+            ex.Form26Shown = true;
+        main.form2().SetFoc();
+    }
+    // The hint box under its word, kept inside the window; shown or not as it was.
+    if (mode == StudyMode::WordOrderDictation || mode == StudyMode::ListeningRecall)
+        ex.hints().placeAtCueWord();
 }

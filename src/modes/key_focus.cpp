@@ -151,6 +151,6 @@ void KeyFocus::GoAll()
             SetFoc();
         }
     }
-    play.deferred().WordEditMode = false;
+    play.deferred().KeepWordCard = false;
     VideoWrite = false;
 }

@@ -91,7 +91,13 @@ public:
     int CueWordIndex = 0;        // word slot the hint keys and the tip act on
     QString BackTipIndex;        // free-spelling slot the tip was last refreshed for
     int PlayStateNum = 0;        // readings of the current word so far (word browse)
-    bool WordEditMode = false;   // the word card stays open when the mouse moves away
+    // The word card stays up while the pointer moves over the panels: the dictations set it
+    // when they open the card after a spelling result, clicks in the panels clear it (also
+    // WordCardHold, WordCardPinned, CardKeepFlag; some handlers call it WordEditMode).
+    bool KeepWordCard = false;
+    // A field of the word card is being edited in its box; false ends an edit. The card
+    // is not hidden under an open edit (the pin is KeepWordCard).
+    bool WordEditMode = false;
     bool AllMiniWord = false;    // the Alt key is held
     bool ski = false;            // a word label is held for a press-and-hold switch
     int nzc = 0;                 // full-text label last pressed

@@ -98,7 +98,7 @@ void DeferredActions::fullScreenAgain()
 
 void DeferredActions::hideWordCard()
 {
-    if (!WordEditMode)
+    if (!KeepWordCard && !WordEditMode)
         main.words().WordCardShown = false;
 }
 

@@ -110,5 +110,5 @@ void RepeatLoop::SenChineseCheckImage_Click()
 void RepeatLoop::SenModePicture_Click()
 {
     main.words().WordCardShown = false;
-    main.playback().deferred().WordEditMode = false;
+    main.playback().deferred().KeepWordCard = false;
 }

@@ -5,10 +5,15 @@
 #include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "modes/command_bar.h"
+#include "modes/form2.h"
 #include "platform/image_button.h"
+#include "platform/mouse_relay.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
 #include "window/panel_mouse.h"
+
+#include <QLabel>
 
 namespace DictationRows {
 
@@ -131,4 +136,12 @@ void PanelMouse::wireDictationRows()
     // hint of the current word, charged to the sentence's score.
     // The word-order buttons act in their panel (WordOrderDictation); the free spelling's
     // hint, restart and fill buttons on their release (FreeSpelling).
+
+    // The dictation's "设置" opens its settings menu, as its settings icon does.
+    if (QLabel *settings = panels.label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel"))) {
+        settings->setCursor(Qt::PointingHandCursor);
+        auto *relay = new MouseRelay(settings);
+        relay->watch(settings, 0, false);
+        QObject::connect(relay, &MouseRelay::Click, settings, [this](int) { main.form2().commandBar().Image10_Click(3); });
+    }
 }

@@ -5,6 +5,9 @@
 #include "app/form1.h"
 #include "data/book_kinds.h"
 #include "exercises/exercises.h"
+#include "exercises/fill_in.h"
+#include "exercises/free_spelling.h"
+#include "exercises/ordering.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "lesson/panel_design.h"
@@ -16,7 +19,9 @@
 #include "video/video.h"
 #include "window/window_chrome.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -82,6 +87,58 @@ void WindowLayout::wordPanels()
     if (BookKinds::isPictureBook(main.CurrentBook))
         p.ImageModePicture->resize(p.TextModePicture->width() + px(15),
                                    std::max(0, p.TextModePicture->height() - px(15)));
+
+    hintRows();
+    fillInWord();
+    slotMarkers();
+    panelFrames();
+}
+
+void WindowLayout::hintRows()
+{
+    // The help lines and key legends stay on their panels' hint row, above the buttons;
+    // the dictation's "设置" 820 twips short of its panel's right edge.
+    StudyPanels &p = panels();
+    const int rise = px(PanelDesign::PanelArea.height() - PanelDesign::HintRowTop);
+    const std::pair<QWidget *, int> rows[] = {{p.ClickWordModePicture, 41},
+                                              {p.WriteWordModePicture, 42},
+                                              {p.CurrentWordModePicture, 48}};
+    for (const auto &[panel, n] : rows)
+        if (QLabel *line = main.Label1.at(n); line && panel && line->parentWidget() == panel)
+            line->move(line->x(), panel->height() - rise);
+    if (QLabel *settings = p.label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel")))
+        settings->move(p.WriteWordModePicture->width() - px(820), p.WriteWordModePicture->height() - rise);
+    // The fill-in's word ordinal on the top line, at the right like the other counters.
+    if (QLabel *ordinal = main.Label1.at(49); ordinal && ordinal->parentWidget() == p.CurrentWordModePicture)
+        ordinal->move(p.CurrentWordModePicture->width() - ordinal->width() - px(PanelDesign::CounterRightGap),
+                      main.Label1(43).y());
+}
+
+void WindowLayout::fillInWord()
+{
+    // The hint lines first: the typing box and the tips read their places.
+    Exercises &ex = main.exercises();
+    ex.SetCue();
+    // The typing box on the fill word, never narrower than a letter; its underline under
+    // it. The box follows its word whether or not hint lines show.
+    StudyPanels &p = panels();
+    const int k = ex.CurrentWriteIndex;
+    const QLabel *word = k >= 1 && k <= main.lesson().show().SenWordCount ? p.SenWordLabel.at(k) : nullptr;
+    if (!word)
+        return;
+    QLineEdit &box = ex.fillIn().CurrentWordWriteText();
+    box.setGeometry(word->x(), word->y(), std::max(word->width(), main.Label1(60).width()), word->height());
+    if (QFrame *line = p.CurrentWordSenLine.at(k))
+        if (const QFrame *under = p.WriteWordLine.at(k))
+            line->setGeometry(under->geometry());
+}
+
+void WindowLayout::slotMarkers()
+{
+    // The free spelling's slot marker under its slot, the ordering's on its next blank.
+    Exercises &ex = main.exercises();
+    ex.freeSpelling().placeMarker(ex.BackWordIndex, 15, true);
+    ex.ordering().placeMarker();
 }
 
 void WindowLayout::closingCalls()

@@ -141,7 +141,7 @@ bool MiniWindow::eventFilter(QObject *watched, QEvent *event)
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
-    bool &cardHold = main.playback().deferred().WordEditMode; // WordCardHold
+    bool &cardHold = main.playback().deferred().KeepWordCard; // WordCardHold
 
     if (watched == Image15) {
         if (type == QEvent::MouseButtonPress) {
@@ -187,7 +187,7 @@ bool MiniWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MiniWindow::wordMove(int index)
 {
-    const bool cardHold = main.playback().deferred().WordEditMode;
+    const bool cardHold = main.playback().deferred().KeepWordCard;
     const QString caption = MiniEnglishTextLabel(index).text();
     const char16_t first = caption.isEmpty() ? u' ' : caption.front().toLower().unicode();
     if (!cardHold && index != mini.HoverWordIndex && first >= u'a' && first <= u'z')
@@ -202,7 +202,7 @@ void MiniWindow::wordUp(int index, Qt::MouseButton button)
     else if (button == Qt::RightButton)
         lookUp(index);
     main.Timer25(26).setEnabled(false);
-    main.playback().deferred().WordEditMode = false;
+    main.playback().deferred().KeepWordCard = false;
 }
 
 void MiniWindow::lookUp(int index)

@@ -48,7 +48,7 @@ PanelMouse::~PanelMouse() = default;
 
 bool &PanelMouse::WordCardHold() const
 {
-    return main.playback().deferred().WordEditMode;
+    return main.playback().deferred().KeepWordCard;
 }
 
 bool &PanelMouse::WordReadMuted() const

@@ -35,7 +35,7 @@ public:
     void wireDictationRows();
 
     // --- Shared state of the panels' mouse handling ---------------------------------------
-    // WordCardHold is the playback's deferred().WordEditMode and WordReadMuted its
+    // WordCardHold is the playback's deferred().KeepWordCard and WordReadMuted its
     // deferred().ski: one flag each, shared with the word card's timers and ReadWord.
     bool &WordCardHold() const;
     bool &WordReadMuted() const;

@@ -151,6 +151,12 @@ void WindowChrome::makeFrame()
     });
     Image14.setFactory([tile](int index) { return tile(QStringLiteral("Image14"), index, FrameDesign::Border); });
     Image5.setFactory([tile](int index) { return tile(QStringLiteral("Image5"), index, FrameDesign::Border); });
+    Image8.setFactory([tile](int index) { return tile(QStringLiteral("Image8"), index, FrameDesign::Border); });
+    Image6.setFactory([tile](int index) {
+        QLabel *strip = tile(QStringLiteral("Image6"), index, FrameDesign::Separator);
+        strip->lower(); // behind the book tree and the panels it borders
+        return strip;
+    });
     Image9.setFactory([this, tile](int index) {
         QLabel *label = tile(QStringLiteral("Image9"), index, FrameDesign::Border);
         Image9Events.watch(label, index);
@@ -163,6 +169,7 @@ void WindowChrome::makeFrame()
     };
     place(FaceImage(0), FrameDesign::TitleBand);
     place(Image9(2), FrameDesign::EdgePiece);
+    place(Image9(0), FrameDesign::CornerPiece);
     QLabel &grip = Image9(1);
     place(grip, FrameDesign::CornerGrip);
     grip.setStyleSheet(QString());
@@ -170,6 +177,8 @@ void WindowChrome::makeFrame()
     grip.setAccessibleName(QStringLiteral("调整窗口大小"));
     Image14(0).resize(px(FrameDesign::BorderWidth), px(FrameDesign::CornerGrip.height));
     Image5(0).resize(px(FrameDesign::CornerGrip.width), px(FrameDesign::BorderWidth));
+    Image8(0).setGeometry(0, px(FrameDesign::LeftBorderTop), px(FrameDesign::BorderWidth), px(FrameDesign::CornerGrip.height));
+    Image6(0).resize(px(FrameDesign::SeparatorWidth), px(FrameDesign::CornerGrip.height));
 
     const auto button = [this, &place](const QString &name, const QString &accessible, const Place &design, Glyph glyph) {
         auto *b = new ImageButton(&m_main);
@@ -233,6 +242,18 @@ void WindowChrome::tileFrame()
     right.setGeometry(W - right.width(), 0, right.width(), H);
     QLabel &bottom = Image5(0);
     bottom.setGeometry(0, H - bottom.height(), W, bottom.height());
+    QLabel &left = Image8(0);
+    left.setGeometry(0, left.y(), left.width(), std::max(0, H - left.y()));
+    QLabel &corner = Image9(0);
+    corner.move(0, H - corner.height());
+    // The separator from the panels' top down to 400 twips above the bottom.
+    QLabel &separator = Image6(0);
+    const int top = m_main.lesson().panels().AllWordModePicture->y();
+    separator.setGeometry(px(FrameDesign::SeparatorLeft), top, separator.width(),
+                          std::max(0, H - px(FrameDesign::SeparatorFoot) - top));
+    separator.lower();
+    for (QLabel *edge : {&left, &corner, &right, &bottom})
+        edge->raise();
     Image9(1).raise();
     for (ImageButton *b : {ExitCommand, MaxCommand, NormalCommand, MiniCommand})
         b->raise();

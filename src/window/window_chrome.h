@@ -50,8 +50,10 @@ public:
     ImageButton *NormalCommand = nullptr;
     ImageButton *MiniCommand = nullptr;
     ControlArray<QLabel> FaceImage{"FaceImage", {0, 0}}; // title-bar tiles: drag handles and double-click targets
-    ControlArray<QLabel> Image9{"Image9", {0, 2}};    // 1 the corner resize grip, 2 the top-right edge piece
+    ControlArray<QLabel> Image9{"Image9", {0, 2}};    // 0 the bottom-left corner, 1 the corner resize grip, 2 the top-right edge piece
     ControlArray<QLabel> Image14{"Image14", {0, 0}};   // right border tiles
+    ControlArray<QLabel> Image8{"Image8", {0, 0}};    // left border tiles
+    ControlArray<QLabel> Image6{"Image6", {0, 0}};    // separator strip at the left pane's right edge
     ControlArray<QLabel> Image5{"Image5", {0, 0}};    // bottom border tiles
     MouseRelay FaceImageEvents;
     MouseRelay Image9Events;

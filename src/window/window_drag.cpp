@@ -119,6 +119,7 @@ void WindowChrome::resizeHandleMove(QWidget &handle, ResizeEdge edge, Qt::MouseB
     const auto hide = [](int, QLabel &tile) { tile.hide(); };
     Image14.forEach(hide);
     Image5.forEach(hide);
+    Image8.forEach(hide);
 }
 
 void WindowChrome::resizeHandleUp()
@@ -127,6 +128,7 @@ void WindowChrome::resizeHandleUp()
     const auto show = [](int, QLabel &tile) { tile.show(); };
     Image14.forEach(show);
     Image5.forEach(show);
+    Image8.forEach(show);
     storeSize();
     m_main.reference().SetPictureSize();
 }

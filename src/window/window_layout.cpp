@@ -10,6 +10,7 @@
 #include "lesson/study_panels.h"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 
 #include <algorithm>

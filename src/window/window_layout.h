@@ -1,8 +1,12 @@
 // WindowLayout: the full re-layout of the main window (WinMax) and the word-browse tag row.
 #pragma once
 
+#include <QPointer>
+
 class Form1;
+class QFrame;
 class QLabel;
+class QWidget;
 class StudyPanels;
 
 class WindowLayout
@@ -45,6 +49,9 @@ public:
     // twips. The sentence show and the re-layout wrap every sentence line by it.
     void wrapSentenceLine(QLabel &label, int wrapWidth, bool chinese);
 
+    // The frame round a study panel's contents (ModeShape(n)), made in `panel` on first use.
+    QFrame &ModeShape(int index, QWidget &panel);
+
     // The off-screen gauges whose heights are one line of English (Label1(57)) and of
     // Chinese (Label1(53)) sentence text.
     QLabel &englishGauge();
@@ -57,6 +64,10 @@ private:
     void wordPanels();           // fill-in, free spelling, ordering and write-answer rows
     void closingCalls();         // scroll, focus, video window, command rows
     void floatingAndBottomRows(); // window-level tips, first full-text row, bottom rows
+    void hintRows();              // help lines, key legends and counters on their rows
+    void fillInWord();            // the fill-in's hint lines, typing box and underline
+    void slotMarkers();           // the free-spelling and ordering slot markers
+    void panelFrames();           // the frames of the panels and the lists
 
     void ensureTagRow();
     int px(double twips) const;
@@ -64,4 +75,5 @@ private:
 
     Form1 &main;
     bool m_tagRowReady = false;
+    QPointer<QFrame> m_modeShapes[14];
 };

@@ -170,8 +170,6 @@ INSTANTIATE_TEST_SUITE_P(ChineseLines, FullTextFlow,
 TEST_F(FullTextLayoutTest, SentenceRowsStackInLessonOrderAndWrap)
 {
     open(shortLesson(), 3);
-    const int wrap = m().lesson().opener().SentenceRowWrapWidth;
-    ASSERT_GT(wrap, 0);
     int previousBottom = -1;
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
@@ -181,8 +179,6 @@ TEST_F(FullTextLayoutTest, SentenceRowsStackInLessonOrderAndWrap)
         EXPECT_FALSE(chinese.isHidden());
         EXPECT_GT(english.y(), previousBottom);
         EXPECT_GE(chinese.y(), english.y() + english.height());
-        EXPECT_LE(english.width(), wrap);
-        EXPECT_LE(chinese.width(), wrap);
         EXPECT_LE(chinese.y() + chinese.height(), p().MainPicture->height());
         // The English box lies over its row's first line and ends above the Chinese.
         const QLineEdit &box = rows().Text2(i);
@@ -190,12 +186,50 @@ TEST_F(FullTextLayoutTest, SentenceRowsStackInLessonOrderAndWrap)
         EXPECT_LE(box.y() + box.height(), chinese.y());
         previousBottom = chinese.y() + chinese.height();
     }
-    // The long row takes the wrap width and whole lines more than one.
-    const RowLabel &wrapped = rows().EnglishTextLabel(2);
-    const RowLabel &single = rows().EnglishTextLabel(1);
-    EXPECT_EQ(wrapped.width(), wrap);
-    EXPECT_GE(wrapped.height(), 2 * single.height());
-    EXPECT_EQ(wrapped.height() % single.height(), 0);
+    // The long row takes more lines than the short one.
+    EXPECT_GT(rows().EnglishTextLabel(2).height(), rows().EnglishTextLabel(1).height());
+}
+
+// Each row of the text panel is as high and as wide as its sentence in the full text's
+// flow, with the Chinese shown or not, at two window widths.
+TEST_F(FullTextLayoutTest, TextPanelRowsTakeTheirSizesFromTheFullText)
+{
+    const int px75 = m().tw(75 * m().DpiRatio);
+    const int px60 = m().tw(60 * m().DpiRatio);
+    for (const char *setting : {"1", "0"}) {
+        for (const int width : {1000, 1300}) {
+            SCOPED_TRACE(std::string(setting) + " " + std::to_string(width));
+            m().fulltext().AllChineseCheck = QString::fromLatin1(setting);
+            m().resize(width, 760);
+            open(shortLesson(), 1);
+            const bool chinese = QString::fromLatin1(setting) == u"1";
+            const RowLabel &anchor = rows().AllWordTextLabel(0);
+            const int lineStart = anchor.x() + anchor.width();
+            const QList<QList<RowLabel *>> all = sentences();
+            ASSERT_EQ(all.size(), 3);
+            int above = -1;
+            for (int n = 1; n <= 3; ++n) {
+                SCOPED_TRACE(n);
+                const QList<RowLabel *> &words = all.at(n - 1);
+                int widest = 0;
+                for (const RowLabel *w : words)
+                    widest = std::max(widest, w->x() + w->width() - lineStart);
+                const int lines = words.last()->y() - words.first()->y();
+                const RowLabel &block = rows().EnglishTextLabel(n);
+                EXPECT_EQ(block.height(), anchor.height() + lines);
+                EXPECT_EQ(block.width(), widest);
+                if (n == 2)
+                    EXPECT_GT(lines, 0) << "the long sentence takes several lines";
+                const RowLabel &line = rows().ChineseTextLabel(n);
+                EXPECT_EQ(line.y(), block.y() + block.height() + (chinese ? (m().AllYaHei ? m().tw(30 * m().DpiRatio) : px75) : px60));
+                if (above >= 0)
+                    EXPECT_EQ(block.y(), above + (chinese ? px75 : px60));
+                above = line.y() + line.height();
+                EXPECT_EQ(rows().Text2(n).y(), block.y());
+            }
+            EXPECT_EQ(p().MainPicture->height(), above + m().tw(180 * m().DpiRatio));
+        }
+    }
 }
 
 // The lines are measured once per caption and font and kept for later layouts: a lesson

@@ -309,6 +309,73 @@ TEST_F(FullTextMouseTest, HeldKeysAndTheRightButtonChangeWhatAClickDoes)
     }
 }
 
+// Alt with the left button only looks the word up: even with Ctrl held too, the sentence
+// is neither marked, nor played, nor counted as a click, and no beginner tip shows.
+TEST_F(FullTextMouseTest, AltClickOnlyLooksTheWordUp)
+{
+    Form1 &main = startFullText();
+    main.StartCount = 1; // a first run: a plain click would show the beginner tips
+    main.playback().AllReadCount = 1;
+    RowLabel &green = token(2, 4);
+    QWidget *target = main.lesson().panels().AllWordMainPicture;
+    const int clicks = mouse().WordClickCount;
+    QTest::keyPress(target, Qt::Key_Control);
+    QTest::keyPress(target, Qt::Key_Alt);
+    click(&green);
+    QTest::keyRelease(target, Qt::Key_Alt);
+    QTest::keyRelease(target, Qt::Key_Control);
+    EXPECT_EQ(main.f, 2);
+    EXPECT_EQ(main.playback().deferred().AllCurrentWord, indexOf(green));
+    EXPECT_TRUE(main.words().WordCardShown);
+    EXPECT_FALSE(main.NoteReadSen);
+    EXPECT_EQ(mouse().WordClickCount, clicks);
+    EXPECT_FALSE(main.Picture7(41).isVisible());
+    EXPECT_FALSE(main.Picture7(30).isVisible());
+    EXPECT_FALSE(SentenceRecord::isKeySentence(lessonFile().at(1)));
+    EXPECT_FALSE(token(2, 0).opaque());
+    QTest::qWait(300);
+    EXPECT_NE(state(), MediaEngine::PlayState::Playing);
+
+    // Ctrl alone with the same click marks the sentence, as before.
+    withKey(Qt::Key_Control, [&] { click(&green); });
+    EXPECT_TRUE(SentenceRecord::isKeySentence(lessonFile().at(1)));
+}
+
+// The context menu runs modally: the chosen item's handler has finished when SetAllMenu
+// returns.
+TEST_F(FullTextMouseTest, SetAllMenuReturnsAfterTheChosenItemRan)
+{
+    Form1 &main = startFullText();
+    Form2 &menus = main.form2();
+    click(&token(3, 0));
+    ASSERT_EQ(main.f, 3);
+    ASSERT_FALSE(SentenceRecord::isKeySentence(main.BasicLabel.record(3)));
+    mouse().keySentenceCaption();
+    bool chosen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const bool open = QApplication::activePopupWidget() == menus.AllModeSet;
+        if (open) {
+            chosen = true;
+            menus.SetKeySen->trigger();
+        }
+        if (open || ++ticks > 250) {
+            poll.stop();
+            menus.AllModeSet->close();
+        }
+    });
+    poll.start();
+    mouse().SetAllMenu();
+    // Nothing waited for: the item's work is done.
+    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(SentenceRecord::isKeySentence(main.BasicLabel.record(3)));
+    EXPECT_TRUE(token(3, 0).opaque());
+    if (QMessageBox *notice = shownMessage())
+        notice->accept();
+}
+
 TEST_F(FullTextMouseTest, CtrlClickTogglesTheKeySentenceAndSavesIt)
 {
     Form1 &main = startFullText();
@@ -446,7 +513,7 @@ TEST_F(FullTextMouseTest, HoveringOntoAnotherWordHidesTheWordCard)
 
     // A card kept by a spelled word stays while the pointer moves.
     words.WordCardShown = true;
-    main.playback().deferred().WordEditMode = true;
+    main.playback().deferred().KeepWordCard = true;
     hover(&token(2, 6));
     hover(main.lesson().panels().AllWordMainPicture);
     QTest::qWait(400);
@@ -454,7 +521,7 @@ TEST_F(FullTextMouseTest, HoveringOntoAnotherWordHidesTheWordCard)
     // A click on a Chinese line lets it go.
     click(&rows().AllChineseLabel(1));
     EXPECT_FALSE(words.WordCardShown);
-    EXPECT_FALSE(main.playback().deferred().WordEditMode);
+    EXPECT_FALSE(main.playback().deferred().KeepWordCard);
 }
 
 // ---- Icons

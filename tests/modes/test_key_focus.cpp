@@ -283,7 +283,7 @@ TEST_F(KeyFocusTest, DetourReturnGoesBackToTheTabsMode)
         m().Picture7(63).setVisible(row.notice);
         sw().TabModeIndex = studyMode(row.tab);
         focus().VideoWrite = row.videoWrite;
-        m().playback().deferred().WordEditMode = true;
+        m().playback().deferred().KeepWordCard = true;
         focus().GoAll();
         EXPECT_EQ(m().ModeIndex, row.modeAfter);
         EXPECT_FALSE(p().modePanel(studyMode(row.modeAfter))->isHidden());
@@ -292,7 +292,7 @@ TEST_F(KeyFocusTest, DetourReturnGoesBackToTheTabsMode)
             EXPECT_EQ(m().chrome().TabMarkerMode, studyMode(row.tab));
         }
         EXPECT_FALSE(focus().VideoWrite);
-        EXPECT_FALSE(m().playback().deferred().WordEditMode);
+        EXPECT_FALSE(m().playback().deferred().KeepWordCard);
         EXPECT_EQ(sw().TabModeIndex, studyMode(row.tab));
     }
     // After the player window's click the next click returns.

@@ -262,7 +262,7 @@ TEST_F(RepeatLoopTest, ChineseCheckBoxAndPanelBackgroundClicks)
     EXPECT_EQ(p.SenChineseCheckImage->pixmap().toImage(), checked);
 
     auto &cardShown = main.words().WordCardShown;
-    bool &cardHeld = main.playback().deferred().WordEditMode;
+    bool &cardHeld = main.playback().deferred().KeepWordCard;
     cardShown = cardHeld = true;
     // The Chinese line's own click covers it and hides the card; the background's action
     // (which also lets go of the held card) is not run for it.

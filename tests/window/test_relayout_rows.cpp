@@ -6,6 +6,15 @@
 // window, and a lesson opening or a sentence show lays each part out once.
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/fill_in.h"
+#include "exercises/hint_box.h"
+#include "data/sentence_record.h"
+#include "lesson/panel_design.h"
+#include "notes/notes.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "playback/deferred_timers.h"
+#include "words/words.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
@@ -24,7 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -281,6 +292,175 @@ TEST_F(RelayoutRowsTest, EachStepLaysOutOnce)
     resizeTo(sizes[1]);
     EXPECT_EQ(work.WinMaxRuns - runs, 1) << "one resize";
     EXPECT_EQ(work.BrowseRowFlows - flows, 1) << "one resize";
+}
+
+// After the window's own maximise, restore and grip drag, what hangs on the words and on
+// the panels' edges stands where it belongs: the typing boxes on their words, the hint box
+// under its word, the key-sentence mark after the last word, the legends on their rows,
+// the counters and markers on their anchors, the border tiles along the edges and the
+// frames round the panels.
+TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
+{
+    start();
+    ASSERT_GT(m().BasicLabel.count(), 0);
+    replaceSentence(longEnglish(24), QStringLiteral("这是一个中文句子。"));
+    Exercises &ex = m().exercises();
+    WindowChrome &chrome = m().chrome();
+    const int last = show().SenWordCount;
+    ASSERT_GT(last, 5);
+
+    const auto enter = [&](StudyMode mode) {
+        m().setMode(mode);
+        m().form2().modeSwitch().ModeSelect();
+        m().playback().VoicePause();
+    };
+    const auto check = [&](const char *after, StudyMode mode) {
+        SCOPED_TRACE(after);
+        const int W = m().width();
+        const int H = m().height();
+        // The key-sentence mark 30 twips after the last token, centred on its row, 15
+        // twips (unscaled) higher.
+        const QLabel &lastWord = p().SenWordLabel(last);
+        QLabel &mark = show().keySentenceIcon();
+        EXPECT_EQ(mark.parentWidget(), p().SenModePicture);
+        EXPECT_EQ(mark.x(), right(lastWord) + px(30));
+        EXPECT_EQ(mark.y(), lastWord.y() + lastWord.height() / 2 - mark.height() / 2 - m().tw(15));
+        EXPECT_GT(mark.width(), 0);
+
+        if (mode == StudyMode::WordOrderDictation) {
+            const QLabel &word = p().WriteWordLabel(ex.WriteWordIndex);
+            EXPECT_EQ(p().WriteWordText->pos(), word.pos()) << rectText(p().WriteWordText->geometry());
+            // The hint box under its word, pulled inside the window's right edge.
+            const QWidget &box = *ex.hints().WordCuePicture;
+            const QLabel &cue = p().ClickWordLabel(m().playback().deferred().CueWordIndex);
+            EXPECT_EQ(box.y(), bottom(cue) + px(1700));
+            const int left = p().BackModePicture->x() + cue.x();
+            EXPECT_EQ(box.x(), left + box.width() > W - px(180) ? W - box.width() - px(180) : left);
+            EXPECT_TRUE(m().Timer25(48).enabled());
+        }
+        if (mode == StudyMode::SentenceFillIn) {
+            const QLabel &word = p().SenWordLabel(ex.CurrentWriteIndex);
+            const QLineEdit &box = ex.fillIn().CurrentWordWriteText();
+            EXPECT_EQ(box.geometry(), QRect(word.x(), word.y(), std::max(word.width(), m().Label1(60).width()), word.height()));
+            EXPECT_EQ(p().CurrentWordSenLine(ex.CurrentWriteIndex).geometry(),
+                      p().WriteWordLine(ex.CurrentWriteIndex).geometry());
+        }
+
+        // The legends and help lines on their panels' hint row, whole inside the panel.
+        const int rise = px(PanelDesign::PanelArea.height() - PanelDesign::HintRowTop);
+        const struct
+        {
+            QWidget *panel;
+            const QLabel *label;
+            const char *text;
+        } legends[] = {
+            {p().WriteWordModePicture, &m().Label1(42), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
+            {p().CurrentWordModePicture, &m().Label1(48), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
+            {p().ClickWordModePicture, &m().Label1(41), nullptr},
+            {p().WriteWordModePicture, p().label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel")), "设置"},
+        };
+        for (const auto &legend : legends) {
+            ASSERT_NE(legend.label, nullptr);
+            SCOPED_TRACE(legend.label->objectName().toStdString());
+            EXPECT_EQ(legend.label->parentWidget(), legend.panel);
+            if (legend.text)
+                EXPECT_EQ(legend.label->text(), QString::fromUtf8(legend.text));
+            EXPECT_EQ(legend.label->y(), legend.panel->height() - rise);
+            EXPECT_GT(legend.label->width(), px(200));
+            EXPECT_GT(legend.label->height(), 0);
+            EXPECT_LE(right(*legend.label), legend.panel->width());
+        }
+        EXPECT_EQ(p().label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel"))->x(),
+                  p().WriteWordModePicture->width() - px(820));
+        const QLabel &hint = m().Label1(38);
+        EXPECT_EQ(hint.parentWidget(), p().SenModePicture);
+        EXPECT_EQ(hint.text(), QStringLiteral("点击句中单词可以查词并朗读"));
+        EXPECT_GT(hint.width(), px(2000));
+        EXPECT_LE(right(hint), m().Label1(9).x());
+        // The fill-in's ordinal at the right of its top line, like the counters.
+        const QLabel &ordinal = m().Label1(49);
+        EXPECT_EQ(ordinal.y(), m().Label1(43).y());
+        EXPECT_EQ(right(ordinal), p().CurrentWordModePicture->width() - px(PanelDesign::CounterRightGap));
+        // The free spelling's slot marker under its slot.
+        const QLabel &slot = p().BackLabel(ex.BackWordIndex);
+        const QWidget &marker = m().Picture7(24);
+        EXPECT_EQ(marker.pos(), QPoint(p().BackModePicture->x() + slot.x() + slot.width() / 2 - px(30),
+                                       p().BackModePicture->y() + bottom(slot) + px(15)));
+
+        // The border tiles along the edges; the separator down to 400 twips above the foot.
+        const QLabel &leftEdge = chrome.Image8(0);
+        EXPECT_EQ(leftEdge.x(), 0);
+        EXPECT_EQ(bottom(leftEdge), H);
+        EXPECT_EQ(chrome.Image9(0).geometry().bottomLeft(), QPoint(0, H - 1));
+        EXPECT_EQ(right(chrome.Image14(0)), W);
+        EXPECT_EQ(bottom(chrome.Image5(0)), H);
+        const QLabel &separator = chrome.Image6(0);
+        EXPECT_EQ(separator.y(), p().AllWordModePicture->y());
+        EXPECT_EQ(bottom(separator), H - px(FrameDesign::SeparatorFoot));
+        // The frames round the panels' contents.
+        const QRect model(px(45), 0, p().SenModePicture->width() - px(90), p().SenModePicture->height() - px(960));
+        for (const auto &[n, panel] : {std::pair{3, p().SenModePicture}, std::pair{5, p().WriteWordModePicture},
+                                      std::pair{0, p().CurrentWordModePicture}, std::pair{13, p().BackModePicture}}) {
+            const QFrame &frame = layout().ModeShape(n, *panel);
+            EXPECT_EQ(frame.parentWidget(), panel) << n;
+            EXPECT_EQ(frame.geometry(), model) << n;
+        }
+        const QWidget &view = *p().TextPicture;
+        EXPECT_EQ(layout().ModeShape(9, *p().TextModePicture).geometry(),
+                  view.geometry().adjusted(-px(15), -px(15), px(15), px(15)));
+    };
+
+    for (StudyMode mode : {StudyMode::WordOrderDictation, StudyMode::SentenceFillIn}) {
+        SCOPED_TRACE(int(mode));
+        enter(mode);
+        if (mode == StudyMode::WordOrderDictation)
+            m().playback().deferred().CueWordIndex = std::max(1, ex.WriteWordIndex);
+        if (ex.CurrentWriteIndex < 1)
+            ex.CurrentWriteIndex = 3;
+        ex.BackWordIndex = 2;
+        if (chrome.MaxCommand->isHidden())
+            QTest::mouseClick(chrome.NormalCommand, Qt::LeftButton);
+        const QSize normal = m().size();
+        QTest::mouseClick(chrome.MaxCommand, Qt::LeftButton);
+        ASSERT_NE(m().size(), normal);
+        check("最大化", mode);
+        QTest::mouseClick(chrome.NormalCommand, Qt::LeftButton);
+        ASSERT_EQ(m().size(), normal);
+        check("还原", mode);
+        QLabel &grip = chrome.Image9(1);
+        QTest::mousePress(&grip, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(&grip, QPoint(65, 45));
+        QTest::mouseRelease(&grip, Qt::LeftButton, {}, QPoint(65, 45));
+        ASSERT_EQ(m().size(), normal + QSize(60, 40));
+        check("grip", mode);
+    }
+}
+
+// The key-sentence mark follows each sentence shown: it shows for a key sentence and goes
+// for the next one; a sentence shown takes the word card down.
+TEST_F(RelayoutRowsTest, KeySentenceMarkAndWordCardFollowTheSentence)
+{
+    start();
+    ASSERT_GT(m().BasicLabel.count(), 2);
+    m().setSentence(1);
+    show().ShowCurrentSentence();
+    // Ctrl with a click on a word of the full text marks the sentence.
+    m().notes().ShowLessonMode = 0;
+    m().AllSetWord = true;
+    m().notes().SetAllKeySen();
+    m().AllSetWord = false;
+    ASSERT_TRUE(SentenceRecord::isKeySentence(m().BasicLabel.record(1)));
+    for (const auto &[sentence, key] : {std::pair{2, false}, std::pair{1, true}, std::pair{3, false}}) {
+        SCOPED_TRACE(sentence);
+        m().words().WordCardShown = true;
+        m().setSentence(sentence);
+        show().ShowCurrentSentence();
+        QLabel &mark = show().keySentenceIcon();
+        EXPECT_EQ(!mark.isHidden(), key);
+        const QLabel &lastWord = p().SenWordLabel(show().SenWordCount);
+        EXPECT_EQ(mark.x(), right(lastWord) + px(30));
+        EXPECT_FALSE(m().words().WordCardShown);
+    }
 }
 
 } // namespace

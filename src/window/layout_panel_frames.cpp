@@ -1,0 +1,56 @@
+// WindowLayout: the frames round the study panels' contents (ModeShape(n)), sized from the
+// sentence panel's and the lists' sizes.
+#include "window/window_layout.h"
+
+#include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "window/window_frame_design.h"
+
+#include <QFrame>
+
+#include <algorithm>
+
+QFrame &WindowLayout::ModeShape(int index, QWidget &panel)
+{
+    QPointer<QFrame> &frame = m_modeShapes[index];
+    if (!frame) {
+        frame = new QFrame(&panel);
+        frame->setObjectName(QStringLiteral("ModeShape(%1)").arg(index));
+        const QColor colour(int((FrameDesign::PanelFrame >> 16) & 0xFF), int((FrameDesign::PanelFrame >> 8) & 0xFF),
+                            int(FrameDesign::PanelFrame & 0xFF));
+        frame->setStyleSheet(QStringLiteral("QFrame#ModeShape\\(%1\\) { border: 1px solid %2; background: transparent; }")
+                                 .arg(index)
+                                 .arg(colour.name()));
+        // A drawn line only: the panel's controls stay on top and get the mouse.
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame->show();
+    }
+    frame->lower();
+    return *frame;
+}
+
+void WindowLayout::panelFrames()
+{
+    StudyPanels &p = panels();
+    const QWidget &sen = *p.SenModePicture;
+    // The sentence panel's frame is the model: 45 twips in from each side, ending 960
+    // twips above the panel's foot, over the buttons.
+    const QRect model(px(45), 0, std::max(0, sen.width() - px(90)), std::max(0, sen.height() - px(960)));
+    const std::pair<int, QWidget *> frames[] = {
+        {3, p.SenModePicture},      {8, p.ClickWordModePicture},   {10, p.OrderModePicture},
+        {4, p.VoiceModePicture},    {7, p.WriteModePicture},       {5, p.WriteWordModePicture},
+        {0, p.CurrentWordModePicture}, {13, p.BackModePicture},
+    };
+    for (const auto &[index, panel] : frames)
+        if (panel)
+            ModeShape(index, *panel).setGeometry(model);
+    // The two lists: 15 twips round their viewports.
+    const std::pair<int, QWidget *> lists[] = {{9, p.TextPicture}, {6, p.AllWordTextPicture}};
+    for (const auto &[index, view] : lists) {
+        if (!view || !view->parentWidget())
+            continue;
+        ModeShape(index, *view->parentWidget())
+            .setGeometry(view->x() - px(15), view->y() - px(15), view->width() + px(30), view->height() + px(30));
+    }
+}
