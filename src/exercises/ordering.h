@@ -74,11 +74,11 @@ public:
     // True when the chip or slot is shown (in the panel's own terms, whether or not the
     // panel is on screen).
     bool isBlank(int i) const;
+    // The slot marker Label1(68) on the next blank of the answer row (hidden when none).
+    void placeMarker();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // The slot marker Label1(68) on the next blank of the answer row (hidden when none).
-    void placeMarker();
 
 private:
     void setUp();

@@ -77,8 +77,8 @@ void FullText::placeRecallBlock(int k, int width, int height, int gap, int chine
     if (k < 1 || k > m_main.AllSenCount)
         return;
     RowLabel &english = r.EnglishTextLabel(k);
+    // Its cover (the back style) stays as the text-recall exercise set it.
     english.setAutoSize(false);
-    english.setOpaque(false);
     english.setWordWrap(height > r.AllWordTextLabel(0).height());
     english.setGeometry(r.EnglishTextLabel(0).x(), bottom + gap, std::max(1, width), std::max(1, height));
     // The box over the row's first line, a little wider than the block.

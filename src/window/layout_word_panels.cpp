@@ -88,8 +88,8 @@ void WindowLayout::wordPanels()
         p.ImageModePicture->resize(p.TextModePicture->width() + px(15),
                                    std::max(0, p.TextModePicture->height() - px(15)));
 
-    hintRows();
     fillInWord();
+    hintRows();
     slotMarkers();
     panelFrames();
 }

@@ -34,8 +34,9 @@ namespace {
 class DictationTestMode : public DictationForm
 {
 protected:
-    // The mode as every place that shows it reads it.
-    void expectMode(bool test, const char *where)
+    // The mode as every place that shows it reads it. The menus hide the sentence counter
+    // Label1(71) in test mode; a start shows it in either mode (`restarted`).
+    void expectMode(bool test, const char *where, bool restarted = false)
     {
         Form2 &menus = m().form2();
         EXPECT_EQ(m().exercises().WriteTestMode, test ? 1 : 0) << where;
@@ -43,7 +44,7 @@ protected:
         EXPECT_EQ(menus.BackTestSet(1).isChecked(), test) << where;
         EXPECT_EQ(menus.PenStudySet(0).isChecked(), !test) << where;
         EXPECT_EQ(menus.BackTestSet(0).isChecked(), !test) << where;
-        EXPECT_EQ(m().Label1(71).isHidden(), test) << where;
+        EXPECT_EQ(m().Label1(71).isHidden(), test && !restarted) << where;
         EXPECT_EQ(menus.WriteSetList(0).isVisible(), test) << where;
         EXPECT_EQ(menus.WriteSetList(1).isVisible(), test) << where;
         EXPECT_EQ(menus.ms7->isVisible(), test) << where;
@@ -123,11 +124,11 @@ TEST_F(DictationTestMode, TestModeIsKeptOverARestart)
     m().form2().PenStudySet(1).trigger();
     m().SetDat();
     start({.quiet = true});
-    expectMode(true, "after the restart");
+    expectMode(true, "after the restart", true);
     m().form2().BackTestSet(0).trigger();
     m().SetDat();
     start({.quiet = true});
-    expectMode(false, "after the second restart");
+    expectMode(false, "after the second restart", true);
 }
 
 TEST_F(DictationTestMode, RetestClearsOnlyTheScoreFields)

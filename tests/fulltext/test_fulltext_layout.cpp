@@ -13,6 +13,8 @@
 #include "platform/text_codec.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
+#include "window/window_chrome.h"
+#include "window/window_layout.h"
 #include "words/words.h"
 
 #include "demo_form.h"
@@ -197,11 +199,12 @@ TEST_F(FullTextLayoutTest, TextPanelRowsTakeTheirSizesFromTheFullText)
     const int px75 = m().tw(75 * m().DpiRatio);
     const int px60 = m().tw(60 * m().DpiRatio);
     for (const char *setting : {"1", "0"}) {
+        m().fulltext().AllChineseCheck = QString::fromLatin1(setting);
+        open(shortLesson(), 1);
         for (const int width : {1000, 1300}) {
             SCOPED_TRACE(std::string(setting) + " " + std::to_string(width));
-            m().fulltext().AllChineseCheck = QString::fromLatin1(setting);
             m().resize(width, 760);
-            open(shortLesson(), 1);
+            m().chrome().layout().WinMax();
             const bool chinese = QString::fromLatin1(setting) == u"1";
             const RowLabel &anchor = rows().AllWordTextLabel(0);
             const int lineStart = anchor.x() + anchor.width();

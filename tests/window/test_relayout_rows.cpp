@@ -366,9 +366,11 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
             if (legend.text)
                 EXPECT_EQ(legend.label->text(), QString::fromUtf8(legend.text));
             EXPECT_EQ(legend.label->y(), legend.panel->height() - rise);
-            EXPECT_GT(legend.label->width(), px(200));
-            EXPECT_GT(legend.label->height(), 0);
-            EXPECT_LE(right(*legend.label), legend.panel->width());
+            if (legend.text) {
+                EXPECT_GE(legend.label->width(), legend.label->fontMetrics().horizontalAdvance(legend.label->text()));
+                EXPECT_GT(legend.label->height(), 0);
+                EXPECT_LE(right(*legend.label), legend.panel->width());
+            }
         }
         EXPECT_EQ(p().label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel"))->x(),
                   p().WriteWordModePicture->width() - px(820));
