@@ -18,6 +18,7 @@
 #include "playback/playback.h"
 #include "video/video.h"
 #include "window/window_chrome.h"
+#include "words/words.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -122,7 +123,7 @@ void WindowLayout::fillInWord()
     // The typing box on the fill word, never narrower than a letter; its underline under
     // it. The box follows its word whether or not hint lines show.
     StudyPanels &p = panels();
-    const int k = ex.CurrentWriteIndex;
+    const int k = main.words().CurrentWriteIndex;
     const QLabel *word = k >= 1 && k <= main.lesson().show().SenWordCount ? p.SenWordLabel.at(k) : nullptr;
     if (!word)
         return;

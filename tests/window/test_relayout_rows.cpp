@@ -339,11 +339,11 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
             EXPECT_TRUE(m().Timer25(48).enabled());
         }
         if (mode == StudyMode::SentenceFillIn) {
-            const QLabel &word = p().SenWordLabel(ex.CurrentWriteIndex);
+            const QLabel &word = p().SenWordLabel(m().words().CurrentWriteIndex);
             const QLineEdit &box = ex.fillIn().CurrentWordWriteText();
             EXPECT_EQ(box.geometry(), QRect(word.x(), word.y(), std::max(word.width(), m().Label1(60).width()), word.height()));
-            EXPECT_EQ(p().CurrentWordSenLine(ex.CurrentWriteIndex).geometry(),
-                      p().WriteWordLine(ex.CurrentWriteIndex).geometry());
+            EXPECT_EQ(p().CurrentWordSenLine(m().words().CurrentWriteIndex).geometry(),
+                      p().WriteWordLine(m().words().CurrentWriteIndex).geometry());
         }
 
         // The legends and help lines on their panels' hint row, whole inside the panel.
@@ -417,8 +417,8 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
         enter(mode);
         if (mode == StudyMode::WordOrderDictation)
             m().playback().deferred().CueWordIndex = std::max(1, ex.WriteWordIndex);
-        if (ex.CurrentWriteIndex < 1)
-            ex.CurrentWriteIndex = 3;
+        if (m().words().CurrentWriteIndex < 1)
+            m().words().setCurrentWord(3);
         ex.BackWordIndex = 2;
         if (chrome.MaxCommand->isHidden())
             QTest::mouseClick(chrome.NormalCommand, Qt::LeftButton);
