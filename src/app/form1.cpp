@@ -12,6 +12,7 @@
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
@@ -158,6 +159,8 @@ Form1::Form1(QWidget *parent)
         Picture7Events.watch(&panel, index);
     });
     makeEnginePanel();
+    m_lesson->opener().makeScoreStrip();
+    chrome().mouse().makeTips();
 
     // Every deferred action to its element; the study and speaking clocks run from now.
     playback().deferred().wire();

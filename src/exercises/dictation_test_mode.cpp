@@ -19,7 +19,7 @@ enum class Menu { WriteSet, BackSet };
 void showDoneBadge(Form1 &main, bool visible)
 {
     main.Picture7(35).setVisible(visible);
-    if (QLabel *badge = main.lesson().panels().DoneBadge)
+    if (QWidget *badge = main.lesson().panels().DoneBadge)
         badge->setVisible(visible);
 }
 

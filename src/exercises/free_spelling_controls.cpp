@@ -105,7 +105,7 @@ void FreeSpelling::BackModeCommand_MouseUp(int index, Qt::MouseButton button)
             loop.SenNextCommand_Click();
         break;
     case 6:
-        notice(QStringLiteral("当前已是第1句"));
+        ex.SetFristCue();
         break;
     case 4:
         main.form2().keys().CueFromKey = 1;

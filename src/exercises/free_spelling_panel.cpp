@@ -114,8 +114,10 @@ void FreeSpelling::setUp()
     BackCaption();
     if (QWidget *panel = main.lesson().panels().BackModePicture)
         panel->installEventFilter(this);
+    static const char *const shortcuts[8] = {"Home", "PageUp", "PageDown", "F9", "F6", "F12", "PageUp", "F6"};
     for (int n = 0; n <= 7; ++n) {
         ImageButton &button = main.lesson().panels().button(QStringLiteral("BackModeCommand(%1)").arg(n));
+        button.setToolTip(QStringLiteral("快捷键：") + QString::fromLatin1(shortcuts[n]));
         connect(&button, &ImageButton::mouseDown, this,
                 [this, n](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { BackModeCommand_MouseDown(n, b); });
         connect(&button, &ImageButton::mouseUp, this,

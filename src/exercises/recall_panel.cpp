@@ -213,14 +213,6 @@ void RecallPanel::wire()
     // The tip back to the first sentence, as over the sentence panel's first-sentence button.
     connect(&begin, &ImageButton::mouseEnter, this, [this] { main.fulltext().mouse().SenBegainCommand_Enter(); });
 
-    // The first-sentence tip goes back to its own panel once its second is over.
-    connect(&main.Timer25(4), &VbTimer::Timer, this, [this] {
-        QWidget &tip = main.Picture7(29);
-        if (m_firstTipHome && tip.parentWidget() == main.lesson().panels().ClickWordModePicture) {
-            tip.hide();
-            tip.setParent(m_firstTipHome);
-        }
-    });
     ClickText();
 }
 
@@ -438,19 +430,7 @@ void RecallPanel::ClickWordModeCommand_MouseDown(int Index, Qt::MouseButton butt
 
 void RecallPanel::SetFristCue()
 {
-    // The tip is one control shared with the other panels: it stands in this panel while
-    // it shows here, and goes back when Timer25(4) hides it.
-    QWidget &tip = main.Picture7(29);
-    QWidget *panel = main.lesson().panels().ClickWordModePicture;
-    if (tip.parentWidget() != panel) {
-        m_firstTipHome = tip.parentWidget();
-        const QPoint at = tip.pos();
-        tip.setParent(panel);
-        tip.move(at);
-    }
-    tip.show();
-    tip.raise();
-    main.Timer25(4).setEnabled(true);
+    main.exercises().SetFristCue();
 }
 
 void RecallPanel::WordBackCommand_Click()

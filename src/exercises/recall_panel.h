@@ -116,6 +116,5 @@ private:
     bool m_wired = false;
     QPointer<QFrame> m_frame;      // ModeShape(31), round the word under the pointer
     QPointer<QFrame> m_promptFrame; // ModeShape(32), the prompt box's border
-    QPointer<QWidget> m_firstTipHome; // where Picture7(29) stands outside this panel
     QObject *m_words = nullptr; // the relay of the word labels
 };

@@ -330,7 +330,7 @@ void WordOrderDictation::showPrompt()
     prompt.show();
     prompt.raise();
     QWidget &strip = main.Picture7(27);
-    strip.move(strip.x(), prompt.y() + prompt.height() + p.px(90));
+    strip.move(strip.x(), p.SenModePicture->y() + prompt.y() + prompt.height() + p.px(90));
 }
 
 void WordOrderDictation::scoreSentence()

@@ -89,6 +89,8 @@ private:
     QLineEdit *box() const;
     QLabel *score() const;
     ImageButton &button(int index) const;
+    // The tip of the hint button "连续点击顺序提示…" over it, while the learner is new to it.
+    void hintButtonTip();
     void setFillEnabled(bool enabled);   // WriteCommand(5), and the keys' copy of its state
     void setBackEnabled(bool enabled);   // WriteCommand(6)
     void hideWord(int i);

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
+#include "exercises/hint_box.h"
 #include "exercises/word_order_rules.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
@@ -399,6 +400,7 @@ void WordOrderDictation::WriteCommand_MouseUp(int index, Qt::MouseButton mouse)
 void WordOrderDictation::hintButtonRelease()
 {
     Exercises &ex = main.exercises();
+    hintButtonTip();
     if (!main.Picture7(5).isHidden()) {
         if (ex.WriteTestMode != 1)
             goOn();
@@ -409,6 +411,27 @@ void WordOrderDictation::hintButtonRelease()
     }
     if (main.mode() == StudyMode::WordOrderDictation && !box()->isHidden())
         main.form2().SetFoc();
+}
+
+void WordOrderDictation::hintButtonTip()
+{
+    // During the first starts, until three words were finished through the ordered hints.
+    Exercises &ex = main.exercises();
+    if (main.StartCount >= 5 || ex.hints().CueRunCount >= 3)
+        return;
+    StudyPanels &p = main.lesson().panels();
+    QLabel &text = main.Label1(91);
+    text.setText(ex.WriteTestMode == 1 ? QStringLiteral("连续点击顺序提示")
+                                       : QStringLiteral("连续点击顺序提示，提示完成后进入下一词"));
+    text.adjustSize();
+    QWidget &tip = main.Picture7(32);
+    tip.resize(text.width() + p.px(180), tip.height());
+    tip.setAccessibleName(text.text());
+    // At the button's left edge, just over it.
+    const ImageButton &hint = button(7);
+    tip.move(hint.x(), hint.y() - tip.height() - p.px(30));
+    tip.show();
+    tip.raise();
 }
 
 void WordOrderDictation::Timer17_Timer()

@@ -3,6 +3,7 @@
 #include "fulltext/fulltext_mouse.h"
 
 #include "app/form1.h"
+#include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
@@ -96,7 +97,5 @@ void FullTextMouse::SenBegainCommand_Enter()
 
 void FullTextMouse::Command2_Click()
 {
-    // SetFristCue: "当前已是第1句" for one second.
-    main.Picture7(29).show();
-    main.Timer25(4).setEnabled(true);
+    main.exercises().SetFristCue();
 }

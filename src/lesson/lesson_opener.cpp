@@ -711,24 +711,6 @@ void LessonOpener::handOff()
     dictationStrip();
 }
 
-void LessonOpener::dictationStrip()
-{
-    QLabel &progress = main.Label1(27);
-    progress.setText(QStringLiteral("%1 / %2").arg(WriteCountLabel).arg(main.SenCountLabel));
-    progress.adjustSize();
-    const bool complete = WriteCountLabel == main.SenCountLabel;
-    IconImage(36).setVisible(complete);
-    main.Label1(297).setVisible(complete);
-    QWidget &strip = main.Picture7(27);
-    const double r = main.DpiRatio;
-    strip.move(main.lesson().panels().SenModePicture->x() + main.tw(60 * r), strip.y());
-    QLabel &pass = main.Label1(296);
-    pass.adjustSize();
-    CaptionFit::follow(pass);
-    pass.move(progress.x() + progress.width() + main.tw(105 * r), pass.y());
-    IconImage(36).move(pass.x() + pass.width() + main.tw(30 * r), IconImage(36).y());
-}
-
 // ---- after the sentence is shown ----------------------------------------------------------
 
 void LessonOpener::postLoad()

@@ -27,8 +27,11 @@ public:
 
     // The lesson loader (see LessonView::msx).
     void msx();
-    // The dictation tally shown: the progress "<scored> / <sentences>", the retest link,
-    // and the lesson average from WriteTotal and WriteCountLabel.
+    // The score strip Picture7(27) of the scored dictations, its captions, counters and
+    // progress bar put in it; once, when the window is made.
+    void makeScoreStrip();
+    // The dictation tally shown: the progress "<scored> / <sentences>" and its bar, the
+    // retest link, and the lesson average from WriteTotal and WriteCountLabel.
     void dictationStrip();
     void dictationAverage();
     // The tally counted again from every record's stored score (WriteCountLabel,

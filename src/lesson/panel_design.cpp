@@ -75,7 +75,6 @@ constexpr Item WordDictation[] = {
     {"WriteWordChineseLabel", Kind::Chinese, ChinesePlace, "", true},
     {"Label1(115)", Kind::Chinese, ChinesePlace, "", false},
     {"WriteWordText", Kind::Input, {390, WordRowTop, 1500, 420}, "", true},
-    {"Picture7(27)", Kind::Area, {390, 3000, 5000, 400}, "", true},
     {"Picture7(5)", Kind::Label, {390, 3600, 0, 0}, "", false},
     // The typing tips: they stand under the sentence, the right-word mark beside its word.
     {"Picture7(33)", Kind::Label, {390, 3600, 0, 0}, "点击当前单词可提示，连续点击顺序提示", false},
@@ -163,7 +162,6 @@ constexpr Item WriteHear[] = {
     {"WriteText", Kind::Note, {1250, 2200, 7335, 2400}, "", true},
     // The completion tip holds its message Label1(92); the check sizes and places it.
     {"Picture7(31)", Kind::Area, {1250, 4800, 0, 0}, "", false},
-    {"Picture7(29)", Kind::Label, {390, 5950, 0, 0}, "当前已是第1句", false},
     {"ChineseCheckImage", Kind::Label, {120, 1420, 225, 225}, "", true},
     {"EnglishCheckImage", Kind::Label, {120, 580, 225, 225}, "", true},
     // The whole-sentence hints (also F10 and F11), on the top line between the study

@@ -315,7 +315,7 @@ void SentenceShow::splitRecord(const QString &record)
 
     p.ScoreLabel->setText(NumberText::str(NumberText::val(main.S4)));
     p.ScoreLabel->adjustSize();
-    p.DoneBadge->move(p.ScoreLabel->x() + p.ScoreLabel->width() + p.px(60), 0);
+    p.DoneBadge->move(p.ScoreLabel->x() + p.ScoreLabel->width() + p.px(60), p.ScoreLabel->y());
 }
 
 void SentenceShow::wrap(QLabel &label, int maxWidth, bool chinese) const
@@ -370,6 +370,8 @@ void SentenceShow::sentenceTexts(const QString &record)
     // The completion badges of the test modes.
     if (ex.WriteTestMode == 1)
         p.DoneBadge->setVisible(!main.S4.isEmpty());
+    if (main.form2().BackTestSet(1).isChecked())
+        main.Picture7(42).setVisible(!main.S4.isEmpty());
 
     layoutLabels();
     // The word-browse tag row and the mini window follow the sentence.
@@ -754,7 +756,7 @@ void SentenceShow::lessonEndNotices()
     const bool dictation = main.mode() == StudyMode::WordOrderDictation;
     const int k = dictation ? (main.Picture7(5).isHidden() ? 210 : 590) : (main.Picture7(2).isHidden() ? 645 : 1025);
     QWidget &strip = main.Picture7(27);
-    strip.move(strip.x(), chinese.y() + chinese.height() + p.px(k));
+    strip.move(strip.x(), p.SenModePicture->y() + chinese.y() + chinese.height() + p.px(k));
 }
 
 void SentenceShow::pauseTimers()

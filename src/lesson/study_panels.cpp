@@ -125,21 +125,6 @@ StudyPanels::StudyPanels(Form1 &main)
     NoneNotePicture->setStyleSheet(QStringLiteral("color: #5a6b85;"));
     NoneNotePicture->setCursor(Qt::PointingHandCursor);
 
-    // The dictation score strip: "本句得分：", the score and the completion badge.
-    QWidget *strip = control(QStringLiteral("Picture7(27)"));
-    strip->resize(px(5000), px(400));
-    auto *caption = new QLabel(QStringLiteral("本句得分："), strip);
-    caption->move(0, 0);
-    caption->adjustSize();
-    ScoreLabel = &main.Label1(305);
-    ScoreLabel->setParent(strip);
-    ScoreLabel->move(caption->width(), 0);
-    ScoreLabel->show();
-    DoneBadge = new QLabel(QStringLiteral("（完成）"), strip);
-    DoneBadge->setObjectName(QStringLiteral("Picture7(35)"));
-    DoneBadge->setStyleSheet(QStringLiteral("color: #1a7f37;"));
-    DoneBadge->hide();
-    m_controls.insert(QStringLiteral("Picture7(35)"), DoneBadge);
     // The listening-translation status lies in its panel.
     main.Label1(344).setParent(control(QStringLiteral("SoundChineseModePicture")));
 

@@ -104,8 +104,12 @@ public:
     QLabel *MiniEnglishTextLabel = nullptr;
     QWidget *Picture8 = nullptr; // video picture area
     QWidget *Picture4 = nullptr; // video bar
-    QLabel *ScoreLabel = nullptr;     // Label1(305): the stored dictation score in Picture7(27)
-    QLabel *DoneBadge = nullptr;      // Picture7(35) "（完成）" of the same strip
+    // The dictation score strip Picture7(27) (LessonOpener::makeScoreStrip): Label1(305) the
+    // stored score, Picture7(35) its badge "（完成）", the progress track and its bar.
+    QLabel *ScoreLabel = nullptr;
+    QWidget *DoneBadge = nullptr;
+    QWidget *ProgressPicture = nullptr;
+    QWidget *WidthPicture = nullptr;
 
     // Word rows of the current sentence, one element per token of field 1, element 0 the
     // never-shown template; elements are made on first need.

@@ -107,7 +107,7 @@ void WindowLayout::sentenceAndDictation()
     const bool dictation = main.mode() == StudyMode::WordOrderDictation;
     const int gap = dictation ? (main.Picture7(5).isHidden() ? 210 : 590) : (main.Picture7(2).isHidden() ? 645 : 1025);
     QWidget &strip = main.Picture7(27);
-    strip.move(strip.x(), chinese.y() + chinese.height() + px(gap));
+    strip.move(strip.x(), sen.y() + chinese.y() + chinese.height() + px(gap));
 
     // The video picture above the command bar, the bar 45 twips above the panel's bottom.
     p.Picture8->resize(p.Picture8->width(), std::max(0, video.height() - p.Picture4->height() - px(520)));

@@ -29,6 +29,10 @@ public:
     // the right one pops the panel's settings menu up at the pointer.
     static void pauseOrMenu(Form1 &main, Qt::MouseButton button, QMenu *menu);
 
+    // Fills the small tips (Picture7 41, 30, 17, 29, 32 and 42) with their lines and links
+    // and puts each in the panel it stands in; once, when the window is made.
+    void makeTips();
+
     // Lays out the dictation panels' command rows for practice or test mode.
     void SetModeCommand();
     // Ties the dictation rows' replay, hint, restart and fill buttons to their procedures.

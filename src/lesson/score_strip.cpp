@@ -1,0 +1,200 @@
+// LessonOpener: the dictation score strip Picture7(27) that the two scored dictations share:
+// its rows of captions and counters, its progress bar, and what it shows of the lesson's
+// stored scores.
+#include "lesson/lesson_opener.h"
+
+#include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "platform/caption_fit.h"
+#include "window/window_chrome.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace {
+
+// Design places inside the strip, twips. The sentence score stands on the first row (the
+// badge "（完成）" follows it there), the lesson's progress on the second.
+constexpr int StripWidth = 5600;
+constexpr int RowHeight = 330;
+constexpr int AverageLeft = 2000;
+constexpr int TrackLeft = 3600;
+constexpr int TrackWidth = 1500;
+constexpr int TrackHeight = 150;
+constexpr int IconSide = 240;
+
+const QColor TrackColor(222, 226, 232);
+const QColor BarColor(46, 160, 67);
+
+QLabel *caption(QWidget &strip, const char *text, int left, int top)
+{
+    auto *label = new QLabel(QString::fromUtf8(text), &strip);
+    label->setAccessibleName(label->text());
+    label->move(left, top);
+    label->adjustSize();
+    CaptionFit::follow(*label);
+    return label;
+}
+
+// The green tick of a finished lesson.
+QPixmap tickPicture(int side)
+{
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter paint(&picture);
+    paint.setRenderHint(QPainter::Antialiasing);
+    paint.setPen(QPen(BarColor, side / 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath tick;
+    tick.moveTo(side * 0.18, side * 0.52);
+    tick.lineTo(side * 0.42, side * 0.76);
+    tick.lineTo(side * 0.84, side * 0.26);
+    paint.drawPath(tick);
+    return picture;
+}
+
+// The magnifier that opens the score table.
+QPixmap magnifierPicture(int side)
+{
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter paint(&picture);
+    paint.setRenderHint(QPainter::Antialiasing);
+    paint.setPen(QPen(QColor(70, 90, 120), side / 9.0, Qt::SolidLine, Qt::RoundCap));
+    paint.drawEllipse(QRectF(side * 0.12, side * 0.12, side * 0.5, side * 0.5));
+    paint.drawLine(QPointF(side * 0.56, side * 0.56), QPointF(side * 0.88, side * 0.88));
+    return picture;
+}
+
+void fill(QWidget &widget, const QColor &color)
+{
+    widget.setAutoFillBackground(true);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, color);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+void LessonOpener::makeScoreStrip()
+{
+    StudyPanels &p = main.lesson().panels();
+    // The strip is the main window's own: it stands over whichever scored dictation shows.
+    QWidget &strip = main.Picture7(27);
+    strip.setParent(&main);
+    strip.hide();
+    strip.setGeometry(p.SenModePicture->x() + p.px(60), p.SenModePicture->y() + p.px(3000), p.px(StripWidth),
+                      p.px(2 * RowHeight));
+    strip.setAccessibleName(QStringLiteral("听写成绩"));
+
+    // First row: "本句得分：" with the sentence's stored score and its badge, "每句平均：".
+    const QLabel *scoreCaption = caption(strip, "本句得分：", 0, 0);
+    QLabel &score = main.Label1(305);
+    score.setParent(&strip);
+    score.move(scoreCaption->width(), 0);
+    score.show();
+    p.ScoreLabel = &score;
+    QWidget &badge = main.Picture7(35);
+    badge.setParent(&strip);
+    auto *done = new QLabel(QStringLiteral("（完成）"), &badge);
+    done->setStyleSheet(QStringLiteral("color: #1a7f37;"));
+    done->adjustSize();
+    badge.resize(done->size());
+    badge.setAccessibleName(done->text());
+    badge.setCursor(Qt::PointingHandCursor);
+    badge.hide();
+    p.DoneBadge = &badge;
+    const QLabel *averageCaption = caption(strip, "每句平均：", p.px(AverageLeft), 0);
+    QLabel &average = main.Label1(316);
+    average.setParent(&strip);
+    average.move(averageCaption->x() + averageCaption->width(), 0);
+    average.show();
+    CaptionFit::follow(average);
+
+    // The progress track with the bar that slides in from its left, and the score-table
+    // icon right of it.
+    auto *track = new QWidget(&strip);
+    track->setObjectName(QStringLiteral("ProgressPicture"));
+    track->setGeometry(p.px(TrackLeft), (p.px(RowHeight) - p.px(TrackHeight)) / 2, p.px(TrackWidth), p.px(TrackHeight));
+    fill(*track, TrackColor);
+    auto *bar = new QWidget(track);
+    bar->setObjectName(QStringLiteral("WidthPicture"));
+    bar->setGeometry(-track->width(), 0, track->width(), track->height());
+    fill(*bar, BarColor);
+    p.ProgressPicture = track;
+    p.WidthPicture = bar;
+    QLabel &table = IconImage(26);
+    table.setParent(&strip);
+    table.setPixmap(magnifierPicture(p.px(IconSide)));
+    table.resize(p.px(IconSide), p.px(IconSide));
+    table.move(track->x() + track->width() + p.px(120), (p.px(RowHeight) - table.height()) / 2);
+    table.setToolTip(QStringLiteral("查看成绩"));
+    table.setAccessibleName(table.toolTip());
+    table.show();
+
+    // Second row: "完成句子：" with the scored share, the pass counter, and once every
+    // sentence is scored the tick and "再次测试".
+    const int second = p.px(RowHeight);
+    const QLabel *progressCaption = caption(strip, "完成句子：", 0, second);
+    QLabel &progress = main.Label1(27);
+    progress.setParent(&strip);
+    progress.move(progressCaption->width(), second);
+    progress.show();
+    CaptionFit::follow(progress);
+    QLabel &pass = main.Label1(296);
+    pass.setParent(&strip);
+    if (pass.text().isEmpty())
+        pass.setText(QStringLiteral("[第 遍]"));
+    pass.move(pass.x(), second);
+    pass.setCursor(Qt::PointingHandCursor);
+    pass.show();
+    QLabel &finished = IconImage(36);
+    finished.setParent(&strip);
+    finished.setPixmap(tickPicture(p.px(IconSide)));
+    finished.resize(p.px(IconSide), p.px(IconSide));
+    finished.move(finished.x(), second);
+    finished.setAccessibleName(QStringLiteral("本课听写已完成"));
+    finished.hide();
+    QLabel &again = main.Label1(297);
+    again.setParent(&strip);
+    if (again.text().isEmpty())
+        again.setText(QStringLiteral("再次测试"));
+    again.setAccessibleName(again.text());
+    again.setStyleSheet(QStringLiteral("color: #1a5fb4; text-decoration: underline;"));
+    again.setCursor(Qt::PointingHandCursor);
+    again.move(p.px(TrackLeft), second);
+    again.hide();
+    CaptionFit::follow(again);
+}
+
+void LessonOpener::dictationStrip()
+{
+    QLabel &progress = main.Label1(27);
+    progress.setText(QStringLiteral("%1 / %2").arg(WriteCountLabel).arg(main.SenCountLabel));
+    progress.adjustSize();
+    const bool complete = WriteCountLabel == main.SenCountLabel;
+    IconImage(36).setVisible(complete);
+    main.Label1(297).setVisible(complete);
+    main.Label1(316).adjustSize();
+    QLabel &pass = main.Label1(296);
+    pass.adjustSize();
+    CaptionFit::follow(pass);
+    main.chrome().SetPassCountPos();
+
+    // The bar's right edge stands at the scored share of the track.
+    StudyPanels &p = main.lesson().panels();
+    if (p.ProgressPicture && p.WidthPicture) {
+        const int track = p.ProgressPicture->width();
+        const int share = main.SenCountLabel > 0
+                              ? int(std::lround(double(track) * WriteCountLabel / main.SenCountLabel))
+                              : 0;
+        p.WidthPicture->move(share - p.WidthPicture->width(), 0);
+        QLabel &table = IconImage(26);
+        table.move(p.ProgressPicture->x() + track + p.px(120), table.y());
+    }
+}
