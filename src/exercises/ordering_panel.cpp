@@ -419,8 +419,7 @@ void Ordering::OrderModeCommand_Click(int index)
         RestOrder();
         break;
     case 5:
-        main.Picture7(29).show();
-        main.Timer25(4).setEnabled(true);
+        main.exercises().SetFristCue();
         break;
     case 6: {
         if (!main.Picture7(1).isHidden()) {

@@ -461,10 +461,8 @@ void WriteHear::WriteModeCommand_Click(int Index)
         hideTip();
     }
     main.form2().SetFoc();
-    if (Index == 2) {
-        main.Picture7(29).show();
-        main.Timer25(4).setEnabled(true);
-    }
+    if (Index == 2)
+        main.exercises().SetFristCue();
     if (Index == 3) {
         if (p.button(QStringLiteral("SenBegainCommand")).isOwnEnabled())
             main.playback().loop().SenBegainCommand_Click();

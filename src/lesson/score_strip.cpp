@@ -7,13 +7,11 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/caption_fit.h"
+#include "platform/drawn_icons.h"
 #include "window/window_chrome.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
-#include <QPixmap>
 
 #include <cmath>
 
@@ -40,35 +38,6 @@ QLabel *caption(QWidget &strip, const char *text, int left, int top)
     label->adjustSize();
     CaptionFit::follow(*label);
     return label;
-}
-
-// The green tick of a finished lesson.
-QPixmap tickPicture(int side)
-{
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
-    QPainter paint(&picture);
-    paint.setRenderHint(QPainter::Antialiasing);
-    paint.setPen(QPen(BarColor, side / 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPainterPath tick;
-    tick.moveTo(side * 0.18, side * 0.52);
-    tick.lineTo(side * 0.42, side * 0.76);
-    tick.lineTo(side * 0.84, side * 0.26);
-    paint.drawPath(tick);
-    return picture;
-}
-
-// The magnifier that opens the score table.
-QPixmap magnifierPicture(int side)
-{
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
-    QPainter paint(&picture);
-    paint.setRenderHint(QPainter::Antialiasing);
-    paint.setPen(QPen(QColor(70, 90, 120), side / 9.0, Qt::SolidLine, Qt::RoundCap));
-    paint.drawEllipse(QRectF(side * 0.12, side * 0.12, side * 0.5, side * 0.5));
-    paint.drawLine(QPointF(side * 0.56, side * 0.56), QPointF(side * 0.88, side * 0.88));
-    return picture;
 }
 
 void fill(QWidget &widget, const QColor &color)
@@ -130,7 +99,7 @@ void LessonOpener::makeScoreStrip()
     p.WidthPicture = bar;
     QLabel &table = IconImage(26);
     table.setParent(&strip);
-    table.setPixmap(magnifierPicture(p.px(IconSide)));
+    table.setPixmap(DrawnIcons::magnifier(p.px(IconSide)));
     table.resize(p.px(IconSide), p.px(IconSide));
     table.move(track->x() + track->width() + p.px(120), (p.px(RowHeight) - table.height()) / 2);
     table.setToolTip(QStringLiteral("查看成绩"));
@@ -155,7 +124,7 @@ void LessonOpener::makeScoreStrip()
     pass.show();
     QLabel &finished = IconImage(36);
     finished.setParent(&strip);
-    finished.setPixmap(tickPicture(p.px(IconSide)));
+    finished.setPixmap(DrawnIcons::tick(p.px(IconSide)));
     finished.resize(p.px(IconSide), p.px(IconSide));
     finished.move(finished.x(), second);
     finished.setAccessibleName(QStringLiteral("本课听写已完成"));

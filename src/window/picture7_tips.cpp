@@ -6,11 +6,10 @@
 #include "lesson/lesson_view.h"
 #include "lesson/panel_design.h"
 #include "lesson/study_panels.h"
+#include "platform/drawn_icons.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
-#include <QPixmap>
 
 #include <algorithm>
 #include <initializer_list>
@@ -69,19 +68,6 @@ void lineUp(QWidget &tip, std::initializer_list<QLabel *> labels, int margin, st
     tip.hide();
 }
 
-// The big green tick of the free spelling's badge.
-QPixmap tickPicture(int side)
-{
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
-    QPainter paint(&picture);
-    paint.setRenderHint(QPainter::Antialiasing);
-    paint.setPen(QPen(QColor(46, 160, 67), side / 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    paint.drawPolyline(QPolygonF({QPointF(side * 0.16, side * 0.52), QPointF(side * 0.4, side * 0.78),
-                                  QPointF(side * 0.86, side * 0.22)}));
-    return picture;
-}
-
 } // namespace
 
 void PanelMouse::makeTips()
@@ -121,7 +107,7 @@ void PanelMouse::makeTips()
     QWidget &badge = m.Picture7(42);
     badge.setParent(p.BackModePicture);
     auto *tick = new QLabel(&badge);
-    tick->setPixmap(tickPicture(p.px(300)));
+    tick->setPixmap(DrawnIcons::tick(p.px(300)));
     tick->resize(p.px(300), p.px(300));
     QLabel *done = plainLabel(badge, "本句已听写完成");
     lineUp(badge, {tick, done}, margin);

@@ -91,7 +91,7 @@ protected:
     QWidget *fullTextWord(int n)
     {
         for (RowLabel *label : FullTextLabels::sentences(m()).at(n - 1))
-            if (label->caption().front().isLetter())
+            if (!label->caption().isEmpty() && label->caption().front().isLetter())
                 return label;
         return nullptr;
     }

@@ -1,0 +1,13 @@
+// DrawnIcons: the small icons the program paints itself instead of loading a picture.
+#pragma once
+
+#include <QPixmap>
+
+namespace DrawnIcons {
+
+// A green tick: a sentence or a lesson done.
+QPixmap tick(int side);
+// A magnifier: look at the scores.
+QPixmap magnifier(int side);
+
+} // namespace DrawnIcons
