@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -118,9 +119,11 @@ protected:
         EXPECT_GT(place.height(), 0);
         EXPECT_TRUE(m().rect().contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
                                                 << place.height();
-        for (const QLabel *line : tip.findChildren<QLabel *>())
-            if (line->isVisibleTo(&tip))
+        for (const QLabel *line : tip.findChildren<QLabel *>()) {
+            if (line->isVisibleTo(&tip)) {
                 EXPECT_TRUE(tip.rect().contains(line->geometry())) << line->text().toStdString();
+            }
+        }
         EXPECT_EQ(tip.accessibleName(), text);
     }
     // A label of the score strip with this text, on screen inside the strip.
