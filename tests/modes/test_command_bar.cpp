@@ -4,6 +4,7 @@
 // buttons, lesson steps and settings icons act on the real window; the notebook rename
 // rewrites the names list that the next start reads.
 #include "app/form1.h"
+#include <QTimer>
 #include "data/book_list.h"
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
@@ -323,6 +324,22 @@ TEST_F(CommandBarTest, LessonStepButtons)
     }
 }
 
+// Notes a menu's showing and closes it on the next turn of whatever loop runs it.
+struct MenuShowWatch : QObject
+{
+    explicit MenuShowWatch(QMenu &menu) : menu(menu) { menu.installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            shown = true;
+            QTimer::singleShot(50, &menu, [m = &menu] { m->hide(); });
+        }
+        return false;
+    }
+    QMenu &menu;
+    bool shown = false;
+};
+
 // Each settings icon pops its mode's menu; the full-text one words the key-sentence item.
 TEST_F(CommandBarTest, SettingsIconsPopTheirMenus)
 {
@@ -343,9 +360,14 @@ TEST_F(CommandBarTest, SettingsIconsPopTheirMenus)
         row.menu->hide();
         for (QWidget *w = icon->parentWidget(); w && w != form.get(); w = w->parentWidget())
             w->show();
+        // A menu may run modally: its showing is seen as it happens, and it is closed from
+        // inside its own loop.
+        MenuShowWatch watch(*row.menu);
         QTest::mouseClick(icon, Qt::LeftButton, {}, icon->rect().center());
-        EXPECT_TRUE(row.menu->isVisible());
+        QTest::qWait(100);
         row.menu->hide();
+        const bool shown = watch.shown;
+        EXPECT_TRUE(shown);
     }
     EXPECT_EQ(menus.SetKeySen->text(), u"将当前句设为重点句"_s);
 }

@@ -230,8 +230,8 @@ TEST_F(KeyFocusTest, TypingBoxesShowNoContextMenuButSeeTheRightButton)
     QLineEdit &later = m().lesson().opener().rows().Text2(40);
     later.show();
     enter(StudyMode::TextRecall);
-    QWidget *boxes[] = {p().WriteWordText, named("Text1(2)"), p().WriteText, &m().lesson().opener().rows().Text2(0),
-                        &later};
+    // WriteText is not among them: its right press opens its panel's settings menu.
+    QWidget *boxes[] = {p().WriteWordText, named("Text1(2)"), &m().lesson().opener().rows().Text2(0), &later};
     for (QWidget *box : boxes) {
         ASSERT_NE(box, nullptr);
         SCOPED_TRACE(qPrintable(box->objectName()));

@@ -454,8 +454,11 @@ TEST_F(RelayoutRowsTest, KeySentenceMarkAndWordCardFollowTheSentence)
     m().notes().SetAllKeySen();
     m().AllSetWord = false;
     ASSERT_TRUE(SentenceRecord::isKeySentence(m().BasicLabel.record(1)));
-    for (const auto &[sentence, key] : {std::pair{2, false}, std::pair{1, true}, std::pair{3, false}}) {
+    // The demo marks key sentences of its own: the mark must follow each sentence's record.
+    ASSERT_FALSE(SentenceRecord::isKeySentence(m().BasicLabel.record(2)));
+    for (const int sentence : {2, 1, 3}) {
         SCOPED_TRACE(sentence);
+        const bool key = SentenceRecord::isKeySentence(m().BasicLabel.record(sentence));
         m().words().WordCardShown = true;
         m().setSentence(sentence);
         show().ShowCurrentSentence();

@@ -91,7 +91,8 @@ protected:
     // The first word of sentence n of the full text.
     QWidget *fullTextWord(int n)
     {
-        for (RowLabel *label : FullTextLabels::sentences(m()).at(n - 1))
+        const auto sentences = FullTextLabels::sentences(m());
+        for (RowLabel *label : sentences.at(n - 1))
             if (!label->caption().isEmpty() && label->caption().front().isLetter())
                 return label;
         return nullptr;
