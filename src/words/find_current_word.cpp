@@ -64,6 +64,10 @@ void Words::wrapMeaningAtCardWidth()
 
 void Words::FindCurrentWord()
 {
+    // A token without a headword (a blank or a mark) is no word: looking it up would add an
+    // empty entry to the dictionary and blank the word panels.
+    if (CurrentWord.trimmed().isEmpty())
+        return;
     if (CurrentWord != LastFindWord) {
         // The new-word badges of the word panels and the hint box.
         for (int index : {47, 48, 58}) {
