@@ -41,6 +41,8 @@ WordPictureForm &Words::wordCard()
         m_cardWindow = m_card;
         stb();
         m_card->Picture7(64).setVisible(!m_main.Label1(272).text().isEmpty());
+        if (!WordChineseText.isEmpty())
+            wrapMeaningAtCardWidth(); // the meaning looked up before the card was made
     }
     return *m_card;
 }

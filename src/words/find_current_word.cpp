@@ -86,7 +86,9 @@ void Words::FindCurrentWord()
             if (parts.hasPhonetic)
                 WordPronText = parts.phonetic;
             WordChineseText = parts.meaning;
-            wrapMeaningAtCardWidth();
+            // The meaning is laid out on the card; a card not made yet lays it out when made.
+            if (cardLoaded())
+                wrapMeaningAtCardWidth();
             Text1_6 = WordChineseText;
         } else {
             CardWord = CurrentWord;

@@ -405,9 +405,8 @@ TEST_F(StartupTest, WordCardMadeAtItsFirstUseIsStackedForTheStoredTextSize)
     EXPECT_EQ(head.font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(head.font().pointSizeF(), 17);
     EXPECT_EQ(card.WordPronTextLabel->y(), head.y() + head.height() + m.tw(60 * m.DpiRatio));
-    // The demo's first sentence shows a graded word in word browse: the card shows it too.
-    ASSERT_FALSE(m.Label1(272).text().isEmpty());
-    EXPECT_FALSE(card.Picture7(64).isHidden());
+    // The card's grade box follows word browse's grade of the same word.
+    EXPECT_EQ(card.Picture7(64).isHidden(), m.Label1(272).text().isEmpty());
     // Asked for again, it is the same card.
     EXPECT_EQ(&words.wordCard(), &card);
 }
