@@ -4,6 +4,9 @@
 #pragma once
 
 #include "app/form1.h"
+#include "lesson/lesson_opener.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
 #include "platform/program_folder.h"
 #include "playback/playback.h"
 
@@ -68,6 +71,20 @@ protected:
             form->playback().VoicePause();
         }
         return *form;
+    }
+
+    // Lesson 1 of `book` opened at sentence 1 in `mode`, entered as its tab does, with the
+    // sentence-end watch and the lesson sound stopped so the test drives every step itself.
+    void openQuietly(StudyMode mode, const QString &book)
+    {
+        form->setMode(mode);
+        form->form2().modeSwitch().ModeSelect();
+        form->CurrentBook = book;
+        form->LessonIndex = 1;
+        form->SavedSen = 1;
+        form->lesson().msx();
+        form->playback().ReadTimer.setEnabled(false);
+        form->playback().VoicePause();
     }
 
     Form1 &m() { return *form; }

@@ -2,7 +2,10 @@
 #include "platform/drawn_icons.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
+
+#include <algorithm>
 
 namespace DrawnIcons {
 
@@ -10,7 +13,7 @@ namespace {
 
 QPixmap blank(int side)
 {
-    QPixmap picture(side, side);
+    QPixmap picture(std::max(1, side), std::max(1, side));
     picture.fill(Qt::transparent);
     return picture;
 }
@@ -36,6 +39,41 @@ QPixmap magnifier(int side)
     paint.setPen(QPen(QColor(70, 90, 120), side / 9.0, Qt::SolidLine, Qt::RoundCap));
     paint.drawEllipse(QRectF(side * 0.12, side * 0.12, side * 0.5, side * 0.5));
     paint.drawLine(QPointF(side * 0.56, side * 0.56), QPointF(side * 0.88, side * 0.88));
+    return picture;
+}
+
+QPixmap speaker(int size)
+{
+    QPixmap picture = blank(size);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = picture.width();
+    QPainterPath body;
+    body.moveTo(0.15 * s, 0.38 * s);
+    body.lineTo(0.32 * s, 0.38 * s);
+    body.lineTo(0.55 * s, 0.18 * s);
+    body.lineTo(0.55 * s, 0.82 * s);
+    body.lineTo(0.32 * s, 0.62 * s);
+    body.lineTo(0.15 * s, 0.62 * s);
+    body.closeSubpath();
+    painter.fillPath(body, QColor(90, 110, 160));
+    painter.setPen(QPen(QColor(90, 110, 160), std::max(1.0, s / 14)));
+    painter.drawArc(QRectF(0.45 * s, 0.3 * s, 0.3 * s, 0.4 * s), -60 * 16, 120 * 16);
+    return picture;
+}
+
+QPixmap menu(int size)
+{
+    QPixmap picture = blank(size);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = picture.width();
+    QPainterPath arrow;
+    arrow.moveTo(0.25 * s, 0.4 * s);
+    arrow.lineTo(0.75 * s, 0.4 * s);
+    arrow.lineTo(0.5 * s, 0.68 * s);
+    arrow.closeSubpath();
+    painter.fillPath(arrow, QColor(110, 110, 130));
     return picture;
 }
 

@@ -9,5 +9,8 @@ namespace DrawnIcons {
 QPixmap tick(int side);
 // A magnifier: look at the scores.
 QPixmap magnifier(int side);
+// The word card's speaker of a phrase part, and its word-menu arrow right of the headword.
+QPixmap speaker(int side);
+QPixmap menu(int side);
 
 } // namespace DrawnIcons

@@ -2,7 +2,7 @@
 #include "wordcard/word_picture_form.h"
 
 #include "app/form1.h"
-#include "wordcard/card_pictures.h"
+#include "platform/drawn_icons.h"
 #include "wordcard/card_rules.h"
 
 #include <QFrame>
@@ -123,7 +123,7 @@ void WordPictureForm::buildControls()
     icons[25]->move(WordEnglishTextLabel->pos());
     hand(icons[25]);
     WordMoreImage = label(WordPicture, QString(), QString(), 9, More);
-    WordMoreImage->setPixmap(CardPictures::menu(m_main.tw(270)));
+    WordMoreImage->setPixmap(DrawnIcons::menu(m_main.tw(270)));
     WordMoreImage->resize(m_main.tw(270), m_main.tw(270));
     WordMoreImage->setAccessibleName(QStringLiteral("单词菜单"));
     hand(WordMoreImage);
@@ -179,7 +179,7 @@ void WordPictureForm::buildControls()
         for (int n : {word, phonetic, meaning})
             label1[n]->move(WordEnglishTextLabel->x(), 0);
         icons[34 + k] = label(WordPicture, QString(), QString(), 9, IconBase + 34 + k);
-        icons[34 + k]->setPixmap(CardPictures::speaker(m_main.tw(270)));
+        icons[34 + k]->setPixmap(DrawnIcons::speaker(m_main.tw(270)));
         icons[34 + k]->resize(m_main.tw(270), m_main.tw(270));
         icons[34 + k]->setAccessibleName(QStringLiteral("朗读"));
         hand(icons[34 + k]);

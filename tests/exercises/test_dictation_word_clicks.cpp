@@ -74,14 +74,7 @@ protected:
     {
         ex().WriteTestMode = 0;
         ex().WriteMode = QString::fromLatin1(writeMode);
-        m().setMode(mode);
-        m().form2().modeSwitch().ModeSelect();
-        m().CurrentBook = Book;
-        m().LessonIndex = 1;
-        m().SavedSen = 1;
-        m().lesson().msx();
-        m().playback().ReadTimer.setEnabled(false);
-        m().playback().VoicePause();
+        openQuietly(mode, Book);
         closeBoxes(); // the test book has no sound: its notice would hold the window's input
         ASSERT_EQ(m().mode(), mode);
         ASSERT_EQ(m().f, 1);

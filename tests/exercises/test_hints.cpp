@@ -88,14 +88,7 @@ protected:
         ex().WriteTestMode = test ? 1 : 0;
         ex().SetFraction = -1000;
         ex().WriteMode = mode == StudyMode::WriteWhatYouHear ? QStringLiteral("1") : QStringLiteral("2");
-        m().setMode(mode);
-        m().form2().modeSwitch().ModeSelect();
-        m().CurrentBook = Book;
-        m().LessonIndex = 1;
-        m().SavedSen = 1;
-        m().lesson().msx();
-        m().playback().ReadTimer.setEnabled(false);
-        m().playback().VoicePause();
+        openQuietly(mode, Book);
         ex().Timer20.setEnabled(false);
         closeNotices();
         ASSERT_EQ(m().mode(), mode);

@@ -92,14 +92,7 @@ protected:
         ex().WriteTestMode = test ? 1 : 0;
         ex().SetFraction = passMark;
         ex().WriteMode = QStringLiteral("2");
-        m().setMode(StudyMode::WordOrderDictation);
-        m().form2().modeSwitch().ModeSelect();
-        m().CurrentBook = Book;
-        m().LessonIndex = 1;
-        m().SavedSen = 1;
-        m().lesson().msx();
-        m().playback().ReadTimer.setEnabled(false);
-        m().playback().VoicePause();
+        openQuietly(StudyMode::WordOrderDictation, Book);
         ASSERT_EQ(m().mode(), StudyMode::WordOrderDictation);
         ASSERT_EQ(m().f, 1);
         takeNotice();
