@@ -14,7 +14,15 @@ public:
 
     QString PickIndex; // lesson of PickBook that receives added sentences (TM1)
     QString PickBook;  // self-built book that receives them (TM4)
-    int InputLoad = 0; // not 0 while a self-built-book dialog is open: nothing is spoken then
+    // The self-built-book tools open now (batch add, voice making, a lesson reopening after
+    // an add): each adds one while it is open and takes it off when it ends, so one tool
+    // ending does not let another's sentences be spoken. Not 0: nothing is spoken.
+    int InputLoad = 0;
+
+    // The sentence-edit, add-sentence and add-phrase dialogs; stand-ins until they exist.
+    void showForm6() {}
+    void showForm8() {}
+    void showForm13() {}
 
 private:
     [[maybe_unused]] Form1 &m_main;

@@ -47,6 +47,9 @@ public:
     void WordChineseSet();
     // Stops a recording of the user's voice; it does nothing until the recorder exists.
     void RecordStopCommand_Click() {}
+    // Shows the electronic-voice settings "电子语音设置" (Form7's face); a stand-in until the
+    // voice settings exist.
+    void showForm7() {}
 
 private:
     void Form7_Timer3_Timer();

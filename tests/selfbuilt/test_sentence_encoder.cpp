@@ -1,0 +1,149 @@
+// The sentence encoder on small dictionaries and phrase lists: runs, phrase merges on the
+// surface and on the head forms, head forms, the add-sentence clean-up and its record.
+#include "selfbuilt/sentence_encoder.h"
+#include "words/word_dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using SentenceEncoder::Variant;
+
+namespace {
+
+// A dictionary text "$w[]m$..." holding exactly these headwords.
+WordDictionaryText entries(const QStringList &headwords)
+{
+    QString text = QStringLiteral("$");
+    for (const QString &w : headwords)
+        text += w + QStringLiteral("[]m$");
+    return WordDictionaryText(text);
+}
+
+const QStringList BaseWords = {"I", "like", "book", "she", "look", "at", "it", "city", "get", "up", "early"};
+const QStringList BasePhrases = {"look at", "get up"};
+
+QString tok(const char *surface, const char *head)
+{
+    return QStringLiteral("^%1$%2$$$$$^").arg(QString::fromUtf8(surface), QString::fromUtf8(head));
+}
+
+} // namespace
+
+TEST(SentenceEncoder, WorkedExamplesGiveTheirFieldsAndRecord)
+{
+    const WordDictionaryText dictionary = entries(BaseWords);
+    const WordDictionaryText phrases = entries(BasePhrases);
+    struct Case
+    {
+        const char *english;
+        QString field;
+    };
+    const Case cases[] = {
+        {"I don't like books.", tok("I", "I") + " " + tok("don", "don") + "'" + tok("t", "t") + " " +
+                                    tok("like", "like") + " " + tok("books", "book") + ".^"},
+        // "looked at" is not listed: the head forms find "look at".
+        {"She looked at it.", tok("She", "she") + " " + tok("looked at", "look at") + " " + tok("it", "it") + ".^"},
+        // merged on the surface; the phrase is not in the dictionary, so it is its own head form
+        {"I get up early.", tok("I", "I") + " " + tok("get up", "get up") + " " + tok("early", "early") + ".^"},
+        {"It's 3 cities.", tok("It", "it") + "'" + tok("s", "s") + " 3 " + tok("cities", "city") + ".^"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(SentenceEncoder::englishField(QString::fromUtf8(c.english), Variant::AddSentence, dictionary, phrases),
+                  c.field);
+    }
+    const auto record = SentenceEncoder::record({QStringLiteral("I don't like books."), QStringLiteral("我不喜欢书。")},
+                                                dictionary, phrases);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(*record, QStringLiteral("^I$I$$$$$^ ^don$don$$$$$^'^t$t$$$$$^ ^like$like$$$$$^ ^books$book$$$$$^.^"
+                                      "#我不喜欢书。#0#0#############"));
+}
+
+TEST(SentenceEncoder, EdgeCasesOfRunsHeadFormsAndPhrases)
+{
+    struct Case
+    {
+        const char *what;
+        Variant variant;
+        QStringList words;
+        QStringList phrases;
+        QString english;
+        QString field;
+    };
+    const QString K = QString(QChar(0x212A)); // Kelvin sign: lower-cases to "k", still no letter
+    const QString I = QString(QChar(0x0130)); // capital I with dot
+    const Case cases[] = {
+        {"blank and digit first", Variant::AddSentence, BaseWords, BasePhrases, " 3 books",
+         "^ 3 " + tok("books", "book")},
+        {"ends with a word: one closing caret", Variant::AddSentence, BaseWords, BasePhrases, "I like",
+         tok("I", "I") + " " + tok("like", "like")},
+        {"empty", Variant::SentenceEdit, BaseWords, BasePhrases, "", "^"},
+        {"hyphen splits", Variant::AddSentence, BaseWords, BasePhrases, "well-known",
+         tok("well", "well") + "-" + tok("known", "known")},
+        {"hyphenated phrase listed", Variant::AddSentence, BaseWords, {"well-known"}, "well-known",
+         tok("well-known", "well-known")},
+        {"upper-case suffix is not cut", Variant::AddSentence, {"walk"}, {}, "WALKED", tok("WALKED", "WALKED")},
+        {"lower-case suffix is cut, dictionary case", Variant::AddSentence, {"Walk"}, {}, "Walked",
+         tok("Walked", "Walk")},
+        {"held word is never reduced", Variant::AddSentence, {"minute", "minutes"}, {}, "minutes",
+         tok("minutes", "minutes")},
+        {"ed tries cut 1 first", Variant::AddSentence, {"like", "lik"}, {}, "liked", tok("liked", "like")},
+        {"lone endings stay", Variant::AddSentence, {"e"}, {}, "s ing", tok("s", "s") + " " + tok("ing", "e")},
+        {"overlapping phrases: the left wins", Variant::AddSentence, {}, {"a b", "b c"}, "a b c",
+         tok("a b", "a b") + " " + tok("c", "c")},
+        {"three words swallow a merge", Variant::AddSentence, {}, {"a b", "b c", "a b c"}, "a b c",
+         tok("a b c", "a b c")},
+        {"two blanks prevent the merge", Variant::AddSentence, BaseWords, BasePhrases, "get  up",
+         tok("get", "get") + "  " + tok("up", "up")},
+        {"inflected three-word phrase is not merged", Variant::AddSentence, BaseWords, {"look at it"},
+         "looked at it", tok("looked", "look") + " " + tok("at", "at") + " " + tok("it", "it")},
+        {"surface keeps case, head takes the dictionary's", Variant::AddSentence, {"the"}, {}, "The",
+         tok("The", "the")},
+        {"Kelvin sign and dotted I are no letters", Variant::AddSentence, {}, {}, K + "ing " + I + "t",
+         "^" + K + tok("ing", "ing") + " " + I + tok("t", "t")},
+        {"add phrase: a two-word headword merges", Variant::AddPhrase, {"ice cream"}, {}, "ice cream",
+         tok("ice cream", "ice cream")},
+        {"add sentence: only the phrase list merges", Variant::AddSentence, {"ice cream"}, {}, "ice cream",
+         tok("ice", "ice") + " " + tok("cream", "cream")},
+        {"separators typed into the edit become full-width", Variant::SentenceEdit, {}, {},
+         "a#b*c^d$e@f~g", tok("a", "a") + "＃" + tok("b", "b") + "＊" + tok("c", "c") + "＾" + tok("d", "d") + "＄" +
+                              tok("e", "e") + "＠" + tok("f", "f") + "～" + tok("g", "g")},
+        {"a line break in the edit is a blank", Variant::SentenceEdit, {}, {}, "a\r\nb",
+         tok("a", "a") + " " + tok("b", "b")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SentenceEncoder::englishField(c.english, c.variant, entries(c.words), entries(c.phrases)), c.field);
+    }
+}
+
+TEST(SentenceEncoder, TheAddSentenceCleanUpAndItsRefusal)
+{
+    const WordDictionaryText none;
+    struct Case
+    {
+        const char *what;
+        QString english;
+        QString chinese;
+        QString record; // "" = refused
+    };
+    const QString tail = QStringLiteral("#0#0#############");
+    const Case cases[] = {
+        {"empty English is refused", "", "中文", ""},
+        {"line breaks only pass the empty test", "\r\n\r\n", "", "^#暂无中文" + tail},
+        {"caret before a full-width question mark", "Why^？", "为什么？", tok("Why", "Why") + "?^#为什么？" + tail},
+        {"a full-width question mark alone stays", "Why？", "x", tok("Why", "Why") + "？^#x" + tail},
+        {"full stop and money signs", "Pay $5。￥", "付", tok("Pay", "Pay") + " ＄5.＄^#付" + tail},
+        {"a lone line break is a blank", "a\nb", "甲\r\n乙", tok("a", "a") + " " + tok("b", "b") + "#甲乙" + tail},
+        {"separators in the Chinese", "ok", "一#二*三^", tok("ok", "ok") + "#一＃二＊三＾" + tail},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto record = SentenceEncoder::record({c.english, c.chinese}, none, none);
+        if (c.record.isEmpty())
+            EXPECT_FALSE(record);
+        else
+            EXPECT_EQ(record.value_or(QStringLiteral("<refused>")), c.record);
+    }
+}
