@@ -201,6 +201,13 @@ QVector<InterfacePicture> makeInterfacePictures()
         p.fillRect(QRectF(0, 0, s, 35), kBlue);
     });
 
+    // The skin of the add-sentence dialog (530 x 367 pixels): the title band, light grey
+    // below it.
+    jpg("face04.jpg", 530, 367, [](QPainter &p, double s) {
+        p.fillRect(QRectF(0, 0, s, s), QColor(0xe0, 0xe0, 0xe0));
+        p.fillRect(QRectF(0, 0, s, 28), kBlue);
+    });
+
     // The frequency levels: n lit stars of five in a row, for the panels and the tag strip
     // (word<n>.gif), the hint box (wordcue<n>.bmp) and the card's phrase parts (word<n>.bmp).
     const auto stars = [](int lit) {

@@ -219,6 +219,9 @@ public:
     // Lesson pictures of the article layout (element 0 the template), in AllWordMainPicture.
     ControlArray<QLabel> LessonImage{"LessonImage", {0}};
 
+    // The menus of the key view (true) or of all sentences (false).
+    void keyViewMenus(bool keyView);
+
 private:
     void flowFullText(bool chinese);
     // Orders: List4 names sentences 1 to AllSenCount once each.
@@ -226,9 +229,7 @@ private:
     void relayFullTextInOrder();
     void relaySentenceRowsInOrder();
     void numberRowsInOrder();
-    // Key view: the menus of the key view (true) or of all sentences (false), and a
-    // render of the records the filter keeps.
-    void keyViewMenus(bool keyView);
+    // Key view: a render of the records the filter keeps.
     void renderFiltered(const QString &lessonText);
     void flowPrologue(bool chinese);
     void flowEpilogue();

@@ -24,6 +24,7 @@
 #include "window/window_chrome.h"
 #include "playback/deferred_timers.h"
 #include "scores/scores.h"
+#include "selfbuilt/selfbuilt.h"
 #include "wordlist/word_list.h"
 #include "words/words.h"
 
@@ -231,7 +232,12 @@ void Form2::WordGroupSet_Click(int Index)
     else if (Index == 4)
         main.fulltext().mouse().c22();
 }
-void Form2::ytm_Click(int) {}
+void Form2::ytm_Click(int Index)
+{
+    // "添加句子"; the course tools of the other items come with the course editor.
+    if (Index == 6)
+        main.selfbuilt().showForm8();
+}
 
 // PenModeSet
 void Form2::PenMode2_Click() {}

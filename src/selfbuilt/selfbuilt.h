@@ -1,16 +1,22 @@
-// SelfBuilt: where the add-sentence dialog puts new sentences.
+// SelfBuilt: the self-built books' sentence entry: where added sentences go, the dialogs that
+// add and edit them, and the main window's opening of an added sentence.
 #pragma once
 
+#include "words/word_dictionary.h"
+
+#include <QPointer>
 #include <QString>
 
 class Form1;
+class Form8;
 
-// Members of subsystems 24 and 25 that the start-up restores; the self-built book titles
-// and lesson counts are kept with the book library (LibraryState).
+// Members of subsystems 24 and 25; the self-built book titles and lesson counts are kept
+// with the book library (LibraryState).
 class SelfBuilt
 {
 public:
-    explicit SelfBuilt(Form1 &main) : m_main(main) {}
+    explicit SelfBuilt(Form1 &main);
+    ~SelfBuilt();
 
     QString PickIndex; // lesson of PickBook that receives added sentences (TM1)
     QString PickBook;  // self-built book that receives them (TM4)
@@ -19,11 +25,25 @@ public:
     // ending does not let another's sentences be spoken. Not 0: nothing is spoken.
     int InputLoad = 0;
 
-    // The sentence-edit, add-sentence and add-phrase dialogs; stand-ins until they exist.
+    // The add-sentence dialog "添加句子", made on first use and kept while open.
+    void showForm8();
+    Form8 *form8() const; // null while the dialog is closed
+    // The sentence-edit, batch-add and add-phrase dialogs; stand-ins until they exist.
     void showForm6() {}
-    void showForm8() {}
+    void showForm10() {}
     void showForm13() {}
 
+    // The main window's OpenPick: the target lesson opened in the full text at its last
+    // sentence, which is shown and played; the settings saved.
+    void OpenPick();
+
+    // The phrase list of the sentence encoders (\SETTING\wg.dll as read at start), with its
+    // look-up index built once.
+    const WordDictionaryText &phraseList(const QString &text);
+
 private:
-    [[maybe_unused]] Form1 &m_main;
+    Form1 &m_main;
+    QPointer<Form8> m_form8;
+    WordDictionaryText m_phrases;
+    bool m_phrasesRead = false;
 };

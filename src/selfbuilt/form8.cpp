@@ -1,0 +1,314 @@
+// Form8: the add-sentence dialog.
+#include "selfbuilt/form8.h"
+
+#include "app/form1.h"
+#include "data/book_kinds.h"
+#include "data/book_list.h"
+#include "data/lesson_file.h"
+#include "library/book_tree_model.h"
+#include "platform/image_button.h"
+#include "platform/notice_box.h"
+#include "selfbuilt/selfbuilt.h"
+#include "selfbuilt/sentence_encoder.h"
+#include "speech/speech.h"
+#include "words/form4.h"
+#include "words/words.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace {
+
+const QColor LinkBlue(0, 0, 128);
+const QString Title = QStringLiteral("添加句子");
+const QString Busy = QStringLiteral("正在生成句子文件，请稍候...");
+
+QLabel *label(const QString &caption, const QColor &colour, bool bold, QWidget *parent)
+{
+    auto *text = new QLabel(caption, parent);
+    text->setFont(ToolWindowFrame::simSun(bold));
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    text->setPalette(palette);
+    text->setAttribute(Qt::WA_TranslucentBackground);
+    text->setAccessibleName(caption);
+    return text;
+}
+
+QFont designFont(const QString &family, double points)
+{
+    QFont face(family);
+    face.setPointSizeF(points);
+    return face;
+}
+
+QPlainTextEdit *box(const QString &name, const QFont &font, QWidget *parent)
+{
+    auto *edit = new QPlainTextEdit(parent);
+    edit->setFrameShape(QFrame::NoFrame);
+    edit->setFont(font);
+    edit->setTabChangesFocus(true);
+    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
+    edit->setAccessibleName(name);
+    return edit;
+}
+
+QComboBox *combo(const QString &name, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setEditable(true); // typed text changes nothing; only a chosen entry acts
+    list->setFont(ToolWindowFrame::simSun());
+    list->setAccessibleName(name);
+    return list;
+}
+
+// The boxes hold what was typed, with the line breaks as CR LF pairs, as the encoder's
+// clean-up expects of a multi-line box.
+QString typed(const QPlainTextEdit *edit)
+{
+    QString text = edit->toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+} // namespace
+
+Form8::Form8(Form1 &main)
+    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint)
+    , m_main(main)
+    , m_setup(*this, main.DPI, main.WinOrder)
+    , m_frame(*this)
+{
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(Title);
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(grey);
+    m_setup.setBackgroundFile(QStringLiteral("face04.jpg"));
+    m_setup.setWindowDesign(7950, 5505, ToolWindowFrame::simSun());
+
+    IconImage24 = new QLabel(this);
+    IconImage24->setScaledContents(true);
+    Label1 = label(Title, Qt::white, true, this);
+    ExitCommand = m_frame.makeExitCommand();
+    Label7 = label(QStringLiteral("设置语音"), LinkBlue, false, this);
+    Label7->setCursor(Qt::PointingHandCursor);
+    Label7->installEventFilter(this);
+    Line1 = new QFrame(this);
+    Line1->setFrameShape(QFrame::NoFrame);
+    Line1->setAutoFillBackground(true);
+    QPalette blue = Line1->palette();
+    blue.setColor(QPalette::Window, LinkBlue);
+    Line1->setPalette(blue);
+    Label2 = label(QStringLiteral("请输入英文句子："), Qt::black, false, this);
+    const QString frame = QStringLiteral("QFrame { border: 1px solid rgb(152, 179, 205); background: white; }");
+    ModeShape1 = new QFrame(this);
+    ModeShape1->setStyleSheet(frame);
+    Text2 = box(QStringLiteral("英文句子"), designFont(QStringLiteral("Arial"), 14.25), this);
+    Label3 = label(QStringLiteral("请输入中文句子："), Qt::black, false, this);
+    ModeShape0 = new QFrame(this);
+    ModeShape0->setStyleSheet(frame);
+    Text3 = box(QStringLiteral("中文句子"), designFont(QStringLiteral("新宋体"), 10.5), this);
+    Label5 = label(QStringLiteral("添加至："), Qt::black, false, this);
+    Combo2 = combo(QStringLiteral("课本"), this);
+    Combo1 = combo(QStringLiteral("课程"), this);
+    Command1 = new ImageButton(QStringLiteral("确定"), this);
+    Command2 = new ImageButton(QStringLiteral("批量添加"), this);
+
+    using K = ToolControlKind;
+    m_setup.addControl(IconImage24, K::Image, 120, 150, 240, 240);
+    m_setup.addControl(Label1, K::Label, 420, 165);
+    m_setup.addControl(ExitCommand, K::ImageButton, 7305, 0, 645, 315);
+    m_setup.addControl(Label7, K::Label, 7005, 600);
+    m_setup.addControl(Line1, K::Line, 6990, 795, 720, 15);
+    m_setup.addControl(Label2, K::Label, 180, 600);
+    m_setup.addControl(ModeShape1, K::Other, 135, 915, 7695, 1755);
+    m_setup.addControl(Text2, K::TextBox, 225, 1020, 7515, 1530);
+    m_setup.addControl(Label3, K::Label, 195, 2820);
+    m_setup.addControl(ModeShape0, K::Other, 135, 3120, 7680, 1515);
+    m_setup.addControl(Text3, K::TextBox, 240, 3210, 7500, 1305);
+    m_setup.addControl(Label5, K::Label, 195, 4755);
+    m_setup.addControl(Combo2, K::ComboBox, 180, 5025, 1650, 300);
+    m_setup.addControl(Combo1, K::ComboBox, 1860, 5010, 3000, 300);
+    m_setup.addControl(Command1, K::ImageButton, 4995, 4965, 1365, 390);
+    m_setup.addControl(Command2, K::ImageButton, 6405, 4965, 1380, 390);
+
+    connect(Command1, &ImageButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &ImageButton::clicked, this, [this] { m_main.selfbuilt().showForm10(); });
+    connect(ExitCommand, &ImageButton::clicked, this, &Form8::ExitCommand_Click);
+    connect(Combo2, qOverload<int>(&QComboBox::activated), this, &Form8::Combo2_Click);
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, &Form8::Combo1_Click);
+
+    Form_Load();
+}
+
+Form8::~Form8() = default;
+
+int Form8::slotOf(const QString &book) const
+{
+    int found = 0;
+    for (int k = 1; k <= 5; ++k)
+        if (m_main.library.newBook(k) == book)
+            found = k;
+    return found;
+}
+
+void Form8::fillLessons(const QString &book)
+{
+    const int slot = slotOf(book);
+    const int count = slot ? m_main.library.newBookLesson(slot) : 0;
+    const QStringList titles = BookList::titles(BookList::read(book));
+    m_filling = true;
+    Combo1->clear();
+    for (int i = 0; i < count && i < titles.size(); ++i)
+        Combo1->addItem(titles.at(i));
+    m_filling = false;
+}
+
+void Form8::selectTarget()
+{
+    SelfBuilt &self = m_main.selfbuilt();
+    m_filling = true;
+    Combo2->clear();
+    for (int k = 1; k <= 5; ++k)
+        Combo2->addItem(m_main.library.newBook(k));
+    Combo2->setCurrentIndex(slotOf(self.PickBook) - 1);
+    Combo2->setEditText(self.PickBook);
+    m_filling = false;
+    fillLessons(self.PickBook);
+    // A target beyond the book's lessons selects none.
+    Combo1->setCurrentIndex(self.PickIndex.toInt() - 1);
+    if (Combo1->currentIndex() < 0)
+        Combo1->setEditText(QString());
+}
+
+void Form8::Form_Load()
+{
+    m_setup.scalingPhase();
+    m_setup.fontPhase();
+}
+
+void Form8::open()
+{
+    selectTarget();
+    const QRect owner = m_main.frameGeometry();
+    move(owner.center() - QPoint(width() / 2, height() / 2));
+    show();
+    raise();
+    activateWindow();
+    // The focus goes to the English box once the window is up.
+    QTimer::singleShot(100, this, [this] { Text2->setFocus(); });
+}
+
+void Form8::Combo2_Click(int position)
+{
+    if (!isVisible() || m_filling || position < 0)
+        return;
+    SelfBuilt &self = m_main.selfbuilt();
+    self.PickBook = m_main.library.newBook(position + 1);
+    self.PickIndex = QStringLiteral("1");
+    fillLessons(self.PickBook);
+    Combo1->setCurrentIndex(0);
+}
+
+void Form8::Combo1_Click(int position)
+{
+    if (!isVisible() || m_filling || position < 0)
+        return;
+    m_main.selfbuilt().PickIndex = QString::number(position + 1);
+}
+
+bool Form8::Command1_Click()
+{
+    const SentenceEncoder::Texts boxes{typed(Text2), typed(Text3)};
+    if (boxes.english.isEmpty()) {
+        NoticeBox::open(this, QStringLiteral("请输入英文！"));
+        return false;
+    }
+    // Only a lesson of a slot, within its lessons, is written: the main window then opens
+    // that lesson, and another book's would be changed otherwise.
+    SelfBuilt &self = m_main.selfbuilt();
+    bool numeric = false;
+    const int lesson = self.PickIndex.toInt(&numeric);
+    const int slot = slotOf(self.PickBook);
+    if (!slot || !BookKinds::isSelfBuilt(self.PickBook) || !numeric || lesson < 1 || lesson > Combo1->count()) {
+        NoticeBox::open(this, QStringLiteral("请在“添加至：”中选择一个自建课本中的课程。"));
+        return false;
+    }
+
+    const QString path = LessonFile::location(self.PickBook, lesson).prepare().path;
+    if (path.isEmpty()) {
+        NoticeBox::open(this, QStringLiteral("课文文件无法保存：%1").arg(self.PickBook));
+        return false;
+    }
+    // The file is read again, so a study mark or an edit made since the last sentence stays;
+    // a file that is there but cannot be read is never replaced.
+    QString lessonText = QStringLiteral("*");
+    if (QFileInfo::exists(path)) {
+        bool ok = false;
+        const QString onDisk = LessonFile::read(path, &ok);
+        if (!ok) {
+            NoticeBox::open(this, QStringLiteral("无法读取课文文件：%1").arg(path));
+            return false;
+        }
+        lessonText = onDisk.trimmed().isEmpty() ? QStringLiteral("*") : onDisk;
+        while (lessonText.endsWith(u'\n') || lessonText.endsWith(u'\r'))
+            lessonText.chop(1);
+        if (!lessonText.endsWith(u'*'))
+            lessonText += u'*';
+    }
+
+    Label1->setText(Busy);
+    Label1->adjustSize();
+    Words &words = m_main.words();
+    const std::optional<QString> record =
+        SentenceEncoder::record(boxes, words.WordData, self.phraseList(m_main.form4().lists.wbr));
+    lessonText += *record + u'*';
+    QString error;
+    if (!LessonFile::save(path, lessonText, &error)) {
+        Label1->setText(Title);
+        Label1->adjustSize();
+        NoticeBox::open(this, QStringLiteral("课文文件无法保存：%1").arg(error));
+        return false;
+    }
+    Text2->clear();
+    Text3->clear();
+    self.OpenPick();
+    Label1->setText(Title);
+    Label1->adjustSize();
+    return true;
+}
+
+void Form8::Label7_Click()
+{
+    m_main.speech().showForm7();
+    NoticeBox::open(this, QStringLiteral("“自建课本”中的句子默认使用电子发音，如果您需要使用真人发音，请在句子添加完成后，点击“全文浏览”界面右上角“设置”，在弹出的菜单中点击“添加真人语音”。"));
+}
+
+void Form8::ExitCommand_Click()
+{
+    close();
+}
+
+bool Form8::eventFilter(QObject *watched, QEvent *event)
+{
+    // The link gives way under the press and comes back with the release, which clicks.
+    if (watched == Label7) {
+        const int step = m_setup.pixels(15 * m_setup.r());
+        if (event->type() == QEvent::MouseButtonPress) {
+            Label7->move(Label7->pos() + QPoint(step, step));
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            Label7->move(Label7->pos() - QPoint(step, step));
+            if (Label7->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                Label7_Click();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,33 @@
+// SelfBuilt: the add-sentence dialog's owner and the phrase list it encodes with.
+#include "selfbuilt/selfbuilt.h"
+
+#include "app/form1.h"
+#include "selfbuilt/form8.h"
+
+SelfBuilt::SelfBuilt(Form1 &main) : m_main(main) {}
+
+SelfBuilt::~SelfBuilt() = default;
+
+Form8 *SelfBuilt::form8() const
+{
+    return m_form8;
+}
+
+void SelfBuilt::showForm8()
+{
+    if (!m_form8) {
+        m_form8 = new Form8(m_main);
+        m_form8->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_form8->open();
+}
+
+const WordDictionaryText &SelfBuilt::phraseList(const QString &text)
+{
+    // The list is read once at start and never changes while the program runs.
+    if (!m_phrasesRead) {
+        m_phrases.setText(text);
+        m_phrasesRead = true;
+    }
+    return m_phrases;
+}

@@ -1,0 +1,199 @@
+// The add-sentence dialog on a copy of the demo folder: opened by the lesson loader on an
+// empty self-built lesson and by its menu item, its OK through the real boxes and button,
+// the lesson file it writes and the main window it leaves on the new sentence.
+#include "app/form1.h"
+#include "data/book_list.h"
+#include "data/lesson_file.h"
+#include "lesson/lesson_view.h"
+#include "modes/form2.h"
+#include "platform/image_button.h"
+#include "platform/program_folder.h"
+#include "selfbuilt/form8.h"
+#include "selfbuilt/selfbuilt.h"
+#include "selfbuilt/sentence_encoder.h"
+#include "words/form4.h"
+#include "words/words.h"
+
+#include "demo_form.h"
+#include "exercises/panel_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+const QString Book = QStringLiteral("[自建]课本1");
+
+// A record's English, Chinese and times: what the dialog writes, before study marks.
+std::string head(const QString &record)
+{
+    return record.section(u'#', 0, 3).toStdString();
+}
+
+class AddSentenceTest : public DemoFormTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoFormTest::SetUp();
+        useDemo();
+        start({.show = true, .quiet = true});
+        closeMessages();
+    }
+
+    QString lessonPath(int n = 1) const { return home + QStringLiteral("/Book/%1/%2.dat").arg(Book).arg(n); }
+
+    // The self-built lesson opened as the tree opens it.
+    void openSelfBuilt(int lesson)
+    {
+        m().CurrentBook = Book;
+        m().LessonIndex = lesson;
+        m().SavedSen = 1;
+        m().lesson().msx();
+    }
+
+    Form8 &dialog()
+    {
+        Form8 *form = m().selfbuilt().form8();
+        EXPECT_NE(form, nullptr);
+        return *form;
+    }
+
+    void type(const QString &english, const QString &chinese)
+    {
+        dialog().Text2->setFocus();
+        QTest::keyClicks(dialog().Text2, english);
+        dialog().Text3->insertPlainText(chinese); // Chinese comes from an input method, not keys
+    }
+
+    void clickOk() { QTest::mouseClick(dialog().Command1, Qt::LeftButton); }
+
+    QString expectedRecord(const QString &english, const QString &chinese)
+    {
+        return *SentenceEncoder::record({english, chinese}, m().words().WordData,
+                                        m().selfbuilt().phraseList(m().form4().lists.wbr));
+    }
+};
+
+} // namespace
+
+TEST_F(AddSentenceTest, AnEmptySelfBuiltLessonOpensTheDialogAndTwoAddsAppendInOrder)
+{
+    ASSERT_FALSE(QFileInfo::exists(lessonPath()));
+    openSelfBuilt(1);
+    EXPECT_TRUE(openMessages().join(u'|').contains(QStringLiteral("当前“自建课本”中没有内容")));
+    closeMessages();
+
+    Form8 &form = dialog();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(form.size(), QSize(m().tw(7950), m().tw(5505)));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("添加句子"));
+    ASSERT_EQ(form.Combo2->count(), 5) << "always the five slots, in slot order";
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(form.Combo2->itemText(k - 1), m().library.newBook(k));
+    EXPECT_EQ(form.Combo2->currentText(), Book);
+    EXPECT_EQ(form.Combo1->currentIndex(), 0);
+
+    type(QStringLiteral("I like books."), QStringLiteral("我喜欢书。"));
+    clickOk();
+    const QString first = expectedRecord(QStringLiteral("I like books."), QStringLiteral("我喜欢书。"));
+    // The file holds the record; playing it since has marked it studied.
+    QStringList records = LessonFile::split(LessonFile::read(lessonPath()));
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(head(records.at(0)), head(first));
+    EXPECT_TRUE(first.endsWith(QStringLiteral("#我喜欢书。#0#0#############")));
+
+    // The main window is on the new sentence in the full text; the dialog is ready again.
+    EXPECT_EQ(m().mode(), StudyMode::FullText);
+    EXPECT_EQ(m().CurrentBook, Book);
+    EXPECT_EQ(m().LessonIndex, 1);
+    EXPECT_EQ(m().f, 1);
+    EXPECT_EQ(m().SenCountLabel, 1);
+    EXPECT_TRUE(form.Text2->toPlainText().isEmpty());
+    EXPECT_TRUE(form.Text3->toPlainText().isEmpty());
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("添加句子"));
+    EXPECT_EQ(m().selfbuilt().InputLoad, 0);
+
+    // A change made to the file meanwhile (another tool, an edit) stays: OK reads it again.
+    QString edited = records.at(0);
+    edited.replace(QStringLiteral("我喜欢书。"), QStringLiteral("我很喜欢书。"));
+    ASSERT_TRUE(LessonFile::save(lessonPath(), u'*' + edited + u'*'));
+    type(QStringLiteral("She looked at it."), QString());
+    clickOk();
+    const QString second = expectedRecord(QStringLiteral("She looked at it."), QString());
+    EXPECT_TRUE(second.contains(QStringLiteral("#暂无中文#")));
+    records = LessonFile::split(LessonFile::read(lessonPath()));
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records.at(0).section(u'#', 1, 1), QStringLiteral("我很喜欢书。"));
+    EXPECT_EQ(head(records.at(1)), head(second));
+    EXPECT_EQ(m().f, 2);
+    EXPECT_EQ(m().SenCountLabel, 2);
+    EXPECT_TRUE(openMessages().isEmpty()) << openMessages().join(u'|').toStdString();
+}
+
+TEST_F(AddSentenceTest, TheMenuItemOpensItAndRefusalsKeepTheBoxesAndTheFile)
+{
+    m().form2().ytm(6).trigger(); // "全文模式设置" > "自建课本" > "添加句子"
+    Form8 &form = dialog();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(m().form2().ytm(6).text(), QStringLiteral("添加句子"));
+
+    struct Case
+    {
+        const char *what;
+        std::function<void()> arrange;
+        QString english;
+        QString message;
+    };
+    const Case cases[] = {
+        {"empty English", [] {}, QString(), QStringLiteral("请输入英文！")},
+        {"a lesson beyond the book's lessons", [this] { m().selfbuilt().PickIndex = QStringLiteral("999"); },
+         QStringLiteral("Hello."), QStringLiteral("请在“添加至：”中选择一个自建课本中的课程。")},
+        {"a book that is no slot", [this] { m().selfbuilt().PickBook = QStringLiteral("日常口语入门"); },
+         QStringLiteral("Hello."), QStringLiteral("请在“添加至：”中选择一个自建课本中的课程。")},
+        {"a lesson file that cannot be read",
+         [this] {
+             m().selfbuilt().PickBook = Book;
+             m().selfbuilt().PickIndex = QStringLiteral("2");
+             QDir().mkpath(lessonPath(2)); // a folder where the file should be
+         },
+         QStringLiteral("Hello."), QStringLiteral("无法读取课文文件：") + lessonPath(2)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        m().selfbuilt().PickBook = Book;
+        m().selfbuilt().PickIndex = QStringLiteral("1");
+        c.arrange();
+        form.Text2->setPlainText(c.english);
+        form.Text3->setPlainText(QStringLiteral("你好。"));
+        clickOk();
+        EXPECT_EQ(openMessages(), QStringList{c.message});
+        closeMessages();
+        EXPECT_EQ(form.Text2->toPlainText(), c.english);
+        EXPECT_EQ(form.Text3->toPlainText(), QStringLiteral("你好。"));
+        EXPECT_FALSE(QFileInfo(lessonPath(1)).isFile());
+    }
+}
+
+TEST_F(AddSentenceTest, ChoosingABookTargetsItsFirstLesson)
+{
+    m().selfbuilt().showForm8();
+    Form8 &form = dialog();
+    form.Combo2->setCurrentIndex(1);
+    Q_EMIT form.Combo2->activated(1);
+    EXPECT_EQ(m().selfbuilt().PickBook, m().library.newBook(2));
+    EXPECT_EQ(m().selfbuilt().PickIndex, QStringLiteral("1"));
+    EXPECT_EQ(form.Combo1->count(), std::min(m().library.newBookLesson(2),
+                                             int(BookList::titles(BookList::read(m().library.newBook(2))).size())));
+    Q_EMIT form.Combo1->activated(2);
+    EXPECT_EQ(m().selfbuilt().PickIndex, QStringLiteral("3"));
+    type(QStringLiteral("Good night."), QStringLiteral("晚安。"));
+    clickOk();
+    EXPECT_TRUE(QFileInfo(home + QStringLiteral("/Book/%1/3.dat").arg(m().library.newBook(2))).isFile());
+    EXPECT_EQ(m().CurrentBook, m().library.newBook(2));
+    EXPECT_EQ(m().LessonIndex, 3);
+}
