@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/form1.h"
-#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "platform/program_folder.h"
