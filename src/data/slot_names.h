@@ -7,6 +7,7 @@ namespace Slot {
 // Self-built books.
 inline constexpr int PickIndex = 1; // TM1: lesson of PickBook that receives added sentences
 inline constexpr int PickBook = 4;  // TM4: self-built book that receives added sentences
+inline constexpr int BatchLayout = 5; // TM5: the batch add's line order, "0" English first, other Chinese first
 inline constexpr int NewBook1 = 6;  // TM6: title of self-built book 1
 inline constexpr int NewBook2 = 7;  // TM7: title of self-built book 2
 inline constexpr int NewBook3 = 8;  // TM8: title of self-built book 3

@@ -142,6 +142,7 @@ Form8::Form8(Form1 &main)
 
     connect(Command1, &ImageButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &ImageButton::clicked, this, [this] { m_main.selfbuilt().showForm10(); });
+    // The batch add's pairs go through this dialog; it stays open behind the batch.
     connect(ExitCommand, &ImageButton::clicked, this, &Form8::ExitCommand_Click);
     connect(Combo2, qOverload<int>(&QComboBox::activated), this, &Form8::Combo2_Click);
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &Form8::Combo1_Click);
@@ -232,6 +233,11 @@ bool Form8::Command1_Click()
         NoticeBox::open(this, QStringLiteral("请输入英文！"));
         return false;
     }
+    return addSentences({boxes}) == 1;
+}
+
+int Form8::addSentences(const QList<SentenceEncoder::Texts> &pairs)
+{
     // Only a lesson of a slot, within its lessons, is written: the main window then opens
     // that lesson, and another book's would be changed otherwise.
     SelfBuilt &self = m_main.selfbuilt();
@@ -240,13 +246,13 @@ bool Form8::Command1_Click()
     const int slot = slotOf(self.PickBook);
     if (!slot || !BookKinds::isSelfBuilt(self.PickBook) || !numeric || lesson < 1 || lesson > Combo1->count()) {
         NoticeBox::open(this, QStringLiteral("请在“添加至：”中选择一个自建课本中的课程。"));
-        return false;
+        return -1;
     }
 
     const QString path = LessonFile::location(self.PickBook, lesson).prepare().path;
     if (path.isEmpty()) {
         NoticeBox::open(this, QStringLiteral("课文文件无法保存：%1").arg(self.PickBook));
-        return false;
+        return -1;
     }
     // The file is read again, so a study mark or an edit made since the last sentence stays;
     // a file that is there but cannot be read is never replaced.
@@ -256,7 +262,7 @@ bool Form8::Command1_Click()
         const QString onDisk = LessonFile::read(path, &ok);
         if (!ok) {
             NoticeBox::open(this, QStringLiteral("无法读取课文文件：%1").arg(path));
-            return false;
+            return -1;
         }
         lessonText = onDisk.trimmed().isEmpty() ? QStringLiteral("*") : onDisk;
         while (lessonText.endsWith(u'\n') || lessonText.endsWith(u'\r'))
@@ -267,23 +273,38 @@ bool Form8::Command1_Click()
 
     Label1->setText(Busy);
     Label1->adjustSize();
-    Words &words = m_main.words();
-    const std::optional<QString> record =
-        SentenceEncoder::record(boxes, words.WordData, self.phraseList(m_main.form4().lists.wbr));
-    lessonText += *record + u'*';
+    const WordDictionaryText &dictionary = m_main.words().WordData;
+    const WordDictionaryText &phrases = self.phraseList(m_main.form4().lists.wbr);
+    int added = 0;
+    bool refused = false;
+    for (const SentenceEncoder::Texts &pair : pairs) {
+        if (const std::optional<QString> record = SentenceEncoder::record(pair, dictionary, phrases)) {
+            lessonText += *record + u'*';
+            ++added;
+        } else {
+            refused = true;
+        }
+    }
+    if (refused)
+        NoticeBox::open(this, QStringLiteral("请输入英文！"));
+    if (added == 0) {
+        Label1->setText(Title);
+        Label1->adjustSize();
+        return 0;
+    }
     QString error;
     if (!LessonFile::save(path, lessonText, &error)) {
         Label1->setText(Title);
         Label1->adjustSize();
         NoticeBox::open(this, QStringLiteral("课文文件无法保存：%1").arg(error));
-        return false;
+        return -1;
     }
     Text2->clear();
     Text3->clear();
     self.OpenPick();
     Label1->setText(Title);
     Label1->adjustSize();
-    return true;
+    return added;
 }
 
 void Form8::Label7_Click()

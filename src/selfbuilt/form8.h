@@ -3,6 +3,9 @@
 
 #include "library/tool_window_frame.h"
 #include "library/tool_window_setup.h"
+#include "selfbuilt/sentence_encoder.h"
+
+#include <QList>
 
 #include <QWidget>
 
@@ -33,6 +36,11 @@ public:
     // window opens at it. Refuses an empty English and a target that is no lesson of a slot;
     // false when nothing was added.
     bool Command1_Click();
+    // The batch add's OK: each pair encoded as OK encodes it (a pair without English is
+    // refused with OK's message and the rest go on), all appended to the target lesson in
+    // order, which is saved and opened once. The number of sentences added, or -1 when the
+    // target was refused or the lesson could not be read or saved.
+    int addSentences(const QList<SentenceEncoder::Texts> &pairs);
     // The book box: lesson 1 of the chosen slot becomes the target.
     void Combo2_Click(int position);
     // The lesson box: the chosen lesson becomes the target.

@@ -2,6 +2,7 @@
 #include "selfbuilt/selfbuilt.h"
 
 #include "app/form1.h"
+#include "selfbuilt/form10.h"
 #include "selfbuilt/form8.h"
 
 SelfBuilt::SelfBuilt(Form1 &main) : m_main(main) {}
@@ -20,6 +21,15 @@ void SelfBuilt::showForm8()
         m_form8->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_form8->open();
+}
+
+void SelfBuilt::showForm10()
+{
+    if (!m_form10) {
+        m_form10 = new Form10(m_main);
+        m_form10->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_form10->open();
 }
 
 const WordDictionaryText &SelfBuilt::phraseList(const QString &text)

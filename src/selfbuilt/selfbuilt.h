@@ -9,6 +9,7 @@
 
 class Form1;
 class Form8;
+class Form10;
 
 // Members of subsystems 24 and 25; the self-built book titles and lesson counts are kept
 // with the book library (LibraryState).
@@ -28,9 +29,10 @@ public:
     // The add-sentence dialog "添加句子", made on first use and kept while open.
     void showForm8();
     Form8 *form8() const; // null while the dialog is closed
-    // The sentence-edit, batch-add and add-phrase dialogs; stand-ins until they exist.
+    // The batch-add dialog "批量添加句子", over the add-sentence dialog.
+    void showForm10();
+    // The sentence-edit and add-phrase dialogs; stand-ins until they exist.
     void showForm6() {}
-    void showForm10() {}
     void showForm13() {}
 
     // The main window's OpenPick: the target lesson opened in the full text at its last
@@ -44,6 +46,7 @@ public:
 private:
     Form1 &m_main;
     QPointer<Form8> m_form8;
+    QPointer<Form10> m_form10;
     WordDictionaryText m_phrases;
     bool m_phrasesRead = false;
 };

@@ -4,10 +4,12 @@
 #include "app/form1.h"
 #include "data/book_list.h"
 #include "data/lesson_file.h"
+#include "data/slot_names.h"
 #include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
 #include "platform/program_folder.h"
+#include "selfbuilt/form10.h"
 #include "selfbuilt/form8.h"
 #include "selfbuilt/selfbuilt.h"
 #include "selfbuilt/sentence_encoder.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -196,4 +199,63 @@ TEST_F(AddSentenceTest, ChoosingABookTargetsItsFirstLesson)
     EXPECT_TRUE(QFileInfo(home + QStringLiteral("/Book/%1/3.dat").arg(m().library.newBook(2))).isFile());
     EXPECT_EQ(m().CurrentBook, m().library.newBook(2));
     EXPECT_EQ(m().LessonIndex, 3);
+}
+
+TEST_F(AddSentenceTest, BatchAddPutsEveryPairThroughTheDialogAndOpensTheLessonOnce)
+{
+    m().selfbuilt().showForm8();
+    dialog().Text2->setPlainText(QStringLiteral("kept"));
+    QTest::mouseClick(dialog().Command2, Qt::LeftButton); // "批量添加"
+    auto *batch = m().findChild<Form10 *>(QStringLiteral("Form10"));
+    ASSERT_NE(batch, nullptr);
+    ASSERT_TRUE(batch->isVisible());
+    EXPECT_EQ(batch->size(), QSize(m().tw(12000), m().tw(9000)));
+    EXPECT_EQ(m().selfbuilt().InputLoad, 1) << "nothing is spoken while the batch dialog is open";
+
+    // No line break: refused, nothing changes.
+    batch->Text1->setPlainText(QStringLiteral("Hello. 你好。"));
+    QTest::mouseClick(batch->Command1, Qt::LeftButton);
+    EXPECT_EQ(openMessages(), QStringList{QStringLiteral("格式不正确！")});
+    closeMessages();
+    EXPECT_FALSE(QFileInfo::exists(lessonPath()));
+
+    // Chinese first, stored at once; empty lines between the pairs are passed over.
+    QTest::mouseClick(batch->Option2, Qt::LeftButton);
+    EXPECT_EQ(m().Slots.TM(Slot::BatchLayout), QStringLiteral("1"));
+    EXPECT_EQ(batch->Label2->text(), QStringLiteral("文本格式：一行中文，一行英文，中文在上，英文在下"));
+    batch->Text1->setPlainText(QStringLiteral("\n早上好。\nGood morning.\n\n\n晚安。\nGood night.\n谢谢。\nThank you.\n\n"));
+    QTest::mouseClick(batch->Command1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    const QStringList records = LessonFile::split(LessonFile::read(lessonPath()));
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(head(records.at(0)), head(expectedRecord(QStringLiteral("Good morning."), QStringLiteral("早上好。"))));
+    EXPECT_EQ(head(records.at(2)), head(expectedRecord(QStringLiteral("Thank you."), QStringLiteral("谢谢。"))));
+    // (The start-up lesson's sound download may report too: the test folder ships no sound.)
+    EXPECT_TRUE(openMessages().contains(QStringLiteral("批量添加句子完成！"))) << openMessages().join(u'|').toStdString();
+    closeMessages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m().findChild<Form10 *>(QStringLiteral("Form10")), nullptr);
+    EXPECT_EQ(m().selfbuilt().form8(), nullptr) << "the batch closes the add-sentence dialog too";
+    EXPECT_EQ(m().selfbuilt().InputLoad, 0);
+    EXPECT_EQ(m().CurrentBook, Book);
+    EXPECT_EQ(m().f, 3);
+    EXPECT_EQ(m().mode(), StudyMode::FullText);
+}
+
+TEST_F(AddSentenceTest, CancellingTheBatchAddsNothingAndKeepsTheDialog)
+{
+    m().selfbuilt().showForm8();
+    dialog().Text2->setPlainText(QStringLiteral("kept"));
+    m().selfbuilt().showForm10();
+    auto *batch = m().findChild<Form10 *>(QStringLiteral("Form10"));
+    ASSERT_NE(batch, nullptr);
+    batch->Text1->setPlainText(QStringLiteral("A.\r\n甲。"));
+    QTest::mouseClick(batch->Command2, Qt::LeftButton); // "取消"
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m().findChild<Form10 *>(QStringLiteral("Form10")), nullptr);
+    EXPECT_EQ(m().selfbuilt().InputLoad, 0);
+    ASSERT_NE(m().selfbuilt().form8(), nullptr);
+    EXPECT_EQ(dialog().Text2->toPlainText(), QStringLiteral("kept"));
+    EXPECT_FALSE(QFileInfo::exists(lessonPath()));
 }

@@ -1,5 +1,6 @@
 // The sentence encoder on small dictionaries and phrase lists: runs, phrase merges on the
 // surface and on the head forms, head forms, the add-sentence clean-up and its record.
+#include "selfbuilt/batch_text.h"
 #include "selfbuilt/sentence_encoder.h"
 #include "words/word_dictionary.h"
 
@@ -146,4 +147,44 @@ TEST(SentenceEncoder, TheAddSentenceCleanUpAndItsRefusal)
         else
             EXPECT_EQ(record.value_or(QStringLiteral("<refused>")), c.record);
     }
+}
+
+TEST(BatchText, LinesAndPairsOfAPastedText)
+{
+    using SentenceEncoder::Texts;
+    EXPECT_FALSE(BatchText::hasLines(QString()));
+    EXPECT_FALSE(BatchText::hasLines(QStringLiteral("Hello.\n你好。"))) << "a line feed alone is no line break";
+    EXPECT_TRUE(BatchText::hasLines(QStringLiteral("Hello.*你好。")));
+    EXPECT_TRUE(BatchText::hasLines(QStringLiteral("\r\n")));
+
+    struct Case
+    {
+        const char *what;
+        QString pasted;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a star separates", "Hello.*你好。", {"Hello.", "你好。"}},
+        {"empty lines anywhere are one separator", "\r\n\r\nA\r\n\r\n\r\n\r\nB\r\n\r\n", {"A", "B"}},
+        {"spaces only at the ends of the whole text", "  A \r\n   \r\nB  ", {"A ", "   ", "B"}},
+        {"a lone CR stays in its line, a lone LF separates", "A\rB\r\nC\nD", {"A\rB", "C", "D"}},
+        {"only line breaks", "\r\n\r\n", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(BatchText::lines(c.pasted), c.lines);
+    }
+
+    const QStringList three = {"One.", "一。", "Two."};
+    const Texts typed{QStringLiteral("typed"), QStringLiteral("已输入")};
+    const auto englishFirst = BatchText::pairs(three, true, typed);
+    ASSERT_EQ(englishFirst.size(), 2);
+    EXPECT_EQ(englishFirst[0].english, QStringLiteral("One."));
+    EXPECT_EQ(englishFirst[0].chinese, QStringLiteral("一。"));
+    EXPECT_EQ(englishFirst[1].english, QStringLiteral("Two."));
+    EXPECT_EQ(englishFirst[1].chinese, QString()) << "the last add emptied the boxes";
+    const auto alone = BatchText::pairs({QStringLiteral("只有中文")}, false, typed);
+    ASSERT_EQ(alone.size(), 1);
+    EXPECT_EQ(alone[0].chinese, QStringLiteral("只有中文"));
+    EXPECT_EQ(alone[0].english, QStringLiteral("typed")) << "a single line keeps what was typed in the other box";
 }

@@ -1,0 +1,189 @@
+// Form10: the batch-add dialog.
+#include "selfbuilt/form10.h"
+
+#include "app/form1.h"
+#include "data/slot_names.h"
+#include "platform/image_button.h"
+#include "platform/notice_box.h"
+#include "reference/reference.h"
+#include "selfbuilt/batch_text.h"
+#include "selfbuilt/form8.h"
+#include "selfbuilt/selfbuilt.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+const QColor LinkBlue(0, 0, 128);
+const QString EnglishFirst = QStringLiteral("文本格式：一行英文，一行中文，英文在上，中文在下");
+const QString ChineseFirst = QStringLiteral("文本格式：一行中文，一行英文，中文在上，英文在下");
+
+QLabel *label(const QString &caption, const QColor &colour, bool bold, QWidget *parent)
+{
+    auto *text = new QLabel(caption, parent);
+    text->setFont(ToolWindowFrame::simSun(bold));
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    text->setPalette(palette);
+    text->setAttribute(Qt::WA_TranslucentBackground);
+    text->setAccessibleName(caption);
+    return text;
+}
+
+QRadioButton *option(const QString &caption, QWidget *parent)
+{
+    auto *button = new QRadioButton(caption, parent);
+    button->setFont(ToolWindowFrame::simSun());
+    button->setAccessibleName(caption);
+    return button;
+}
+
+} // namespace
+
+Form10::Form10(Form1 &main)
+    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint)
+    , m_main(main)
+    , m_setup(*this, main.DPI, main.WinOrder)
+    , m_frame(*this)
+{
+    setObjectName(QStringLiteral("Form10"));
+    setWindowTitle(QStringLiteral("批量添加句子"));
+    m_setup.setBackgroundFile(QStringLiteral("face01.jpg"));
+    m_setup.setWindowDesign(12000, 9000, ToolWindowFrame::simSun());
+
+    IconImage24 = new QLabel(this);
+    IconImage24->setScaledContents(true);
+    Label1 = label(QStringLiteral("批量添加句子"), Qt::white, true, this);
+    ExitCommand = m_frame.makeExitCommand();
+    Label2 = label(EnglishFirst, Qt::black, false, this);
+    Label7 = label(QStringLiteral("查看示例文本"), LinkBlue, false, this);
+    Label7->setCursor(Qt::PointingHandCursor);
+    Label7->installEventFilter(this);
+    Line1 = new QFrame(this);
+    Line1->setFrameShape(QFrame::NoFrame);
+    Line1->setAutoFillBackground(true);
+    QPalette blue = Line1->palette();
+    blue.setColor(QPalette::Window, LinkBlue);
+    Line1->setPalette(blue);
+    Text1 = new QPlainTextEdit(this);
+    QFont song(QStringLiteral("新宋体"));
+    song.setPointSizeF(10.5);
+    Text1->setFont(song);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setAccessibleName(QStringLiteral("批量添加句子"));
+    Label3 = label(QStringLiteral("格式选择："), Qt::black, false, this);
+    Option1 = option(QStringLiteral("英上中下"), this);
+    Option2 = option(QStringLiteral("中上英下"), this);
+    Command1 = new ImageButton(QStringLiteral("确定"), this);
+    Command2 = new ImageButton(QStringLiteral("取消"), this);
+    Command1->setFont(QFont(QStringLiteral("宋体"), 9));
+    Command2->setFont(QFont(QStringLiteral("宋体"), 9));
+
+    using K = ToolControlKind;
+    m_setup.addControl(IconImage24, K::Image, 90, 135, 240, 240);
+    m_setup.addControl(Label1, K::Label, 390, 150);
+    m_setup.addControl(ExitCommand, K::ImageButton, 11340, 0, 645, 315);
+    m_setup.addControl(Label2, K::Label, 180, 615);
+    m_setup.addControl(Label7, K::Label, 10635, 600);
+    m_setup.addControl(Line1, K::Line, 10620, 795, 1125, 15);
+    m_setup.addControl(Text1, K::TextBox, 105, 930, 11775, 7485);
+    m_setup.addControl(Label3, K::Label, 195, 8595);
+    m_setup.addControl(Option1, K::OptionButton, 1260, 8505, 1170, 390);
+    m_setup.addControl(Option2, K::OptionButton, 2565, 8520, 1215, 345);
+    m_setup.addControl(Command1, K::ImageButton, 9075, 8505, 1365, 390);
+    m_setup.addControl(Command2, K::ImageButton, 10485, 8505, 1380, 390);
+
+    connect(Command1, &ImageButton::clicked, this, &Form10::Command1_Click);
+    connect(Command2, &ImageButton::clicked, this, &Form10::Command2_Click);
+    connect(ExitCommand, &ImageButton::clicked, this, &Form10::Command2_Click);
+    connect(Option1, &QRadioButton::clicked, this, &Form10::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &Form10::Option2_Click);
+
+    m_setup.scalingPhase();
+    ++m_main.selfbuilt().InputLoad; // no sentence is spoken while the batch dialog is open
+    const bool english = m_main.Slots.TM(Slot::BatchLayout) == u"0";
+    (english ? Option1 : Option2)->setChecked(true);
+    Label2->setText(english ? EnglishFirst : ChineseFirst);
+    Label2->adjustSize();
+    m_setup.fontPhase();
+}
+
+Form10::~Form10()
+{
+    --m_main.selfbuilt().InputLoad;
+}
+
+void Form10::open()
+{
+    const QRect owner = m_main.frameGeometry();
+    move(owner.center() - QPoint(width() / 2, height() / 2));
+    show();
+    raise();
+    activateWindow();
+    Text1->setFocus();
+}
+
+void Form10::Option1_Click()
+{
+    Label2->setText(EnglishFirst);
+    Label2->adjustSize();
+    m_main.Slots.setTM(Slot::BatchLayout, QStringLiteral("0"));
+}
+
+void Form10::Option2_Click()
+{
+    Label2->setText(ChineseFirst);
+    Label2->adjustSize();
+    m_main.Slots.setTM(Slot::BatchLayout, QStringLiteral("1"));
+}
+
+void Form10::Label7_Click()
+{
+    m_main.reference().showForm11(QStringLiteral("示例文本"),
+                                  Option1->isChecked() ? QStringLiteral("\\SETTING\\1.txt") : QStringLiteral("\\SETTING\\2.txt"),
+                                  &m_main);
+}
+
+void Form10::Command1_Click()
+{
+    QString pasted = Text1->toPlainText();
+    pasted.replace(u'\n', QStringLiteral("\r\n"));
+    if (!BatchText::hasLines(pasted)) {
+        NoticeBox::open(this, QStringLiteral("格式不正确！"));
+        return;
+    }
+    SelfBuilt &self = m_main.selfbuilt();
+    self.showForm8(); // loaded again when it was closed meanwhile
+    Form8 *form8 = self.form8();
+    const SentenceEncoder::Texts boxes{form8->Text2->toPlainText(), form8->Text3->toPlainText()};
+    const QList<SentenceEncoder::Texts> pairs =
+        BatchText::pairs(BatchText::lines(pasted), Option1->isChecked(), boxes);
+
+    // Every pair is checked and encoded as OK does it, and the lesson is written and opened
+    // once at the end: a long text takes well under a second, so the main window stays up.
+    form8->addSentences(pairs);
+    Text1->clear();
+    hide();
+    form8->hide();
+    NoticeBox::open(&m_main, QStringLiteral("批量添加句子完成！"));
+    form8->close();
+    close();
+}
+
+void Form10::Command2_Click()
+{
+    close();
+}
+
+bool Form10::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label7 && event->type() == QEvent::MouseButtonRelease
+        && Label7->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+        Label7_Click();
+    return QWidget::eventFilter(watched, event);
+}
