@@ -163,6 +163,8 @@ void Form2::irk_Click(int Index)
         main.fulltext().AllSenCopyTo();
     else if (Index == 12)
         main.fulltext().CopyTo();
+    else if (Index == 14)
+        main.scores().showForm29();
 }
 void Form2::BackColorSet_Click(int) {}
 void Form2::ShowNumForm_Click()
