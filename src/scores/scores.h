@@ -48,6 +48,10 @@ public:
     void mbw();
     // Timer25(21), every second of lesson sound: one more second spoken, in all and today.
     void mbl();
+    // Fills the study overview Picture7(46) (study_overview.cpp) and pauses playback.
+    void StudyFace();
+    // Draws the three star rows of the points frame from the three point captions.
+    void StudyStar();
     // Starts the lesson exam (it hides the exam centre); nothing until the exam exists.
     void SetLessonTest() {}
 
@@ -67,6 +71,7 @@ public:
     void showForm3() {}      // shows the study progress window Form3, owned by the main window
 
 private:
+    void buildStudyOverview();
     Form1 &m_main;
     QPointer<Form29> m_form29;                             // while loaded
     std::shared_ptr<const StatisticsLevels> m_statLevels; // the level lists as sets, made once
