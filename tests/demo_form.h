@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "platform/program_folder.h"
