@@ -48,6 +48,10 @@ public:
     void mbw();
     // Timer25(21), every second of lesson sound: one more second spoken, in all and today.
     void mbl();
+    // Clears the dictation scores of the open lesson for a new pass (results_clearing.cpp).
+    void ClearToResults();
+    // Opens a new study pass of the open lesson: studied marks and the completion mark cleared.
+    void ClearToStudy();
     // Fills the study overview Picture7(46) (study_overview.cpp) and pauses playback.
     void StudyFace();
     // Draws the three star rows of the points frame from the three point captions.
