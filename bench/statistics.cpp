@@ -70,16 +70,6 @@ QString lessonText(int n)
     return text;
 }
 
-struct Figures {
-    std::vector<double> ms;
-    void measure(const std::function<void()> &op)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        op();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-};
 
 } // namespace
 
@@ -101,7 +91,7 @@ int main(int argc, char **argv)
     }
     const WordLists lists = levelLists();
 
-    Figures build, join, pass, whole;
+    BenchFigures::Timings build, join, pass, whole;
     StatisticsFigures last;
     for (int round = 0; round < Rounds; ++round) {
         QElapsedTimer all;
@@ -119,10 +109,10 @@ int main(int argc, char **argv)
                 qPrintable(last.values[StatisticsFigures::Distinct]),
                 qPrintable(last.values[StatisticsFigures::Sentences]), Rounds);
     std::printf("%-26s %10s %10s\n", "step", "median ms", "worst ms");
-    const std::pair<const char *, const Figures *> rows[] = {
+    const std::pair<const char *, const BenchFigures::Timings *> rows[] = {
         {"level sets (once a run)", &build}, {"join of the lesson files", &join},
         {"both passes", &pass}, {"all three", &whole}};
     for (const auto &[name, figures] : rows)
-        std::printf("%-26s %10.3f %10.3f\n", name, BenchFigures::median(figures->ms), BenchFigures::largest(figures->ms));
+        std::printf("%-26s %10.3f %10.3f\n", name, figures->median(), figures->worst());
     return last.values[StatisticsFigures::Sentences] == QString::number(Lessons * Sentences) ? 0 : 1;
 }
