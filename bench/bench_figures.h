@@ -5,6 +5,7 @@
 #include "platform/program_folder.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,6 +18,7 @@
 #include <cstdio>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace BenchFigures {
@@ -35,6 +37,22 @@ inline double largest(const std::vector<double> &values)
 {
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
+
+// The times of one operation measured again and again, in milliseconds.
+struct Timings
+{
+    std::vector<double> ms;
+
+    void measure(const std::function<void()> &op)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        op();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    double median() const { return BenchFigures::median(ms); }
+    double worst() const { return BenchFigures::largest(ms); }
+};
 
 // Copies the program folder `from` into `to`, leaving out its hidden files; false when a
 // file cannot be copied.

@@ -41,20 +41,6 @@ QString lessonText()
     return text;
 }
 
-struct Figures {
-    std::vector<double> ms;
-
-    void measure(const std::function<void()> &op)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        op();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    double median() const { return BenchFigures::median(ms); }
-    double worst() const { return BenchFigures::largest(ms); }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -70,7 +56,7 @@ int main(int argc, char **argv)
     const QString plainPath = ProgramPath(u"\\Book").add("基准课本").add("2.dat").prepare().path;
 
     const QString text = lessonText();
-    Figures writeRtf, writePlain, readRtf, readPlain;
+    BenchFigures::Timings writeRtf, writePlain, readRtf, readPlain;
     bool same = true;
     for (int round = 0; round < Rounds; ++round) {
         writeRtf.measure([&] { same &= FileIo::writeRtfText(rtfPath, text); });
@@ -83,7 +69,7 @@ int main(int argc, char **argv)
     std::printf("file sizes: RTF %lld bytes, plain %lld bytes\n", qlonglong(QFileInfo(rtfPath).size()),
                 qlonglong(QFileInfo(plainPath).size()));
     std::printf("%-12s %10s %10s\n", "operation", "median ms", "worst ms");
-    const std::pair<const char *, const Figures *> rows[] = {
+    const std::pair<const char *, const BenchFigures::Timings *> rows[] = {
         {"write RTF", &writeRtf}, {"write plain", &writePlain}, {"read RTF", &readRtf}, {"read plain", &readPlain}};
     for (const auto &[name, figures] : rows)
         std::printf("%-12s %10.3f %10.3f\n", name, figures->median(), figures->worst());

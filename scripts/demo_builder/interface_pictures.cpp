@@ -208,6 +208,13 @@ QVector<InterfacePicture> makeInterfacePictures()
         p.fillRect(QRectF(0, 0, s, 28), kBlue);
     });
 
+    // The skin of the lesson statistics (428 x 563 pixels): the blue title band, a light
+    // sheet below it.
+    jpg("face10.jpg", 428, 563, [](QPainter &p, double s) {
+        p.fillRect(QRectF(0, 0, s, s * 563 / 428), QColor(240, 247, 255));
+        p.fillRect(QRectF(0, 0, s, 26), kBlue);
+    });
+
     // The frequency levels: n lit stars of five in a row, for the panels and the tag strip
     // (word<n>.gif), the hint box (wordcue<n>.bmp) and the card's phrase parts (word<n>.bmp).
     const auto stars = [](int lit) {

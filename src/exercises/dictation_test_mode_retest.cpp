@@ -23,18 +23,9 @@ void Scores::WriteReturn()
     main.Label1(316).setText(QStringLiteral("0"));
     opener.IconImage(36).hide();
 
-    // The scores are wiped by their field only: a note or a Chinese line that looks like a
-    // score stays. Every record of the lesson, shown or not, starts the pass unscored.
-    ShownRecords &records = main.BasicLabel;
-    for (int n = 1; n <= records.wholeCount(); ++n) {
-        const QString &record = records.wholeLesson().at(n - 1);
-        if (!RecordFields::field(record, SentenceRecord::DictationScore).isEmpty())
-            records.setWholeRecord(n, RecordFields::withField(record, SentenceRecord::DictationScore, QString()));
-    }
+    // Every record of the lesson, shown or not, starts the pass unscored.
     main.S4.clear();
-    main.SaveData();
-    opener.WriteCountLabel = 0;
-    opener.dictationStrip();
+    ClearToResults();
 
     main.playback().loop().SenFrist();
     Exercises &ex = main.exercises();

@@ -23,6 +23,7 @@
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 #include "playback/deferred_timers.h"
+#include "fulltext/form32.h"
 #include "scores/scores.h"
 #include "selfbuilt/selfbuilt.h"
 #include "wordlist/word_list.h"
@@ -164,6 +165,8 @@ void Form2::irk_Click(int Index)
         main.fulltext().AllSenCopyTo();
     else if (Index == 12)
         main.fulltext().CopyTo();
+    else if (Index == 14)
+        main.scores().showForm29();
 }
 void Form2::BackColorSet_Click(int) {}
 void Form2::ShowNumForm_Click()
@@ -179,7 +182,22 @@ void Form2::AllFontSize_Click(int) {}
 void Form2::SenSize_Click(int) {}
 void Form2::WordPoint_Click(int Index) { main.words().wordList().WordPoint_Click(Index); }
 void Form2::LessonFace_Click(int) {}
-void Form2::OpenWin_Click(int) {}
+void Form2::OpenWin_Click(int Index)
+{
+    switch (Index) {
+    case 0: main.scores().showForm3(); break;
+    case 1: main.words().showForm21(); break;
+    case 2:
+        // "学习概况": filled, then shown over the study panel; the count badge steps aside.
+        main.scores().StudyFace();
+        main.Picture7(46).show();
+        main.Picture7(46).raise();
+        main.form32().hide();
+        break;
+    case 3: main.scores().showForm23(); break;
+    default: break;
+    }
+}
 void Form2::AllModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::FullText, Index); }
 void Form2::AllReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::FullText, Index); }
 void Form2::AllSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(AllSpeedSet, Index); }

@@ -117,8 +117,8 @@ void DeferredActions::wire()
             continue;
         QObject::connect(&main.Timer25(i), &VbTimer::Timer, &main, [this, i] { Timer25_Timer(i); });
     }
+    // The study clock runs from the start; the speaking clock waits for the lesson voice.
     main.Timer25(20).setEnabled(true);
-    main.Timer25(21).setEnabled(true);
 }
 
 void DeferredActions::Timer25_Timer(int index)

@@ -143,7 +143,11 @@ MediaEngine &Playback::wordPlayer()
 void Playback::watchFileEnd(MediaEngine &player)
 {
     // A sentence that ends at (or past) the end of the file ends with the file.
-    QObject::connect(&player, &MediaEngine::endOfFile, &player, [this] { m_fileEnded = true; });
+    // The speaking clock counts only while the lesson voice plays: the file's end stops it.
+    QObject::connect(&player, &MediaEngine::endOfFile, &player, [this] {
+        m_fileEnded = true;
+        m_main.Timer25(21).setEnabled(false);
+    });
 }
 
 void Playback::unloadVideoForm()

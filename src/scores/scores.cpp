@@ -7,26 +7,6 @@
 #include <QAction>
 #include <QLabel>
 
-namespace {
-
-// Seconds as hh:mm:ss.
-QString clockText(qint64 seconds)
-{
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
-
-void Scores::mbw()
-{
-    StudyTime += 1;
-    TodayStudyTime += 1;
-    m_main.Label1(203).setText(clockText(qint64(TodayStudyTime)));
-}
-
 void Scores::MenuTest()
 {
     Form2 &menus = m_main.form2();

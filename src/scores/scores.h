@@ -1,9 +1,14 @@
 // Scores: the lesson exam's state, the study clocks and counters, and the pass counts.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class Form1;
+class Form29;
+class StatisticsLevels;
 
 // Members of subsystems 16, 17 and 21 that the start-up restores; the exam, the score
 // tables and the statistics panel come with those subsystems.
@@ -39,10 +44,18 @@ public:
     // Locks the practice items of the exercise menus while a lesson exam runs.
     void MenuTest();
 
-    // Timer25(20), every second: one more second of study, today's shown in Label1(203).
+    // Timer25(20), every second: one more second of study, in all and today (study_clocks.cpp).
     void mbw();
     // Timer25(21), every second of lesson sound: one more second spoken, in all and today.
-    void mbl() { SpokenTime += 1; TodaySpokenTime += 1; }
+    void mbl();
+    // Clears the dictation scores of the open lesson for a new pass (results_clearing.cpp).
+    void ClearToResults();
+    // Opens a new study pass of the open lesson: studied marks and the completion mark cleared.
+    void ClearToStudy();
+    // Fills the study overview Picture7(46) (study_overview.cpp) and pauses playback.
+    void StudyFace();
+    // Draws the three star rows of the points frame from the three point captions.
+    void StudyStar();
     // Starts the lesson exam (it hides the exam centre); nothing until the exam exists.
     void SetLessonTest() {}
 
@@ -58,9 +71,12 @@ public:
     void ShowResults() {}    // shows the single-exercise score table Form25, owned by the main window
     void showForm35() {}     // shows the exam score table Form35, owned by the main window
     void showForm23() {}     // shows the daily-points window Form23 without owner
-    void showForm29() {}     // shows the lesson statistics Form29, owned by the main window
+    void showForm29();       // shows the lesson statistics Form29, owned by the main window
     void showForm3() {}      // shows the study progress window Form3, owned by the main window
 
 private:
+    void buildStudyOverview();
     Form1 &m_main;
+    QPointer<Form29> m_form29;                             // while loaded
+    std::shared_ptr<const StatisticsLevels> m_statLevels; // the level lists as sets, made once
 };

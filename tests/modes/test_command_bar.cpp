@@ -269,7 +269,8 @@ TEST_F(CommandBarTest, ExamScopeOptionsShowTheRestoredScope)
 }
 
 // Buttons of the real window: each closing button hides its panel (and the overview's
-// restarts the two clocks), the openers show theirs.
+// restarts the study clock; the speaking clock waits for the lesson voice), the openers show
+// theirs.
 TEST_F(CommandBarTest, ClosingButtonsHideTheirPanels)
 {
     start();
@@ -287,7 +288,7 @@ TEST_F(CommandBarTest, ClosingButtonsHideTheirPanels)
         EXPECT_TRUE(m().Picture7(row.panel).isHidden());
         const bool clocks = row.button == 27;
         EXPECT_EQ(m().Timer25(20).enabled(), clocks);
-        EXPECT_EQ(m().Timer25(21).enabled(), clocks);
+        EXPECT_FALSE(m().Timer25(21).enabled());
     }
     m().Picture7(20).hide();
     m().form2().HelpTool(2).trigger();

@@ -93,7 +93,8 @@ protected:
     }
 };
 
-TEST_F(DeferredTimersTest, EveryElementHasItsIntervalAndKindAndOnlyTheClocksRunAtLoad)
+// At load only the study clock runs; the speaking clock waits for the lesson voice.
+TEST_F(DeferredTimersTest, EveryElementHasItsIntervalAndKindAndOnlyTheStudyClockRunsAtLoad)
 {
     for (const ElementRow &row : Elements) {
         SCOPED_TRACE(row.index);
@@ -103,7 +104,7 @@ TEST_F(DeferredTimersTest, EveryElementHasItsIntervalAndKindAndOnlyTheClocksRunA
         VbTimer &element = form->Timer25(row.index);
         EXPECT_EQ(element.interval(), row.interval);
         EXPECT_EQ(element.oneShot(), row.kind != K::Repeating);
-        EXPECT_EQ(element.enabled(), row.index == 20 || row.index == 21);
+        EXPECT_EQ(element.enabled(), row.index == 20);
     }
     // No element outside the array fires.
     EXPECT_EQ(deferredTimerDesign(60).interval, 0);
@@ -179,6 +180,7 @@ TEST_F(DeferredTimersTest, TheClocksCountStudyAndSpeakingSeconds)
     Scores &scores = form->scores();
     scores.StudyTime = 0;
     scores.SpokenTime = 0;
+    form->Timer25(21).setEnabled(true); // as the lesson voice starts it
     ASSERT_TRUE(QTest::qWaitFor([&] { return scores.StudyTime >= 1 && scores.SpokenTime >= 1; }, 3000));
     EXPECT_EQ(scores.TodayStudyTime, scores.StudyTime);
 }

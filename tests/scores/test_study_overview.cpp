@@ -1,0 +1,145 @@
+// "学习概况" through the full-text menu of the running program: the counters it derives, the
+// points and their stars, and the two clocks.
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
+#include "modes/form2.h"
+#include "scores/scores.h"
+
+#include "demo_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+class StudyOverviewTest : public DemoFormTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoFormTest::SetUp();
+        useDemo(DemoFolder::Sound::Link);
+        start({.show = true, .quiet = true});
+    }
+
+    QString caption(int index) { return m().Label1(index).text(); }
+    void set(int index, const char *text) { m().Label1(index).setText(QString::fromLatin1(text)); }
+    void open() { m().form2().OpenWin(2).trigger(); }
+
+    // Lit stars of a row, from its first IconImage.
+    int lit(int firstImage)
+    {
+        int n = 0;
+        for (int i = firstImage; i < firstImage + 5; ++i)
+            n += m().lesson().opener().IconImage(i).property("lit").toBool() ? 1 : 0;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(StudyOverviewTest, FillDerivesAveragesPointsAndStars)
+{
+    Scores &s = m().scores();
+    Exercises &ex = m().exercises();
+    const struct
+    {
+        double study, spoken;
+        const char *sentenceStudies, *sentences;
+        const char *total, *average, *averageTime, *stars;
+    } rows[] = {
+        // 5 × 12 + 30 + 1250 / 20 + 75 / 10 = 160, + 10 × 3 + 2 × 20.
+        {1249, 75, "12", "3", "230", "76", "00:06:56", "000"},
+        {7299, 75, "12", "3", "532", "177", "00:40:33", "000"},
+        // 10000 from the sentences alone light one total star and three daily-average ones.
+        {1249, 75, "2000", "3", "10170", "3390", "00:06:56", "103"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.total);
+        s.StudyDate = 3;
+        s.StudyTime = row.study;
+        s.SpokenTime = row.spoken;
+        ex.WriteSenCount = 3;
+        ex.WriteWordCount = 20;
+        set(164, row.sentenceStudies);
+        set(167, row.sentences);
+        set(171, "30");
+        set(172, "0");
+        set(202, "2");
+        set(282, "3");
+        m().Timer25(21).setEnabled(false); // no lesson voice: the speaking clock stays
+        open();
+
+        QWidget &panel = m().Picture7(46);
+        EXPECT_TRUE(panel.isVisible());
+        EXPECT_EQ(panel.size(), QSize(m().tw(9480), m().tw(5295)));
+        EXPECT_EQ(s.StudyTime, row.study + 1);
+        EXPECT_EQ(s.SpokenTime, row.spoken);
+        EXPECT_FALSE(m().Timer25(20).enabled());
+        EXPECT_EQ(caption(173), QString::fromLatin1(row.total));
+        EXPECT_EQ(caption(194), QString::fromLatin1(row.average));
+        EXPECT_EQ(caption(188), QString::fromLatin1(row.averageTime));
+        EXPECT_EQ(caption(205), QStringLiteral("0.6次"));
+        EXPECT_EQ(caption(185), QStringLiteral("0次"));
+        EXPECT_EQ(caption(196), QStringLiteral("3天平均"));
+        EXPECT_EQ(caption(216), QStringLiteral("3"));
+        EXPECT_EQ(caption(213), QStringLiteral("6"));
+        const QString stars = QStringLiteral("%1%2%3").arg(lit(49)).arg(lit(44)).arg(lit(39));
+        EXPECT_EQ(stars, QString::fromLatin1(row.stars)) << "total, today, daily average";
+        // The grid's captions are on screen, in their frames.
+        EXPECT_EQ(qobject_cast<QGroupBox *>(m().Label1(173).parentWidget())->title(), QStringLiteral("积分评级"));
+        EXPECT_GT(m().Label1(173).width(), 0);
+        EXPECT_EQ(m().lesson().opener().IconImage(49).toolTip(), QStringLiteral(">=10000分"));
+        EXPECT_EQ(m().lesson().opener().IconImage(44).size(), QSize(m().tw(300), m().tw(285)));
+    }
+}
+
+TEST_F(StudyOverviewTest, FirstDayAndTheSpeakingClock)
+{
+    Scores &s = m().scores();
+    s.StudyDate = 1;
+    s.StudyTime = 99;
+    s.SpokenTime = 19;
+    set(164, "4");
+    set(171, "0");
+    m().Timer25(21).setEnabled(true); // the lesson voice plays: the fill ticks it once
+    open();
+    EXPECT_EQ(s.SpokenTime, 20);
+    EXPECT_FALSE(m().Timer25(21).enabled());
+    EXPECT_EQ(caption(145), QStringLiteral("00:00:20"));
+    EXPECT_EQ(caption(66), QStringLiteral("00:01:40"));
+    EXPECT_EQ(caption(173), QStringLiteral("27")); // 20 + 5 + 2
+    EXPECT_EQ(caption(198), caption(173));
+    EXPECT_EQ(caption(194), caption(173));
+    EXPECT_EQ(caption(203), caption(66));
+    EXPECT_EQ(caption(196), QStringLiteral("平均每天"));
+
+    // The close button brings the study clock back; the speaking clock waits for the voice.
+    m().Picture7(46).hide();
+    m().Timer25(20).setEnabled(true);
+    EXPECT_FALSE(m().Timer25(21).enabled());
+}
+
+TEST_F(StudyOverviewTest, ClocksSurviveARestart)
+{
+    Scores &s = m().scores();
+    s.StudyTime = 3724;
+    s.SpokenTime = 600;
+    s.TodayStudyTime = 100;
+    s.TodaySpokenTime = 50;
+    s.mbw();
+    m().SetDat();
+    start({.quiet = true});
+    EXPECT_EQ(m().scores().StudyTime, 3725);
+    EXPECT_EQ(m().scores().SpokenTime, 600);
+    EXPECT_EQ(m().scores().TodayStudyTime, 101);
+    EXPECT_EQ(m().scores().TodaySpokenTime, 50);
+    m().scores().mbw();
+    EXPECT_EQ(caption(66), QStringLiteral("01:02:06"));
+    EXPECT_EQ(caption(203), QStringLiteral("00:01:42"));
+}
