@@ -178,7 +178,12 @@ void Form2::AllFontSize_Click(int) {}
 void Form2::SenSize_Click(int) {}
 void Form2::WordPoint_Click(int Index) { main.words().wordList().WordPoint_Click(Index); }
 void Form2::LessonFace_Click(int) {}
-void Form2::OpenWin_Click(int) {}
+void Form2::OpenWin_Click(int Index)
+{
+    // "学习统计": 1 "生词学习进度"; the other windows come with their subsystems.
+    if (Index == 1)
+        main.words().showForm21();
+}
 void Form2::AllModeReadSet_Click(int Index) { OptionMenus(main).ReadCountSet_Click(StudyMode::FullText, Index); }
 void Form2::AllReadTimeSet_Click(int Index) { OptionMenus(main).ReadTimeSet_Click(StudyMode::FullText, Index); }
 void Form2::AllSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(AllSpeedSet, Index); }
