@@ -2,11 +2,15 @@
 // thousand headwords (the level sets built once, then each list by stars and by grade,
 // check list filled), the word progress window's three lists over 20,000 word study
 // records, and one study click on its not-mastered list. On a copy of a program folder
-// (its dictionary and level lists), offscreen.
+// (its dictionary and level lists; made-up words and lists of the shipped size where the
+// folder has too few), offscreen.
 //
 //     bench_word_windows [program folder] [rounds]   (default: $QUORLEN_HOME, 9)
 #include "bench_figures.h"
+#include "platform/program_folder.h"
 #include "app/form1.h"
+#include "data/lesson_file.h"
+#include "data/shown_records.h"
 #include "lesson/lesson_view.h"
 #include "playback/playback.h"
 #include "words/level_lookup.h"
@@ -17,6 +21,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -42,6 +48,47 @@ double timed(Work work)
     timer.start();
     work();
     return timer.nsecsElapsed() / 1e6;
+}
+
+// A vocabulary of made-up words ("bwaa", "bwab", ...), for a folder whose dictionary or
+// level lists are too small to measure with.
+QStringList madeUpWords(int count)
+{
+    QStringList words;
+    for (int i = 0; i < count; ++i) {
+        QString w = QStringLiteral("bw");
+        for (int n = i, k = 0; k < 3; ++k, n /= 26)
+            w += QChar(u'a' + n % 26);
+        words << w;
+    }
+    return words;
+}
+
+// Level lists of the shipped size (14,000 words over five frequency lists and seven grade
+// lists) written into the program folder when it has hardly any.
+void ensureLevelLists(const QStringList &vocabulary)
+{
+    qint64 held = 0;
+    for (const QString &name : {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("S1"), QStringLiteral("S7")})
+        held += QFileInfo(ProgramFolder::path(QStringLiteral("\\SETTING\\Level\\") + name + QStringLiteral(".dat"))).size();
+    if (held > 20000)
+        return;
+    std::printf("note: the folder has no level lists of real size; lists of 14,000 made-up words are used\n");
+    QStringList level[5], grade[7];
+    for (qsizetype i = 0; i < vocabulary.size(); ++i) {
+        level[i % 5] << vocabulary[i];
+        grade[i % 7] << vocabulary[i];
+    }
+    const auto write = [](const QString &name, const QStringList &words) {
+        const ResolvedPath path = ProgramPath(u"\\SETTING\\Level").add(name, u".dat").prepare();
+        QFile file(path.path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write((u'$' + words.join(QStringLiteral("$$")) + u'$').toLatin1());
+    };
+    for (int n = 0; n < 5; ++n)
+        write(QString::number(n + 1), level[n]);
+    for (int n = 0; n < 7; ++n)
+        write(QStringLiteral("S%1").arg(n + 1), grade[n]);
 }
 
 // The headwords of the dictionary text, in its order.
@@ -88,17 +135,23 @@ int main(int argc, char **argv)
     if (!BenchFigures::useProgramCopy(given, copy, "bench_word_windows <program folder> [rounds] (or QUORLEN_HOME)"))
         return 2;
 
+    const QStringList vocabulary = madeUpWords(14000);
+    ensureLevelLists(vocabulary);
     Form1 window;
     BenchFigures::startWindow(window);
     window.playback().VoicePause();
     Words &words = window.words();
 
     // --- The selector's list ------------------------------------------------------------
-    const QStringList dictionaryWords = headwords(words.WordData.text(), 1200);
-    if (dictionaryWords.size() < 1000)
-        std::printf("note: the dictionary has only %lld headwords; use a folder with the full dictionary\n",
+    QStringList dictionaryWords = headwords(words.WordData.text(), Sentences * WordsPerSentence);
+    if (dictionaryWords.size() < Sentences * WordsPerSentence) {
+        std::printf("note: the dictionary has only %lld headwords; the lesson's words are made up\n",
                     qint64(dictionaryWords.size()));
+        dictionaryWords = vocabulary.mid(0, Sentences * WordsPerSentence);
+    }
     const QString lesson = lessonOf(dictionaryWords);
+    // The selector lists the shown records.
+    window.BasicLabel = ShownRecords(LessonFile::split(lesson));
     window.lesson().LessonData = lesson;
     std::printf("word windows, %d rounds\n", rounds);
     std::printf("  selector: a lesson of %d sentences, %lld distinct headwords\n", Sentences,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace SelectorList {
 
@@ -161,13 +162,21 @@ QList<Item> build(const QString &lessonText, const WordLevels::FoldedLists &list
             items << Item{QString::fromUtf16(tag.key), QString::fromUtf16(tag.tag), t.headword, false};
         }
     }
-    // The sorted staging list: "<key>\<tag><headword>" ascending without regard to case.
-    std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
-        return QString::compare(a.key + u'\\' + a.text(), b.key + u'\\' + b.text(), Qt::CaseInsensitive) < 0;
-    });
-    for (Item &item : items)
-        item.checked = marked.contains(item.headword);
-    return items;
+    // The sorted staging list: "<key>\<tag><headword>" ascending without regard to case,
+    // each entry folded once rather than at every comparison.
+    QList<std::pair<QString, qsizetype>> staging;
+    staging.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        staging.append({(items[i].key + u'\\' + items[i].text()).toCaseFolded(), i});
+    std::stable_sort(staging.begin(), staging.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<Item> sorted;
+    sorted.reserve(items.size());
+    for (const auto &[text, i] : staging) {
+        sorted.append(items[i]);
+        sorted.last().checked = marked.contains(sorted.last().headword);
+    }
+    return sorted;
 }
 
 QString wordOf(const QString &line)

@@ -148,8 +148,7 @@ void Form18::buildList(SelectorList::Grouping grouping)
     List2->clear();
     m_listedBook = main.LastBook;
     m_listedLesson = main.LastLessonIndex;
-    const QList<SelectorList::Item> items =
-        SelectorList::build(main.lesson().LessonData, main.words().foldedLevels(), grouping);
+    const QList<SelectorList::Item> items = SelectorList::build(shownLesson(), main.words().foldedLevels(), grouping);
     for (const SelectorList::Item &entry : items) {
         auto *item = new QListWidgetItem(entry.text(), List2);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -157,6 +156,12 @@ void Form18::buildList(SelectorList::Grouping grouping)
     }
     List2->setCurrentRow(-1);
     Picture1->hide();
+}
+
+QString Form18::shownLesson() const
+{
+    // The shown records: the whole lesson, or in the key-sentence view its key sentences.
+    return LessonFile::join(main.BasicLabel.records());
 }
 
 QList<SelectorList::Choice> Form18::choices() const
@@ -186,7 +191,7 @@ void Form18::Command2_Click()
         else if (!LessonFile::save(path.path, SelectorList::applied(text, chosen), &error))
             error = QStringLiteral("生词未能保存：") + error;
     } else if (m.notes().ShowLessonMode == 0) {
-        const QString text = SelectorList::applied(m.lesson().LessonData, chosen);
+        const QString text = SelectorList::applied(shownLesson(), chosen);
         const ResolvedPath path = LessonFile::location(m.LastBook, m.LastLessonIndex).prepare();
         if (!m.LessonWritable || !path.ok())
             error = QStringLiteral("课文文件无法读取，生词未能保存。");

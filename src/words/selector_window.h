@@ -62,6 +62,7 @@ protected:
 private:
     void buildList(SelectorList::Grouping grouping);
     QList<SelectorList::Choice> choices() const;
+    QString shownLesson() const;
 
     Form1 &main;
     ToolWinSetup m_setup;

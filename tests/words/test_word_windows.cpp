@@ -224,6 +224,8 @@ TEST_F(WordWindowsTest, SelectorOkInTheKeyViewMarksTheWholeLessonByPosition)
     Form18 &s = selector();
     const QStringList lines = texts(s.List2);
     ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(row(s.List2, QStringLiteral("[其他]teacher")), -1) << "only the key sentences' words are listed";
+    EXPECT_EQ(row(s.List2, QStringLiteral("[一星级]morning")), -1);
     // Every listed word unticked: the marks go from the whole lesson, key sentence or not.
     for (int i = 0; i < s.List2->count(); ++i)
         s.List2->item(i)->setCheckState(Qt::Unchecked);
@@ -236,6 +238,7 @@ TEST_F(WordWindowsTest, SelectorOkInTheKeyViewMarksTheWholeLessonByPosition)
     for (const QString &line : lines)
         if (line != QStringLiteral("[其他]meet"))
             EXPECT_FALSE(text.contains(u'$' + line.mid(line.indexOf(u']') + 1) + QStringLiteral("$◆$"))) << line.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("$teacher$◆$"))) << "a word not listed keeps its mark";
     EXPECT_EQ(m().notes().ShowLessonMode, 1) << "the key view is shown again";
 }
 
