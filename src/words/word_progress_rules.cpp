@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace WordProgressRules {
 
@@ -30,8 +31,13 @@ Lists lists(const QString &tally, double passNum)
         ++result.all;
         if (!WordStudyRecords::isLearned(text))
             continue;
-        const QString word = text.section(u'$', 0, 0);
-        const qint64 count = NumberText::valInt(text.section(u'$', 1, 1));
+        const qsizetype first = text.indexOf(u'$');
+        const QString word = first < 0 ? text : text.left(first);
+        qint64 count = 0;
+        if (first >= 0) {
+            const qsizetype second = text.indexOf(u'$', first + 1);
+            count = NumberText::valInt(QStringView(text).mid(first + 1, second < 0 ? -1 : second - first - 1));
+        }
         result.learned << word;
         if (double(count) >= passNum) {
             result.mastered << word;
@@ -40,8 +46,14 @@ Lists lists(const QString &tally, double passNum)
             result.notMastered << u'[' + shown + QStringLiteral("] ") + word;
         }
     }
-    std::stable_sort(result.notMastered.begin(), result.notMastered.end(),
-                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    // Sorted without regard to case, each item folded once.
+    QList<std::pair<QString, QString>> sorted;
+    sorted.reserve(result.notMastered.size());
+    for (const QString &item : std::as_const(result.notMastered))
+        sorted.append({item.toCaseFolded(), item});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < sorted.size(); ++i)
+        result.notMastered[i] = sorted[i].second;
     return result;
 }
 
