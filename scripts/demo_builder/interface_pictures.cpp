@@ -236,6 +236,32 @@ QVector<InterfacePicture> makeInterfacePictures()
         out.append({QStringLiteral("word%1.bmp").arg(n), encoded(onWhite, "BMP")});
     }
 
+    // The skin of the new-word selector (472 x 600 pixels), drawn like face01.jpg.
+    jpg("face08.jpg", 472, 600, [](QPainter &p, double s) {
+        p.fillRect(QRectF(0, 0, s, s * 600 / 472), QColor(0xe0, 0xe0, 0xe0));
+        p.fillRect(QRectF(0, 0, s, 35), kBlue);
+    });
+
+    // The badges of the word progress window (w0.jpg to w10.jpg, 14 x 14 pixels): a grey
+    // disc for fewer than ten mastered words, then medals that warm from green to gold and
+    // gain rings as the count grows.
+    const QColor medals[] = {kGrey, kGreen, kGreen, kBlue, kBlue, kDarkBlue, kOrange, kOrange, kRed, kRed, QColor(0xd4, 0xa0, 0x17)};
+    for (int n = 0; n <= 10; ++n) {
+        const QColor colour = medals[n];
+        const int rings = n == 0 ? 0 : (n - 1) % 2 + 1;
+        jpg(qPrintable(QStringLiteral("w%1.jpg").arg(n)), 14, 14, [colour, rings](QPainter &p, double s) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawEllipse(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Qt::white, 1.0));
+            for (int ring = 0; ring < rings; ++ring) {
+                const double inset = s * (0.25 + 0.14 * ring);
+                p.drawEllipse(QRectF(inset, inset, s - 2 * inset, s - 2 * inset));
+            }
+        });
+    }
+
     bmp("option_0.bmp", 13, [](QPainter &p, double s) { optionMark(p, s, false); });
     bmp("option_1.bmp", 13, [](QPainter &p, double s) { optionMark(p, s, true); });
     return out;

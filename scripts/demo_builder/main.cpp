@@ -14,6 +14,7 @@
 
 #include "data/sentence_record.h"
 #include "library/book_catalogue.h"
+#include "library/download_ids_table.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
@@ -28,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -236,6 +238,45 @@ bool checkPictures(const QVector<InterfacePicture> &pictures, QString *error)
     return true;
 }
 
+// The demo's word study records: new words of both books, studied a few times each, so
+// that the word progress window lists learned, mastered and not-mastered words and can
+// replay their sentences. Each must be a marked new word of its lesson.
+struct DemoStudy
+{
+    const char16_t *book;
+    int lesson;
+    const char16_t *headword;
+    int count;
+};
+constexpr DemoStudy kDemoStudies[] = {
+    {u"生活情景对话", 1, u"reservation", 12}, {u"生活情景对话", 1, u"recommend", 3},
+    {u"生活情景对话", 1, u"bill", 7},         {u"生活情景对话", 2, u"speak", 15},
+    {u"生活情景对话", 2, u"phone", 5},        {u"生活情景对话", 3, u"fever", 2},
+    {u"日常口语入门", 2, u"coat", 10},        {u"日常口语入门", 2, u"popular", 4},
+    {u"日常口语入门", 2, u"receipt", 9},      {u"日常口语入门", 3, u"railway", 6},
+};
+
+// The tally text of the demo's word study records: "*" and each record followed by "*".
+bool demoWordStudies(const QVector<EncodedBook> &books, QString *tally, QString *error)
+{
+    *tally = QStringLiteral("*");
+    for (const DemoStudy &study : kDemoStudies) {
+        const QString title = QString::fromUtf16(study.book);
+        const QString headword = QString::fromUtf16(study.headword);
+        const QString id = DownloadIds::builtInId(title);
+        const auto book = std::find_if(books.begin(), books.end(), [&](const EncodedBook &b) { return b.title == title; });
+        const bool marked = book != books.end() && study.lesson <= book->lessons.size()
+                            && book->lessons[study.lesson - 1].englishFields.join(QString()).contains(
+                                u'$' + headword + QStringLiteral("$◆$"));
+        if (id.isEmpty() || !marked) {
+            *error = QStringLiteral("demo word study \"%1\" is no new word of %2 lesson %3").arg(headword, title).arg(study.lesson);
+            return false;
+        }
+        *tally += QStringLiteral("%1$%2$◆$%3\\%4$$$$*").arg(headword).arg(study.count).arg(id).arg(study.lesson);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -288,6 +329,9 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("%1: the book \"%2\" is not in the catalogue").arg(book.sourcePath, book.title));
     QVector<EncodedBook> encoded;
     if (!encodeBooks(books, dictionary, &encoded, &error))
+        return fail(error);
+    QString studies;
+    if (!demoWordStudies(encoded, &studies, &error))
         return fail(error);
     const QVector<InterfacePicture> pictures = makeInterfacePictures();
     if (!checkPictures(pictures, &error))
@@ -357,6 +401,12 @@ int main(int argc, char **argv)
     for (int slot = 1; slot <= kSelfBuiltSlots; ++slot)
         if (!writeIfMissing(ProgramPath(u"\\SETTING\\BookList").add(QStringLiteral("[自建]课本%1").arg(slot), u".dat").prepare(),
                             lessons))
+            return fail(error);
+
+    // The word study records: written once, after that they are the user's.
+    const ResolvedPath wordData = ProgramPath(u"\\SETTING\\WordData.dat").prepare();
+    if (!wordData.ok() || !QFile::exists(wordData.path))
+        if (!writeFile(wordData, TextCodec::encodeCp936(studies), &error))
             return fail(error);
 
     // Word dictionary and book catalogue.

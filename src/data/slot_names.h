@@ -46,6 +46,7 @@ inline constexpr int FillModeIndex = 32;      // TM32: fill mode of the word-ord
 inline constexpr int TheFillIndex = 33;       // TM33: fill mode of the sentence fill-in
 inline constexpr int ReadAfterWrite = 34;     // TM34: "1" read the word aloud after spelling it
 inline constexpr int WordLoopInterval = 37;   // TM37: looped word's repeat interval, item 0 to 6 of CueReadInt
+inline constexpr int WordListGrouping = 40;   // TM40: new-word selector, "0" by frequency stars, other by exam grade
 inline constexpr int WordPassNum = 42;        // TM42: word pass mark
 inline constexpr int FillInTestMode = 48;     // TM48: sentence fill-in, "0" practice, "1" test (SetTheMode)
 inline constexpr int RecallWordLevel = 49;    // TM49: "1" word-level tag in listening recall (CueWordLevel)

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -21,6 +22,18 @@ QFont ToolWindowFrame::simSun(bool bold)
     font.setPointSizeF(9);
     font.setBold(bold);
     return font;
+}
+
+QLabel *ToolWindowFrame::label(const QString &caption, const QColor &colour, const QFont &font, QWidget *parent)
+{
+    auto *text = new QLabel(caption, parent);
+    text->setFont(font);
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    text->setPalette(palette);
+    text->setAttribute(Qt::WA_TranslucentBackground);
+    text->setAccessibleName(caption);
+    return text;
 }
 
 ImageButton *ToolWindowFrame::makeExitCommand()

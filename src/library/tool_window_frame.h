@@ -7,8 +7,11 @@
 #include <QPoint>
 
 class ImageButton;
+class QColor;
 class QFont;
 class QFrame;
+class QLabel;
+class QString;
 class QWidget;
 class ToolWinSetup;
 
@@ -21,6 +24,9 @@ public:
 
     // "新宋体" at 9 points, the windows' design font.
     static QFont simSun(bool bold = false);
+    // A label of the windows: its caption (also its accessible name) in `colour` and
+    // `font`, on a see-through background.
+    static QLabel *label(const QString &caption, const QColor &colour, const QFont &font, QWidget *parent);
 
     // The title's close button "×" with its red hover; the window connects its click.
     ImageButton *makeExitCommand();

@@ -33,6 +33,7 @@ public:
     void Form7_Command2_Click();      // reads the sentence, returns at once
     void Form7_Command1_Click();      // reads the word of the word card, returns at once
     void WordPart(const QString &part) { Form7Text = part; } // reads a phrase part of the card (WordPart1 to 3); built by the speech
+    void ListRead1(const QString &word) { PlayIndex = 2; Form7Text = word; } // reads the word tip's word, no completion poll; built by the speech
     // The Chinese speech window Form16, a stand-in in the same way (chinese_voice.cpp):
     // each reading is done StandInReadingMs after it starts; the one-second step reads
     // again up to TM13 times and then hands over to the mode's advance step.

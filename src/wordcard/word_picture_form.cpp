@@ -75,7 +75,7 @@ WordPictureForm::WordPictureForm(Form1 &main)
     , m_main(main)
 {
     setObjectName(QStringLiteral("WordPictureForm"));
-    setWindowTitle(QStringLiteral("Form18"));
+    setWindowTitle(QStringLiteral("WordPictureForm"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     buildControls();
     wireControls();

@@ -64,6 +64,53 @@ int grade(const WordLists &lists, const QString &word)
     return 0;
 }
 
+namespace {
+
+// The entries of a list text: the pieces between its "$", case-folded.
+QSet<QString> foldedEntries(const QString &list)
+{
+    QSet<QString> entries;
+    for (const QStringView piece : QStringView(list).split(u'$', Qt::SkipEmptyParts))
+        entries.insert(piece.toString().toCaseFolded());
+    return entries;
+}
+
+} // namespace
+
+FoldedLists::FoldedLists(const WordLists &lists)
+{
+    for (int n = 0; n < 5; ++n)
+        m_level[n] = foldedEntries(lists.WordLevel[n]);
+    for (int n = 0; n < 7; ++n)
+        m_grade[n] = foldedEntries(lists.WordSort[n]);
+}
+
+bool FoldedLists::inLevel(int n, const QString &word) const
+{
+    return validLevel(n) && !word.contains(u'$') && m_level[n - 1].contains(word.toCaseFolded());
+}
+
+bool FoldedLists::inGrade(int n, const QString &word) const
+{
+    return validGrade(n) && !word.contains(u'$') && m_grade[n - 1].contains(word.toCaseFolded());
+}
+
+int FoldedLists::level(const QString &word) const
+{
+    for (int n = 5; n >= 1; --n)
+        if (inLevel(n, word))
+            return n;
+    return 0;
+}
+
+int FoldedLists::grade(const QString &word) const
+{
+    for (int n = 1; n <= 7; ++n)
+        if (inGrade(n, word))
+            return n;
+    return 0;
+}
+
 QString longName(int n)
 {
     return validLevel(n) ? QString::fromUtf16(LongNames[n - 1]) : QString();

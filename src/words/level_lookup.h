@@ -2,7 +2,10 @@
 // pictures and messages that go with them.
 #pragma once
 
+#include <QSet>
 #include <QString>
+
+#include <array>
 
 struct WordLists;
 
@@ -17,6 +20,27 @@ int grade(const WordLists &lists, const QString &word);
 
 // A list holds a word when its text holds "$" + word + "$", letter case ignored.
 bool holds(const QString &list, const QString &word);
+
+// The twelve lists as sets of case-folded entries, built once, for callers that grade
+// every word of a lesson or a book: a look-up is a hash probe instead of a scan of the
+// list's text. A word without "$" is held exactly when holds() says so.
+class FoldedLists
+{
+public:
+    FoldedLists() = default;
+    explicit FoldedLists(const WordLists &lists);
+
+    // As level() and grade() above.
+    int level(const QString &word) const;
+    int grade(const QString &word) const;
+    // Whether frequency list n (1 to 5) or grade list n (1 to 7) holds the word.
+    bool inLevel(int n, const QString &word) const;
+    bool inGrade(int n, const QString &word) const;
+
+private:
+    std::array<QSet<QString>, 5> m_level;
+    std::array<QSet<QString>, 7> m_grade;
+};
 
 // Level n (1 to 5); empty for any other n.
 QString longName(int level);      // "五星级高频词" .. "一星级低频词" (Label7)

@@ -40,7 +40,69 @@ Record parse(const QString &text)
     return record;
 }
 
+// The record from its third "$" on (the place and the empty fields), or "$" when it has
+// fewer.
+QString afterMark(const QString &record)
+{
+    qsizetype third = -1;
+    for (int n = 0; n < 3; ++n) {
+        third = record.indexOf(Dollar, third + 1);
+        if (third < 0)
+            return QStringLiteral("$");
+    }
+    return record.mid(third);
+}
+
 } // namespace
+
+QList<QString> recordTexts(const QString &tally)
+{
+    QList<QString> texts;
+    qsizetype star = tally.indexOf(Star);
+    while (star >= 0) {
+        const qsizetype next = tally.indexOf(Star, star + 1);
+        if (next < 0)
+            break;
+        texts << tally.mid(star + 1, next - star - 1);
+        star = next;
+    }
+    return texts;
+}
+
+QList<Record> all(const QString &tally)
+{
+    QList<Record> records;
+    for (const QString &text : recordTexts(tally))
+        records << parse(text);
+    return records;
+}
+
+bool isLearned(const QString &recordText)
+{
+    return recordText.contains(u'◆');
+}
+
+std::optional<Record> studied(QString &tally, const QString &word)
+{
+    const Span span = locate(tally, word);
+    if (span.start < 0)
+        return std::nullopt;
+    const QString old = tally.mid(span.start, span.length);
+    const qint64 count = NumberText::valInt(old.section(Dollar, 1, 1)) + 1;
+    const QString now = word + Dollar + NumberText::str(count) + Dollar + u'◆' + afterMark(old);
+    tally.replace(span.start, span.length, now);
+    return parse(now);
+}
+
+std::optional<Record> unmarked(QString &tally, const QString &word)
+{
+    const Span span = locate(tally, word);
+    if (span.start < 0)
+        return std::nullopt;
+    const QString now = tally.mid(span.start, span.length).remove(u'◆');
+    tally.replace(span.start, span.length, now);
+    return parse(now);
+}
 
 std::optional<Record> find(const QString &tally, const QString &word)
 {
@@ -72,16 +134,8 @@ Counted add(QString &tally, QString &today, QString &lastWord, const QString &wo
         const Record record = parse(old);
         result.count = record.count + 1;
         const QString keptMark = record.mark == QStringLiteral("◆") ? record.mark : mark;
-        // The record from its third "$" on: the place and the empty fields, unchanged.
-        qsizetype third = -1;
-        for (int n = 0; n < 3; ++n) {
-            third = old.indexOf(Dollar, third + 1);
-            if (third < 0)
-                break;
-        }
-        const QString rest = third < 0 ? QStringLiteral("$") : old.mid(third);
         tally.replace(span.start, span.length,
-                      word + Dollar + NumberText::str(result.count) + Dollar + keptMark + rest);
+                      word + Dollar + NumberText::str(result.count) + Dollar + keptMark + afterMark(old));
     }
 
     if (!StudyTally::containsEntry(today, word)) {

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <QList>
+
 #include <optional>
 
 namespace WordStudyRecords {
@@ -37,5 +39,21 @@ struct Counted
 // otherwise takes `mark`; its place never changes.
 Counted add(QString &tally, QString &today, QString &lastWord, const QString &word, const QString &mark,
             const QString &bookCode, int lesson);
+
+// Every record of the tally in order: each text between one "*" and the next (the text
+// after the last "*" is none). A record without "$" is its word, with count 0.
+QList<Record> all(const QString &tally);
+// Whether a record's text holds the mark "◆" anywhere (a learned word).
+bool isLearned(const QString &recordText);
+QList<QString> recordTexts(const QString &tally);
+
+// A study click of the word progress window: the count of word's record raised by one
+// and its mark set, the fields after the mark kept; the record afterwards, or nothing when
+// the tally has no record of the word (exact, case-sensitive). The word counters are not
+// touched.
+std::optional<Record> studied(QString &tally, const QString &word);
+// A removing click: every "◆" taken out of word's record, the rest kept; the record
+// afterwards, or nothing when there is none.
+std::optional<Record> unmarked(QString &tally, const QString &word);
 
 } // namespace WordStudyRecords

@@ -21,6 +21,12 @@ class WordList;
 class Form26;
 class Words;
 class WordPictureForm;
+class Form18;
+class Form21;
+class Form22;
+namespace WordLevels {
+class FoldedLists;
+}
 
 // The word card's visibility read and set as a flag: true shows the card window, false
 // hides it.
@@ -182,7 +188,9 @@ public:
     void LoadWordList();   // builds the lesson word list of the shown sentences
     void SetWordTop();     // places the word list below the last row of the full text
     void SetCurrentNext();   // end and substitute buttons of the word-step panels
-    void showForm18() {} // shows the new-word selector Form18, owned by the main window
+    // Shows the new-word selector Form18, owned by the main window, loading it when it is
+    // not open (selector_window.cpp).
+    void showForm18();
 
     // Word panels as the main window's keys use them.
     bool Command5Enabled = false; // previous-word button of the word panels
@@ -190,7 +198,20 @@ public:
     BackTextValue Text1_3;        // word browse: the spelling box Text1(3), its text once the box exists
     void Command5_Click();        // previous word of the word panels
     void Command8_Click();        // plays the current word's sentence once
-    void showForm21() {}          // shows the word progress window Form21, owned by the main window
+    // Shows the word progress window Form21 ("生词学习进度"), owned by the main window and
+    // centred on it, loading it when it is not open (word_progress_window.cpp).
+    void showForm21();
+    Form18 *form18() const; // while it is open
+    Form21 *form21() const;
+    // The floating word tip Form22, one for both windows: made on first use, shown owned
+    // by `owner` (word_tip.cpp); unloaded by the word progress window's close button.
+    Form22 &wordTip(QWidget *owner);
+    Form22 *wordTipIfLoaded() const;
+    void unloadWordTip();
+    // Sounds the tip's word: its \Word\ sound, else the English voice (ListRead1).
+    void soundWordTip();
+    // The level lists as case-folded sets, built from Form4's lists on first use.
+    const WordLevels::FoldedLists &foldedLevels();
 
 private:
     // Looks word up by the dictionary's rule into WordFindPos and WordFindEnd.
@@ -425,5 +446,9 @@ private:
     void partRead(int wordLabel);
     WordPictureForm *m_card = nullptr;
     QPointer<QWidget> m_cardWindow; // the card while it exists
+    QPointer<Form18> m_form18;
+    QPointer<Form21> m_form21;
+    QPointer<Form22> m_form22;
+    std::shared_ptr<const WordLevels::FoldedLists> m_foldedLevels;
     std::unique_ptr<WordList> m_wordList;
 };

@@ -627,6 +627,7 @@ QStringList lessonRecords(const QString &home, const QString &book, int lesson)
 TEST_F(StartupTest, ReopenedLessonIsMarkedCountedAndTallied)
 {
     useDemo();
+    const QString shippedWordStudies = FileIo::readText(home + "/SETTING/WordData.dat");
     Form1 &m = start();
     const QString title = m.Label1(13).text();
     ASSERT_FALSE(title.isEmpty());
@@ -661,7 +662,7 @@ TEST_F(StartupTest, ReopenedLessonIsMarkedCountedAndTallied)
     m.ExitCommand_Click();
     EXPECT_EQ(FileIo::readText(home + "/SETTING/StudyData.dat"), "*" + key + "*");
     EXPECT_EQ(FileIo::readText(home + "/SETTING/StudyData2.dat"), "*" + key + "*");
-    EXPECT_EQ(FileIo::readText(home + "/SETTING/WordData.dat"), "*");
+    EXPECT_EQ(FileIo::readText(home + "/SETTING/WordData.dat"), shippedWordStudies) << "no word was studied";
     Form1 &again = start();
     EXPECT_EQ(again.Label1(167).text(), "1");
     EXPECT_EQ(again.Label1(282).text(), "1"); // the same day
