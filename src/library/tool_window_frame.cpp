@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -21,6 +22,27 @@ QFont ToolWindowFrame::simSun(bool bold)
     font.setPointSizeF(9);
     font.setBold(bold);
     return font;
+}
+
+void ToolWindowFrame::setUp(const QString &name, const QString &title, const QColor &background)
+{
+    m_window.setObjectName(name);
+    m_window.setWindowTitle(title);
+    m_window.setAttribute(Qt::WA_DeleteOnClose);
+    QPalette palette = m_window.palette();
+    palette.setColor(QPalette::Window, background);
+    m_window.setPalette(palette);
+    m_window.setAutoFillBackground(true);
+}
+
+QLabel *ToolWindowFrame::makeTitle(const QString &text)
+{
+    auto *label = new QLabel(text, &m_window);
+    label->setFont(simSun(true));
+    QPalette white = label->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(white);
+    return label;
 }
 
 ImageButton *ToolWindowFrame::makeExitCommand()

@@ -7,8 +7,11 @@
 #include <QPoint>
 
 class ImageButton;
+class QColor;
 class QFont;
 class QFrame;
+class QLabel;
+class QString;
 class QWidget;
 class ToolWinSetup;
 
@@ -22,6 +25,11 @@ public:
     // "新宋体" at 9 points, the windows' design font.
     static QFont simSun(bool bold = false);
 
+    // The window's name and title; it is deleted when closed and shows `background`
+    // where its picture does not cover it.
+    void setUp(const QString &name, const QString &title, const QColor &background);
+    // The title label: white bold "新宋体" 9 pt.
+    QLabel *makeTitle(const QString &text);
     // The title's close button "×" with its red hover; the window connects its click.
     ImageButton *makeExitCommand();
     // The frame control: a one-pixel line of the windows' frame colour, see-through inside.
