@@ -14,6 +14,7 @@
 #include "notes/form20.h"
 #include "notes/notebook_text.h"
 #include "notes/notes.h"
+#include "platform/effect_sound.h"
 #include "platform/program_folder.h"
 #include "playback/playback.h"
 
@@ -104,15 +105,17 @@ int main(int argc, char **argv)
     print("selector's difficulty list", difficulty);
 
     // A bulk item: every sentence made a key sentence, then every mark cancelled; the
-    // lesson saved once and opened again each time.
-    std::vector<double> bulk, reload;
+    // lesson saved once and opened again each time. The lesson's one save is timed alone.
+    std::vector<double> bulk, reload, save;
     for (int round = 0; round < Rounds; ++round) {
         timed([&] { window.LoadData(); }, reload);
+        timed([&] { window.SaveData(); }, save);
         timed([&] { round % 2 ? window.notes().AutoDelSen() : window.notes().AutoWordSen(); }, bulk);
     }
     window.playback().VoicePause();
     print("bulk item, with the lesson's reopening", bulk);
     print("the lesson's reopening alone", reload);
+    print("the lesson's one save alone", save);
 
     // A copy into a notebook of notebookSentences sentences: duplicate test, append, save.
     QStringList notebook;
@@ -131,8 +134,18 @@ int main(int argc, char **argv)
         timed([&] { window.notes().SetNote(); }, copies);
     }
     const int stored = int(NotebookText::records(window.lesson().opener().NotebookText).size());
+    std::vector<double> writes;
+    const QString text = window.lesson().opener().NotebookText;
+    for (int round = 0; round < Rounds; ++round)
+        timed([&] { LessonFile::save(notebookPath, text); }, writes);
     std::printf("copy into a notebook of %d sentences (now %d):\n", notebookSentences, stored);
     print("SetNote", copies);
+    print("the notebook file's write alone", writes);
+    std::vector<double> sounds;
+    const QString bell = ProgramPath(u"\\SETTING\\Sound\\Reg.wav").path();
+    for (int round = 0; round < Rounds; ++round)
+        timed([&] { EffectSound::shared().play(bell); }, sounds);
+    print("the copy's sound started alone", sounds);
     dropMessages(window);
     ProgramFolder::setRoot(QString());
     return stored == notebookSentences + 1 ? 0 : 1;
