@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "library/book_library.h"
+#include "notes/notes.h"
 
 #include <QCloseEvent>
 #include <QSocketNotifier>
@@ -20,6 +21,7 @@ void Form1::ExitCommand_Click()
     // A window that never started has read nothing, so it has nothing to write back.
     if (m_loaded) {
         bookLibrary().flushBookIntro();
+        notes().saveLessonNote();
         SetDat();
         SaveWordLib();
     }

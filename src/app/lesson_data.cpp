@@ -162,6 +162,9 @@ void Form1::LoadData()
     Label1(371).setText(StudyListRecord::nextExam(rec));
     Label1(376).setText(RecordFields::field(rec, StudyListRecord::ExamCompletion));
     Label1(383).setText(RecordFields::field(rec, StudyListRecord::ExamScore));
+
+    // 10. The key-sentence selector and the lesson notes of another lesson close.
+    notes().lessonOpened();
 }
 
 void Form1::SaveData()

@@ -5,6 +5,7 @@
 #include "app/startup_steps.h"
 #include "exercises/exercises.h"
 #include "modes/form2.h"
+#include "notes/notebook_text.h"
 #include "notes/notes.h"
 #include "playback/playback.h"
 #include "window/window_chrome.h"
@@ -67,10 +68,9 @@ void Startup::restoreReadCounts(Form1 &main)
     menus.LessonReturnSet(1).setChecked(!withinLesson);
 
     // The current notebook.
-    main.notes().NoteBookIndex = number(NoteBookIndex);
-    const double item = std::round(main.notes().NoteBookIndex - 1);
-    if (item >= 0 && item <= 19)
-        menus.CurrentNoteIndex(int(item)).setChecked(true);
+    // A number that names none of the twenty reads as notebook 1.
+    main.notes().NoteBookIndex = NotebookText::validIndex(number(NoteBookIndex));
+    menus.CurrentNoteIndex(int(main.notes().NoteBookIndex) - 1).setChecked(true);
 
     // The automatic-hint items: a field that is no Boolean leaves its mark.
     const std::pair<int, QAction *> hints[] = {{CueChinese, menus.CueChinese}, {CueFrist, menus.CueFrist},

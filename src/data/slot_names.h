@@ -54,6 +54,7 @@ inline constexpr int DictationWordLevel = 50; // TM50: "1" word-level tag strip 
 inline constexpr int SpellingWordLevel = 51;  // TM51: "1" word-level tag strip in free sentence spelling
 inline constexpr int ShowStudyCounts = 52;    // TM52: "1" study counts shown in the full text
 inline constexpr int SentenceOrder = 57;      // TM57: sentence order, the item of LessonOrder
+inline constexpr int SelectorOrder = 41;      // TM41: key-sentence selector order, "0" lesson order, other difficulty
 
 // Counters.
 inline constexpr int SentencesStudied = 35; // TM35: total of sentences studied, Label1(279)

@@ -249,8 +249,7 @@ void LessonOpener::readLesson()
             main.BasicLabel = ShownRecords(LessonFile::split(view.LessonData));
     }
 
-    bool notebookRead = false;
-    NotebookText = LessonText::notebookBuffer(int(main.notes().NoteBookIndex), &notebookRead);
+    NotebookText = LessonText::notebookBuffer(int(main.notes().NoteBookIndex), &NotebookReadable);
 }
 
 // ---- media --------------------------------------------------------------------------------

@@ -92,6 +92,9 @@ public:
     // never written over.
     bool WrongWordWritable = false;
     QString NotebookText;
+    // False when the current notebook's file exists but could not be read: it is then
+    // never written over.
+    bool NotebookReadable = true;
 
 private:
     void raiseUnderlines();

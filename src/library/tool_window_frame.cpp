@@ -36,6 +36,27 @@ QLabel *ToolWindowFrame::label(const QString &caption, const QColor &colour, con
     return text;
 }
 
+void ToolWindowFrame::setUp(const QString &name, const QString &title, const QColor &background)
+{
+    m_window.setObjectName(name);
+    m_window.setWindowTitle(title);
+    m_window.setAttribute(Qt::WA_DeleteOnClose);
+    QPalette palette = m_window.palette();
+    palette.setColor(QPalette::Window, background);
+    m_window.setPalette(palette);
+    m_window.setAutoFillBackground(true);
+}
+
+QLabel *ToolWindowFrame::makeTitle(const QString &text)
+{
+    auto *label = new QLabel(text, &m_window);
+    label->setFont(simSun(true));
+    QPalette white = label->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(white);
+    return label;
+}
+
 ImageButton *ToolWindowFrame::makeExitCommand()
 {
     auto *button = new ImageButton(QStringLiteral("×"), &m_window);

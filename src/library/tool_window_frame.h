@@ -28,6 +28,11 @@ public:
     // `font`, on a see-through background.
     static QLabel *label(const QString &caption, const QColor &colour, const QFont &font, QWidget *parent);
 
+    // The window's name and title; it is deleted when closed and shows `background`
+    // where its picture does not cover it.
+    void setUp(const QString &name, const QString &title, const QColor &background);
+    // The title label: white bold "新宋体" 9 pt.
+    QLabel *makeTitle(const QString &text);
     // The title's close button "×" with its red hover; the window connects its click.
     ImageButton *makeExitCommand();
     // The frame control: a one-pixel line of the windows' frame colour, see-through inside.

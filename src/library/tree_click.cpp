@@ -77,20 +77,7 @@ void BookLibrary::IntoLoad()
 {
     if (BookKinds::isNotebook(main.CurrentBook)) {
         // A notebook always opens unfiltered, with the key-sentence items available.
-        Form2 &menus = main.form2();
-        menus.SetKeySen->setVisible(true);
-        for (const int i : {0, 1, 2, 3, 4, 7})
-            menus.ymk(i).setVisible(true);
-        menus.ShowTextMode(3).setVisible(true);
-        menus.KeySenMode(4).setVisible(true);
-        menus.KeySenMode(3).setVisible(true);
-        menus.WordSetSen->setEnabled(true);
-        menus.WebListWord(4).setEnabled(true);
-        main.notes().ShowLessonMode = 0;
-        menus.ShowTextMode(0).setChecked(true);
-        menus.ShowTextMode(1).setChecked(false);
-        for (const int i : {0, 1, 2})
-            menus.KeySenMode(i).setVisible(true);
+        main.notes().wholeLessonView();
     }
     // The loader starts at SavedSen; StartSen, the sentence a stored order returns to,
     // follows it.

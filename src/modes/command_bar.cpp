@@ -139,7 +139,6 @@ constexpr PanelPart Parts[] = {
     {20, Part::Text, -1, {120, 1950, 2600, 300}, "从当前句至末句每句调节："},
     {20, Part::Box, 7, {2750, 1920, 1200, 360}, "+0.5"},
     {20, Part::Text, -1, {4000, 1950, 300, 300}, "秒"},
-    {23, Part::Text, -1, {120, 450, 5700, 500}, "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"},
     {46, Part::Frame, -1, {120, 615, 4635, 2040}, "句子统计"},
     {46, Part::Frame, -1, {4845, 615, 4515, 2040}, "单词统计"},
     {46, Part::Frame, -1, {120, 2760, 4635, 2040}, "其它统计"},
@@ -153,6 +152,8 @@ constexpr PanelPart Parts[] = {
 };
 // The link "批量调节>>" of the sound adjustment (Label1(234)).
 constexpr QRect BatchLinkPlace{4300, 1250, 1500, 300};
+// The message of the notebook's confirmation panel (Label1(110)), which the copies set.
+constexpr QRect NoteMessagePlace{120, 450, 5700, 500};
 
 // The settings icons Image10: index, study mode of the panel, the menu it pops.
 struct IconPlace
@@ -321,6 +322,14 @@ void CommandBar::buildPanels()
     link.setGeometry(main.tw(Twips::times(BatchLinkPlace, main.DpiRatio)));
     link.show();
     static_assert(AdjustBatchHeight > 1875);
+
+    QLabel &note = main.Label1(110);
+    note.setParent(&main.Picture7(23));
+    note.setText(u"已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"_s);
+    note.setAccessibleName(note.text());
+    note.setWordWrap(true);
+    note.setGeometry(main.tw(Twips::times(NoteMessagePlace, main.DpiRatio)));
+    note.show();
 }
 
 void CommandBar::buildButtons()
@@ -585,17 +594,7 @@ void CommandBar::openNotebook()
 {
     Form2 &menus = main.form2();
     main.NoteReadSen = true;
-    for (QAction *item : {menus.SetKeySen, &menus.ymk(0), &menus.ymk(1), &menus.ymk(2), &menus.ymk(3),
-                          &menus.ymk(4), &menus.ymk(7), &menus.ShowTextMode(3), &menus.KeySenMode(4),
-                          &menus.KeySenMode(3)})
-        item->setVisible(true);
-    menus.WordSetSen->setEnabled(true);
-    menus.WebListWord(4).setEnabled(true);
-    main.notes().ShowLessonMode = 0;
-    menus.ShowTextMode(0).setChecked(true);
-    menus.ShowTextMode(1).setChecked(false);
-    for (int i = 0; i <= 2; ++i)
-        menus.KeySenMode(i).setVisible(true);
+    main.notes().wholeLessonView();
     main.Picture7(23).hide();
     main.playback().VoicePause();
 
@@ -619,39 +618,10 @@ void CommandBar::openNotebook()
     menus.modeSwitch().tabs().moveMarker(StudyMode::FullText);
 }
 
-// The current notebook takes the name in the box: its title in the notebook book's list,
-// its tree node, the lesson title and its item of the notebook menu. The list is written
-// as an RTF document. A name cannot break the list: "^" and the other separators are
-// stored in their full-width forms.
 void CommandBar::renameNotebook()
 {
-    const QString name = SeparatorText::forRecord(m_text1.value(9)->text());
-    const ResolvedPath path = ProgramPath(u"\\SETTING\\BookList").add(main.CurrentBook, u".dat").prepare();
-    bool ok = false;
-    const QString text = path.ok() ? FileIo::readText(path.path, &ok) : QString();
-    if (!ok)
-        return;
-    // Title k runs from after the k-th "^" (the first character standing for the first)
-    // to the next one.
-    const int k = main.LessonIndex;
-    qsizetype from = 1;
-    for (int i = 1; i < k && from >= 1; ++i)
-        from = text.indexOf(u'^', from) + 1;
-    const qsizetype to = from >= 1 ? text.indexOf(u'^', from) : -1;
-    if (k < 1 || to < 0)
-        return;
-    const QString renamed = text.left(from) + name + text.mid(to);
-    if (!FileIo::writeRtfText(path.path, renamed))
-        return;
-    main.bookTree().setText(main.NodeIndex, name);
-    if (QTreeWidgetItem *item = main.TreeView1->item(main.NodeIndex)) {
-        item->setText(0, name);
-        item->setData(0, Qt::AccessibleTextRole, name);
-    }
-    main.Label1(1).setText(name);
-    if (k >= 1 && k <= 20)
-        main.form2().CurrentNoteIndex(k - 1).setText(name);
-    main.Picture7(53).hide();
+    if (main.notes().renameNotebook(m_text1.value(9)->text()))
+        main.Picture7(53).hide();
 }
 
 // --- The exam ------------------------------------------------------------------------------

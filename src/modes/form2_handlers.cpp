@@ -2,6 +2,7 @@
 // menu builder; an empty one is an item whose action is not built yet.
 #include "modes/form2.h"
 #include "modes/command_bar.h"
+#include "data/book_kinds.h"
 #include "library/book_library.h"
 #include "platform/notice_box.h"
 #include "playback/option_menus.h"
@@ -149,8 +150,8 @@ void Form2::SetKeySen_Click()
 {
     toggleKeySentence(SetKeySen);
 }
-void Form2::ToNote_Click() {}
-void Form2::CurrentNoteIndex_Click(int) {}
+void Form2::ToNote_Click() { main.notes().noteOrDeleteFromMenu(); }
+void Form2::CurrentNoteIndex_Click(int Index) { main.notes().chooseNotebook(Index); }
 void Form2::irk_Click(int Index)
 {
     if (Index == 0)
@@ -163,10 +164,14 @@ void Form2::irk_Click(int Index)
         main.fulltext().SetAnnoShow();
     else if (Index == 11)
         main.fulltext().AllSenCopyTo();
+    else if (Index == 9)
+        main.notes().wsv();
     else if (Index == 12)
         main.fulltext().CopyTo();
     else if (Index == 14)
         main.scores().showForm29();
+    else if (Index == 15)
+        main.reference().wsf();
 }
 void Form2::BackColorSet_Click(int) {}
 void Form2::ShowNumForm_Click()
@@ -294,7 +299,14 @@ void Form2::CutThisWord_Click() { main.words().CutWord(); }
 void Form2::EditSet_Click(int Index) { main.words().EditSet_Click(Index); }
 void Form2::WebFindWord_Click(int Index) { main.words().WebFindWord_Click(Index); }
 void Form2::WordDic_Click(int Index) { main.words().WordDic_Click(Index); }
-void Form2::WordSetNote_Click() { main.notes().noteOrDelete(); }
+void Form2::WordSetNote_Click()
+{
+    const bool copying = !BookKinds::isNotebook(main.CurrentBook);
+    main.notes().noteOrDeleteFromMenu();
+    // Over the mini window the confirmation stays out of sight.
+    if (copying && main.mode() == StudyMode::MiniWindow)
+        main.Picture7(23).move(main.Picture7(23).x(), -main.tw(2999));
+}
 void Form2::WordSetAll_Click() { main.notes().WordSetAll(); }
 
 // VideoModeSet

@@ -78,7 +78,8 @@ void Notes::SetAllKeyWord()
     LessonRows &rows = opener.rows();
     if (anchor < 0 || token < 1 || rows.AllWordTextLabel(k).caption().startsWith(u'#'))
         return;
-    const bool mark = rows.AllWordTextLabel(k).foreColor() == rows.AllWordTextLabel(0).foreColor();
+    // The token decides, not the label's colour: a marked word is never marked twice.
+    const bool mark = !NewWordMark::isMarked(m_main.BasicLabel.record(f), token);
     m_main.words().setNewWordMark(mark, token, token, k);
 }
 
