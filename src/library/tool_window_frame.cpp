@@ -57,6 +57,28 @@ QLabel *ToolWindowFrame::makeTitle(const QString &text)
     return label;
 }
 
+namespace {
+const QColor LinkBlue(0, 0, 128);
+}
+
+QLabel *ToolWindowFrame::link(const QString &caption, QWidget *parent)
+{
+    QLabel *text = label(caption, LinkBlue, simSun(), parent);
+    text->setCursor(Qt::PointingHandCursor);
+    return text;
+}
+
+QFrame *ToolWindowFrame::underline(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::NoFrame);
+    line->setAutoFillBackground(true);
+    QPalette blue = line->palette();
+    blue.setColor(QPalette::Window, LinkBlue);
+    line->setPalette(blue);
+    return line;
+}
+
 ImageButton *ToolWindowFrame::makeExitCommand()
 {
     auto *button = new ImageButton(QStringLiteral("×"), &m_window);

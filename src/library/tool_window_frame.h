@@ -27,6 +27,9 @@ public:
     // A label of the windows: its caption (also its accessible name) in `colour` and
     // `font`, on a see-through background.
     static QLabel *label(const QString &caption, const QColor &colour, const QFont &font, QWidget *parent);
+    // A link label in dark blue with a pointing hand, and the one-pixel line under it.
+    static QLabel *link(const QString &caption, QWidget *parent);
+    static QFrame *underline(QWidget *parent);
 
     // The window's name and title; it is deleted when closed and shows `background`
     // where its picture does not cover it.

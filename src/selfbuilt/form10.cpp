@@ -19,21 +19,8 @@
 
 namespace {
 
-const QColor LinkBlue(0, 0, 128);
 const QString EnglishFirst = QStringLiteral("文本格式：一行英文，一行中文，英文在上，中文在下");
 const QString ChineseFirst = QStringLiteral("文本格式：一行中文，一行英文，中文在上，英文在下");
-
-QLabel *label(const QString &caption, const QColor &colour, bool bold, QWidget *parent)
-{
-    auto *text = new QLabel(caption, parent);
-    text->setFont(ToolWindowFrame::simSun(bold));
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    text->setPalette(palette);
-    text->setAttribute(Qt::WA_TranslucentBackground);
-    text->setAccessibleName(caption);
-    return text;
-}
 
 QRadioButton *option(const QString &caption, QWidget *parent)
 {
@@ -58,25 +45,19 @@ Form10::Form10(Form1 &main)
 
     IconImage24 = new QLabel(this);
     IconImage24->setScaledContents(true);
-    Label1 = label(QStringLiteral("批量添加句子"), Qt::white, true, this);
+    Label1 = ToolWindowFrame::label(QStringLiteral("批量添加句子"), Qt::white, ToolWindowFrame::simSun(true), this);
     ExitCommand = m_frame.makeExitCommand();
-    Label2 = label(EnglishFirst, Qt::black, false, this);
-    Label7 = label(QStringLiteral("查看示例文本"), LinkBlue, false, this);
-    Label7->setCursor(Qt::PointingHandCursor);
+    Label2 = ToolWindowFrame::label(EnglishFirst, Qt::black, ToolWindowFrame::simSun(), this);
+    Label7 = ToolWindowFrame::link(QStringLiteral("查看示例文本"), this);
     Label7->installEventFilter(this);
-    Line1 = new QFrame(this);
-    Line1->setFrameShape(QFrame::NoFrame);
-    Line1->setAutoFillBackground(true);
-    QPalette blue = Line1->palette();
-    blue.setColor(QPalette::Window, LinkBlue);
-    Line1->setPalette(blue);
+    Line1 = ToolWindowFrame::underline(this);
     Text1 = new QPlainTextEdit(this);
     QFont song(QStringLiteral("新宋体"));
     song.setPointSizeF(10.5);
     Text1->setFont(song);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setAccessibleName(QStringLiteral("批量添加句子"));
-    Label3 = label(QStringLiteral("格式选择："), Qt::black, false, this);
+    Label3 = ToolWindowFrame::label(QStringLiteral("格式选择："), Qt::black, ToolWindowFrame::simSun(), this);
     Option1 = option(QStringLiteral("英上中下"), this);
     Option2 = option(QStringLiteral("中上英下"), this);
     Command1 = new ImageButton(QStringLiteral("确定"), this);

@@ -25,21 +25,8 @@
 
 namespace {
 
-const QColor LinkBlue(0, 0, 128);
 const QString Title = QStringLiteral("添加句子");
 const QString Busy = QStringLiteral("正在生成句子文件，请稍候...");
-
-QLabel *label(const QString &caption, const QColor &colour, bool bold, QWidget *parent)
-{
-    auto *text = new QLabel(caption, parent);
-    text->setFont(ToolWindowFrame::simSun(bold));
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    text->setPalette(palette);
-    text->setAttribute(Qt::WA_TranslucentBackground);
-    text->setAccessibleName(caption);
-    return text;
-}
 
 QFont designFont(const QString &family, double points)
 {
@@ -96,27 +83,21 @@ Form8::Form8(Form1 &main)
 
     IconImage24 = new QLabel(this);
     IconImage24->setScaledContents(true);
-    Label1 = label(Title, Qt::white, true, this);
+    Label1 = ToolWindowFrame::label(Title, Qt::white, ToolWindowFrame::simSun(true), this);
     ExitCommand = m_frame.makeExitCommand();
-    Label7 = label(QStringLiteral("设置语音"), LinkBlue, false, this);
-    Label7->setCursor(Qt::PointingHandCursor);
+    Label7 = ToolWindowFrame::link(QStringLiteral("设置语音"), this);
     Label7->installEventFilter(this);
-    Line1 = new QFrame(this);
-    Line1->setFrameShape(QFrame::NoFrame);
-    Line1->setAutoFillBackground(true);
-    QPalette blue = Line1->palette();
-    blue.setColor(QPalette::Window, LinkBlue);
-    Line1->setPalette(blue);
-    Label2 = label(QStringLiteral("请输入英文句子："), Qt::black, false, this);
+    Line1 = ToolWindowFrame::underline(this);
+    Label2 = ToolWindowFrame::label(QStringLiteral("请输入英文句子："), Qt::black, ToolWindowFrame::simSun(), this);
     const QString frame = QStringLiteral("QFrame { border: 1px solid rgb(152, 179, 205); background: white; }");
     ModeShape1 = new QFrame(this);
     ModeShape1->setStyleSheet(frame);
     Text2 = box(QStringLiteral("英文句子"), designFont(QStringLiteral("Arial"), 14.25), this);
-    Label3 = label(QStringLiteral("请输入中文句子："), Qt::black, false, this);
+    Label3 = ToolWindowFrame::label(QStringLiteral("请输入中文句子："), Qt::black, ToolWindowFrame::simSun(), this);
     ModeShape0 = new QFrame(this);
     ModeShape0->setStyleSheet(frame);
     Text3 = box(QStringLiteral("中文句子"), designFont(QStringLiteral("新宋体"), 10.5), this);
-    Label5 = label(QStringLiteral("添加至："), Qt::black, false, this);
+    Label5 = ToolWindowFrame::label(QStringLiteral("添加至："), Qt::black, ToolWindowFrame::simSun(), this);
     Combo2 = combo(QStringLiteral("课本"), this);
     Combo1 = combo(QStringLiteral("课程"), this);
     Command1 = new ImageButton(QStringLiteral("确定"), this);
