@@ -8,6 +8,8 @@
 #include "data/study_list.h"
 #include "data/study_list_record.h"
 #include "data/study_mode.h"
+#include "data/lesson_file.h"
+#include "exercises/choice_meaning.h"
 #include "exercises/exercise_scores.h"
 #include "exercises/exercises.h"
 #include "library/book_library.h"
@@ -213,6 +215,38 @@ TEST_F(ExamTest, FiveSubjectsEndInTheExamScore)
     // The next exam starts anew in the centre.
     m().form2().LessonFace(3).trigger();
     EXPECT_TRUE(m().Picture7(84).isVisible());
+}
+
+TEST_F(ExamTest, MeaningChoiceIsTheFirstSubjectOnItsRealPanel)
+{
+    // Lesson 1 with one new word, "Good" of its first sentence.
+    ASSERT_NO_FATAL_FAILURE(DemoFolder::unmarkLesson(Book, 1));
+    const QString path = LessonFile::location(Book, 1).path();
+    QString text = LessonFile::read(path);
+    const qsizetype at = text.indexOf(u8("^Good$good$$"));
+    ASSERT_GE(at, 0);
+    text.replace(at, 12, u8("^Good$good$◆$"));
+    ASSERT_TRUE(LessonFile::save(path, text));
+    begin();
+    ASSERT_EQ(startExam(), QStringList());
+    ASSERT_EQ(m().mode(), StudyMode::WordBrowse);
+
+    // The right meaning among the four options, clicked.
+    MeaningChoice &choice = m().exercises().meaningChoice();
+    int right = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (choice.Label5(k).text() == m().Label1(144).text())
+            right = k;
+    ASSERT_GT(right, 0) << m().Label1(144).text().toStdString();
+    const QStringList boxes = answering(QMessageBox::Ok, [&] {
+        QTest::mouseClick(&choice.Label5(right), Qt::LeftButton, {}, QPoint(2, 2));
+    });
+    EXPECT_EQ(boxes, QStringList{u8("词义选择得分：100分，请点击确定或按回车继续\r\n下一考试科目：句子填空")});
+    EXPECT_EQ(stored(StudyListRecord::ChoiceScores), u8("$100$"));
+    EXPECT_EQ(m().scores().TestNum, u8("10"));
+    EXPECT_EQ(m().mode(), StudyMode::SentenceFillIn);
+    EXPECT_EQ(m().Slots.TM(Slot::FillInTestMode), u8("1"));
+    EXPECT_TRUE(m().scores().ExamBarVisible);
 }
 
 TEST_F(ExamTest, SettingsTheLearnerHadInTheExamsStatesStay)
