@@ -12,6 +12,7 @@
 #include "exercises/choice_meaning.h"
 #include "exercises/exercise_scores.h"
 #include "exercises/exercises.h"
+#include "exercises/fill_in.h"
 #include "library/book_library.h"
 #include "modes/command_bar.h"
 #include "modes/form2.h"
@@ -29,6 +30,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -217,7 +219,7 @@ TEST_F(ExamTest, FiveSubjectsEndInTheExamScore)
     EXPECT_TRUE(m().Picture7(84).isVisible());
 }
 
-TEST_F(ExamTest, MeaningChoiceIsTheFirstSubjectOnItsRealPanel)
+TEST_F(ExamTest, FirstTwoSubjectsOnTheirRealPanels)
 {
     // Lesson 1 with one new word, "Good" of its first sentence.
     ASSERT_NO_FATAL_FAILURE(DemoFolder::unmarkLesson(Book, 1));
@@ -247,6 +249,15 @@ TEST_F(ExamTest, MeaningChoiceIsTheFirstSubjectOnItsRealPanel)
     EXPECT_EQ(m().mode(), StudyMode::SentenceFillIn);
     EXPECT_EQ(m().Slots.TM(Slot::FillInTestMode), u8("1"));
     EXPECT_TRUE(m().scores().ExamBarVisible);
+
+    // The fill-in, second subject: the word typed into its box.
+    QLineEdit &box = m().exercises().fillIn().CurrentWordWriteText();
+    const QStringList filled = answering(QMessageBox::Ok, [&] { QTest::keyClicks(&box, u8("good")); });
+    EXPECT_EQ(filled, QStringList{u8("句子填空得分：100分，请点击确定或按回车继续\r\n下一考试科目：听译练习")});
+    EXPECT_EQ(stored(StudyListRecord::FillInScores), u8("$100$"));
+    EXPECT_EQ(m().scores().TestNum, u8("20"));
+    EXPECT_EQ(m().mode(), StudyMode::ListeningRecall);
+    EXPECT_EQ(m().Slots.TM(Slot::RecallVariant), u8("2"));
 }
 
 TEST_F(ExamTest, SettingsTheLearnerHadInTheExamsStatesStay)
