@@ -100,28 +100,30 @@ void Scores::connectMenus()
     }
 }
 
-void Scores::StudyWin_Click(int Index)
+namespace {
+
+// A choice of a display-mode menu: one item marked, the mode stored in its slot and applied
+// in the window when it is open.
+void chooseDisplayMode(Form1 &main, MenuArray &items, int slot, ScoreWindow *window, int Index)
 {
     if (Index < 0 || Index > 2)
         return;
-    Form4 &menus = m_main.form4();
     for (int i = 0; i < 3; ++i)
-        menus.StudyWin(i).setChecked(i == Index);
+        items(i).setChecked(i == Index);
     const auto mode = ScoreDisplay::Mode(Index);
-    m_main.Slots.setTM(Slot::ScoreTableDisplay, ScoreDisplay::toSlot(mode));
-    if (m_form25)
-        m_form25->applyMode(mode);
+    main.Slots.setTM(slot, ScoreDisplay::toSlot(mode));
+    if (window)
+        window->applyMode(mode);
+}
+
+} // namespace
+
+void Scores::StudyWin_Click(int Index)
+{
+    chooseDisplayMode(m_main, m_main.form4().StudyWin, Slot::ScoreTableDisplay, m_form25, Index);
 }
 
 void Scores::BookStudyList_Click(int Index)
 {
-    if (Index < 0 || Index > 2)
-        return;
-    Form4 &menus = m_main.form4();
-    for (int i = 0; i < 3; ++i)
-        menus.BookStudyList(i).setChecked(i == Index);
-    const auto mode = ScoreDisplay::Mode(Index);
-    m_main.Slots.setTM(Slot::ExamTableDisplay, ScoreDisplay::toSlot(mode));
-    if (m_form35)
-        m_form35->applyMode(mode);
+    chooseDisplayMode(m_main, m_main.form4().BookStudyList, Slot::ExamTableDisplay, m_form35, Index);
 }

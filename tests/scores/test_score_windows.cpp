@@ -280,6 +280,21 @@ TEST_F(ScoreWindows, ShortRecordStaysAndTheLearnerIsTold)
     EXPECT_TRUE(boxes.contains(u8("本课在学习记录中的记录不完整，成绩090未保存。"))) << boxes.join(u'|').toStdString();
 }
 
+TEST_F(ScoreWindows, FailedSaveIsToldAndTheListKeepsTheScore)
+{
+    // A folder where the study list's file should be: no file can replace it.
+    const QString path = StudyList::location(m().StudyListBook).find().path;
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    m().Label1(306).setText(u8("090"));
+    m().scores().wd2();
+    const QStringList boxes = answering(QMessageBox::Ok, [] {});
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.first().contains(u8("成绩090未保存"))) << boxes.join(u'|').toStdString();
+    // The main window keeps it, so its next save of the list has it.
+    EXPECT_EQ(m().StudyListText.field(record(), StudyListRecord::DictationScores), u8("$090$"));
+}
+
 TEST_F(ScoreWindows, ExamWindowListsTheExamHistory)
 {
     setHistory(StudyListRecord::ExamScores, "$085$100$");
