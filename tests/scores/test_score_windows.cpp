@@ -289,8 +289,7 @@ TEST_F(ScoreWindows, FailedSaveIsToldAndTheListKeepsTheScore)
     m().Label1(306).setText(u8("090"));
     m().scores().wd2();
     const QStringList boxes = answering(QMessageBox::Ok, [] {});
-    ASSERT_FALSE(boxes.isEmpty());
-    EXPECT_TRUE(boxes.first().contains(u8("成绩090未保存"))) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(boxes.filter(u8("成绩090未保存")).size(), 1) << boxes.join(u'|').toStdString();
     // The main window keeps it, so its next save of the list has it.
     EXPECT_EQ(m().StudyListText.field(record(), StudyListRecord::DictationScores), u8("$090$"));
 }
