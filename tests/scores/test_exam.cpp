@@ -12,7 +12,12 @@
 #include "exercises/choice_meaning.h"
 #include "exercises/exercise_scores.h"
 #include "exercises/exercises.h"
+#include "exercises/choice_listen.h"
 #include "exercises/fill_in.h"
+#include "exercises/ordering.h"
+#include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
+#include "lesson/study_panels.h"
 #include "library/book_library.h"
 #include "modes/command_bar.h"
 #include "modes/form2.h"
@@ -258,6 +263,107 @@ TEST_F(ExamTest, FirstTwoSubjectsOnTheirRealPanels)
     EXPECT_EQ(m().scores().TestNum, u8("20"));
     EXPECT_EQ(m().mode(), StudyMode::ListeningRecall);
     EXPECT_EQ(m().Slots.TM(Slot::RecallVariant), u8("2"));
+}
+
+// A lesson of two sentences whose one new word is "Good".
+const char *const TwoSentences = "*^Good$good$◆$$$$^ ^morning$morning$$$$$^.^#早上好#0.5#1.5#*"
+                                 "^You$you$$$$$^ ^look$look$$$$$^ ^happy$happy$$$$$^.^#你看起来很开心#1.5#2.5#*";
+
+TEST_F(ExamTest, FiveSubjectsOnTheRealPanelsWithARestartBetween)
+{
+    ASSERT_TRUE(LessonFile::save(LessonFile::location(Book, 1).path(), u8(TwoSentences)));
+    begin();
+    ASSERT_EQ(m().SenCountLabel, 2);
+    m().form2().LookWriteModeSet(0).trigger(); // word-order dictation for the fifth subject
+    ASSERT_EQ(startExam(), QStringList());
+
+    // 1. Meaning choice.
+    MeaningChoice &choice = m().exercises().meaningChoice();
+    int right = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (choice.Label5(k).text() == m().Label1(144).text())
+            right = k;
+    ASSERT_GT(right, 0);
+    answering(QMessageBox::Ok, [&] { QTest::mouseClick(&choice.Label5(right), Qt::LeftButton, {}, QPoint(2, 2)); });
+    ASSERT_EQ(m().mode(), StudyMode::SentenceFillIn);
+    // 2. Fill-in.
+    answering(QMessageBox::Ok, [&] { QTest::keyClicks(&m().exercises().fillIn().CurrentWordWriteText(), u8("good")); });
+    ASSERT_EQ(m().mode(), StudyMode::ListeningRecall);
+    // 3. Listen-translate: sentence 1 right, sentence 2 wrong (50).
+    ListenChoice &listen = m().exercises().listenChoice();
+    QWidget *listenPanel = m().lesson().panels().control(u8("SoundChineseModePicture"));
+    ASSERT_TRUE(listenPanel);
+    const auto option = [&](bool rightOne) -> QLabel * {
+        for (int k = 1; k <= 4; ++k)
+            if (!listen.Label8(k).text().isEmpty() && listen.Label8(k).text() != u8("-")
+                && (listen.Label8(k).text() == m().lesson().panels().SenChineseLabel->text()) == rightOne)
+                return &listen.Label8(k);
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return option(true) != nullptr; }, 3000));
+    QTest::mouseClick(option(true), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(listenPanel, Qt::LeftButton, {}, QPoint(listenPanel->width() - 5, 5));
+    ASSERT_EQ(m().f, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return option(false) != nullptr; }, 3000));
+    const QStringList listened = answering(QMessageBox::Ok, [&] { QTest::mouseClick(option(false), Qt::LeftButton, {}, QPoint(2, 2)); });
+    EXPECT_EQ(listened, QStringList{u8("听译练习得分：50分，请点击确定或按回车继续\r\n下一考试科目：排序练习")});
+    ASSERT_EQ(m().mode(), StudyMode::Ordering);
+    EXPECT_EQ(m().scores().TestNum, u8("30"));
+
+    // The program closes mid-exam and starts again: the exam goes on in the ordering.
+    m().SetDat();
+    start({.show = true, .quiet = true});
+    ASSERT_TRUE(m().scores().ExamBarVisible);
+    ASSERT_EQ(m().mode(), StudyMode::Ordering);
+    EXPECT_EQ(m().scores().TestNum, u8("30"));
+    m().setSentence(1);
+    m().lesson().ShowCurrentSentence();
+    m().playback().ReadTimer.setEnabled(false);
+
+    // 4. Ordering, both sentences in order.
+    StudyPanels &p = m().lesson().panels();
+    Ordering &ordering = m().exercises().ordering();
+    const auto click = [&](const char *word) {
+        for (int k = 1; k <= ordering.chipCount(); ++k)
+            if (p.ShowClickLabel(k).text() == u8(word) && !p.ShowClickLabel(k).isHidden()) {
+                QTest::mouseClick(&p.ShowClickLabel(k), Qt::LeftButton, {}, QPoint(2, 2));
+                return;
+            }
+        ADD_FAILURE() << word;
+    };
+    click("Good");
+    click("morning");
+    QTest::mouseClick(p.OrderModePicture, Qt::LeftButton, {}, QPoint(5, p.OrderModePicture->height() - 5));
+    ASSERT_EQ(m().f, 2);
+    const QStringList ordered = answering(QMessageBox::Ok, [&] {
+        click("You");
+        click("look");
+        click("happy");
+    });
+    EXPECT_EQ(ordered, QStringList{u8("排序练习得分：100分，请点击确定或按回车继续\r\n下一考试科目：听写测试")});
+    ASSERT_EQ(m().mode(), StudyMode::WordOrderDictation);
+    EXPECT_EQ(m().exercises().WriteTestMode, 1.0);
+
+    // 5. Dictation: every word typed.
+    const auto typeSentence = [&] {
+        for (int i = 1; i <= m().lesson().show().SenWordCount; ++i)
+            if (i == m().exercises().WriteWordIndex && !p.WriteWordText->isHidden())
+                QTest::keyClicks(p.WriteWordText, p.WriteWordLabel(i).text() + u' ');
+    };
+    ASSERT_EQ(m().f, 1);
+    typeSentence();
+    QTest::keyClick(p.WriteWordModePicture, Qt::Key_Space);
+    ASSERT_EQ(m().f, 2);
+    const QStringList end = answering(QMessageBox::Ok, typeSentence);
+    EXPECT_EQ(end, (QStringList{u8("听写测试得分：100"), u8("本次考试完成，您的成绩为：90分")}));
+    // 100 × 0.1 + 100 × 0.1 + 50 × 0.2 + 100 × 0.3 + 100 × 0.3.
+    EXPECT_EQ(stored(StudyListRecord::ExamScores), u8("$090$"));
+    EXPECT_EQ(stored(StudyListRecord::NextExam), u8("2"));
+    EXPECT_FALSE(m().scores().ExamBarVisible);
+    ScoreWindow *exam = m().scores().form35();
+    ASSERT_TRUE(exam);
+    EXPECT_TRUE(exam->isVisible());
+    EXPECT_EQ(exam->table->model()->index(m().LessonIndex - 1, 1).data().toString(), u8("90"));
 }
 
 TEST_F(ExamTest, SettingsTheLearnerHadInTheExamsStatesStay)
