@@ -88,10 +88,19 @@ int main(int argc, char **argv)
         scores->table->viewport()->repaint();
         recording.push_back(timer.nsecsElapsed() / 1e6);
     }
+    // The save alone, for comparison: the part of a recording that is the disk's.
+    std::vector<double> save;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        list.saveForBook(window.StudyListBook);
+        save.push_back(timer.nsecsElapsed() / 1e6);
+    }
     std::printf("score tables over %d lessons, %d rounds (%s):\n", Lessons, rounds,
                 qPrintable(BenchFigures::programFolder(given)));
     print("open \"单项测试成绩\" (built, laid out, painted)", open);
     print("one recording (append, atomic save, rows, bars, paint)", recording);
+    print("  of which the atomic save of the list alone", save);
     ProgramFolder::setRoot(QString());
     return 0;
 }
