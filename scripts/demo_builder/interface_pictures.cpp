@@ -262,6 +262,32 @@ QVector<InterfacePicture> makeInterfacePictures()
         });
     }
 
+    // The skin of the single-exercise score window (7080 x 9225 twips): the blue title band
+    // over a light grey sheet, a thin frame round it. The exam window takes face08.jpg.
+    const auto scoreFace = [](QPainter &p, double s) {
+        const double h = s * (p.device()->height() / double(p.device()->width()));
+        p.fillRect(QRectF(0, 0, s, h), QColor(0xe0, 0xe0, 0xe0));
+        p.fillRect(QRectF(0, 0, s, 28), kDarkBlue);
+        p.setPen(QColor(0xa0, 0xa0, 0xa0));
+        p.drawRect(QRectF(0.5, 0.5, s - 1, h - 1));
+    };
+    jpg("face11.jpg", 472, 615, scoreFace);
+    // The subject tabs of "单项测试成绩" (960 x 300 twips): a grey tab and the chosen white one.
+    const auto tab = [](bool chosen) {
+        return [chosen](QPainter &p, double s) {
+            const double h = s * 20 / 64;
+            p.setPen(QColor(0xb0, 0xb0, 0xb0));
+            p.setBrush(chosen ? QColor(Qt::white) : QColor(0xd4, 0xd4, 0xd4));
+            p.drawRoundedRect(QRectF(0.5, 0.5, s - 1, h + 4), 3, 3);
+        };
+    };
+    const auto tabBmp = [&out](const char *name, const Draw &draw) {
+        out.append({QString::fromLatin1(name),
+                    encoded(paint(64, 20, draw, QColor(0xe0, 0xe0, 0xe0)).convertToFormat(QImage::Format_RGB32), "BMP")});
+    };
+    tabBmp("o.bmp", tab(false));
+    tabBmp("t.bmp", tab(true));
+
     bmp("option_0.bmp", 13, [](QPainter &p, double s) { optionMark(p, s, false); });
     bmp("option_1.bmp", 13, [](QPainter &p, double s) { optionMark(p, s, true); });
     return out;

@@ -143,8 +143,7 @@ void Form1::GetTime()
 
     // 25. An exam resumes only when one was running at exit.
     const bool exam = Slots.TM(Slot::ExamMode) == QLatin1String("1");
-    scores().ExamBarVisible = exam;
-    scores().Image1Visible = exam;
+    scores().setExamBar(exam);
     if (exam)
         scores().MenuTest();
 

@@ -163,8 +163,14 @@ void Form1::LoadData()
     Label1(376).setText(RecordFields::field(rec, StudyListRecord::ExamCompletion));
     Label1(383).setText(RecordFields::field(rec, StudyListRecord::ExamScore));
 
+    Label1(371).adjustSize();
+    Label1(391).move(Label1(371).x() + Label1(371).width(), Label1(391).y());
+
     // 10. The key-sentence selector and the lesson notes of another lesson close.
     notes().lessonOpened();
+
+    // 11. Open score windows follow the lesson and its book.
+    scores().scoresChanged();
 }
 
 void Form1::SaveData()

@@ -3,6 +3,7 @@
 
 #include "data/record_fields.h"
 #include "platform/number_text.h"
+#include "scores/score_history.h"
 
 using RecordFields::field;
 using RecordFields::withField;
@@ -91,15 +92,14 @@ QString nextExam(QStringView record)
     return n.isEmpty() ? QStringLiteral("1") : n;
 }
 
+bool holdsScores(QStringView record, ScoredExercise exercise)
+{
+    return RecordFields::separatorPosition(record, int(exercise)) >= 0;
+}
+
 QString withScore(const QString &record, ScoredExercise exercise, const QString &score)
 {
-    QString history = field(record, int(exercise));
-    if (!history.startsWith(u'$'))
-        history.prepend(u'$');
-    if (!history.endsWith(u'$'))
-        history += u'$';
-    history += score + u'$';
-    return RecordFields::withField(record, int(exercise), history);
+    return RecordFields::withField(record, int(exercise), ScoreHistory::appended(field(record, int(exercise)), score));
 }
 
 } // namespace StudyListRecord

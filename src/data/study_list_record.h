@@ -61,6 +61,7 @@ enum class ScoredExercise : int {
     FillIn = FillInScores,
     MeaningChoice = ChoiceScores,
     ListenTranslate = ListenScores,
+    Exam = ExamScores, // the lesson exam's own history
 };
 
 // The number of scores of a ScoreHistory: the "$" in the text without its last character.
@@ -78,9 +79,13 @@ QString passLabel(int passNumber);
 // The exam centre's number of the next exam: field 15, "1" when empty.
 QString nextExam(QStringView record);
 
+// Whether the record reaches the exercise's field (has its closing "#"); a shorter record
+// is left as it is instead of being padded with fields.
+bool holdsScores(QStringView record, ScoredExercise exercise);
+
 // The record with `score` (three digits) appended to the exercise's ScoreHistory: "$085$"
-// for an empty history, "$085$100$" after one score. A history without its opening or
-// closing "$" gets it first, so the scores before stay countable.
+// for an empty history, "$085$100$" after one score. The old history stays as it stands;
+// one that does not begin with "$" gets it in front.
 QString withScore(const QString &record, ScoredExercise exercise, const QString &score);
 
 } // namespace StudyListRecord

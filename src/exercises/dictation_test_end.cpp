@@ -12,6 +12,7 @@
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
+#include "scores/score_history.h"
 #include "scores/scores.h"
 #include "words/words.h"
 
@@ -20,13 +21,6 @@
 #include <cmath>
 
 namespace {
-
-// The dictation's share: 30 % of its lesson score. A tiny allowance keeps a sum that is
-// whole in decimals (49.7 + 0.3) from losing a point to binary rounding.
-double examTotal(const QString &before, double dictation)
-{
-    return std::floor(NumberText::val(before) + dictation * 3 / 10 + 1e-9);
-}
 
 // Study-list field 15 of the open lesson: the number of its next exam.
 void storeNextExam(Form1 &main)
@@ -48,9 +42,7 @@ void storeNextExam(Form1 &main)
 void leaveExam(Form1 &main)
 {
     Scores &scores = main.scores();
-    main.Picture7(89).hide();
-    scores.ExamBarVisible = false;
-    scores.Image1Visible = false;
+    scores.setExamBar(false);
     scores.SaveTestLesson();
 
     Exercises &ex = main.exercises();
@@ -86,7 +78,7 @@ void Exercises::WriteTestEnd()
     if (!scores.ExamBarVisible)
         return;
     const double dictation = NumberText::val(m_main.Label1(306).text());
-    scores.TestNum = NumberText::str(examTotal(scores.TestNum, dictation));
+    scores.TestNum = NumberText::str(ExamRules::finalScore(scores.TestNum, m_main.Label1(306).text()));
 
     m_main.Picture7(24).hide();
     Form26Shown = false;

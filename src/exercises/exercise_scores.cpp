@@ -6,6 +6,7 @@
 #include "platform/number_text.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
+#include "scores/score_history.h"
 #include "scores/scores.h"
 #include "words/words.h"
 
@@ -15,44 +16,26 @@
 
 namespace ExerciseScores {
 
-bool append(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString &score)
-{
-    if (score.isEmpty() || !main.StudyListWritable || main.StudyListBook != main.LastBook)
-        return false;
-    StudyList &list = main.StudyListText;
-    const int at = list.find(main.Label1(13).text());
-    if (at < 0)
-        return false;
-    list.setRecord(at, StudyListRecord::withScore(list.record(at), exercise, score));
-    QString error;
-    if (!list.saveForBook(main.StudyListBook, &error)) {
-        NoticeBox::open(&main, QStringLiteral("无法保存“setting\\studylist\\%1.dat”：%2").arg(main.StudyListBook, error),
-                        QMessageBox::Warning);
-        return false;
-    }
-    return true;
-}
-
 void finishPass(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString &score,
                 const QString &subject, const QString &nextSubject, double weight, std::function<void()> next)
 {
     Scores &scores = main.scores();
     const bool exam = scores.ExamBarVisible;
     // The score is stored first, so the table opened next shows it.
-    append(main, exercise, score);
+    scores.record(exercise, score);
     if (!exam) {
         scores.ShowResults();
         return;
     }
     const double value = NumberText::val(score);
+    const int tenths = int(std::lround(weight * 10));
     QMessageBox *box = NoticeBox::open(&main, subject + QStringLiteral("得分：") + NumberText::str(value)
                                                   + QStringLiteral("分，请点击确定或按回车继续\r\n下一考试科目：") + nextSubject);
     box->setObjectName(QStringLiteral("PanelMessage"));
     Form1 *m = &main;
-    QObject::connect(box, &QMessageBox::finished, &main, [m, value, weight, next = std::move(next)] {
+    QObject::connect(box, &QMessageBox::finished, &main, [m, score, tenths, next = std::move(next)] {
         Scores &sc = m->scores();
-        // A tiny allowance keeps a sum that is whole in decimals from losing a point.
-        sc.TestNum = NumberText::str(std::floor((NumberText::val(sc.TestNum) + value * weight) * 1e6 + 0.5) / 1e6);
+        sc.TestNum = ExamRules::addShare(sc.TestNum, score, tenths);
         if (next)
             next();
     });

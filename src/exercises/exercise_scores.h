@@ -13,12 +13,6 @@ class QLabel;
 
 namespace ExerciseScores {
 
-// Appends `score` ("000" to "100") to the history of `exercise` in the record of the open
-// lesson (the record whose field 1 is the lesson's title, Label1(13)) and saves the study
-// list; a list that was not read, or belongs to another book, is left alone. A failed save
-// is told in a "提示" box. False when nothing was stored.
-bool append(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString &score);
-
 // The end of a pass with lesson score `score`: the score appended, then the score table
 // shown with it (outside an exam); while the lesson exam runs, the message
 // "<subject>得分：<score>分，请点击确定或按回车继续" with the next subject's name, and once

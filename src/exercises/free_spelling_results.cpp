@@ -150,6 +150,9 @@ void FreeSpelling::BackResults()
     prompt.setText(QStringLiteral("您的本句得分为") + scoreText
                    + QStringLiteral("分，恭喜您已完成本课听写，如需重新测试请点击“再次测试”或按Ctrl键"));
     placeStrip();
+    // The score goes into the history first, so the table opened next shows it.
     main.scores().wd2();
+    if (!main.scores().ExamBarVisible)
+        main.scores().ShowResults();
     ex.WriteTestEnd();
 }

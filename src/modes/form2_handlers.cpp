@@ -186,7 +186,12 @@ void Form2::ShowIndex_Click() { main.fulltext().TheSenIndex(); }
 void Form2::AllFontSize_Click(int) {}
 void Form2::SenSize_Click(int) {}
 void Form2::WordPoint_Click(int Index) { main.words().wordList().WordPoint_Click(Index); }
-void Form2::LessonFace_Click(int) {}
+void Form2::LessonFace_Click(int Index)
+{
+    // Item 3 "考试中心"; item 2 "课程复习" opens the review window of the daily points.
+    if (Index == 3)
+        main.scores().openExamCentre();
+}
 void Form2::OpenWin_Click(int Index)
 {
     switch (Index) {

@@ -56,22 +56,14 @@ void LinkLabels::LeaveExam()
     if (NumberText::val(main.Slots.TM(Slot::ExamFullTextView)) == 0 && scores.Option1_1)
         restoreFullTextFilter();
 
-    main.Picture7(89).hide();
-    scores.ExamBarVisible = false;
-    scores.Image1Visible = false;
+    scores.setExamBar(false);
 
     ModeSwitch &modes = main.form2().modeSwitch();
     main.setMode(StudyMode::FullText);
     modes.ModeSelect();
     modes.tabs().moveMarker(StudyMode::FullText);
 
-    QString saved = main.Slots.TM(Slot::ExamSavedOptions);
-    if (saved == QLatin1String("0")) {
-        const QString caret = QStringLiteral("^");
-        saved = main.Slots.TM(Slot::RecallVariant) + caret + main.speech().ViewIndex + caret + main.Slots.TM(Slot::FillInTestMode) + caret
-                + NumberText::str(main.exercises().WriteTestMode) + caret;
-    }
-    main.Label1(387).setText(saved);
+    // MenuReturn takes the saved settings, or the current ones when none were saved.
     scores.MenuReturn();
 }
 

@@ -1,6 +1,8 @@
 // Scores: the lesson exam's state, the study clocks and counters, and the pass counts.
 #pragma once
 
+#include "data/study_list_record.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -9,6 +11,8 @@
 class Form1;
 class Form29;
 class StatisticsLevels;
+class QWidget;
+class ScoreWindow;
 
 // Members of subsystems 16, 17 and 21 that the start-up restores; the exam, the score
 // tables and the statistics panel come with those subsystems.
@@ -18,9 +22,13 @@ public:
     explicit Scores(Form1 &main) : m_main(main) {}
 
     // Lesson exam (subsystem 16).
-    QString TestNum;             // running exam score
+    QString TestNum;             // running exam score, whole or with one decimal ("8.5")
     bool ExamBarVisible = false; // the exam bar Picture7(89) is shown: an exam runs
-    bool Image1Visible = false;  // the overlay that blocks the mode tabs during an exam
+    bool Image1Visible = false;  // the shield that blocks the mode tabs during an exam
+    // The exam bar and the tab shield shown or hidden together, with the flags above.
+    void setExamBar(bool shown);
+    // The tab shield over the mode tabs (built with the exam bar).
+    QWidget *Image1 = nullptr;
     bool Option1_0 = false;      // exam scope "全文" selected
     bool Option1_1 = false;      // exam scope "重点句" selected
 
@@ -56,27 +64,52 @@ public:
     void StudyFace();
     // Draws the three star rows of the points frame from the three point captions.
     void StudyStar();
-    // Starts the lesson exam (it hides the exam centre); nothing until the exam exists.
-    void SetLessonTest() {}
+    // The lesson exam (exam_chain.cpp): its start from the exam centre, the restoring of
+    // the settings it changed, and the recording of its score.
+    void SetLessonTest();
+    void MenuReturn();       // restores the four study settings saved in Label1(387)
+    void SaveTestLesson();   // records the exam score and shows the exam score table Form35
+    // A click on the tab shield: the mode cannot change while the exam runs.
+    void Image1_Click();
 
-    // The exam centre, the new passes of the scored exercises and the score tables as the
-    // link labels call them; they do nothing until the exams and score tables exist.
-    void MenuReturn() {}     // restores the four study settings saved in Label1(387)
-    void SaveTestLesson() {} // records the exam score in the exam score table Form35
+    // The exam centre panel Picture7(84) opened over the main window (exam_centre.cpp);
+    // refused while the tab shield shows unless `anyway` (the picture-book menu).
+    void openExamCentre(bool anyway = false);
+    // The scope options' release: "重点句" on a lesson without key sentences is refused.
+    void Option1_MouseUp();
+    // The exam centre's texts: book, lesson, the next exam's number.
+    void fillExamCentre();
+
+    // The score histories (score_recorder.cpp): one writer for the six fields.
+    bool record(StudyListRecord::ScoredExercise exercise, const QString &score);
+    // A score was recorded or a lesson opened: open score windows read the list again.
+    void scoresChanged();
+
     void SelectReturn();     // new pass of the meaning choice (exercises/choice_meaning.cpp)
     void WordReturn();       // new pass of the sentence fill-in (exercises/fill_in_scoring.cpp)
     void WriteReturn();      // new pass of the dictation (exercises/dictation_test_mode_retest.cpp)
     void OrderToReturn();    // new pass of the sentence ordering (exercises/ordering_panel.cpp)
-    void wd2() {}            // appends the dictation lesson score Label1(306) to its score history
-    void ShowResults() {}    // shows the single-exercise score table Form25, owned by the main window
-    void showForm35() {}     // shows the exam score table Form35, owned by the main window
+    void wd2();              // appends the dictation lesson score Label1(306) to its score history
+    void ShowResults();      // shows the single-exercise score table Form25, owned by the main window
+    void showForm35();       // shows the exam score table Form35, owned by the main window
+    // The display-mode menus of Form4: "单项成绩" (StudyWin) and "考试成绩" (BookStudyList).
+    void StudyWin_Click(int Index);
+    void BookStudyList_Click(int Index);
+    // The open score windows, null while closed.
+    ScoreWindow *form25() const;
+    ScoreWindow *form35() const;
     void showForm23() {}     // shows the daily-points window Form23 without owner
     void showForm29();       // shows the lesson statistics Form29, owned by the main window
     void showForm3() {}      // shows the study progress window Form3, owned by the main window
 
 private:
     void buildStudyOverview();
+    void connectMenus();
+
     Form1 &m_main;
     QPointer<Form29> m_form29;                             // while loaded
     std::shared_ptr<const StatisticsLevels> m_statLevels; // the level lists as sets, made once
+    QPointer<ScoreWindow> m_form25;
+    QPointer<ScoreWindow> m_form35;
+    bool m_menusConnected = false;
 };

@@ -1,0 +1,37 @@
+// ScoreRecorder: appending a lesson score to its history.
+#include "scores/score_recorder.h"
+
+#include "app/form1.h"
+#include "platform/notice_box.h"
+#include "scores/scores.h"
+
+#include <QLabel>
+
+namespace ScoreRecorder {
+
+bool record(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString &score)
+{
+    if (score.isEmpty() || !main.StudyListWritable || main.StudyListBook != main.LastBook)
+        return false;
+    StudyList &list = main.StudyListText;
+    const int at = list.find(main.Label1(13).text());
+    if (at < 0)
+        return false;
+    const QString before = list.record(at);
+    if (!StudyListRecord::holdsScores(before, exercise)) {
+        NoticeBox::open(&main, QStringLiteral("本课在学习记录中的记录不完整，成绩%1未保存。").arg(score), QMessageBox::Warning);
+        return false;
+    }
+    list.setRecord(at, StudyListRecord::withScore(before, exercise, score));
+    QString error;
+    const bool saved = list.saveForBook(main.StudyListBook, &error);
+    if (!saved)
+        NoticeBox::open(&main,
+                        QStringLiteral("无法保存“setting\\studylist\\%1.dat”，成绩%2未保存：%3").arg(main.StudyListBook, score, error),
+                        QMessageBox::Warning);
+    // The score stays in the main window's list either way, so its next save keeps it.
+    main.scores().scoresChanged();
+    return saved;
+}
+
+} // namespace ScoreRecorder
