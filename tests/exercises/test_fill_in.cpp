@@ -596,7 +596,11 @@ TEST_F(FillInTest, AFreshLessonTypedToItsEndKeepsItsPassAfterTheExit)
     ASSERT_EQ(m().f, 2);
     ASSERT_EQ(fillWord(), u8("happy"));
     typeOnScreen(u8("happy"));
-    EXPECT_EQ(prompt(), u8("拼写正确，当前单词为最后一词，按空格键将进入下一课，按删除键可以重写"));
+    // The last word ends the pass: its score table opens and, a moment later, the prompt
+    // gives way to the pass's completion notice.
+    const QString done = u8("恭喜您已完成本课单词测试，如需重新测试请点击“再次测试”或按Ctrl键");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt() == done; }, 2000)) << prompt().toStdString();
+    EXPECT_NE(m().scores().form25(), nullptr) << "单项测试成绩";
     EXPECT_EQ(m().Label1(303).text(), u8("[第1遍]"));
     closeBoxes();
     keyOnScreen(Qt::Key_Space);
