@@ -23,6 +23,20 @@
 
 namespace BenchFigures {
 
+// Benches draw their windows offscreen unless a platform is chosen; called before the
+// application object is made.
+inline void offscreenByDefault()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Command-line argument `index` as a count of at least 1, else `fallback`.
+inline int countArgument(int argc, char **argv, int index, int fallback)
+{
+    return argc > index ? std::max(1, QString::fromLocal8Bit(argv[index]).toInt()) : fallback;
+}
+
 // The middle value (the upper one of an even count); 0 for no values.
 inline double median(std::vector<double> values)
 {

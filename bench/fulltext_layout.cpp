@@ -51,10 +51,9 @@ int labelsMade(Form1 &window)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::offscreenByDefault();
     QApplication app(argc, argv);
-    const int sentences = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 200;
+    const int sentences = BenchFigures::countArgument(argc, argv, 2, 200);
     const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QTemporaryDir copy;
     if (!BenchFigures::useProgramCopy(given, copy, "bench_fulltext_layout <program folder> [sentences] (or QUORLEN_HOME)"))

@@ -68,8 +68,7 @@ void measure(Form1 &window, const char *what, const std::function<void(int)> &st
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::offscreenByDefault();
     QApplication app(argc, argv);
     const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString folder = BenchFigures::programFolder(given);

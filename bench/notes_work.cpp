@@ -64,11 +64,10 @@ void dropMessages(Form1 &window)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::offscreenByDefault();
     QApplication app(argc, argv);
     const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const int sentences = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 500;
+    const int sentences = BenchFigures::countArgument(argc, argv, 2, 500);
     const int notebookSentences = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 2000;
     QTemporaryDir copy;
     if (!BenchFigures::useProgramCopy(given, copy, "bench_notes_work <program folder> [sentences] [notebook sentences]"))

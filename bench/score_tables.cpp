@@ -37,11 +37,10 @@ void print(const char *what, const std::vector<double> &ms)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::offscreenByDefault();
     QApplication app(argc, argv);
     const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const int rounds = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 20;
+    const int rounds = BenchFigures::countArgument(argc, argv, 2, 20);
     QTemporaryDir copy;
     if (!BenchFigures::useProgramCopy(given, copy, "bench_score_tables <program folder> [rounds] (or QUORLEN_HOME)"))
         return 2;

@@ -39,10 +39,9 @@ double timed(Form1 &window, const std::function<void()> &step, std::vector<doubl
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::offscreenByDefault();
     QApplication app(argc, argv);
-    const int sentences = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 300;
+    const int sentences = BenchFigures::countArgument(argc, argv, 2, 300);
     const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const QString folder = BenchFigures::programFolder(given);
     QTemporaryDir copy;

@@ -42,8 +42,7 @@ int measure(int argc, char **argv)
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::offscreenByDefault();
     QApplication app(argc, argv);
     Form1 window;
     window.Form_Load();

@@ -126,11 +126,10 @@ QString lessonOf(const QStringList &words)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::offscreenByDefault();
     QApplication app(argc, argv);
     const QString given = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const int rounds = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 9;
+    const int rounds = BenchFigures::countArgument(argc, argv, 2, 9);
     QTemporaryDir copy;
     if (!BenchFigures::useProgramCopy(given, copy, "bench_word_windows <program folder> [rounds] (or QUORLEN_HOME)"))
         return 2;
