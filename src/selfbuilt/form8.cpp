@@ -11,7 +11,6 @@
 #include "selfbuilt/selfbuilt.h"
 #include "selfbuilt/sentence_encoder.h"
 #include "speech/speech.h"
-#include "words/form4.h"
 #include "words/words.h"
 
 #include <QComboBox>
@@ -255,7 +254,7 @@ int Form8::addSentences(const QList<SentenceEncoder::Texts> &pairs)
     Label1->setText(Busy);
     Label1->adjustSize();
     const WordDictionaryText &dictionary = m_main.words().WordData;
-    const WordDictionaryText &phrases = self.phraseList(m_main.form4().lists.wbr);
+    const WordDictionaryText &phrases = self.phraseList();
     int added = 0;
     bool refused = false;
     for (const SentenceEncoder::Texts &pair : pairs) {

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "selfbuilt/form10.h"
 #include "selfbuilt/form8.h"
+#include "words/form4.h"
 
 SelfBuilt::SelfBuilt(Form1 &main) : m_main(main) {}
 
@@ -32,11 +33,11 @@ void SelfBuilt::showForm10()
     m_form10->open();
 }
 
-const WordDictionaryText &SelfBuilt::phraseList(const QString &text)
+const WordDictionaryText &SelfBuilt::phraseList()
 {
     // The list is read once at start and never changes while the program runs.
     if (!m_phrasesRead) {
-        m_phrases.setText(text);
+        m_phrases.setText(m_main.form4().lists.wbr);
         m_phrasesRead = true;
     }
     return m_phrases;

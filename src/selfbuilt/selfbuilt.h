@@ -39,9 +39,9 @@ public:
     // sentence, which is shown and played; the settings saved.
     void OpenPick();
 
-    // The phrase list of the sentence encoders (\SETTING\wg.dll as read at start), with its
-    // look-up index built once.
-    const WordDictionaryText &phraseList(const QString &text);
+    // The phrase list of the sentence encoders (\SETTING\wg.dll as read at start, Form4's
+    // copy), with its look-up index built at the first use.
+    const WordDictionaryText &phraseList();
 
 private:
     Form1 &m_main;

@@ -13,7 +13,6 @@
 #include "selfbuilt/form8.h"
 #include "selfbuilt/selfbuilt.h"
 #include "selfbuilt/sentence_encoder.h"
-#include "words/form4.h"
 #include "words/words.h"
 
 #include "demo_form.h"
@@ -78,7 +77,7 @@ protected:
     QString expectedRecord(const QString &english, const QString &chinese)
     {
         return *SentenceEncoder::record({english, chinese}, m().words().WordData,
-                                        m().selfbuilt().phraseList(m().form4().lists.wbr));
+                                        m().selfbuilt().phraseList());
     }
 };
 
