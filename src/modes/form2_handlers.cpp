@@ -27,10 +27,12 @@
 #include "fulltext/form32.h"
 #include "scores/scores.h"
 #include "selfbuilt/selfbuilt.h"
+#include "speech/speech.h"
 #include "wordlist/word_list.h"
 #include "words/words.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMessageBox>
 
 
@@ -250,21 +252,72 @@ void Form2::HelpTool_Click(int Index)
     else if (Index == 4)
         main.reference().showForm19(); // "音标教程"
 }
-void Form2::SenEdit_Click(int) {}
-void Form2::TwoSen_Click(int) {}
+void Form2::SenEdit_Click(int Index)
+{
+    SelfBuilt &self = main.selfbuilt();
+    const bool keyView = main.notes().ShowLessonMode == 1;
+    switch (Index) {
+    case 0: self.showForm6(); break; // "修改句子"
+    case 1: // "拆分句子"
+        if (keyView)
+            NoticeBox::open(&main, QStringLiteral("请在“显示全文”模式下进行句子拆分"));
+        else
+            self.showForm12();
+        break;
+    case 3: // "删除句子"
+        if (keyView)
+            NoticeBox::open(&main, QStringLiteral("请在“显示全文”模式下进行删除。"));
+        else
+            self.SenDel();
+        break;
+    default: break;
+    }
+}
+void Form2::TwoSen_Click(int Index)
+{
+    // The order is tested first; the key-sentence refusal carries the program's title.
+    if (main.fulltext().om != 1) {
+        NoticeBox::open(&main, QStringLiteral("请在设置菜单“句子排序”中选择“课文顺序”后使用此功能"));
+        return;
+    }
+    if (main.notes().ShowLessonMode == 1) {
+        NoticeBox::titled(&main, QApplication::applicationName(), QStringLiteral("请在“显示全文”模式中使用句子合并功能。"),
+                          QMessageBox::NoIcon);
+        return;
+    }
+    if (Index == 0)
+        main.selfbuilt().LastSaveAdd();
+    else if (Index == 1)
+        main.selfbuilt().NextSaveAdd();
+}
 void Form2::WordGroupSet_Click(int Index)
 {
-    // "显示全文词组" and "隐藏全文词组"; adding and splitting phrases belong to the phrase editor.
-    if (Index == 3)
-        main.fulltext().mouse().c21();
-    else if (Index == 4)
-        main.fulltext().mouse().c22();
+    switch (Index) {
+    case 0: main.selfbuilt().showForm13(); break; // "添加词组"
+    case 1:
+        NoticeBox::open(&main, QStringLiteral("拆分词组方法：右键点击课文中的词组，在查词窗口中点击文本图标，在弹出的菜单中选择“拆分词组”即可。"));
+        break;
+    case 3: main.fulltext().mouse().c21(); break; // "显示全文词组"
+    case 4: main.fulltext().mouse().c22(); break; // "隐藏全文词组"
+    default: break;
+    }
 }
 void Form2::ytm_Click(int Index)
 {
-    // "添加句子"; the course tools of the other items come with the course editor.
-    if (Index == 6)
-        main.selfbuilt().showForm8();
+    SelfBuilt &self = main.selfbuilt();
+    switch (Index) {
+    case 6: self.showForm8(); break;  // "添加句子"
+    case 7: self.showForm14(); break; // "课程编辑"
+    case 9: main.speech().showForm7(); break; // "设置电子语音"
+    case 12: // "删除当前句子"
+        if (main.notes().ShowLessonMode == 1)
+            NoticeBox::open(&main, QStringLiteral("请在“显示全文”模式下进行删除。"));
+        else
+            self.PickDel();
+        break;
+    case 13: self.DelAll(); break; // "删除整篇课文"
+    default: break;
+    }
 }
 
 // PenModeSet

@@ -6,10 +6,14 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class Form1;
 class Form8;
 class Form10;
+class Form12;
+class Form14;
+class QWidget;
 
 // Members of subsystems 24 and 25; the self-built book titles and lesson counts are kept
 // with the book library (LibraryState).
@@ -43,10 +47,45 @@ public:
     // copy), with its look-up index built at the first use.
     const WordDictionaryText &phraseList();
 
+    // --- Sentence merging and deletion (lesson_edits.cpp) ---------------------------------
+    // Each works on the lesson whose records are loaded, all its sentences shown, rewrites
+    // its file and reopens it; a lesson that could not be read is never written over, and
+    // a failure is reported.
+    void NextSaveAdd(); // sentences f and f + 1 made one at f: "句子合并完成！"
+    void LastSaveAdd(); // f - 1 and f made one at f - 1
+    void SenDel();      // sentence f removed: "已将当前句从本课删除"
+    void PickDel();     // the same without the message
+    // The open self-built lesson's file removed, once the user agrees; the main window then
+    // opens the first lesson of the default book in the full text.
+    void DelAll();
+    // The full-text menu back to all sentences shown, its key-sentence items restored.
+    void showAllSentencesMenus();
+
+    // The sentence-split dialog "句子拆分" and the course editor "课程编辑": made on first
+    // use, brought to the front while open.
+    void showForm12();
+    Form12 *form12() const;
+    void showForm14();
+    Form14 *form14() const;
+
+    // Whether the records in memory are the open lesson, read whole and all shown; the
+    // refusal is shown over `parent` otherwise.
+    bool loadedLessonEditable(QWidget *parent);
+    // The loaded lesson's file rewritten with `records` and reopened at sentence `reopenAt`;
+    // false, with the failure shown, when the file could not be written.
+    bool rewriteLesson(const QStringList &records, int reopenAt);
+
 private:
+    void deleteSentence(bool report);
+    // The lesson file of (book, lesson) removed and the default lesson opened in the full
+    // text; false, with the failure shown, when the file could not be removed.
+    bool resetLesson(const QString &book, int lesson);
+
     Form1 &m_main;
     QPointer<Form8> m_form8;
     QPointer<Form10> m_form10;
+    QPointer<Form12> m_form12;
+    QPointer<Form14> m_form14;
     WordDictionaryText m_phrases;
     bool m_phrasesRead = false;
 };

@@ -1,0 +1,34 @@
+// SelfBuilt: the sentence-split dialog and the course editor, made on first use.
+#include "selfbuilt/selfbuilt.h"
+
+#include "app/form1.h"
+#include "selfbuilt/form12.h"
+#include "selfbuilt/form14.h"
+
+void SelfBuilt::showForm12()
+{
+    if (!m_form12) {
+        m_form12 = new Form12(m_main);
+        m_form12->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_form12->open();
+}
+
+Form12 *SelfBuilt::form12() const
+{
+    return m_form12;
+}
+
+void SelfBuilt::showForm14()
+{
+    if (!m_form14) {
+        m_form14 = new Form14(m_main);
+        m_form14->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_form14->open();
+}
+
+Form14 *SelfBuilt::form14() const
+{
+    return m_form14;
+}
