@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -90,6 +93,9 @@ protected:
         m().playback().ReadTimer.setEnabled(false);
         m().playback().VoicePause();
     }
+
+    // Windows closed since are deleted (they close with a deferred deletion).
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // The open question box's button with `caption` clicked.
     bool answer(const QString &caption)

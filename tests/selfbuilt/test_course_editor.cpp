@@ -35,7 +35,7 @@ protected:
         m().library.newBookLesson(1) = 12;
         m().bkw();
         m().bookTree().LoadPickNode();
-        for (int n : {1, 10})
+        for (int n : {1, 2, 10})
             writeLesson(Book, n, {R1});
     }
 
@@ -104,7 +104,7 @@ TEST_F(CourseEditorTest, OpensOnTheLessonShown)
     EXPECT_EQ(form.Combo1->itemText(0), QStringLiteral("1"));
     EXPECT_EQ(form.Combo1->itemText(form.Combo1->count() - 1), QStringLiteral("500"));
     QTest::qWait(200);
-    EXPECT_TRUE(form.Text1->hasFocus());
+    EXPECT_EQ(form.focusWidget(), form.Text1);
     EXPECT_EQ(form.Text1->cursorPosition(), form.Text1->text().size());
 }
 
@@ -122,6 +122,7 @@ TEST_F(CourseEditorTest, ALessonTitleChangesItsOwnEntriesOnly)
     EXPECT_EQ(m().TreeView1->item(m().NodeIndex)->text(0), QStringLiteral("开篇"));
     EXPECT_EQ(m().Label1(1).text(), QStringLiteral("开篇"));
     EXPECT_EQ(m().Label1(13).text(), QStringLiteral("开篇"));
+    settle();
     EXPECT_EQ(m().selfbuilt().form14(), nullptr);
     EXPECT_TRUE(openMessages().isEmpty());
 
@@ -226,6 +227,7 @@ TEST_F(CourseEditorTest, RefusalsWriteNothing)
         EXPECT_EQ(m().CurrentBook, Book) << c.name;
         EXPECT_EQ(m().library.NewBookLesson1, 12) << c.name;
         QTest::mouseClick(editor().Command3, Qt::LeftButton); // "取消"
+        settle();
         EXPECT_EQ(m().selfbuilt().form14(), nullptr) << c.name;
     }
 

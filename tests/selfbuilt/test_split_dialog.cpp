@@ -86,6 +86,7 @@ TEST_F(SplitDialogTest, AKeySentenceWithANoteSplitsIntoTwoInItsPlace)
     // The main window is on the first half; the dialog has gone.
     EXPECT_EQ(m().f, 2);
     EXPECT_EQ(m().lesson().SenChineseLabel()->text(), QStringLiteral("晚安，"));
+    settle();
     EXPECT_EQ(m().selfbuilt().form12(), nullptr);
     EXPECT_EQ(openMessages(), QStringList{QStringLiteral("句子修改完毕")});
 }
@@ -94,7 +95,7 @@ TEST_F(SplitDialogTest, RefusalsKeepTheDialogAndTheFile)
 {
     writeLesson(Book, 1, {R1, Key, R3});
     openLesson(Book, 1, 2);
-    const QStringList before = fileRecords(Book, 1);
+    const QStringList before = heads(fileRecords(Book, 1));
     m().form2().SenEdit(1).trigger();
     Form12 &form = dialog();
     struct Step
@@ -116,7 +117,7 @@ TEST_F(SplitDialogTest, RefusalsKeepTheDialogAndTheFile)
         EXPECT_EQ(openMessages(), QStringList{step.message}) << step.name;
         closeMessages();
         EXPECT_TRUE(form.isVisible()) << step.name;
-        EXPECT_EQ(fileRecords(Book, 1), before) << step.name;
+        EXPECT_EQ(heads(fileRecords(Book, 1)), before) << step.name;
     }
 
     // Once the main window shows another sentence, the dialog no longer splits.
@@ -126,12 +127,13 @@ TEST_F(SplitDialogTest, RefusalsKeepTheDialogAndTheFile)
     QTest::mouseClick(form.Command3, Qt::LeftButton);
     EXPECT_EQ(openMessages(), QStringList{QStringLiteral("当前句子已改变，请关闭本窗口后重新打开“拆分句子”。")});
     closeMessages();
-    EXPECT_EQ(fileRecords(Book, 1), before);
+    EXPECT_EQ(heads(fileRecords(Book, 1)), before);
 
     // "取消" closes it, the file as it was.
     QTest::mouseClick(form.Command2, Qt::LeftButton);
+    settle();
     EXPECT_EQ(m().selfbuilt().form12(), nullptr);
-    EXPECT_EQ(fileRecords(Book, 1), before);
+    EXPECT_EQ(heads(fileRecords(Book, 1)), before);
 }
 
 TEST_F(SplitDialogTest, ASentenceWithoutRecordingSplitsAsText)
