@@ -208,6 +208,13 @@ QVector<InterfacePicture> makeInterfacePictures()
         p.fillRect(QRectF(0, 0, s, 28), kBlue);
     });
 
+    // The skin of the voice-making window (642 x 439 pixels): the title band, light grey
+    // below it.
+    jpg("face05.jpg", 642, 439, [](QPainter &p, double s) {
+        p.fillRect(QRectF(0, 0, s, s), QColor(0xe0, 0xe0, 0xe0));
+        p.fillRect(QRectF(0, 0, s, 28), kBlue);
+    });
+
     // The skin of the lesson statistics (428 x 563 pixels): the blue title band, a light
     // sheet below it.
     jpg("face10.jpg", 428, 563, [](QPainter &p, double s) {

@@ -309,6 +309,7 @@ void Form2::ytm_Click(int Index)
     case 6: self.showForm8(); break;  // "添加句子"
     case 7: self.showForm14(); break; // "课程编辑"
     case 9: main.speech().showForm7(); break; // "设置电子语音"
+    case 10: self.showForm9(); break;         // "添加真人语音"
     case 12: // "删除当前句子"
         if (main.notes().ShowLessonMode == 1)
             NoticeBox::open(&main, QStringLiteral("请在“显示全文”模式下进行删除。"));

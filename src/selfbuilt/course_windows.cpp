@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "selfbuilt/form12.h"
 #include "selfbuilt/form14.h"
+#include "selfbuilt/form9.h"
 
 void SelfBuilt::showForm12()
 {
@@ -31,4 +32,18 @@ void SelfBuilt::showForm14()
 Form14 *SelfBuilt::form14() const
 {
     return m_form14;
+}
+
+void SelfBuilt::showForm9()
+{
+    if (!m_form9) {
+        m_form9 = new Form9(m_main);
+        m_form9->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_form9->open();
+}
+
+Form9 *SelfBuilt::form9() const
+{
+    return m_form9;
 }

@@ -132,22 +132,25 @@ void Form14::Form_Load()
         OldLessonCount = QString::number(m_main.library.newBookLesson(slot));
         Combo1->setEditText(OldLessonCount);
     }
-    // The caret goes into the lesson title once the window is up.
-    QTimer::singleShot(100, this, [this] {
-        Text1->setFocus();
-        Text1->end(false);
-    });
 }
 
 void Form14::open()
 {
-    if (!isVisible()) {
+    const bool first = !isVisible();
+    if (first) {
         const QRect owner = m_main.frameGeometry();
         move(owner.center() - QPoint(width() / 2, height() / 2));
     }
     show();
     raise();
     activateWindow();
+    // The caret goes into the lesson title once the window is up.
+    if (first)
+        QTimer::singleShot(100, this, [this] {
+            activateWindow();
+            Text1->setFocus(Qt::OtherFocusReason);
+            Text1->end(false);
+        });
 }
 
 bool Form14::Command1_Click()

@@ -14,10 +14,13 @@
 #include "notes/notes.h"
 #include "platform/notice_box.h"
 #include "playback/playback.h"
+#include "lesson/sentence_split.h"
+#include "selfbuilt/form9.h"
 #include "selfbuilt/lesson_edit_rules.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -205,4 +208,37 @@ bool SelfBuilt::resetLesson(const QString &book, int lesson)
     if (main.TreeView1)
         main.TreeView1->selectNode(main.NodeIndex);
     return true;
+}
+
+void SelfBuilt::SavePickSound()
+{
+    Form9 *window = m_form9;
+    if (!window)
+        return;
+    Form1 &main = m_main;
+    const int f = main.f;
+    if (!main.LessonWritable || main.LastBook != window->boundBook() || main.LastLessonIndex != window->boundLesson()
+        || f != window->boundSentence() || f < 1 || f > main.BasicLabel.count()) {
+        NoticeBox::open(window, QStringLiteral("当前句子已改变，时间未保存。请点击“上一句”或“下一句”回到要设置的句子。"));
+        return;
+    }
+    const std::optional<double> start = LessonEditRules::readTime(window->Text3->text());
+    const std::optional<double> end = LessonEditRules::readTime(window->Text4->text());
+    if (!start || !end) {
+        NoticeBox::open(window, QStringLiteral("请在“开始点”和“结束点”中输入以秒为单位的时间。"));
+        return;
+    }
+    if (!(*start == 0 && *end == 0) && *end <= *start) {
+        NoticeBox::open(window, QStringLiteral("结束点必须在开始点之后。"));
+        return;
+    }
+    // Sentence 1 stored from the very start of the file starts at 0.01.
+    double first = *start;
+    if (f == 1 && window->Text3->text() == u"0" && *end > 0.01) {
+        first = 0.01;
+        window->Text3->setText(LessonEditRules::timeText(first));
+    }
+    main.BasicLabel.setRecord(f, SentenceSplit::withTimes(main.BasicLabel.record(f), LessonEditRules::timeText(first),
+                                                          LessonEditRules::timeText(*end)));
+    main.SaveData();
 }

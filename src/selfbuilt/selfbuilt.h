@@ -13,6 +13,7 @@ class Form8;
 class Form10;
 class Form12;
 class Form14;
+class Form9;
 class QWidget;
 
 // Members of subsystems 24 and 25; the self-built book titles and lesson counts are kept
@@ -67,6 +68,14 @@ public:
     Form12 *form12() const;
     void showForm14();
     Form14 *form14() const;
+    // The voice-making window "语音制作", made anew at each opening.
+    void showForm9();
+    Form9 *form9() const;
+    // The voice-making window's store: its start and end boxes written as fields 3 and 4 of
+    // the sentence they were filled from, and the lesson saved. Refused, with a message,
+    // when the main window has moved to another sentence or the end is not after the start
+    // (0 and 0, a sentence without recording, excepted).
+    void SavePickSound();
 
     // Whether the records in memory are the open lesson, read whole and all shown; the
     // refusal is shown over `parent` otherwise.
@@ -86,6 +95,7 @@ private:
     QPointer<Form10> m_form10;
     QPointer<Form12> m_form12;
     QPointer<Form14> m_form14;
+    QPointer<Form9> m_form9;
     WordDictionaryText m_phrases;
     bool m_phrasesRead = false;
 };

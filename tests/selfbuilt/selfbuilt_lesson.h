@@ -30,7 +30,9 @@ protected:
     void SetUp() override
     {
         DemoFormTest::SetUp();
-        useDemo();
+        // With the demo's recordings, so no lesson asks to download its sound; copied, as
+        // the tests write recordings of their own beside them.
+        useDemo(DemoFolder::Sound::Copy);
         start({.show = true, .quiet = true});
         closeMessages();
     }

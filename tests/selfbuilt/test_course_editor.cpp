@@ -103,8 +103,7 @@ TEST_F(CourseEditorTest, OpensOnTheLessonShown)
     EXPECT_EQ(form.Combo1->currentText(), QStringLiteral("12"));
     EXPECT_EQ(form.Combo1->itemText(0), QStringLiteral("1"));
     EXPECT_EQ(form.Combo1->itemText(form.Combo1->count() - 1), QStringLiteral("500"));
-    QTest::qWait(200);
-    EXPECT_EQ(form.focusWidget(), form.Text1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.focusWidget() == form.Text1; }, 1000));
     EXPECT_EQ(form.Text1->cursorPosition(), form.Text1->text().size());
 }
 
