@@ -50,6 +50,25 @@ void Notes::wholeLessonView()
     menus.ShowTextMode(1).setChecked(false);
 }
 
+bool Notes::openDefaultLesson()
+{
+    Form1 &main = m_main;
+    wholeLessonView();
+    // The default book's first lesson opens in the full text.
+    main.NodeIndex = main.fallbackNode();
+    if (!main.bookTree().TreeToNum())
+        return false;
+    main.SavedSen = 1;
+    main.setMode(StudyMode::FullText);
+    main.LoadData();
+    main.form2().SetFoc();
+    main.SetDat();
+    main.form2().modeSwitch().tabs().moveMarker(StudyMode::FullText);
+    if (main.TreeView1)
+        main.TreeView1->selectNode(main.NodeIndex);
+    return true;
+}
+
 void Notes::ToDel()
 {
     Form1 &main = m_main;
@@ -76,18 +95,7 @@ void Notes::ToDel()
     } else {
         if (path.ok())
             QFile::remove(path.path);
-        wholeLessonView();
-        // The default book's first lesson opens in the full text.
-        main.NodeIndex = main.fallbackNode();
-        if (main.bookTree().TreeToNum()) {
-            main.SavedSen = 1;
-            main.setMode(StudyMode::FullText);
-            main.LoadData();
-            main.form2().SetFoc();
-            main.SetDat();
-            main.form2().modeSwitch().tabs().moveMarker(StudyMode::FullText);
-            main.TreeView1->selectNode(main.NodeIndex);
-        }
+        openDefaultLesson();
     }
     main.playback().VoicePause();
 }

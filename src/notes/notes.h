@@ -83,6 +83,10 @@ public:
     // The full-text view back to all sentences, the key-sentence items available again, as
     // a notebook opens.
     void wholeLessonView();
+    // After the open lesson's file was removed: the view back to all sentences and the
+    // default book's first lesson opened at sentence 1 in the full text, the settings
+    // written so the next start opens there too. False when the tree has no such lesson.
+    bool openDefaultLesson();
     // Form2.WordSetAll, the word menu's "查看/添加当前句注释": the note panel Picture7(22)
     // centred in the main window and shown, after full-screen video or the mini window is
     // left (note_panel_open.cpp).

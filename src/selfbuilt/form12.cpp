@@ -7,6 +7,7 @@
 #include "platform/media_engine.h"
 #include "platform/notice_box.h"
 #include "playback/playback.h"
+#include "selfbuilt/dialog_parts.h"
 #include "selfbuilt/lesson_edit_rules.h"
 #include "selfbuilt/selfbuilt.h"
 #include "selfbuilt/sentence_encoder.h"
@@ -24,24 +25,6 @@ namespace {
 
 const QString Title = QStringLiteral("句子拆分");
 
-QFont designFont(const QString &family, double points)
-{
-    QFont face(family);
-    face.setPointSizeF(points);
-    return face;
-}
-
-QPlainTextEdit *box(const QString &name, const QFont &font, QWidget *parent)
-{
-    auto *edit = new QPlainTextEdit(parent);
-    edit->setFrameShape(QFrame::NoFrame);
-    edit->setFont(font);
-    edit->setTabChangesFocus(true);
-    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
-    edit->setAccessibleName(name);
-    return edit;
-}
-
 QPushButton *button(const QString &caption, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);
@@ -58,12 +41,7 @@ Form12::Form12(Form1 &main)
     , m_setup(*this, main.DPI, main.WinOrder)
     , m_frame(*this)
 {
-    setObjectName(QStringLiteral("Form12"));
-    setWindowTitle(Title);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(grey);
+    DialogParts::setUpWindow(*this, QStringLiteral("Form12"), Title);
     m_setup.setBackgroundFile(QStringLiteral("face04.jpg"));
     m_setup.setWindowDesign(7950, 5490, ToolWindowFrame::simSun());
 
@@ -76,17 +54,17 @@ Form12::Form12(Form1 &main)
     ExitCommand = m_frame.makeExitCommand();
     Label2 = ToolWindowFrame::label(QStringLiteral("请在英文句子中需要拆分的位置插入分隔符*"), Qt::black,
                                     ToolWindowFrame::simSun(), this);
-    Text7 = box(QStringLiteral("英文句子"), designFont(QStringLiteral("Arial"), 12), this);
+    Text7 = DialogParts::textBox(QStringLiteral("英文句子"), DialogParts::designFont(QStringLiteral("Arial"), 12), this);
     Label3 = ToolWindowFrame::label(QStringLiteral("请在中文句子中需要拆分的位置插入分隔符*"), Qt::black,
                                     ToolWindowFrame::simSun(), this);
-    Text9 = box(QStringLiteral("中文句子"), designFont(QStringLiteral("新宋体"), 10.5), this);
+    Text9 = DialogParts::textBox(QStringLiteral("中文句子"), DialogParts::designFont(QStringLiteral("新宋体"), 10.5), this);
     Label5 = ToolWindowFrame::label(
         QStringLiteral("请点击“朗读”按钮，当朗读至分隔符时点击“语音截取”按钮，然后点击拆分按钮："), Qt::black,
         ToolWindowFrame::simSun(), this);
     Command4 = button(QStringLiteral("朗读"), this);
     Command5 = button(QStringLiteral("语音截取"), this);
     Text10 = new QLineEdit(QStringLiteral("0"), this);
-    Text10->setFont(designFont(QStringLiteral("新宋体"), 9));
+    Text10->setFont(DialogParts::designFont(QStringLiteral("新宋体"), 9));
     Text10->setAccessibleName(QStringLiteral("拆分时间"));
     Command3 = button(QStringLiteral("拆分"), this);
     Command2 = button(QStringLiteral("取消"), this);

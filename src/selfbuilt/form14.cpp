@@ -14,6 +14,7 @@
 #include "platform/notice_box.h"
 #include "playback/playback.h"
 #include "selfbuilt/course_lists.h"
+#include "selfbuilt/dialog_parts.h"
 #include "selfbuilt/selfbuilt.h"
 
 #include <QComboBox>
@@ -46,12 +47,7 @@ Form14::Form14(Form1 &main)
     , m_setup(*this, main.DPI, main.WinOrder)
     , m_frame(*this)
 {
-    setObjectName(QStringLiteral("Form14"));
-    setWindowTitle(Title);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(grey);
+    DialogParts::setUpWindow(*this, QStringLiteral("Form14"), Title);
     m_setup.setBackgroundFile(QStringLiteral("face02.jpg"));
     m_setup.setWindowDesign(5670, 3165, ToolWindowFrame::simSun());
 

@@ -12,6 +12,7 @@
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "reference/reference.h"
+#include "selfbuilt/dialog_parts.h"
 #include "selfbuilt/lesson_edit_rules.h"
 #include "selfbuilt/selfbuilt.h"
 
@@ -36,22 +37,10 @@ namespace {
 
 const QString Title = QStringLiteral("语音制作");
 
-QFont designFont(const QString &family, double points)
-{
-    QFont face(family);
-    face.setPointSizeF(points);
-    return face;
-}
-
 QPlainTextEdit *shownText(const QString &name, const QFont &font, QWidget *parent)
 {
-    auto *edit = new QPlainTextEdit(parent);
+    QPlainTextEdit *edit = DialogParts::textBox(name, font, parent);
     edit->setReadOnly(true);
-    edit->setFrameShape(QFrame::NoFrame);
-    edit->setFont(font);
-    edit->setTabChangesFocus(true);
-    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
-    edit->setAccessibleName(name);
     return edit;
 }
 
@@ -59,7 +48,7 @@ QPlainTextEdit *shownText(const QString &name, const QFont &font, QWidget *paren
 QLineEdit *timeBox(const QString &name, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setFont(designFont(QStringLiteral("新宋体"), 9));
+    edit->setFont(DialogParts::designFont(QStringLiteral("新宋体"), 9));
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}(\\.\\d{0,6})?")), edit));
     edit->setAccessibleName(name);
     return edit;
@@ -79,12 +68,7 @@ Form9::Form9(Form1 &main)
     , m_frame(*this)
     , m_player(std::make_unique<GstEngine>())
 {
-    setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(Title);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(grey);
+    DialogParts::setUpWindow(*this, QStringLiteral("Form9"), Title);
     m_setup.setBackgroundFile(QStringLiteral("face05.jpg"));
     m_setup.setWindowDesign(9630, 6585, ToolWindowFrame::simSun());
 
@@ -95,9 +79,9 @@ Form9::Form9(Form1 &main)
     Label2->installEventFilter(this);
     Line1 = ToolWindowFrame::underline(this);
     Label3 = ToolWindowFrame::label(QStringLiteral("英文："), Qt::black, simSun, this);
-    Text1 = shownText(QStringLiteral("英文"), designFont(QStringLiteral("Arial"), 12), this);
+    Text1 = shownText(QStringLiteral("英文"), DialogParts::designFont(QStringLiteral("Arial"), 12), this);
     Label4 = ToolWindowFrame::label(QStringLiteral("中文："), Qt::black, simSun, this);
-    Text2 = shownText(QStringLiteral("中文"), designFont(QStringLiteral("新宋体"), 10.5), this);
+    Text2 = shownText(QStringLiteral("中文"), DialogParts::designFont(QStringLiteral("新宋体"), 10.5), this);
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::Box);
     Label5 = ToolWindowFrame::label(QStringLiteral("开始点："), Qt::black, simSun, this);

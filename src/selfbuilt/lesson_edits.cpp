@@ -5,12 +5,6 @@
 #include "app/form1.h"
 #include "data/book_kinds.h"
 #include "data/lesson_file.h"
-#include "fulltext/fulltext.h"
-#include "library/book_tree_model.h"
-#include "library/book_tree_view.h"
-#include "modes/form2.h"
-#include "modes/mode_switch.h"
-#include "modes/mode_tabs.h"
 #include "notes/notes.h"
 #include "platform/notice_box.h"
 #include "playback/playback.h"
@@ -20,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -171,19 +166,6 @@ void SelfBuilt::DelAll()
              });
 }
 
-void SelfBuilt::showAllSentencesMenus()
-{
-    Form2 &menus = m_main.form2();
-    m_main.notes().ShowLessonMode = 0;
-    menus.ShowTextMode(0).setChecked(true);
-    menus.ShowTextMode(1).setChecked(false);
-    m_main.fulltext().keyViewMenus(false);
-    for (int i : {0, 1, 2}) {
-        menus.KeySenMode(i).setVisible(true);
-        menus.KeySenMode(i).setEnabled(true);
-    }
-}
-
 bool SelfBuilt::resetLesson(const QString &book, int lesson)
 {
     Form1 &main = m_main;
@@ -196,17 +178,7 @@ bool SelfBuilt::resetLesson(const QString &book, int lesson)
     // The records of the deleted lesson must never be saved back to its file.
     main.LessonWritable = false;
 
-    showAllSentencesMenus();
-    main.NodeIndex = main.fallbackNode();
-    main.bookTree().TreeToNum();
-    main.SavedSen = 1;
-    main.setMode(StudyMode::FullText);
-    main.LoadData();
-    main.form2().SetFoc();
-    main.SetDat();
-    main.form2().modeSwitch().tabs().moveMarker(StudyMode::FullText);
-    if (main.TreeView1)
-        main.TreeView1->selectNode(main.NodeIndex);
+    main.notes().openDefaultLesson();
     return true;
 }
 

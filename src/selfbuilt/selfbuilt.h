@@ -59,8 +59,6 @@ public:
     // The open self-built lesson's file removed, once the user agrees; the main window then
     // opens the first lesson of the default book in the full text.
     void DelAll();
-    // The full-text menu back to all sentences shown, its key-sentence items restored.
-    void showAllSentencesMenus();
 
     // The sentence-split dialog "句子拆分" and the course editor "课程编辑": made on first
     // use, brought to the front while open.
