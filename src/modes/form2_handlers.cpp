@@ -250,12 +250,19 @@ void Form2::HelpTool_Click(int Index)
     else if (Index == 4)
         main.reference().showForm19(); // "音标教程"
 }
-void Form2::SenEdit_Click(int) {}
+void Form2::SenEdit_Click(int Index)
+{
+    // "修改句子"; splitting comes with the course tools.
+    if (Index == 0)
+        main.selfbuilt().showForm6();
+}
 void Form2::TwoSen_Click(int) {}
 void Form2::WordGroupSet_Click(int Index)
 {
-    // "显示全文词组" and "隐藏全文词组"; adding and splitting phrases belong to the phrase editor.
-    if (Index == 3)
+    // "添加词组", "显示全文词组" and "隐藏全文词组"; splitting phrases belongs to the phrase editor.
+    if (Index == 0)
+        main.selfbuilt().showForm13();
+    else if (Index == 3)
         main.fulltext().mouse().c21();
     else if (Index == 4)
         main.fulltext().mouse().c22();

@@ -8,6 +8,7 @@
 #include "library/book_tree_model.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
+#include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/selfbuilt.h"
 #include "selfbuilt/sentence_encoder.h"
 #include "speech/speech.h"
@@ -27,24 +28,6 @@ namespace {
 const QString Title = QStringLiteral("添加句子");
 const QString Busy = QStringLiteral("正在生成句子文件，请稍候...");
 
-QFont designFont(const QString &family, double points)
-{
-    QFont face(family);
-    face.setPointSizeF(points);
-    return face;
-}
-
-QPlainTextEdit *box(const QString &name, const QFont &font, QWidget *parent)
-{
-    auto *edit = new QPlainTextEdit(parent);
-    edit->setFrameShape(QFrame::NoFrame);
-    edit->setFont(font);
-    edit->setTabChangesFocus(true);
-    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
-    edit->setAccessibleName(name);
-    return edit;
-}
-
 QComboBox *combo(const QString &name, QWidget *parent)
 {
     auto *list = new QComboBox(parent);
@@ -52,15 +35,6 @@ QComboBox *combo(const QString &name, QWidget *parent)
     list->setFont(ToolWindowFrame::simSun());
     list->setAccessibleName(name);
     return list;
-}
-
-// The boxes hold what was typed, with the line breaks as CR LF pairs, as the encoder's
-// clean-up expects of a multi-line box.
-QString typed(const QPlainTextEdit *edit)
-{
-    QString text = edit->toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text;
 }
 
 } // namespace
@@ -88,14 +62,11 @@ Form8::Form8(Form1 &main)
     Label7->installEventFilter(this);
     Line1 = ToolWindowFrame::underline(this);
     Label2 = ToolWindowFrame::label(QStringLiteral("请输入英文句子："), Qt::black, ToolWindowFrame::simSun(), this);
-    const QString frame = QStringLiteral("QFrame { border: 1px solid rgb(152, 179, 205); background: white; }");
-    ModeShape1 = new QFrame(this);
-    ModeShape1->setStyleSheet(frame);
-    Text2 = box(QStringLiteral("英文句子"), designFont(QStringLiteral("Arial"), 14.25), this);
+    ModeShape1 = EntryBoxes::panel(this);
+    Text2 = EntryBoxes::box(QStringLiteral("英文句子"), EntryBoxes::designFont(QStringLiteral("Arial"), 14.25), this);
     Label3 = ToolWindowFrame::label(QStringLiteral("请输入中文句子："), Qt::black, ToolWindowFrame::simSun(), this);
-    ModeShape0 = new QFrame(this);
-    ModeShape0->setStyleSheet(frame);
-    Text3 = box(QStringLiteral("中文句子"), designFont(QStringLiteral("新宋体"), 10.5), this);
+    ModeShape0 = EntryBoxes::panel(this);
+    Text3 = EntryBoxes::box(QStringLiteral("中文句子"), EntryBoxes::designFont(QStringLiteral("新宋体"), 10.5), this);
     Label5 = ToolWindowFrame::label(QStringLiteral("添加至："), Qt::black, ToolWindowFrame::simSun(), this);
     Combo2 = combo(QStringLiteral("课本"), this);
     Combo1 = combo(QStringLiteral("课程"), this);
@@ -208,7 +179,7 @@ void Form8::Combo1_Click(int position)
 
 bool Form8::Command1_Click()
 {
-    const SentenceEncoder::Texts boxes{typed(Text2), typed(Text3)};
+    const SentenceEncoder::Texts boxes{EntryBoxes::typed(Text2), EntryBoxes::typed(Text3)};
     if (boxes.english.isEmpty()) {
         NoticeBox::open(this, QStringLiteral("请输入英文！"));
         return false;
