@@ -1,11 +1,41 @@
 // The sentence-entry dialogs' text boxes.
 #include "selfbuilt/entry_boxes.h"
 
+#include "library/tool_window_frame.h"
+#include "library/tool_window_setup.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
 
 namespace EntryBoxes {
+
+void setUpWindow(QWidget &dialog, ToolWinSetup &setup, const QString &name, const QString &title,
+                 const QString &picture, double width, double height)
+{
+    dialog.setObjectName(name);
+    dialog.setWindowTitle(title);
+    dialog.setAutoFillBackground(true);
+    QPalette grey = dialog.palette();
+    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    dialog.setPalette(grey);
+    setup.setBackgroundFile(picture);
+    setup.setWindowDesign(width, height, ToolWindowFrame::simSun());
+}
+
+void showAt(QWidget &dialog, const QPoint &at, QWidget *focus)
+{
+    dialog.move(at);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    QTimer::singleShot(100, focus, [box = QPointer<QWidget>(focus)] {
+        if (box)
+            box->setFocus();
+    });
+}
 
 QFont designFont(const QString &family, double points)
 {

@@ -7,9 +7,19 @@
 class QFont;
 class QFrame;
 class QPlainTextEdit;
+class QPoint;
 class QWidget;
+class ToolWinSetup;
 
 namespace EntryBoxes {
+
+// A dialog's name, title, light grey background under its `\Bitmap\` picture and design
+// size in twips.
+void setUpWindow(QWidget &dialog, ToolWinSetup &setup, const QString &name, const QString &title,
+                 const QString &picture, double width, double height);
+// The dialog shown with its top left at `at`, raised, and the focus given to `focus` once
+// the window is up.
+void showAt(QWidget &dialog, const QPoint &at, QWidget *focus);
 
 // A font of the dialogs' design.
 QFont designFont(const QString &family, double points);

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace {
 const QString Caption = QStringLiteral("添加词组");
@@ -27,14 +26,7 @@ Form13::Form13(Form1 &main)
     , m_setup(*this, main.DPI, main.WinOrder)
     , m_frame(*this)
 {
-    setObjectName(QStringLiteral("Form13"));
-    setWindowTitle(Caption);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(grey);
-    m_setup.setBackgroundFile(QStringLiteral("face02.jpg"));
-    m_setup.setWindowDesign(5685, 3165, ToolWindowFrame::simSun());
+    EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form13"), Caption, QStringLiteral("face02.jpg"), 5685, 3165);
 
     IconImage24 = new QLabel(this);
     IconImage24->setScaledContents(true);
@@ -75,12 +67,7 @@ void Form13::open()
     // The sentence shown now is the one the phrase goes into.
     m_pick = m_main.selfbuilt().currentSentence();
     Text4->setPlainText(m_main.lesson().panels().SenEnglishTextLabel->text());
-    const QRect owner = m_main.frameGeometry();
-    move(owner.center() - QPoint(width() / 2, height() / 2));
-    show();
-    raise();
-    activateWindow();
-    QTimer::singleShot(100, this, [this] { Text4->setFocus(); });
+    EntryBoxes::showAt(*this, m_main.frameGeometry().center() - QPoint(width() / 2, height() / 2), Text4);
 }
 
 bool Form13::Command3_Click()

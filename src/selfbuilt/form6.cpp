@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace {
 const QString Caption = QStringLiteral("句子修改");
@@ -24,14 +23,7 @@ Form6::Form6(Form1 &main)
     , m_setup(*this, main.DPI, main.WinOrder)
     , m_frame(*this)
 {
-    setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(Caption);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(grey);
-    m_setup.setBackgroundFile(QStringLiteral("face03.jpg"));
-    m_setup.setWindowDesign(6450, 4005, ToolWindowFrame::simSun());
+    EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form6"), Caption, QStringLiteral("face03.jpg"), 6450, 4005);
 
     IconImage = new QLabel(this);
     IconImage->setScaledContents(true);
@@ -97,12 +89,8 @@ void Form6::open()
     const QRect owner = m_main.frameGeometry();
     const int left = owner.x() + (owner.width() / 2 - width() / 2) + m_main.tw(360);
     const int top = owner.y() + (owner.height() / 2 - height() / 2);
-    move(left, top);
     m_onScreen = true;
-    show();
-    raise();
-    activateWindow();
-    QTimer::singleShot(100, this, [this] { Text2->setFocus(); });
+    EntryBoxes::showAt(*this, QPoint(left, top), Text2);
 }
 
 void Form6::offScreen()

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace {
 
@@ -45,14 +44,7 @@ Form8::Form8(Form1 &main)
     , m_setup(*this, main.DPI, main.WinOrder)
     , m_frame(*this)
 {
-    setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(Title);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(grey);
-    m_setup.setBackgroundFile(QStringLiteral("face04.jpg"));
-    m_setup.setWindowDesign(7950, 5505, ToolWindowFrame::simSun());
+    EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form8"), Title, QStringLiteral("face04.jpg"), 7950, 5505);
 
     IconImage24 = new QLabel(this);
     IconImage24->setScaledContents(true);
@@ -150,13 +142,7 @@ void Form8::Form_Load()
 void Form8::open()
 {
     selectTarget();
-    const QRect owner = m_main.frameGeometry();
-    move(owner.center() - QPoint(width() / 2, height() / 2));
-    show();
-    raise();
-    activateWindow();
-    // The focus goes to the English box once the window is up.
-    QTimer::singleShot(100, this, [this] { Text2->setFocus(); });
+    EntryBoxes::showAt(*this, m_main.frameGeometry().center() - QPoint(width() / 2, height() / 2), Text2);
 }
 
 void Form8::Combo2_Click(int position)
