@@ -13,7 +13,10 @@
 #include "scores/scores.h"
 
 #include <QFileInfo>
+#include <QFrame>
+#include <QHash>
 #include <QLabel>
+#include <QPixmap>
 
 namespace {
 
@@ -115,7 +118,7 @@ void Form23::Form_Load()
 {
     m_setup.scalingPhase();
     const QString text = updateFile(main, false);
-    QStandardItemModel &model = Picture2->model();
+    QStandardItemModel &model = Picture2->rowModel();
     const QStringList records = DailyPoints::records(text);
     // The six pictures are read once for all rows.
     QHash<QString, QPixmap> pictures;

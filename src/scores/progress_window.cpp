@@ -12,7 +12,10 @@
 #include "scores/list_scroll_bar.h"
 #include "scores/progress_window_rows.h"
 
+#include <QFrame>
+#include <QHash>
 #include <QLabel>
+#include <QPixmap>
 #include <QTimer>
 
 namespace {
@@ -141,7 +144,7 @@ void Form3::Timer1_Timer()
 
     const QStringList titles = BookList::titles(BookList::read(book));
     const int rows = int(qMax<qsizetype>(titles.size(), list.count()));
-    QStandardItemModel &model = Picture2->model();
+    QStandardItemModel &model = Picture2->rowModel();
     model.setRowCount(rows);
     QHash<QString, QPixmap> pictures;
     for (int k = 0; k < rows; ++k) {
@@ -189,6 +192,6 @@ void Form3::ExitCommand_Click()
 
 void Form3::Image1_MouseUp(int row)
 {
-    const QString average = Picture2->model().data(Picture2->model().index(row, AverageCol)).toString();
+    const QString average = Picture2->rowModel().data(Picture2->rowModel().index(row, AverageCol)).toString();
     NoticeBox::open(this, QStringLiteral("平均每句学习") + average + QStringLiteral("次"));
 }

@@ -52,8 +52,8 @@ public:
             painter->drawPixmap(cell.left() + margin, cell.top() + (cell.height() - picture.height()) / 2, picture);
         const QString text = index.data(Qt::DisplayRole).toString();
         if (!text.isEmpty()) {
-            painter->setPen(index.data(Qt::ForegroundRole).isValid() ? index.data(Qt::ForegroundRole).value<QColor>()
-                                                                    : QColor(Qt::black));
+            const QVariant colour = index.data(Qt::ForegroundRole);
+            painter->setPen(colour.isValid() ? qvariant_cast<QBrush>(colour).color() : QColor(Qt::black));
             painter->setFont(option.font);
             const QRect area = cell.adjusted(margin, 0, 0, 0);
             const int flags = Qt::AlignVCenter | (column.centred ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -79,9 +79,10 @@ ProgressRows::ProgressRows(ToolWinSetup &setup, const QList<Column> &columns, do
     , m_setup(setup)
     , m_columns(columns)
     , m_rowTwips(rowTwips)
+    , m_model(new QStandardItemModel(this))
 {
-    m_model.setColumnCount(int(columns.size()));
-    setModel(&m_model);
+    m_model->setColumnCount(int(columns.size()));
+    setModel(m_model);
     setItemDelegate(new RowDelegate(setup, columns, *this));
     horizontalHeader()->hide();
     verticalHeader()->hide();

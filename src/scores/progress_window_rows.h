@@ -31,7 +31,8 @@ public:
 
     ProgressRows(ToolWinSetup &setup, const QList<Column> &columns, double rowTwips, QWidget *parent);
 
-    QStandardItemModel &model() { return m_model; }
+    // The rows' items (the view's model).
+    QStandardItemModel &rowModel() { return *m_model; }
     // The rows filled: the view's design height becomes that of all rows below a band of
     // `topTwips` that the window's fixed header covers.
     void finish(int rows, double topTwips);
@@ -52,5 +53,5 @@ private:
     QList<Column> m_columns;
     double m_rowTwips;
     int m_topPixels = 0;
-    QStandardItemModel m_model;
+    QStandardItemModel *m_model;
 };

@@ -7,6 +7,8 @@
 #include "scores/progress_window.h"
 #include "scores/review_window.h"
 
+#include <utility>
+
 namespace {
 
 template<typename Window, typename... Args>

@@ -12,7 +12,10 @@
 #include "scores/progress_window_rows.h"
 
 #include <QKeyEvent>
+#include <QFrame>
+#include <QHash>
 #include <QLabel>
+#include <QPixmap>
 
 namespace {
 
@@ -105,7 +108,7 @@ void Form33::ListLoad()
 {
     using namespace ReviewSchedule;
     StudyList &list = main.StudyListText;
-    QStandardItemModel &model = Picture2->model();
+    QStandardItemModel &model = Picture2->rowModel();
     const QString current = main.Label1(13).text();
     int rateSum = 0;
     int rows = 0;

@@ -166,6 +166,11 @@ void Form24::Command2_Click()
     m_form33->activateWindow();
 }
 
+Form33 *Form24::form33() const
+{
+    return m_form33;
+}
+
 void Form24::Command1_Click()
 {
     close();

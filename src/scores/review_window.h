@@ -37,7 +37,7 @@ public:
 
     // The book whose lessons are listed.
     QString book() const { return m_book; }
-    Form33 *form33() const { return m_form33; }
+    Form33 *form33() const;
 
     QLabel *Label1_0 = nullptr; // Label1(0) .. Label1(3)
     QLabel *Label1_1 = nullptr;

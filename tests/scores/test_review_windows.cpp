@@ -152,12 +152,22 @@ TEST_F(ReviewWindowsTest, AClickAfterTheBookChangedOrDuringAnExamMarksNothing)
 {
     Form24 *w = openReview();
     ASSERT_TRUE(w);
-    const QByteArray before = FileIo::readWhole(home + QStringLiteral("/SETTING/studylist/") + Book + QStringLiteral(".dat"));
+    // The review fields of every lesson: what a click would change.
+    const auto reviewFields = [this] {
+        QStringList out;
+        const StudyList list = onDisk();
+        for (int i = 0; i < list.count(); ++i)
+            out << list.field(i, StudyListRecord::ReviewedToday) + list.field(i, StudyListRecord::ReviewMarks);
+        return out;
+    };
+    const QStringList before = reviewFields();
+    ASSERT_EQ(before.size(), 3);
 
     m().scores().setExamBar(true);
     QStringList texts = answering(QMessageBox::Ok, [&] { click(w->List1, 0); });
     EXPECT_EQ(texts, QStringList{QStringLiteral("考试模式下不能切换课程，如需切换请先退出考试（点击界面上方“考试模式”右侧“×”）")});
     EXPECT_EQ(m().LastLessonIndex, 1);
+    EXPECT_EQ(reviewFields(), before);
     m().scores().setExamBar(false);
 
     // The main window opens another book while the window stays open.
@@ -175,7 +185,7 @@ TEST_F(ReviewWindowsTest, AClickAfterTheBookChangedOrDuringAnExamMarksNothing)
     texts = answering(QMessageBox::Ok, [&] { click(w->List1, 0); });
     EXPECT_EQ(texts, QStringList{QStringLiteral("当前课本已更换，请重新打开“课程复习”。")});
     EXPECT_EQ(m().CurrentBook, OtherBook);
-    EXPECT_EQ(FileIo::readWhole(home + QStringLiteral("/SETTING/studylist/") + Book + QStringLiteral(".dat")), before);
+    EXPECT_EQ(reviewFields(), before);
 }
 
 TEST_F(ReviewWindowsTest, ProgressRecordsMissedReviewsAndShowsTheRate)
@@ -393,7 +403,7 @@ TEST_F(ReviewWindowsTest, StudyProgressBringsTheLessonUpToDate)
     EXPECT_EQ(list.field(0, StudyListRecord::ReviewMarks), QStringLiteral("①②③④⑤⑥⑦"));
     EXPECT_EQ(list.field(0, StudyListRecord::FirstStudy), day(0));
 
-    const ProgressRows *rows = w->Picture2;
+    ProgressRows *rows = w->Picture2;
     ASSERT_EQ(rows->model()->rowCount(), 3);
     EXPECT_EQ(rows->model()->index(0, 0).data().toString(), titles[0]);
     EXPECT_DOUBLE_EQ(rows->model()->index(0, 1).data(ProgressRows::BarRole).toDouble(), 55.5555555555556);
