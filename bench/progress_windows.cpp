@@ -13,6 +13,7 @@
 #include "lesson/lesson_view.h"
 #include "platform/file_io.h"
 #include "playback/playback.h"
+#include "scores/daily_points_file.h"
 #include "scores/daily_points_window.h"
 #include "scores/progress_window.h"
 #include "scores/progress_window_rows.h"
@@ -84,7 +85,7 @@ int main(int argc, char **argv)
         days += StartupDates::dateText(today.addDays(-back)) + QStringLiteral("#%1####*").arg((back * 37) % 12000);
     const QString daysPath = copy.path() + QStringLiteral("/SETTING/DateStudy.dat");
 
-    BenchFigures::Timings progress, review, points;
+    BenchFigures::Timings progress, review, points, listSave, pointsFile;
     for (int round = 0; round < rounds; ++round) {
         list = book;
         progress.measure([&] {
@@ -112,11 +113,19 @@ int main(int argc, char **argv)
         });
         delete window.scores().form23();
         QCoreApplication::processEvents();
+
+        // The file work alone, for comparison: the disk's part of the openings.
+        listSave.measure([&] { book.saveForBook(window.StudyListBook); });
+        pointsFile.measure([&] {
+            FileIo::writeRtfText(daysPath, DailyPoints::update(FileIo::readText(daysPath), today, QStringLiteral("10")));
+        });
     }
     std::printf("progress windows, %d rounds (%s):\n", rounds, qPrintable(BenchFigures::programFolder(given)));
     print("\"课文学习进度\", 1,000 lessons, opened to filled", progress);
     print("\"复习进度\", 1,000 lessons, opened to filled", review);
     print("\"每日积分\", 3,650 days, opened to filled", points);
+    print("  of which the save of the 1,000-lesson list", listSave);
+    print("  of which reading and writing the 3,650 days", pointsFile);
     ProgramFolder::setRoot(QString());
     return 0;
 }

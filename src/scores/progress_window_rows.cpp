@@ -52,8 +52,7 @@ public:
             painter->drawPixmap(cell.left() + margin, cell.top() + (cell.height() - picture.height()) / 2, picture);
         const QString text = index.data(Qt::DisplayRole).toString();
         if (!text.isEmpty()) {
-            const QVariant colour = index.data(Qt::ForegroundRole);
-            painter->setPen(colour.isValid() ? qvariant_cast<QBrush>(colour).color() : QColor(Qt::black));
+            painter->setPen(column.colour);
             painter->setFont(option.font);
             const QRect area = cell.adjusted(margin, 0, 0, 0);
             const int flags = Qt::AlignVCenter | (column.centred ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -81,8 +80,9 @@ ProgressRows::ProgressRows(ToolWinSetup &setup, const QList<Column> &columns, do
     , m_rowTwips(rowTwips)
     , m_model(new QStandardItemModel(this))
 {
+    // The model joins the view once filled (finish): thousands of rows go in without the
+    // view laying itself out after each one.
     m_model->setColumnCount(int(columns.size()));
-    setModel(m_model);
     setItemDelegate(new RowDelegate(setup, columns, *this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -107,7 +107,13 @@ void ProgressRows::finish(int rows, double topTwips)
 {
     const double r = m_setup.r();
     m_topPixels = m_setup.pixels(topTwips * r);
-    setViewportMargins(0, m_topPixels, 0, 0);
+    if (model() != m_model)
+        setModel(m_model);
+    // The band above the rows is the view's own empty header, so that the rows start
+    // below the window's fixed header; the window's header covers it.
+    m_model->setHorizontalHeaderLabels(QStringList(m_model->columnCount(), QString()));
+    horizontalHeader()->setFixedHeight(m_topPixels);
+    horizontalHeader()->setVisible(m_topPixels > 0);
     verticalHeader()->setDefaultSectionSize(m_setup.pixels(m_rowTwips * r));
     for (int c = 0; c < m_columns.size(); ++c)
         setColumnWidth(c, m_setup.pixels(m_columns.at(c).width * r));

@@ -4,6 +4,7 @@
 // scroll bar moves it inside the viewport.
 #pragma once
 
+#include <QColor>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -27,11 +28,12 @@ public:
         double margin = 0;
         bool centred = false;
         bool dividerAfter = false; // a grey line down its right edge
+        QColor colour = Qt::black; // of its texts
     };
 
     ProgressRows(ToolWinSetup &setup, const QList<Column> &columns, double rowTwips, QWidget *parent);
 
-    // The rows' items (the view's model).
+    // The rows' items; the view shows them from finish() on.
     QStandardItemModel &rowModel() { return *m_model; }
     // The rows filled: the view's design height becomes that of all rows below a band of
     // `topTwips` that the window's fixed header covers.

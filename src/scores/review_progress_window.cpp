@@ -30,7 +30,7 @@ QList<ProgressRows::Column> columns()
 {
     QList<ProgressRows::Column> c{{TitleColumn, 270, false, true}};
     for (int k = 1; k <= ReviewSchedule::ReviewCount; ++k)
-        c.append({CellWidth, 0, true, true});
+        c.append({CellWidth, 0, true, true, QColor(64, 64, 64)});
     c.append({0, 0, false, false}); // the lesson's rate text, never shown
     return c;
 }
@@ -91,6 +91,8 @@ Form33::Form33(Form1 &main, QWidget *owner)
     header->raise();
     m_bar = new ListScrollBar(m_setup, *this, Picture5, Picture2,
                               {{6538, 0}, {6538, 7740}, {6538, 255}, {6525, 0}, {6525, 0}, {6525, 7230}, {7260, 10140}});
+    // The tip of a review cell names its review (columns 1 to 7).
+    Picture2->tipAt = [](const QModelIndex &index, double) { return ReviewSchedule::reviewTip(index.column()); };
     connect(ExitCommand, &ImageButton::clicked, this, &Form33::ExitCommand_Click);
     Form_Load();
 }
@@ -129,10 +131,7 @@ void Form33::ListLoad()
         titleItem->setToolTip(title);
         QList<QStandardItem *> items{titleItem};
         for (int k = 1; k <= ReviewCount; ++k) {
-            auto *cell = new QStandardItem(cellSymbol(row.at(k - 1)));
-            cell->setForeground(QColor(64, 64, 64));
-            cell->setToolTip(reviewTip(k));
-            items << cell;
+            items << new QStandardItem(cellSymbol(row.at(k - 1)));
         }
         items << new QStandardItem(lessonRate ? QStringLiteral("%1%").arg(*lessonRate) : QStringLiteral("0"));
         model.appendRow(items);
@@ -148,8 +147,8 @@ void Form33::ListLoad()
     if (main.StudyListWritable && !main.StudyListBook.isEmpty() && !list.saveForBook(main.StudyListBook, &error))
         NoticeBox::open(this, QStringLiteral("无法保存“setting\\studylist\\%1.dat”：%2").arg(main.StudyListBook, error),
                         QMessageBox::Warning);
-    Picture2->setColumnHidden(RateCol, true);
     Picture2->finish(rows, 330);
+    Picture2->setColumnHidden(RateCol, true);
     if (rows > 0) {
         Label12->setText(QStringLiteral("%1%").arg(rateSum / rows));
         Label12->setAccessibleName(Label12->text());

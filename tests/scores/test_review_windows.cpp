@@ -215,13 +215,17 @@ TEST_F(ReviewWindowsTest, ProgressRecordsMissedReviewsAndShowsTheRate)
     EXPECT_EQ(row(rows, 2), (QStringList{titles[2], "√", "√", "×", blank, blank, blank, blank, "66%"}));
     EXPECT_EQ(w->Label12->text(), QStringLiteral("72%"));
     EXPECT_GT(w->Label12->width(), 10);
-    EXPECT_EQ(rows->model()->index(0, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("第1次复习（初学后当天）"));
-    EXPECT_EQ(rows->model()->index(0, 7).data(Qt::ToolTipRole).toString(), QStringLiteral("第7次复习（初学后第30天）"));
+    EXPECT_EQ(rows->tipAt(rows->model()->index(0, 1), 0), QStringLiteral("第1次复习（初学后当天）"));
+    EXPECT_EQ(rows->tipAt(rows->model()->index(2, 7), 300), QStringLiteral("第7次复习（初学后第30天）"));
+    EXPECT_EQ(rows->tipAt(rows->model()->index(2, 0), 300), QString());
     // The current lesson's row carries the marker; the row is on screen, rows a readable height.
     EXPECT_EQ(w->markedRow(), 0);
     EXPECT_TRUE(rows->model()->index(0, 0).data(ProgressRows::MarkerRole).toBool());
     EXPECT_GE(rows->rowHeight(0), 15);
     EXPECT_FALSE(w->bar().shown());
+    // The first row stands below the fixed column header (300 twips, 20 pixels).
+    const QPoint first = rows->viewport()->mapTo(w->Picture5, rows->visualRect(rows->model()->index(0, 0)).topLeft());
+    EXPECT_GE(first.y(), 20);
 
     // Space closes it.
     QTest::keyClick(w, Qt::Key_Space);
