@@ -30,7 +30,9 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -252,6 +254,15 @@ TEST_F(ReviewWindowsTest, DailyPointsWriteTodayAndListTheDays)
     EXPECT_EQ(rows->model()->index(1, 2).data(Qt::AccessibleTextRole).toString(), QStringLiteral("l0.jpg"));
     EXPECT_EQ(rows->model()->index(0, 2).data(Qt::DecorationRole).value<QPixmap>().size(), QSize(68, 12));
     EXPECT_EQ(row(rows, 3).mid(0, 2), (QStringList{day(0), today}));
+    // The rating's tip by the pointer's place over the picture: zones of 240 twips after the
+    // cell's 555-twip margin and 30 more (x pixels are 15·x twips).
+    const QRect rating = rows->visualRect(rows->model()->index(0, 2));
+    for (const auto &[x, tip] : {std::pair{40, ">=1000"}, {54, ">=1000"}, {55, ">=2000"}, {71, ">=3000"}, {90, ">=5000"}, {103, ">=10000"}}) {
+        QHelpEvent help(QEvent::ToolTip, QPoint(rating.left() + x, rating.center().y()),
+                        rows->viewport()->mapToGlobal(QPoint(rating.left() + x, rating.center().y())));
+        QApplication::sendEvent(rows->viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), QLatin1String(tip)) << x;
+    }
 
     // The exit writes today's points also while the window is open.
     ASSERT_TRUE(QFile::remove(file));
@@ -349,11 +360,21 @@ TEST_F(ReviewWindowsTest, ManyDaysOpenAtTheNewestAndScrollByTheBar)
     EXPECT_DOUBLE_EQ(bar.T(), -500);
 }
 
-TEST_F(ReviewWindowsTest, KeysDoNothingWhileTheBarIsHidden)
+TEST_F(ReviewWindowsTest, TheDemoWeekFitsAndKeysDoNothingWhileTheBarIsHidden)
 {
     m().scores().showForm23();
     Form23 *w = m().scores().form23();
     ASSERT_TRUE(w);
+    // The demo's week: all six ratings, then today.
+    const ProgressRows *rows = w->Picture2;
+    ASSERT_GE(rows->model()->rowCount(), 8);
+    const char *const points[] = {"300", "1200", "2500", "3200", "5600", "0", "11000"};
+    const char *const pictures[] = {"l0.jpg", "l1.jpg", "l2.jpg", "l3.jpg", "l4.jpg", "l0.jpg", "l5.jpg"};
+    for (int n = 0; n < 7; ++n) {
+        EXPECT_EQ(rows->model()->index(n, 1).data().toString(), QLatin1String(points[n]));
+        EXPECT_EQ(rows->model()->index(n, 2).data(Qt::AccessibleTextRole).toString(), QLatin1String(pictures[n]));
+    }
+    EXPECT_EQ(rows->model()->index(rows->model()->rowCount() - 1, 0).data().toString(), day(0));
     ListScrollBar &bar = w->bar();
     EXPECT_FALSE(bar.shown());
     EXPECT_TRUE(bar.EnFaImage->isVisible());
