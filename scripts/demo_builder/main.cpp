@@ -8,6 +8,7 @@
 #include "demo_books.h"
 #include "effect_sounds.h"
 #include "interface_pictures.h"
+#include "review_demo.h"
 #include "lesson_sound.h"
 #include "selfbuilt_lessons.h"
 #include "sentence_tokens.h"
@@ -338,7 +339,8 @@ int main(int argc, char **argv)
     QString studies;
     if (!demoWordStudies(encoded, &studies, &error))
         return fail(error);
-    const QVector<InterfacePicture> pictures = makeInterfacePictures();
+    QVector<InterfacePicture> pictures = makeInterfacePictures();
+    pictures += makeLevelPictures();
     if (!checkPictures(pictures, &error))
         return fail(error);
     LessonSound sound(cache);
@@ -448,6 +450,15 @@ int main(int argc, char **argv)
     for (const InterfacePicture &picture : pictures)
         if (!writeFile(ProgramPath(u"\\Bitmap").add(picture.fileName).prepare(), picture.bytes, &error))
             return fail(error);
+    for (const EncodedBook &book : encoded) {
+        if (book.title != u"日常口语入门")
+            continue;
+        QStringList titles;
+        for (const EncodedLesson &lesson : book.lessons)
+            titles << lesson.title;
+        if (!writeReviewDemo(book.title, titles, QDate::currentDate(), &error))
+            return fail(error);
+    }
     for (const EffectSound &effect : makeEffectSounds())
         if (!writeFile(ProgramPath(u"\\SETTING\\Sound").add(effect.fileName).prepare(), effect.wav, &error))
             return fail(error);
