@@ -8,7 +8,9 @@
 #include "demo_books.h"
 #include "effect_sounds.h"
 #include "interface_pictures.h"
+#include "review_demo.h"
 #include "lesson_sound.h"
+#include "selfbuilt_lessons.h"
 #include "sentence_tokens.h"
 #include "word_dictionary.h"
 
@@ -18,6 +20,7 @@
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
+#include "words/word_dictionary.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -330,10 +333,14 @@ int main(int argc, char **argv)
     QVector<EncodedBook> encoded;
     if (!encodeBooks(books, dictionary, &encoded, &error))
         return fail(error);
+    SelfBuiltBook selfBuilt;
+    if (!loadSelfBuiltBook(assets.filePath(QStringLiteral("demo/selfbuilt.txt")), &selfBuilt, &error))
+        return fail(error);
     QString studies;
     if (!demoWordStudies(encoded, &studies, &error))
         return fail(error);
-    const QVector<InterfacePicture> pictures = makeInterfacePictures();
+    QVector<InterfacePicture> pictures = makeInterfacePictures();
+    pictures += makeLevelPictures();
     if (!checkPictures(pictures, &error))
         return fail(error);
     LessonSound sound(cache);
@@ -403,6 +410,31 @@ int main(int argc, char **argv)
                             lessons))
             return fail(error);
 
+    // The self-built demo lessons, encoded as the add-sentence dialog encodes typed sentences
+    // (no phrase list ships with the demo); like the lists, once written they are the user's.
+    const WordDictionaryText lib(dictionary.libText());
+    for (const SelfBuiltLesson &lesson : selfBuilt.lessons) {
+        const QString number = QString::number(lesson.number);
+        const ResolvedPath file = ProgramPath(u"\\Book").add(selfBuilt.title).add(number, u".dat").prepare();
+        if (!file.ok() || !QFile::exists(file.path))
+            if (!writeFile(file, TextCodec::encodeCp936(selfBuiltLessonText(lesson, lib, WordDictionaryText())), &error))
+                return fail(error);
+        if (!lesson.voice)
+            continue;
+        // An untimed recording of the lesson, for giving its sentences their times.
+        const ResolvedPath mp3Path = ProgramPath(u"\\Sound").add(selfBuilt.title).add(number, u".mp3").prepare();
+        if (mp3Path.ok() && QFile::exists(mp3Path.path))
+            continue;
+        QVector<SpokenSentence> spoken;
+        for (const SentenceEncoder::Texts &pair : lesson.pairs)
+            spoken.append({pair.english, lesson.voice->voice, lesson.voice->wordsPerMinute, lesson.voice->pitch});
+        QByteArray mp3;
+        QVector<SentenceSpan> spans;
+        bool reused = false;
+        if (!sound.make(spoken, &mp3, &spans, &reused, &error) || !writeFile(mp3Path, mp3, &error))
+            return fail(QStringLiteral("%1 %2: %3").arg(selfBuilt.title, number, error));
+    }
+
     // The word study records: written once, after that they are the user's.
     const ResolvedPath wordData = ProgramPath(u"\\SETTING\\WordData.dat").prepare();
     if (!wordData.ok() || !QFile::exists(wordData.path))
@@ -418,6 +450,15 @@ int main(int argc, char **argv)
     for (const InterfacePicture &picture : pictures)
         if (!writeFile(ProgramPath(u"\\Bitmap").add(picture.fileName).prepare(), picture.bytes, &error))
             return fail(error);
+    for (const EncodedBook &book : encoded) {
+        if (book.title != u"日常口语入门")
+            continue;
+        QStringList titles;
+        for (const EncodedLesson &lesson : book.lessons)
+            titles << lesson.title;
+        if (!writeReviewDemo(book.title, titles, QDate::currentDate(), &error))
+            return fail(error);
+    }
     for (const EffectSound &effect : makeEffectSounds())
         if (!writeFile(ProgramPath(u"\\SETTING\\Sound").add(effect.fileName).prepare(), effect.wav, &error))
             return fail(error);

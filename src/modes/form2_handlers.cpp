@@ -190,8 +190,10 @@ void Form2::SenSize_Click(int) {}
 void Form2::WordPoint_Click(int Index) { main.words().wordList().WordPoint_Click(Index); }
 void Form2::LessonFace_Click(int Index)
 {
-    // Item 3 "考试中心"; item 2 "课程复习" opens the review window of the daily points.
-    if (Index == 3)
+    // Item 2 "课程复习", item 3 "考试中心".
+    if (Index == 2)
+        main.scores().showForm24();
+    else if (Index == 3)
         main.scores().openExamCentre();
 }
 void Form2::OpenWin_Click(int Index)

@@ -7,7 +7,7 @@
 #include "platform/media_engine.h"
 #include "platform/notice_box.h"
 #include "playback/playback.h"
-#include "selfbuilt/dialog_parts.h"
+#include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/lesson_edit_rules.h"
 #include "selfbuilt/selfbuilt.h"
 #include "selfbuilt/sentence_encoder.h"
@@ -41,9 +41,7 @@ Form12::Form12(Form1 &main)
     , m_setup(*this, main.DPI, main.WinOrder)
     , m_frame(*this)
 {
-    DialogParts::setUpWindow(*this, QStringLiteral("Form12"), Title);
-    m_setup.setBackgroundFile(QStringLiteral("face04.jpg"));
-    m_setup.setWindowDesign(7950, 5490, ToolWindowFrame::simSun());
+    EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form12"), Title, QStringLiteral("face04.jpg"), 7950, 5490);
 
     IconImage24 = new QLabel(this);
     IconImage24->setScaledContents(true);
@@ -54,17 +52,17 @@ Form12::Form12(Form1 &main)
     ExitCommand = m_frame.makeExitCommand();
     Label2 = ToolWindowFrame::label(QStringLiteral("请在英文句子中需要拆分的位置插入分隔符*"), Qt::black,
                                     ToolWindowFrame::simSun(), this);
-    Text7 = DialogParts::textBox(QStringLiteral("英文句子"), DialogParts::designFont(QStringLiteral("Arial"), 12), this);
+    Text7 = EntryBoxes::box(QStringLiteral("英文句子"), EntryBoxes::designFont(QStringLiteral("Arial"), 12), this);
     Label3 = ToolWindowFrame::label(QStringLiteral("请在中文句子中需要拆分的位置插入分隔符*"), Qt::black,
                                     ToolWindowFrame::simSun(), this);
-    Text9 = DialogParts::textBox(QStringLiteral("中文句子"), DialogParts::designFont(QStringLiteral("新宋体"), 10.5), this);
+    Text9 = EntryBoxes::box(QStringLiteral("中文句子"), EntryBoxes::designFont(QStringLiteral("新宋体"), 10.5), this);
     Label5 = ToolWindowFrame::label(
         QStringLiteral("请点击“朗读”按钮，当朗读至分隔符时点击“语音截取”按钮，然后点击拆分按钮："), Qt::black,
         ToolWindowFrame::simSun(), this);
     Command4 = button(QStringLiteral("朗读"), this);
     Command5 = button(QStringLiteral("语音截取"), this);
     Text10 = new QLineEdit(QStringLiteral("0"), this);
-    Text10->setFont(DialogParts::designFont(QStringLiteral("新宋体"), 9));
+    Text10->setFont(EntryBoxes::designFont(QStringLiteral("新宋体"), 9));
     Text10->setAccessibleName(QStringLiteral("拆分时间"));
     Command3 = button(QStringLiteral("拆分"), this);
     Command2 = button(QStringLiteral("取消"), this);

@@ -14,7 +14,7 @@
 #include "platform/notice_box.h"
 #include "playback/playback.h"
 #include "selfbuilt/course_lists.h"
-#include "selfbuilt/dialog_parts.h"
+#include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/selfbuilt.h"
 
 #include <QComboBox>
@@ -47,28 +47,20 @@ Form14::Form14(Form1 &main)
     , m_setup(*this, main.DPI, main.WinOrder)
     , m_frame(*this)
 {
-    DialogParts::setUpWindow(*this, QStringLiteral("Form14"), Title);
-    m_setup.setBackgroundFile(QStringLiteral("face02.jpg"));
-    m_setup.setWindowDesign(5670, 3165, ToolWindowFrame::simSun());
+    EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form14"), Title, QStringLiteral("face02.jpg"), 5670, 3165);
 
-    const QString frame = QStringLiteral("QFrame { border: 1px solid rgb(152, 179, 205); background: white; }");
-    const auto shape = [this, &frame] {
-        auto *f = new QFrame(this);
-        f->setStyleSheet(frame);
-        return f;
-    };
     IconImage24 = new QLabel(this);
     IconImage24->setScaledContents(true);
     Label1 = ToolWindowFrame::label(Title, Qt::white, ToolWindowFrame::simSun(true), this);
     ExitCommand = m_frame.makeExitCommand();
     Label2_0 = ToolWindowFrame::label(QStringLiteral("请输入当前课本名称："), Qt::black, ToolWindowFrame::simSun(), this);
-    ModeShape1 = shape();
+    ModeShape1 = EntryBoxes::panel(this);
     Text2 = line(QStringLiteral("课本名称"), this);
     Label2_1 = ToolWindowFrame::label(QStringLiteral("请输入当前课程名称："), Qt::black, ToolWindowFrame::simSun(), this);
-    ModeShape0 = shape();
+    ModeShape0 = EntryBoxes::panel(this);
     Text1 = line(QStringLiteral("课程名称"), this);
     Label2_2 = ToolWindowFrame::label(QStringLiteral("课程数："), Qt::black, ToolWindowFrame::simSun(), this);
-    ModeShape2 = shape();
+    ModeShape2 = EntryBoxes::panel(this);
     Combo1 = new QComboBox(this);
     Combo1->setEditable(true);
     Combo1->setFont(ToolWindowFrame::simSun());

@@ -12,7 +12,7 @@
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "reference/reference.h"
-#include "selfbuilt/dialog_parts.h"
+#include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/lesson_edit_rules.h"
 #include "selfbuilt/selfbuilt.h"
 
@@ -39,7 +39,7 @@ const QString Title = QStringLiteral("语音制作");
 
 QPlainTextEdit *shownText(const QString &name, const QFont &font, QWidget *parent)
 {
-    QPlainTextEdit *edit = DialogParts::textBox(name, font, parent);
+    QPlainTextEdit *edit = EntryBoxes::box(name, font, parent);
     edit->setReadOnly(true);
     return edit;
 }
@@ -48,7 +48,7 @@ QPlainTextEdit *shownText(const QString &name, const QFont &font, QWidget *paren
 QLineEdit *timeBox(const QString &name, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
-    edit->setFont(DialogParts::designFont(QStringLiteral("新宋体"), 9));
+    edit->setFont(EntryBoxes::designFont(QStringLiteral("新宋体"), 9));
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}(\\.\\d{0,6})?")), edit));
     edit->setAccessibleName(name);
     return edit;
@@ -68,9 +68,7 @@ Form9::Form9(Form1 &main)
     , m_frame(*this)
     , m_player(std::make_unique<GstEngine>())
 {
-    DialogParts::setUpWindow(*this, QStringLiteral("Form9"), Title);
-    m_setup.setBackgroundFile(QStringLiteral("face05.jpg"));
-    m_setup.setWindowDesign(9630, 6585, ToolWindowFrame::simSun());
+    EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form9"), Title, QStringLiteral("face05.jpg"), 9630, 6585);
 
     const QFont simSun = ToolWindowFrame::simSun();
     Label1 = ToolWindowFrame::label(Title, Qt::white, ToolWindowFrame::simSun(true), this);
@@ -79,9 +77,9 @@ Form9::Form9(Form1 &main)
     Label2->installEventFilter(this);
     Line1 = ToolWindowFrame::underline(this);
     Label3 = ToolWindowFrame::label(QStringLiteral("英文："), Qt::black, simSun, this);
-    Text1 = shownText(QStringLiteral("英文"), DialogParts::designFont(QStringLiteral("Arial"), 12), this);
+    Text1 = shownText(QStringLiteral("英文"), EntryBoxes::designFont(QStringLiteral("Arial"), 12), this);
     Label4 = ToolWindowFrame::label(QStringLiteral("中文："), Qt::black, simSun, this);
-    Text2 = shownText(QStringLiteral("中文"), DialogParts::designFont(QStringLiteral("新宋体"), 10.5), this);
+    Text2 = shownText(QStringLiteral("中文"), EntryBoxes::designFont(QStringLiteral("新宋体"), 10.5), this);
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::Box);
     Label5 = ToolWindowFrame::label(QStringLiteral("开始点："), Qt::black, simSun, this);
