@@ -27,6 +27,7 @@
 #include "fulltext/form32.h"
 #include "scores/scores.h"
 #include "selfbuilt/selfbuilt.h"
+#include "speech/speech.h"
 #include "wordlist/word_list.h"
 #include "words/words.h"
 
@@ -137,7 +138,7 @@ void Form2::SenReadSet_Click(int Index)
     SenReadSet(0).setChecked(Index != 1);
     SenReadSet(1).setChecked(Index == 1);
 }
-void Form2::SenRecSet_Click(int) {}
+void Form2::SenRecSet_Click(int Index) { main.speech().SenRecSet_Click(Index); }
 void Form2::AutoNextLesson_Click()
 {
     // The item has toggled its own mark; the video menu's copy follows, then the captions.
@@ -224,6 +225,10 @@ void Form2::bjk_Click(int Index)
             main.playback().AllReadCom();
         return;
     }
+    if (Index == 2 || Index == 3 || Index == 10) {
+        main.speech().voiceOptions_Click(Index);
+        return;
+    }
     if (Index == 9) {
         main.playback().showEnginePanel(); // "真人语音引擎"
         return;
@@ -265,6 +270,8 @@ void Form2::ytm_Click(int Index)
     // "添加句子"; the course tools of the other items come with the course editor.
     if (Index == 6)
         main.selfbuilt().showForm8();
+    else if (Index == 9)
+        main.speech().showForm7(); // "设置电子语音"
 }
 
 // PenModeSet
