@@ -89,7 +89,7 @@ void Form2::buildFullTextMenu()
         // Designed with both speeds checked; a group holds one, and the reset leaves "常速",
         // the item the lesson player reads its rate from.
         AllSpeedSet(0).setChecked(true);
-        voice.items(bjk, 1, {u"-"_s, u"开启中文朗读"_s, u"中文朗读设置"_s, u"-"_s}, &Form2::bjk_Click);
+        voice.items(bjk, 1, {u"-"_s, u"启用中文朗读"_s, u"中文朗读设置"_s, u"-"_s}, &Form2::bjk_Click);
         checkable(voice.item(bjk, 5, u"句子连续播放"_s, &Form2::bjk_Click));
         voice.submenu(bjk, 6, u"连续播放完成后"_s)
             .options(ReadEnd, 0, {u"停止播放"_s, u"返回首句重新播放"_s, u"跳转下一课"_s}, &Form2::ReadEnd_Click);
