@@ -3,6 +3,8 @@
 #include "window/panel_mouse.h"
 
 #include "app/form1.h"
+#include "exercises/choice_meaning.h"
+#include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
@@ -79,6 +81,8 @@ void PanelMouse::VoiceModePicture_MouseMove()
     }
     main.Picture7(68).hide();
     main.Picture7(74).hide();
+    // The meaning options lose the pointer's highlight.
+    main.exercises().meaningChoice().SelectModePicture_MouseMove();
 }
 
 void PanelMouse::VoiceModePicture_MouseUp(Qt::MouseButton Button)
