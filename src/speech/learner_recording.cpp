@@ -113,8 +113,11 @@ void Speech::RecordStopCommand_Click()
 void Speech::UserVoiceCommand_Click()
 {
     const QString file = recordingFile();
-    if (!file.isEmpty())
-        userVoicePlayer().play(file);
+    if (file.isEmpty())
+        return;
+    // A player of its own for each recording: their formats differ from one to the next.
+    m_userVoice = std::make_unique<EffectSound>();
+    m_userVoice->play(file);
 }
 
 void Speech::SenRecSet_Click(int Index)

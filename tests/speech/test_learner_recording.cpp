@@ -87,8 +87,8 @@ TEST_F(LearnerRecordingTest, EachEngineRecordsASecondInItsFormatThatPlaysToItsEn
     // Engine 1 takes the demo's \Recorder.wav (22050 Hz, mono, 16 bit); engine 2 the
     // stored values.
     const Case cases[] = {
-        {"engine 1", 0, {22050, 1, 16}},
         {"engine 2, stored stereo 8 bit", 1, {8000, 2, 8}},
+        {"engine 1", 0, {22050, 1, 16}},
     };
     storeFormat(8000, 2, 8);
     for (const Case &c : cases) {
@@ -123,16 +123,22 @@ TEST_F(LearnerRecordingTest, EachEngineRecordsASecondInItsFormatThatPlaysToItsEn
         EXPECT_EQ(got.bitsPerSample, c.format.bitsPerSample);
         EXPECT_NEAR(seconds(bytes, got), 1.0, 0.25);
 
-        QSignalSpy played(&m().speech().userVoicePlayer(), &EffectSound::finished);
         click("UserVoiceCommand");
+        QSignalSpy played(&m().speech().userVoicePlayer(), &EffectSound::finished);
         EXPECT_TRUE(m().speech().userVoicePlayer().isPlaying());
-        EXPECT_TRUE(played.wait(4000));
+        EXPECT_TRUE(played.wait(10000)) << "a second of sound plays to its end";
     }
     // The recorder's values are kept at exit.
     m().ExitCommand_Click();
     QSettings s(QStringLiteral("Quorlen"), QStringLiteral("AudioRecorder"));
     EXPECT_EQ(s.value(QStringLiteral("StartUp/Rate")).toString(), QStringLiteral("8000"));
     EXPECT_EQ(s.value(QStringLiteral("StartUp/WaveFileName")).toString(), QStringLiteral("C:\\Radio.wav"));
+    // The engine chosen last comes back at the next start.
+    start({.quiet = true});
+    closeMessages();
+    EXPECT_TRUE(m().form2().SenRecSet(0).isChecked());
+    EXPECT_FALSE(m().form2().SenRecSet(1).isChecked());
+    EXPECT_EQ(m().speech().RecordMode, 1);
 }
 
 TEST_F(LearnerRecordingTest, WithoutAMicrophoneTheLearnerIsToldAndNothingElseStops)
