@@ -7,7 +7,8 @@ QUORLEN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # plugins of its playbin: WAV in -good, MP3 in -libav); the CJK font of the Chinese text;
 # the demo builder's voice, MP3 encoder and decoder (espeak-ng, lame, ffmpeg), lame also
 # for the tests' own MP3s; the dictionary converter's Python, the npm client that fetches
-# its sources and WordNet (python3, npm, wordnet-base).
+# its sources and WordNet (python3, npm, wordnet-base); the voices (flite, espeak-ng) and
+# the recorder's ALSA source.
 QUORLEN_PACKAGES=(
   cmake ninja-build g++ pkg-config libgtest-dev
   qt6-base-dev
@@ -16,6 +17,7 @@ QUORLEN_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-noto-cjk
   espeak-ng lame ffmpeg
+  flite1-dev libespeak-ng-dev gstreamer1.0-alsa
   python3 wordnet-base
 )
 # Debian's npm, unless an npm client is there already (one that came with Node.js).

@@ -1,7 +1,7 @@
 // The effect sounds of SETTING\Sound: short, soft tones and clicks.
 #include "effect_sounds.h"
 
-#include "wave_pcm.h"
+#include "platform/wave_pcm.h"
 
 #include <cmath>
 #include <numbers>

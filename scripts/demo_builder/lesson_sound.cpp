@@ -2,7 +2,7 @@
 // pause after each, encoded as MP3 by lame and checked by decoding it back with ffmpeg.
 #include "lesson_sound.h"
 
-#include "wave_pcm.h"
+#include "platform/wave_pcm.h"
 
 #include "platform/file_io.h"
 

@@ -20,6 +20,7 @@
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
+#include "platform/wave_pcm.h"
 #include "words/word_dictionary.h"
 
 #include <QBuffer>
@@ -440,6 +441,17 @@ int main(int argc, char **argv)
     if (!wordData.ok() || !QFile::exists(wordData.path))
         if (!writeFile(wordData, TextCodec::encodeCp936(studies), &error))
             return fail(error);
+
+    // The learner's recording engine 1 records in the format of \Recorder.wav: 22050 Hz,
+    // mono, 16 bit. A tenth of a second of silence; the program only reads its header.
+    const ResolvedPath recorder = ProgramPath(u"\\Recorder.wav").prepare();
+    if (!recorder.ok() || !QFile::exists(recorder.path)) {
+        PcmMono silence;
+        silence.sampleRate = 22050;
+        silence.samples.assign(2205, 0);
+        if (!writeFile(recorder, WavePcm::write(silence), &error))
+            return fail(error);
+    }
 
     // Word dictionary and book catalogue.
     if (!writeFile(ProgramPath(u"\\SETTING\\lib.dll").prepare(), TextCodec::encodeCp936(dictionary.libText()), &error)

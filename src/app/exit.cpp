@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "library/book_library.h"
 #include "notes/notes.h"
+#include "speech/speech.h"
 
 #include <QCloseEvent>
 #include <QSocketNotifier>
@@ -24,6 +25,7 @@ void Form1::ExitCommand_Click()
         notes().saveLessonNote();
         SetDat();
         SaveWordLib();
+        speech().saveRecorderSettings();
     }
     hide();
     Q_EMIT ended();

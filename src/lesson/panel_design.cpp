@@ -61,8 +61,8 @@ constexpr Item Sentence[] = {
     // The course's reading, over the learner's recording buttons.
     {"VoiceModeCommand(3)", Kind::Button, aboveButton(4), "标准读音", true},
     {"RecordCommand", Kind::Button, button(4), "录音", true},
-    {"RecordStopCommand", Kind::Button, button(4), "停止录音", false},
-    {"UserVoiceCommand", Kind::Button, button(5), "播放录音", true},
+    {"RecordStopCommand", Kind::Button, button(4), "停止", false},
+    {"UserVoiceCommand", Kind::Button, button(5), "您的读音", true},
 };
 
 constexpr Item TextList[] = {

@@ -110,16 +110,14 @@ void SentenceShow::ShowCurrentSentence()
     const QString record = main.BasicLabel.record(main.f);
     splitRecord(record);
     sentenceTexts(record);
-    // A recording of the user's voice that runs is stopped below, once the buttons are set.
-    const bool recording = !panels().button(QStringLiteral("RecordStopCommand")).isHidden();
     panelResets();
     firstAndPreviousButtons();
     chineseLines();
     lessonEndNotices();
     writeCheckReset();
     pauseTimers();
-    if (recording)
-        main.speech().RecordStopCommand_Click();
+    // A recording still running belongs to the sentence left: it ends and is dropped.
+    main.speech().dropRecording();
     closingSteps();
     mergeRecords();
     SetUseNum();

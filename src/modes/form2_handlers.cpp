@@ -139,7 +139,7 @@ void Form2::SenReadSet_Click(int Index)
     SenReadSet(0).setChecked(Index != 1);
     SenReadSet(1).setChecked(Index == 1);
 }
-void Form2::SenRecSet_Click(int) {}
+void Form2::SenRecSet_Click(int Index) { main.speech().SenRecSet_Click(Index); }
 void Form2::AutoNextLesson_Click()
 {
     // The item has toggled its own mark; the video menu's copy follows, then the captions.
@@ -226,6 +226,10 @@ void Form2::bjk_Click(int Index)
         bjk(6).setEnabled(on);
         if (on)
             main.playback().AllReadCom();
+        return;
+    }
+    if (Index == 2 || Index == 3 || Index == 10) {
+        main.speech().voiceOptions_Click(Index);
         return;
     }
     if (Index == 9) {

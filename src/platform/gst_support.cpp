@@ -149,17 +149,26 @@ GstBusPump::~GstBusPump()
 {
     gst_bus_set_sync_handler(m_bus, nullptr, nullptr, nullptr);
     gst_object_unref(m_bus);
+    discard();
 }
 
 bool GstBusPump::onPosted(GstMessage *message)
 {
+    // A dropped message belongs to the handler. Every message is kept here rather than
+    // left on the bus: the bus queues a passed message only after this returns, so a
+    // drain running meanwhile would miss it, and the last message of a stream (its end)
+    // would never be handled.
     if (m_syncHook && m_syncHook(message)) {
-        gst_message_unref(message); // a dropped message belongs to the handler
+        gst_message_unref(message);
         return true;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_waiting.push_back(message);
     }
     if (!m_drainPosted.exchange(true))
         QMetaObject::invokeMethod(this, &GstBusPump::drain, Qt::QueuedConnection);
-    return false;
+    return true;
 }
 
 void GstBusPump::drain()
@@ -168,9 +177,14 @@ void GstBusPump::drain()
     // A handler may delete the owner of this object.
     QPointer<GstBusPump> alive(this);
     while (alive) {
-        GstMessage *message = gst_bus_pop(m_bus);
-        if (!message)
-            break;
+        GstMessage *message = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (m_waiting.empty())
+                break;
+            message = m_waiting.front();
+            m_waiting.pop_front();
+        }
         m_handler(message);
         gst_message_unref(message);
     }
@@ -178,6 +192,11 @@ void GstBusPump::drain()
 
 void GstBusPump::discard()
 {
-    while (GstMessage *message = gst_bus_pop(m_bus))
+    std::deque<GstMessage *> dropped;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        dropped.swap(m_waiting);
+    }
+    for (GstMessage *message : dropped)
         gst_message_unref(message);
 }

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <mutex>
 
 typedef struct _GstBus GstBus;
 typedef struct _GstElement GstElement;
@@ -69,4 +71,7 @@ private:
     Handler m_handler;
     SyncHook m_syncHook;
     std::atomic<bool> m_drainPosted{false};
+    // The messages taken from the bus on the posting thread, in order, until drained.
+    std::mutex m_lock;
+    std::deque<GstMessage *> m_waiting;
 };

@@ -42,6 +42,7 @@ PanelMouse::PanelMouse(Form1 &main)
 
     wireIcons();
     wireTitleLinks();
+    wireVoiceMode();
 }
 
 PanelMouse::~PanelMouse() = default;

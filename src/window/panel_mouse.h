@@ -95,6 +95,11 @@ public:
     void WheelChange1();
     WheelHook &wheel() { return *m_wheel; }
 
+    // --- The word-browse panel's background (voice_mode_mouse.cpp) ---------------------
+    void VoiceModePicture_MouseDown(Qt::MouseButton Button);
+    void VoiceModePicture_MouseMove();
+    void VoiceModePicture_MouseUp(Qt::MouseButton Button);
+
 private:
     // Steps the dispatch tables share.
     bool cardShown() const;
@@ -117,6 +122,7 @@ private:
     void iconWindowDrag(Qt::MouseButtons Button, QPoint pos);
     void wireIcons();
     void wireTitleLinks();
+    void wireVoiceMode();
     // Enters the mini window from a return step; the mini window's own entry takes this
     // over once it exists.
     void enterMiniFromReturn();

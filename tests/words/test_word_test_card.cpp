@@ -509,3 +509,36 @@ TEST_F(WordTestCardTest, TheSentencePanelsStandardReadingPlaysTheSentence)
 }
 
 } // namespace
+
+// A left press on the panel's background steps on only once the covered meaning was
+// uncovered; a right press opens "跟读对比" and hides the return prompt.
+TEST_F(WordTestCardTest, APressOnThePanelStepsOnOnceTheMeaningWasUncovered)
+{
+    ASSERT_NO_FATAL_FAILURE(markTwoWords());
+    ASSERT_NO_FATAL_FAILURE(startInWordBrowse());
+    chooseView(1); // "点出词义"
+    w().WordView();
+    QWidget *panel = panels().VoiceModePicture;
+    QPoint background(-1, -1);
+    for (int y = panel->height() - 5; y > 0 && background.x() < 0; y -= 7)
+        for (int x = 5; x < panel->width(); x += 7)
+            if (!panel->childAt(x, y)) {
+                background = QPoint(x, y);
+                break;
+            }
+    ASSERT_GE(background.x(), 0);
+    const QString first = w().CurrentWord;
+    QTest::mouseClick(panel, Qt::LeftButton, {}, background);
+    EXPECT_EQ(w().CurrentWord, first) << "the meaning is still covered";
+    click(label(144));
+    QTest::mouseClick(panel, Qt::LeftButton, {}, background);
+    EXPECT_NE(w().CurrentWord, first);
+
+    QMenu *menu = m().form2().RecordSet;
+    m().Picture7(63).show();
+    QTest::mousePress(panel, Qt::RightButton, {}, background);
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000));
+    EXPECT_TRUE(m().Picture7(63).isHidden());
+    menu->close();
+    QTest::mouseRelease(panel, Qt::RightButton, {}, background);
+}

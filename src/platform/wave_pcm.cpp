@@ -1,5 +1,5 @@
 // 16-bit mono PCM and its WAV file form.
-#include "wave_pcm.h"
+#include "platform/wave_pcm.h"
 
 #include <QtEndian>
 
@@ -27,6 +27,28 @@ void put16(QByteArray &out, quint16 v)
 } // namespace
 
 namespace WavePcm {
+
+bool readFormat(const QByteArray &wav, WaveFormat *format)
+{
+    const char *d = wav.constData();
+    const qsizetype n = wav.size();
+    if (n < 12 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0)
+        return false;
+    for (qsizetype pos = 12; pos + 8 <= n;) {
+        const qsizetype size = le32(d + pos + 4);
+        const qsizetype body = pos + 8;
+        if (std::memcmp(d + pos, "fmt ", 4) == 0) {
+            if (size < 16 || body + 16 > n || le16(d + body) != 1)
+                return false;
+            format->channels = le16(d + body + 2);
+            format->sampleRate = int(le32(d + body + 4));
+            format->bitsPerSample = le16(d + body + 14);
+            return true;
+        }
+        pos = body + size + (size & 1);
+    }
+    return false;
+}
 
 bool read(const QByteArray &wav, PcmMono *pcm, QString *error)
 {
