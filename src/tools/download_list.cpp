@@ -1,0 +1,48 @@
+// The download list of a lesson's missing sounds.
+#include "tools/download_list.h"
+
+#include "platform/number_text.h"
+#include "platform/program_folder.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QStringView>
+
+namespace DownloadList {
+
+List build(const QString &lessonText, int lessonIndex, const std::function<bool(const QString &)> &hasSound)
+{
+    List list;
+    list.text = u'|' + NumberText::str(lessonIndex) + QStringLiteral(".mp3|");
+    QSet<QStringView> listed;
+    qsizetype from = 0; // the opening "*" stands for the first separator
+    for (;;) {
+        const qsizetype next = lessonText.indexOf(u'$', from + 1);
+        if (next < 0)
+            break;
+        const QStringView piece = QStringView(lessonText).mid(from + 1, next - from - 1);
+        from = next;
+        if (piece.isEmpty())
+            continue;
+        const QChar c = piece.at(0).toLower();
+        if (c < u'a' || c > u'z' || listed.contains(piece))
+            continue;
+        listed.insert(piece);
+        const QString word = piece.toString();
+        if (!ProgramFolder::isSafeComponent(word)) {
+            list.unnamed.append(word);
+            continue;
+        }
+        if (!hasSound(word))
+            list.text += word + QStringLiteral(".wav|");
+    }
+    return list;
+}
+
+bool storeHas(const QString &word)
+{
+    const ResolvedPath path = ProgramPath(u"\\Word").add(word.left(1)).add(word, u".wav").find();
+    return path.ok() && QFileInfo::exists(path.path);
+}
+
+} // namespace DownloadList
