@@ -6,7 +6,8 @@
 //
 // The split is timed alone (one forward scan, nothing written) and with its entry files
 // written into a temporary folder; the word-list tools read \SETTING\lib.dll of the
-// program folder.
+// program folder, or a made-up dictionary of 31,000 entries (one in ten a phrase) when
+// that one is smaller.
 #include "bench_figures.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -91,8 +92,15 @@ int main(int argc, char **argv)
     }
     print("split, entry files written", written);
 
-    const QString dictionary = FileIo::readText(ProgramFolder::path(u"\\SETTING\\lib.dll"));
-    std::printf("word dictionary: %lld entries\n", qlonglong(dictionary.count(u'[')));
+    QString dictionary = FileIo::readText(ProgramFolder::path(u"\\SETTING\\lib.dll"));
+    const bool shipped = dictionary.count(u'[') >= 31000;
+    if (!shipped) {
+        dictionary = QStringLiteral("$");
+        for (int i = 0; i < 31000; ++i)
+            dictionary += word(i) + (i % 10 == 0 ? QStringLiteral(" up") : QString()) + QStringLiteral("[wɜːd]n. 词$");
+    }
+    std::printf("word dictionary: %lld entries (%s)\n", qlonglong(dictionary.count(u'[')),
+                shipped ? "the program folder's" : "made up");
     BenchFigures::Timings bare, level, phrases;
     for (int r = 0; r < rounds; ++r) {
         bare.measure([&] { WordListTools::bareWords(dictionary); });
@@ -106,7 +114,10 @@ int main(int argc, char **argv)
     const QString lessonText = lesson(200);
     BenchFigures::Timings download;
     for (int r = 0; r < rounds; ++r)
-        download.measure([&] { DownloadList::build(lessonText, 1, DownloadList::storeHas); });
+        download.measure([&] {
+            DownloadList::Store store;
+            DownloadList::build(lessonText, 1, [&store](const QString &w) { return store.has(w); });
+        });
     print("nct, 200 sentences", download);
 
     // The extract and report membership of a long run: 20,000 entries already gathered.

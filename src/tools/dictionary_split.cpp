@@ -1,10 +1,11 @@
 // The dictionary split, one forward scan over the source.
 #include "tools/dictionary_split.h"
 
-#include "platform/file_io.h"
 #include "platform/program_folder.h"
+#include "platform/text_codec.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -21,6 +22,25 @@ QStringView titleOf(QStringView block)
     if (bracket <= TitleOffset)
         return {};
     return block.mid(TitleOffset, bracket - TitleOffset);
+}
+
+// A new entry file: written under a temporary name and renamed, so a file of the final name
+// is always whole and a split that stops half-way is simply run again. Each file is new, so
+// there is no old content to keep safe on disk, and twenty thousand of them are written
+// without a sync each.
+bool writeNewFile(const QString &path, const QByteArray &bytes)
+{
+    const QString part = path + QStringLiteral(".part");
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written || !QFile::rename(part, path)) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -62,7 +82,7 @@ Result write(QStringView source, const QString &folder)
             ++result.existing;
             return;
         }
-        if (FileIo::writePlainText(path, block.text.toString() + QStringLiteral("\r\n")))
+        if (writeNewFile(path, TextCodec::encodeCp936(block.text.toString() + QStringLiteral("\r\n"))))
             ++result.written;
         else
             result.failed.append(QDir::toNativeSeparators(path));

@@ -4,7 +4,7 @@
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QSet>
 #include <QStringView>
 
@@ -39,10 +39,22 @@ List build(const QString &lessonText, int lessonIndex, const std::function<bool(
     return list;
 }
 
-bool storeHas(const QString &word)
+bool Store::has(const QString &word)
 {
-    const ResolvedPath path = ProgramPath(u"\\Word").add(word.left(1)).add(word, u".wav").find();
-    return path.ok() && QFileInfo::exists(path.path);
+    const QString letter = word.left(1);
+    if (!ProgramFolder::isSafeComponent(letter))
+        return false;
+    const QString key = letter.toCaseFolded();
+    auto folder = m_folders.find(key);
+    if (folder == m_folders.end()) {
+        QSet<QString> names;
+        const ResolvedPath dir = ProgramPath(u"\\Word").add(letter).find();
+        if (dir.ok())
+            for (const QString &name : QDir(dir.path).entryList(QDir::Files))
+                names.insert(name.toCaseFolded());
+        folder = m_folders.insert(key, names);
+    }
+    return folder->contains((word + QStringLiteral(".wav")).toCaseFolded());
 }
 
 } // namespace DownloadList

@@ -2,6 +2,8 @@
 // whose word sound the store lacks, once, in the order of first occurrence.
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +23,16 @@ struct List
 // after the last "$" is not examined.
 List build(const QString &lessonText, int lessonIndex, const std::function<bool(const QString &)> &hasSound);
 
-// Whether the word-sound store of the program folder has the word's sound.
-bool storeHas(const QString &word);
+// Whether the word-sound store of the program folder has the word's sound: each letter
+// folder is read once, and names match without regard to letter case, as the program
+// folder's paths do.
+class Store
+{
+public:
+    bool has(const QString &word);
+
+private:
+    QHash<QString, QSet<QString>> m_folders; // folded letter -> folded file names
+};
 
 } // namespace DownloadList

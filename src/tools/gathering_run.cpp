@@ -69,7 +69,9 @@ void Tools::cnk()
 void Tools::nct()
 {
     Form1 &main = m_main;
-    const DownloadList::List list = DownloadList::build(main.lesson().LessonData, main.LastLessonIndex, DownloadList::storeHas);
+    DownloadList::Store store;
+    const DownloadList::List list = DownloadList::build(main.lesson().LessonData, main.LastLessonIndex,
+                                                        [&store](const QString &word) { return store.has(word); });
     const ProgramPath files(u"\\downloadfile.dat");
     const ProgramPath book(u"\\downloadlesson.dat");
     // Neither list replaces one that is there: both are checked before either is written.
