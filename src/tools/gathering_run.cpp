@@ -41,7 +41,6 @@ void Tools::cnk()
     const auto speak = [](const QString &) { return false; };
     const Gathering::Run run = Gathering::gather(Gathering::sentenceHeadwords(main.BasicLabel.record(main.f)),
                                                  main.words().WordData, known, where, speak);
-    Unspoken = run.unspoken;
 
     // On to the next sentence, or the lesson-end step at the last one.
     RepeatLoop &loop = main.playback().loop();

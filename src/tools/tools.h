@@ -42,9 +42,6 @@ public:
     void c15();
     void c16();
 
-    // The words of the last cnk run that had no recording and could not be spoken.
-    QStringList Unspoken;
-
 private:
     // A message box over the developer window (or the main window when it is hidden).
     void say(const QString &text);

@@ -6,6 +6,7 @@
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
 #include "lesson/lesson_view.h"
+#include "notes/notes.h"
 #include "library/book_library.h"
 #include "library/book_tree_model.h"
 #include "library/book_tree_view.h"
@@ -15,9 +16,11 @@
 #include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 #include "words/form4.h"
+#include "words/selector_window.h"
 #include "words/words.h"
 
 #include "demo_form.h"
+#include "lesson_builders.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +275,58 @@ TEST_F(ToolsWindowTest, GatheringCopiesRecordingsAndReportsWordsWithoutMeaning)
     EXPECT_FALSE(report.contains(QStringLiteral("morning[]")));
     const QStringList said = takeMessages();
     EXPECT_TRUE(said.contains(QStringLiteral("dd"))) << "the run ends with the batch clearing";
+}
+
+TEST_F(ToolsWindowTest, WordChecksAndTheKeySentenceView)
+{
+    using LessonBuilders::record;
+    QStringList records = {
+        record(QStringLiteral("^It$it$$$$$^'^s$s$$$$$^ ^late$late$$$$$^.^"), QStringLiteral("晚了。")),
+        record(QStringLiteral("^A$a$$$$$^ ^well-known$well-known$$$$$^ ^place$place$$$$$^.^"), QStringLiteral("名地。")),
+        record(QStringLiteral("^it$it$◆$$$$^'^s$s$$$$$^ ^fine$fine$$$$$^.^"), QStringLiteral("好。")),
+        record(QStringLiteral("^Look at$look at$$$$$^ ^it$it$$$$$^.^"), QStringLiteral("看。")),
+    };
+    for (QString &r : records)
+        r = RecordFields::withField(r, SentenceRecord::StudyCount, QStringLiteral("2"));
+    records[1] = SentenceRecord::withKeyMark(records[1]);
+    ASSERT_TRUE(LessonFile::save(LessonFile::location(Starter, 1).path(), LessonFile::join(records)));
+    startAt(79);
+    Form4 &tools = openTools();
+
+    const struct {
+        const char *button;
+        QStringList said;
+    } checks[] = {
+        {"Form1.c15", {QStringLiteral("1")}},
+        {"Form1.c16", {QStringLiteral("2 well-known"), QStringLiteral("4 Look at")}},
+    };
+    for (const auto &c : checks) {
+        click(tools, QString::fromLatin1(c.button));
+        QStringList said = takeMessages();
+        said.sort();
+        EXPECT_EQ(said, c.said) << c.button;
+    }
+
+    click(tools, QStringLiteral("Form1.C11"));
+    EXPECT_EQ(form->f, 4);
+    Form18 *selector = form->words().form18();
+    ASSERT_TRUE(selector);
+    EXPECT_TRUE(selector->isVisible());
+    const QRect screen = selector->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(selector->frameGeometry().topLeft())) << "the selector is kept on the screen";
+    EXPECT_LE(selector->frameGeometry().right(), screen.right() + 1);
+    selector->close();
+
+    // Only the key sentence shown: the tools still change and write every sentence.
+    form->BasicLabel = ShownRecords::filtered(form->BasicLabel.wholeLesson(), QList<int>{2});
+    form->notes().ShowLessonMode = 1;
+    click(tools, QStringLiteral("Form1.ClearToData"));
+    const QStringList after = lessonRecords(1);
+    ASSERT_EQ(after.size(), 4);
+    for (const QString &r : after)
+        EXPECT_EQ(RecordFields::field(r, SentenceRecord::StudyCount), QString());
+    EXPECT_TRUE(SentenceRecord::isKeySentence(after[1]));
+    EXPECT_EQ(form->BasicLabel.record(1), after[1]) << "the shown record is the whole lesson's";
 }
 
 } // namespace
