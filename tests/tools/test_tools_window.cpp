@@ -11,6 +11,7 @@
 #include "library/book_tree_model.h"
 #include "library/book_tree_view.h"
 #include "platform/file_io.h"
+#include "scores/scores.h"
 #include "platform/text_codec.h"
 #include "tools/tools.h"
 #include "window/panel_mouse.h"
@@ -170,6 +171,48 @@ TEST_F(ToolsWindowTest, BatchClearsEveryLessonOnceFromTheOpenOne)
     EXPECT_EQ(form->NodeIndex, 80) << "the run ends on the lesson it started from";
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("dd")});
+}
+
+TEST_F(ToolsWindowTest, BatchDuringAnExamClearsTheOpenLessonAndStops)
+{
+    for (int lesson = 1; lesson <= 3; ++lesson)
+        markStudied(lesson);
+    startAt(80);
+    form->scores().ExamBarVisible = true;
+    Form4 &tools = openTools();
+    click(tools, QStringLiteral("Form1.ClearLesson"));
+    EXPECT_EQ(RecordFields::field(lessonRecords(2).value(1), SentenceRecord::StudyCount), QString());
+    EXPECT_EQ(RecordFields::field(lessonRecords(3).value(1), SentenceRecord::StudyCount), QStringLiteral("4"))
+        << "next lesson refused: the run stops";
+    EXPECT_TRUE(form->isVisible());
+    QStringList said = takeMessages();
+    said.sort();
+    EXPECT_EQ(said, (QStringList{QStringLiteral("dd"), QStringLiteral("考试模式中不能进入下一课")})) << "its message once";
+    form->scores().ExamBarVisible = false;
+}
+
+TEST_F(ToolsWindowTest, MigrationWritesWideTokensAndTheCoursewareField)
+{
+    using LessonBuilders::record;
+    const QStringList records = {
+        record(QStringLiteral("^Good$good$$^ ^day$day$◆$^.^"), QStringLiteral("你好。"), QStringLiteral("0.5"),
+               QStringLiteral("2.5"), {QStringLiteral("动画}")}),
+        record(QStringLiteral("^Bye$bye$$^.^"), QStringLiteral("再见。"), QStringLiteral("3"), QStringLiteral("4"),
+               {QStringLiteral("}}")}),
+    };
+    ASSERT_TRUE(LessonFile::save(LessonFile::location(Starter, 1).path(), LessonFile::join(records)));
+    startAt(79);
+    Form4 &tools = openTools();
+    click(tools, QStringLiteral("Command8"));
+    const QByteArray written = bytes(QDir(home).relativeFilePath(LessonFile::location(Starter, 1).path()));
+    EXPECT_TRUE(written.startsWith("*^Good$good$$$$^")) << "plain text, the tokens widened";
+    const QStringList after = lessonRecords(1);
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(RecordFields::field(after[0], 1), QStringLiteral("^Good$good$$$$^ ^day$day$◆$$$^.^"));
+    EXPECT_EQ(RecordFields::field(after[0], 5), QStringLiteral("动画"));
+    EXPECT_EQ(RecordFields::field(after[0], 17), QStringLiteral("}"));
+    EXPECT_EQ(RecordFields::field(after[1], 17), QStringLiteral("}}"));
+    EXPECT_EQ(form->BasicLabel.record(1), after[0]) << "a later save keeps the migration";
 }
 
 TEST_F(ToolsWindowTest, LessonToolsRunTwiceChangeNothingTheSecondTime)
