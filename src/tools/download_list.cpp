@@ -3,6 +3,7 @@
 
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
+#include "tools/record_tools.h"
 
 #include <QDir>
 #include <QSet>
@@ -22,10 +23,7 @@ List build(const QString &lessonText, int lessonIndex, const std::function<bool(
             break;
         const QStringView piece = QStringView(lessonText).mid(from + 1, next - from - 1);
         from = next;
-        if (piece.isEmpty())
-            continue;
-        const QChar c = piece.at(0).toLower();
-        if (c < u'a' || c > u'z' || listed.contains(piece))
+        if (!RecordTools::startsWithLetter(piece) || listed.contains(piece))
             continue;
         listed.insert(piece);
         const QString word = piece.toString();

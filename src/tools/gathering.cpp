@@ -3,6 +3,7 @@
 
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
+#include "tools/record_tools.h"
 #include "tools/tool_paths.h"
 #include "words/phrase_split.h"
 
@@ -13,14 +14,6 @@ namespace Gathering {
 namespace {
 
 const QString NoMeaning = QStringLiteral("暂无解释");
-
-bool startsWithLetter(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    const QChar c = text.at(0).toLower();
-    return c >= u'a' && c <= u'z';
-}
 
 // \Word\<c>\<word>.wav and F\voice\<c>\<word>.wav; \Dic\<c>\<word>.txt and D\Word\<c>\<word>.txt.
 ProgramPath storeSound(const QString &word) { return ProgramPath(u"\\Word").add(word.left(1)).add(word, u".wav"); }
@@ -67,7 +60,7 @@ QStringList sentenceHeadwords(const QString &record)
     QStringList out;
     const QString english = RecordFields::field(record, SentenceRecord::English);
     for (const QString &token : english.split(u'^', Qt::SkipEmptyParts)) {
-        if (startsWithLetter(token.section(u'$', 0, 0)))
+        if (RecordTools::startsWithLetter(token.section(u'$', 0, 0)))
             out.append(token.section(u'$', 1, 1));
     }
     return out;

@@ -16,15 +16,15 @@ bool hasField(const QString &record, int k)
     return RecordFields::separatorPosition(record, k) >= 0;
 }
 
-bool isLetterStart(const QString &text)
+} // namespace
+
+bool startsWithLetter(QStringView text)
 {
     if (text.isEmpty())
         return false;
     const QChar c = text.at(0).toLower();
     return c >= u'a' && c <= u'z';
 }
-
-} // namespace
 
 Edit clearedStudyData(const QString &record)
 {
@@ -114,7 +114,7 @@ QStringList phraseReports(const QStringList &records)
         const QString english = RecordFields::field(record, SentenceRecord::English);
         for (const QString &token : english.split(u'^', Qt::SkipEmptyParts)) {
             const QString surface = token.section(u'$', 0, 0);
-            if (!isLetterStart(surface) || !(surface.contains(u'-') || surface.contains(u' ')))
+            if (!startsWithLetter(surface) || !(surface.contains(u'-') || surface.contains(u' ')))
                 continue;
             qsizetype n = 0;
             while (n < records.size() && !records.at(n).contains(surface))

@@ -5,8 +5,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace RecordTools {
+
+// A word, to the tools: a text whose first character, made lower case, is a letter a-z.
+bool startsWithLetter(QStringView text);
 
 // A record with a new text, or the old one when it had too few fields for the change.
 struct Edit
