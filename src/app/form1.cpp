@@ -27,6 +27,7 @@
 #include "selfbuilt/form6.h"
 #include "selfbuilt/selfbuilt.h"
 #include "speech/speech.h"
+#include "tools/tools.h"
 #include "video/video.h"
 #include "window/view_fonts.h"
 #include "window/panel_mouse.h"
@@ -119,6 +120,7 @@ Form1::Form1(QWidget *parent)
     , m_selfbuilt(std::make_unique<SelfBuilt>(*this))
     , m_reference(std::make_unique<Reference>(*this))
     , m_bookLibrary(std::make_unique<BookLibrary>(*this))
+    , m_tools(std::make_unique<Tools>(*this))
 {
     // The start-up sets the icon (Form_Load step 2); its file is decoded meanwhile.
     WindowIcon::prepare(Startup::iconPath());

@@ -41,6 +41,7 @@ class Reference;
 class Scores;
 class SelfBuilt;
 class Speech;
+class Tools;
 class Video;
 class ViewFonts;
 class WindowChrome;
@@ -169,6 +170,7 @@ public:
     SelfBuilt &selfbuilt() { return *m_selfbuilt; }
     Reference &reference() { return *m_reference; }
     BookLibrary &bookLibrary() { return *m_bookLibrary; }
+    Tools &tools() { return *m_tools; }
 
     // --- Procedures ---------------------------------------------------------------------
     // Writes every setting to \SETTING\SetFile.dat (settings_writer.cpp).
@@ -265,6 +267,7 @@ private:
     std::unique_ptr<SelfBuilt> m_selfbuilt;
     std::unique_ptr<Reference> m_reference;
     std::unique_ptr<BookLibrary> m_bookLibrary;
+    std::unique_ptr<Tools> m_tools;
 
     QStringList m_startupProblems;
     QPointer<QMessageBox> m_startupMessage;

@@ -19,7 +19,6 @@ WordLists WordLists::read()
     WordLists lists;
     for (int n = 1; n <= 5; ++n)
         lists.WordLevel[n - 1] = readWhole(QStringLiteral("\\SETTING\\Level\\") + NumberText::str(n) + QStringLiteral(".dat"));
-    lists.strSend = readWhole(QStringLiteral("\\DICTSRC.da3"));
     lists.WordData = readWhole(QStringLiteral("\\SETTING\\lib.dll"));
     for (int n = 1; n <= 7; ++n) {
         lists.WordSort[n - 1] = readWhole(QStringLiteral("\\SETTING\\Level\\S") + NumberText::str(n) + QStringLiteral(".dat"));
@@ -28,4 +27,9 @@ WordLists WordLists::read()
     }
     lists.wbr = readWhole(QStringLiteral("\\SETTING\\wg.dll"));
     return lists;
+}
+
+QString WordLists::strSend()
+{
+    return readWhole(QStringLiteral("\\DICTSRC.da3"));
 }

@@ -1,5 +1,6 @@
 // The word lists that Form4's load reads once per run: the frequency lists, the exam grade
-// lists, the word dictionary, the phrase list and the authoring tools' source text.
+// lists, the word dictionary and the phrase list; the authoring tools' source text is read
+// when the dictionary split runs.
 #pragma once
 
 #include <QString>
@@ -15,9 +16,10 @@ struct WordLists
     std::array<QString, 7> WordSort;
     QString WordData; // the main window's word dictionary, \SETTING\lib.dll
     QString wbr;      // the phrase list of the sentence encoders, \SETTING\wg.dll
-    QString strSend;  // source text of the authoring tools, \DICTSRC.da3
 
     // Reads every file whole as text (code page 936); a missing, empty or unreadable file
     // leaves its member empty and the others are still read.
     static WordLists read();
+    // Form4.strSend: the dictionary source \DICTSRC.da3, read whole (empty when missing).
+    static QString strSend();
 };

@@ -6,6 +6,7 @@
 #include "data/record_fields.h"
 #include "platform/vb_timer.h"
 #include "playback/deferred_widgets.h"
+#include "tools/tools.h"
 
 #include <array>
 
@@ -73,7 +74,7 @@ constexpr std::array<DeferredTimerDesign, DeferredTimerCount> Table = {{
     {300, K::Unused},    // 55
     {1000, K::Unused},   // 56
     {500, K::Unused},    // 57
-    {10, K::Unused},     // 58
+    {10, K::OneShot},    // 58 the word-sound gathering of the sentence (cnk)
     {500, K::Unused},    // 59
 }};
 
@@ -165,6 +166,7 @@ void DeferredActions::Timer25_Timer(int index)
     case 44: fillLetterStep(); break;
     case 45: fillInFinished(); break;
     case 46: studyCount(); break;
+    case 58: main.tools().cnk(); break;
     case 47: studyCountMessage(); break;
     case 48: wordOrderTip(); break;
     case 49: freeSpellingTip(); break;

@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "reference/reference.h"
+#include "tools/tools.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
 
@@ -132,6 +133,7 @@ QMenu &PanelMouse::MoreSoftware()
         voicePack->setObjectName(QStringLiteral("DownLoadLesson"));
         QObject::connect(voicePack, &QAction::triggered, &main, [this] { DownLoadLesson_Click(); });
         m_moreSoftware->addAction(QStringLiteral("访问主页"));
+        main.tools().addMenuItem(*m_moreSoftware);
     }
     return *m_moreSoftware;
 }

@@ -8,7 +8,11 @@
 #include <QWidget>
 
 class Form1;
+class QLabel;
+class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
+class QPushButton;
 
 class Form4 : public QWidget
 {
@@ -23,7 +27,7 @@ public:
     // the two score-display menus their radio look.
     void Form_Load();
 
-    // The level, grade and phrase lists (WordLevel1 to 5, WordSort1 to 7, wbr, strSend).
+    // The level, grade and phrase lists (WordLevel1 to 5, WordSort1 to 7, wbr).
     WordLists lists;
 
     QMenu *ModeWin = nullptr;  // "单项成绩"
@@ -38,6 +42,30 @@ public:
     void SetModeWinRadio(QAction &item, int position);
     void SetTestListRadio(QAction &item, int position);
 
+    // --- The developer window (form4_buttons.cpp) ---------------------------------------
+    // Builds the buttons and boxes in a plain grid, once; the window is shown only from
+    // "开发工具".
+    void makeButtons();
+    // The eight list buttons: the dictionary split, the bare word lists, the phrase list,
+    // the title list and its reversal, and the record migration of the open lesson.
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+
+    QPlainTextEdit *Text3 = nullptr; // the title list
+    QPlainTextEdit *Text4 = nullptr; // the reversed title list
+    QLabel *SenCountLabel = nullptr; // titles counted by Command7
+    QLineEdit *Text1_5 = nullptr;    // the role names of kvs (the main window's Text1(5))
+
 private:
+    QPushButton *button(const QString &caption, const QString &name);
+    // A message box over this window, titled like the main window.
+    void say(const QString &text);
+
     Form1 &main;
 };

@@ -32,7 +32,7 @@ TEST_F(WordListFiles, EveryFileIsReadWhole)
         EXPECT_EQ(lists.WordSort[n - 1], QStringLiteral("$sort%1$").arg(n)) << n;
     EXPECT_EQ(lists.WordData, dictionary) << "IPA outside GBK and line breaks survive";
     EXPECT_EQ(lists.wbr, u8("$look after$照顾$"));
-    EXPECT_EQ(lists.strSend, QStringLiteral("source"));
+    EXPECT_EQ(WordLists::strSend(), QStringLiteral("source")) << "the dictionary source is read when asked for";
 }
 
 TEST_F(WordListFiles, MissingFilesReadEmpty)
@@ -48,7 +48,7 @@ TEST_F(WordListFiles, MissingFilesReadEmpty)
         EXPECT_TRUE(lists.WordSort[n].isEmpty()) << n;
     EXPECT_TRUE(lists.WordData.isEmpty());
     EXPECT_TRUE(lists.wbr.isEmpty());
-    EXPECT_TRUE(lists.strSend.isEmpty());
+    EXPECT_TRUE(WordLists::strSend().isEmpty());
 }
 
 } // namespace

@@ -66,7 +66,7 @@ constexpr ElementRow Elements[] = {
     {48, 50, K::OneShot},    {49, 10, K::OneShot},    {50, 30, K::OneShot},
     {51, 100, K::OneShot},   {52, 100, K::OneShot},   {53, 300, K::OneShot},
     {54, 1000, K::Unused},   {55, 300, K::Unused},    {56, 1000, K::Unused},
-    {57, 500, K::Unused},    {58, 10, K::Unused},     {59, 500, K::Unused},
+    {57, 500, K::Unused},    {58, 10, K::OneShot},    {59, 500, K::Unused},
 };
 
 // The main window over an empty program folder in a temporary directory, not started.

@@ -1,0 +1,92 @@
+// cnk and nct: the word sounds and entry texts of the current sentence gathered, and the
+// download list of the lesson's missing sounds.
+#include "tools/tools.h"
+
+#include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "platform/file_io.h"
+#include "platform/number_text.h"
+#include "playback/playback.h"
+#include "playback/repeat_loop.h"
+#include "tools/download_list.h"
+#include "tools/gathering.h"
+#include "tools/tool_paths.h"
+#include "words/words.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+QString readTool(const ProgramPath &path)
+{
+    return FileIo::readText(path.path());
+}
+
+ProgramPath reportFile() { return ToolPaths::drive(u'D').fixed(u"mds.dat"); }
+ProgramPath extractFile() { return ToolPaths::drive(u'F').fixed(u"1.dat"); }
+
+} // namespace
+
+void Tools::cnk()
+{
+    Form1 &main = m_main;
+    const QString report = readTool(reportFile());
+    const QString extract = readTool(extractFile());
+    Gathering::Known known = Gathering::known(extract, report);
+    const QString where = main.Label1(1).text() + QStringLiteral("第") + NumberText::str(main.f) + QStringLiteral("句");
+    // The voice that writes a word's sound into the store (the speech window's
+    // Command1_Click) comes with the voices; until then no sound is made for a word
+    // without a recording, and the word is listed.
+    const auto speak = [](const QString &) { return false; };
+    const Gathering::Run run = Gathering::gather(Gathering::sentenceHeadwords(main.BasicLabel.record(main.f)),
+                                                 main.words().WordData, known, where, speak);
+
+    // On to the next sentence, or the lesson-end step at the last one.
+    RepeatLoop &loop = main.playback().loop();
+    if (loop.SenNextCommand && loop.SenNextCommand->isEnabled())
+        loop.SenNextCommand_Click();
+    else
+        loop.SenBegainCommand_Click();
+
+    // Both files are appended to, so a restart loses nothing gathered before.
+    QStringList problems;
+    QString error;
+    if (!run.reportAdded.isEmpty() && !ToolPaths::appendPlain(reportFile(), run.reportAdded, QString(), &error))
+        problems.append(error);
+    if (!ToolPaths::appendPlain(extractFile(), run.extractAdded, QStringLiteral("$"), &error))
+        problems.append(error);
+    if (!run.unspoken.isEmpty())
+        problems.append(QStringLiteral("无录音，未生成语音：") + run.unspoken.join(QStringLiteral("，")));
+    if (!run.unnamed.isEmpty())
+        problems.append(QStringLiteral("不能用作文件名，已跳过：") + run.unnamed.join(QStringLiteral("，")));
+    if (!problems.isEmpty())
+        say(problems.join(u'\n'));
+    Command3_Click();
+}
+
+void Tools::nct()
+{
+    Form1 &main = m_main;
+    DownloadList::Store store;
+    const DownloadList::List list = DownloadList::build(main.lesson().LessonData, main.LastLessonIndex,
+                                                        [&store](const QString &word) { return store.has(word); });
+    const ProgramPath files(u"\\downloadfile.dat");
+    const ProgramPath book(u"\\downloadlesson.dat");
+    // Neither list replaces one that is there: both are checked before either is written.
+    for (const ProgramPath *path : {&files, &book}) {
+        const ResolvedPath at = path->find();
+        if (at.ok() && QFileInfo::exists(at.path)) {
+            say(ToolPaths::refusedMessage(at.path));
+            return;
+        }
+    }
+    QString message;
+    if (ToolPaths::writeNew(files, list.text, true, &message) != ToolPaths::Outcome::Written
+        || ToolPaths::writeNew(book, main.LastBook, true, &message) != ToolPaths::Outcome::Written) {
+        say(message);
+        return;
+    }
+    if (!list.unnamed.isEmpty())
+        say(QStringLiteral("不能用作文件名，已跳过：") + list.unnamed.join(QStringLiteral("，")));
+}

@@ -1,0 +1,109 @@
+// The authoring tools' files under \SETTING\Tools\.
+#include "tools/tool_paths.h"
+
+#include "data/lesson_file.h"
+#include "platform/file_io.h"
+#include "platform/number_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace ToolPaths {
+
+bool unlocked()
+{
+    return QFileInfo(ProgramFolder::path(u"\\SETTING\\Tools")).isDir();
+}
+
+ProgramPath drive(QChar letter)
+{
+    return ProgramPath(u"\\SETTING\\Tools").fixed(QString(letter.toUpper()));
+}
+
+ProgramPath backup(const QString &book, int lessonIndex)
+{
+    return ProgramPath(u"\\SETTING\\Tools\\backup").add(book).add(NumberText::str(lessonIndex), u".dat");
+}
+
+QString refusedMessage(const QString &path)
+{
+    return QStringLiteral("文件已存在，未覆盖：") + QDir::toNativeSeparators(path);
+}
+
+Outcome writeNew(const ProgramPath &path, const QString &text, bool rtf, QString *message)
+{
+    const ResolvedPath at = path.prepare();
+    if (!at.ok()) {
+        *message = at.error;
+        return Outcome::Failed;
+    }
+    if (QFileInfo::exists(at.path)) {
+        *message = refusedMessage(at.path);
+        return Outcome::Refused;
+    }
+    QString error;
+    const bool ok = rtf ? FileIo::writeRtfText(at.path, text, &error) : FileIo::writePlainText(at.path, text, &error);
+    if (!ok) {
+        *message = QStringLiteral("无法保存“%1”：%2").arg(QDir::toNativeSeparators(at.path), error);
+        return Outcome::Failed;
+    }
+    return Outcome::Written;
+}
+
+bool appendPlain(const ProgramPath &path, const QString &text, const QString &start, QString *error)
+{
+    const ResolvedPath at = path.prepare();
+    if (!at.ok()) {
+        *error = at.error;
+        return false;
+    }
+    bool read = false;
+    const QString before = FileIo::readText(at.path, &read);
+    if (!read && QFileInfo::exists(at.path)) {
+        *error = QStringLiteral("无法读取“%1”").arg(QDir::toNativeSeparators(at.path));
+        return false;
+    }
+    if (text.isEmpty() && read)
+        return true;
+    // The whole file is rewritten atomically: a failure leaves what was gathered before.
+    return FileIo::writePlainText(at.path, (read ? before : start) + text, error);
+}
+
+Copy copyIfMissing(const ProgramPath &from, const ProgramPath &to)
+{
+    const ResolvedPath source = from.find();
+    if (!source.ok() || !QFileInfo(source.path).isFile())
+        return Copy::NoSource;
+    const ResolvedPath target = to.find();
+    if (!target.ok())
+        return Copy::Failed;
+    if (QFileInfo::exists(target.path))
+        return Copy::Exists;
+    const ResolvedPath made = to.prepare();
+    if (!made.ok() || !QFile::copy(source.path, made.path))
+        return Copy::Failed;
+    return Copy::Copied;
+}
+
+bool backupLesson(const QString &book, int lessonIndex, QString *error)
+{
+    const ResolvedPath lesson = LessonFile::location(book, lessonIndex).find();
+    if (!lesson.ok()) {
+        *error = lesson.error;
+        return false;
+    }
+    if (!QFileInfo(lesson.path).isFile())
+        return true; // nothing to keep: the lesson has no file yet
+    const ResolvedPath saved = backup(book, lessonIndex).find();
+    if (saved.ok() && QFileInfo::exists(saved.path))
+        return true;
+    const ResolvedPath made = backup(book, lessonIndex).prepare();
+    if (!made.ok() || !QFile::copy(lesson.path, made.path)) {
+        *error = QStringLiteral("无法备份课文：") + (made.ok() ? QDir::toNativeSeparators(made.path) : made.error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace ToolPaths
