@@ -78,6 +78,8 @@ MediaEngine &Playback::WindowsMediaPlayer1()
     if (!m_wmp1) {
         m_wmp1 = std::make_unique<MpvEngine>(MediaOutputs::defaults());
         m_wmp1->setAutoStart(false);
+        // The lesson video draws into the media-player window's picture.
+        m_wmp1->setVideoWindow(m_main.video().playerWindow());
         watchFileEnd(*m_wmp1);
     }
     return *m_wmp1;
