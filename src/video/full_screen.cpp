@@ -87,10 +87,11 @@ void fullScreenLayout(Form1 &m, Video &v, ::VideoForm &form, bool withBar)
     QWidget &video = *p.VideoModePicture;
     const QRect screen = screenOf(m);
     m.setGeometry(screen);
-    video.setGeometry(0, 0, m.width(), m.height());
+    // The screen's size, also where the main window cannot shrink to it.
+    video.setGeometry(0, 0, screen.width(), screen.height());
     video.raise();
     const int pictureHeight = withBar ? video.height() - m.tw(200 * r) - p.Picture4->height() : video.height();
-    p.Picture8->setGeometry(0, 0, m.width(), pictureHeight);
+    p.Picture8->setGeometry(0, 0, screen.width(), pictureHeight);
     form.setGeometry(screen.x(), screen.y(), p.Picture8->width(), p.Picture8->height());
     form.setPlayerGeometry(QRect(QPoint(0, 0), form.size()));
     form.raise();
