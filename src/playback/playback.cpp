@@ -19,6 +19,7 @@
 #include "video/video.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRadioButton>
 
@@ -149,6 +150,15 @@ void Playback::watchFileEnd(MediaEngine &player)
     QObject::connect(&player, &MediaEngine::endOfFile, &player, [this] {
         m_fileEnded = true;
         m_main.Timer25(21).setEnabled(false);
+    });
+    // A lesson file that is there but cannot be played is told once, in the engine's words;
+    // a missing one has the lesson opener's notice.
+    QObject::connect(&player, &MediaEngine::error, &player, [this, &player](const QString &message) {
+        // The file last told is kept on the player itself.
+        if (player.property("reportedPath").toString() == player.path() || !QFileInfo(player.path()).isFile())
+            return;
+        player.setProperty("reportedPath", player.path());
+        information(message);
     });
 }
 

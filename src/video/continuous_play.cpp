@@ -29,12 +29,31 @@ struct BarButton
     QRect place;
 };
 
+constexpr BarButton BarButtons[] = {
+    {"VideoBegainCommand", u"首句", {2025, 135, 630, 480}},
+    {"VideoBackCommand", u"上一句", {2685, 135, 750, 480}},
+    {"VideoReadCommand", u"播放", {3435, 15, 660, 735}},
+    {"VideoPauseCommand", u"暂停", {3435, 15, 660, 735}},
+    {"VideoNextCommand", u"下一句", {4095, 135, 750, 480}},
+    {"VideoPlayCommand", u"播放本句", {4845, 135, 555, 480}},
+};
+
 constexpr double BarWidth = 6705;
 
 // Enabled by its own setting (a button of a hidden panel counts as enabled).
 bool ownEnabled(const QWidget *button)
 {
     return button && !button->testAttribute(Qt::WA_ForceDisabled);
+}
+
+// The first step of the previous and next buttons: both watches off, paused, "暂停" shown
+// while the single sentence they start plays.
+void leaveForOneSentence(Video &video, Playback &play)
+{
+    play.ReadTimer.setEnabled(false);
+    video.VideoTimer.setEnabled(false);
+    play.VoicePause();
+    video.showPlaying(true);
 }
 
 } // namespace
@@ -46,23 +65,15 @@ void Video::wirePanel()
     m_panelWired = true;
     StudyPanels &p = m_main.lesson().panels();
     QWidget *bar = p.Picture4;
-    const BarButton buttons[] = {
-        {"VideoBegainCommand", u"首句", {2025, 135, 630, 480}},
-        {"VideoBackCommand", u"上一句", {2685, 135, 750, 480}},
-        {"VideoReadCommand", u"播放", {3435, 15, 660, 735}},
-        {"VideoPauseCommand", u"暂停", {3435, 15, 660, 735}},
-        {"VideoNextCommand", u"下一句", {4095, 135, 750, 480}},
-        {"VideoPlayCommand", u"播放本句", {4845, 135, 555, 480}},
-    };
     ImageButton **slots[] = {&VideoBegainCommand, &VideoBackCommand, &VideoReadCommand,
                              &VideoPauseCommand,  &VideoNextCommand, &VideoPlayCommand};
     for (int i = 0; i < 6; ++i) {
-        const QString name = QString::fromLatin1(buttons[i].name);
+        const QString name = QString::fromLatin1(BarButtons[i].name);
         // The previous-sentence button comes with the panels (the sentence show enables it).
-        ImageButton *button = i == 1 ? &p.button(name) : new ImageButton(QString::fromUtf16(buttons[i].caption), bar);
+        ImageButton *button = i == 1 ? &p.button(name) : new ImageButton(QString::fromUtf16(BarButtons[i].caption), bar);
         button->setParent(bar);
         button->setObjectName(name);
-        button->setCaption(QString::fromUtf16(buttons[i].caption));
+        button->setCaption(QString::fromUtf16(BarButtons[i].caption));
         button->setAccessibleName(button->caption());
         button->show();
         *slots[i] = button;
@@ -90,13 +101,11 @@ void Video::placeBarButtons()
     const double r = m_main.DpiRatio;
     // The buttons keep their design places from the middle of the bar.
     const int margin = (bar->width() - m_main.tw(BarWidth * r)) / 2;
-    const QRect places[] = {{2025, 135, 630, 480}, {2685, 135, 750, 480}, {3435, 15, 660, 735},
-                            {3435, 15, 660, 735},  {4095, 135, 750, 480}, {4845, 135, 555, 480}};
     ImageButton *buttons[] = {VideoBegainCommand, VideoBackCommand, VideoReadCommand,
                               VideoPauseCommand,  VideoNextCommand, VideoPlayCommand};
     for (int i = 0; i < 6; ++i) {
-        const QRect scaled = m_main.tw(QRectF(places[i].x() * r, places[i].y() * r, places[i].width() * r,
-                                              places[i].height() * r));
+        const QRect &place = BarButtons[i].place;
+        const QRect scaled = m_main.tw(QRectF(place.x() * r, place.y() * r, place.width() * r, place.height() * r));
         buttons[i]->setGeometry(margin + scaled.x(), scaled.y(), scaled.width(), scaled.height());
         buttons[i]->raise();
     }
@@ -173,10 +182,7 @@ void Video::VideoBegainCommand_Click()
 void Video::VideoBackCommand_Click()
 {
     Playback &play = m_main.playback();
-    play.ReadTimer.setEnabled(false);
-    VideoTimer.setEnabled(false);
-    play.VoicePause();
-    showPlaying(true);
+    leaveForOneSentence(*this, play);
     if (ownEnabled(play.loop().SenBackCommand))
         play.loop().SenBackCommand_Click();
 }
@@ -184,10 +190,7 @@ void Video::VideoBackCommand_Click()
 void Video::VideoNextCommand_Click()
 {
     Playback &play = m_main.playback();
-    play.ReadTimer.setEnabled(false);
-    VideoTimer.setEnabled(false);
-    play.VoicePause();
-    showPlaying(true);
+    leaveForOneSentence(*this, play);
     if (ownEnabled(play.loop().SenNextCommand))
         play.loop().SenNextCommand_Click();
     else if (m_main.form2().AutoNextLesson && m_main.form2().AutoNextLesson->isChecked())

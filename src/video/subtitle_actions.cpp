@@ -15,6 +15,7 @@
 #include "video/subtitle_layout.h"
 #include "video/subtitle_strip.h"
 #include "video/video_form.h"
+#include "window/view_fonts.h"
 #include "words/words.h"
 
 #include <QFontDialog>
@@ -166,5 +167,10 @@ void Video::VideoFont_Click(int Index)
     } else {
         return;
     }
+    // Kept for the next save of the settings.
+    ViewFonts &fonts = m_main.fonts();
+    fonts.Form15Label1_0 = {strip.Label1(0).font().family(), strip.Label1(0).font().pointSizeF()};
+    fonts.Form15Label2 = {strip.Label2->font().family(), strip.Label2->font().pointSizeF()};
+    m_main.Label1(55).setFont(strip.Label2->font());
     m_main.LoadData();
 }

@@ -6,6 +6,7 @@
 #include "platform/mouse_relay.h"
 #include "playback/playback.h"
 #include "video/video.h"
+#include "window/view_fonts.h"
 #include "words/words.h"
 
 #include <QRegion>
@@ -48,6 +49,7 @@ Form15::Form15(Form1 &main)
     Label2->setFont(chinese);
     Label2->setWordWrap(false);
     Label2->move(main.tw(120), main.tw(500));
+    applyStoredFonts();
 
     m_relay = new MouseRelay(this);
     connect(m_relay, &MouseRelay::MouseDown, this, [this](int i, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
@@ -70,6 +72,22 @@ Form15::Form15(Form1 &main)
 }
 
 Form15::~Form15() = default;
+
+void Form15::applyStoredFonts()
+{
+    // The stored name and size of each font (settings fields 97 to 100); bold stays.
+    const ViewFonts &fonts = m_main.fonts();
+    const auto take = [](QWidget &label, const StoredFont &stored) {
+        QFont font = label.font();
+        if (!stored.name.isEmpty())
+            font.setFamily(stored.name);
+        if (stored.size > 0)
+            font.setPointSizeF(stored.size);
+        label.setFont(font);
+    };
+    take(Label1(0), fonts.Form15Label1_0);
+    take(*Label2, fonts.Form15Label2);
+}
 
 void Form15::fill(const QStringList &words, const QString &chinese)
 {

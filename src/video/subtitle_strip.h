@@ -27,6 +27,8 @@ public:
     // Fills labels 1 to N with the tokens' surface forms and Label2 with the Chinese; every
     // label is hidden until the layout.
     void fill(const QStringList &words, const QString &chinese);
+    // The subtitle fonts as stored in the settings.
+    void applyStoredFonts();
     // Applies the English and Chinese switches and masks the window to what shows.
     void applyMask();
 

@@ -7,6 +7,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/mouse_relay.h"
+#include "playback/playback.h"
 #include "video/subtitle_strip.h"
 #include "video/video_book_test.h"
 #include "video/video_form.h"
@@ -21,7 +22,8 @@ Video::Video(Form1 &main)
 
 Video::~Video()
 {
-    // The engines let go of the native window before it goes (Form1 closes them first).
+    // The engines let go of the native window before it goes.
+    m_main.playback().unloadVideoForm();
     delete m_strip.data();
     delete m_form.data();
 }
@@ -36,6 +38,8 @@ void Video::loadVideoForm()
     WmpEnable = 0;
     videoForm();
     WmpEnable = 1;
+    // The subtitle strip is loaded with it, hidden until the video mode places it.
+    subtitleStrip().hide();
 }
 
 ::VideoForm &Video::videoForm()

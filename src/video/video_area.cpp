@@ -8,6 +8,7 @@
 #include "modes/form2.h"
 #include "notes/notes.h"
 #include "playback/playback.h"
+#include "video/backup_display.h"
 #include "video/subtitle_strip.h"
 #include "video/video_book_test.h"
 #include "video/video_form.h"
@@ -43,6 +44,7 @@ void Video::applyTreeView(bool video, bool hideWhenNotVideo)
         Picture6->hide();
         m_frame->hide();
     }
+    BackupDisplay::apply(m);
     const bool shown = video && !backup(m) && m.mode() != StudyMode::VideoPlay;
     Picture6->setVisible(shown);
     m_frame->setVisible(shown);

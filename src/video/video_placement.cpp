@@ -9,6 +9,7 @@
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
 #include "playback/playback.h"
+#include "video/backup_display.h"
 #include "video/subtitle_strip.h"
 #include "video/video_form.h"
 #include "video/video_geometry.h"
@@ -106,6 +107,7 @@ void Video::SetMovieSize()
                        std::max(0, p.VideoModePicture->height() - p.Picture4->height() - m.tw(520 * r)));
     placeBarButtons();
     wireMarkers();
+    BackupDisplay::apply(m);
     ::Form15 &strip = subtitleStrip();
     if (m.playback().backupEngine()) {
         const QPoint corner = p.VideoModePicture->mapToGlobal(p.Picture8->pos());

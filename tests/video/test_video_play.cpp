@@ -2,13 +2,12 @@
 // players on the null outputs: continuous play with the markers and the lesson end, the
 // play-once button, the video window and its size steps, the subtitle strip and full screen.
 #include "playback/repeat_loop_fixture.h"
+#include "video_book_node.h"
 
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
-#include "library/book_library.h"
-#include "library/book_tree_model.h"
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
@@ -46,18 +45,7 @@ protected:
         main.show();
         main.form2().AutoNextLesson->setChecked(false);
         main.form2().modeSwitch().TabImage_Click(2);
-        // Opened by its node as the tree opens it: every book node is followed by its lessons.
-        BookTreeModel &tree = main.bookTree();
-        int book = 0;
-        for (int n = 1; n <= tree.count() && !book; ++n)
-            if (tree.text(n) == VideoBook && BookTreeModel::isBookKind(tree.node(n).kind))
-                book = n;
-        EXPECT_GT(book, 0);
-        main.NodeIndex = book + lesson;
-        EXPECT_TRUE(tree.TreeToNum());
-        main.bookLibrary().IntoLoad();
-        EXPECT_EQ(main.CurrentBook, VideoBook);
-        EXPECT_EQ(main.LessonIndex, lesson);
+        openBookLesson(main, VideoBook, lesson);
         // The video tab is open only for a lesson with video.
         main.form2().modeSwitch().TabImage_Click(tab);
         pause();
@@ -343,17 +331,43 @@ TEST_F(VideoPlayTest, FullScreenByDoubleClickAndItsRefusalUnderTheBackupEngine)
     play().Option4->setChecked(true);
 }
 
-// A lesson whose video file is missing opens with the notice and stays usable.
-TEST_F(VideoPlayTest, MissingVideoGivesTheNoticeAndTheLessonStillOpens)
+// A lesson whose video file is missing opens with the notice, one that cannot be played
+// with the engine's message, told once; either way the lesson opens with its sentences.
+TEST_F(VideoPlayTest, MissingOrUnplayableVideoIsToldOnceAndTheLessonStillOpens)
 {
-    ASSERT_TRUE(QFile::remove(home + QStringLiteral("/Sound/") + VideoBook + QStringLiteral("/2.wmv")));
-    Form1 &main = openVideo(2, 2);
-    QMessageBox *box = main.lesson().opener().lastNotice();
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->text().contains(QStringLiteral("没有安装语音文件"))) << box->text().toStdString();
-    EXPECT_EQ(main.SenCountLabel, 7);
-    EXPECT_FALSE(main.lesson().panels().SenEnglishTextLabel->text().isEmpty());
-    box->close();
+    const QString file = home + QStringLiteral("/Sound/") + VideoBook + QStringLiteral("/2.wmv");
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing" : "unplayable");
+        QFile::remove(file);
+        if (!missing)
+            writeFile(QStringLiteral("Sound/") + VideoBook + QStringLiteral("/2.wmv"), QByteArray(4096, 'x'));
+        Form1 &main = openVideo(2, 2);
+        QStringList told;
+        waitFor([&] {
+            for (QMessageBox *box : main.findChildren<QMessageBox *>())
+                if (box->isVisible()) {
+                    told << box->text();
+                    box->close();
+                }
+            return false;
+        }, 1500);
+        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        if (missing)
+            EXPECT_TRUE(told[0].contains(QStringLiteral("没有安装语音文件"))) << told[0].toStdString();
+        else
+            EXPECT_FALSE(told[0].contains(QStringLiteral("没有安装语音文件"))) << told[0].toStdString();
+        EXPECT_EQ(main.SenCountLabel, 7);
+        EXPECT_FALSE(main.lesson().panels().SenEnglishTextLabel->text().isEmpty());
+        // Playing the sentence again tells nothing more.
+        QTest::mouseClick(&main.lesson().panels().button(QStringLiteral("SenNextCommand")), Qt::LeftButton);
+        EXPECT_EQ(main.f, 2);
+        QTest::qWait(300);
+        int more = 0;
+        for (QMessageBox *box : main.findChildren<QMessageBox *>())
+            more += box->isVisible() && box->text() == told[0];
+        EXPECT_EQ(more, 0);
+        pause();
+    }
 }
 
 } // namespace
