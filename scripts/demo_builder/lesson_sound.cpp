@@ -38,31 +38,6 @@ QString secondsText(qint64 samples)
     return QString::number(double(samples) / kRate, 'f', 3);
 }
 
-bool run(const QString &program, const QStringList &args, QByteArray *out, QString *error, int timeoutMs = 120000)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(10000)) {
-        *error = QStringLiteral("%1 could not be started: %2").arg(program, p.errorString());
-        return false;
-    }
-    p.closeWriteChannel();
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        *error = QStringLiteral("%1 did not finish").arg(program);
-        return false;
-    }
-    if (out)
-        *out = p.readAllStandardOutput();
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        *error = QStringLiteral("%1 %2 failed: %3").arg(program, args.join(u' '),
-                                                        QString::fromLocal8Bit(p.readAllStandardError()).trimmed());
-        return false;
-    }
-    return true;
-}
-
 // Runs espeak-ng for every sentence, a few at a time, each into its own WAV file.
 bool synthesise(const QVector<SpokenSentence> &sentences, const QString &folder, QVector<PcmMono> *pieces,
                 QString *error)
@@ -134,7 +109,7 @@ bool verify(const QString &mp3Path, const PcmMono &pcm, const QVector<std::pair<
             QString *error)
 {
     QByteArray raw;
-    if (!run(QStringLiteral("ffmpeg"),
+    if (!runTool(QStringLiteral("ffmpeg"),
              {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), mp3Path, QStringLiteral("-f"),
               QStringLiteral("s16le"), QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-ar"),
               QString::number(kRate), QStringLiteral("-")},
@@ -168,6 +143,31 @@ QString firstLine(const QByteArray &bytes)
 
 } // namespace
 
+bool runTool(const QString &program, const QStringList &args, QByteArray *out, QString *error, int timeoutMs)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(10000)) {
+        *error = QStringLiteral("%1 could not be started: %2").arg(program, p.errorString());
+        return false;
+    }
+    p.closeWriteChannel();
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        *error = QStringLiteral("%1 did not finish").arg(program);
+        return false;
+    }
+    if (out)
+        *out = p.readAllStandardOutput();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *error = QStringLiteral("%1 %2 failed: %3").arg(program, args.join(u' '),
+                                                        QString::fromLocal8Bit(p.readAllStandardError()).trimmed());
+        return false;
+    }
+    return true;
+}
+
 LessonSound::LessonSound(const QString &cacheFolder)
     : m_cacheFolder(cacheFolder)
 {
@@ -177,9 +177,9 @@ bool LessonSound::toolsReady(QString *error)
 {
     QByteArray espeak, lame;
     QString why;
-    if (!run(QStringLiteral("espeak-ng"), {QStringLiteral("--version")}, &espeak, &why)
-        || !run(QStringLiteral("lame"), {QStringLiteral("--version")}, &lame, &why)
-        || !run(QStringLiteral("ffmpeg"), {QStringLiteral("-version")}, nullptr, &why)) {
+    if (!runTool(QStringLiteral("espeak-ng"), {QStringLiteral("--version")}, &espeak, &why)
+        || !runTool(QStringLiteral("lame"), {QStringLiteral("--version")}, &lame, &why)
+        || !runTool(QStringLiteral("ffmpeg"), {QStringLiteral("-version")}, nullptr, &why)) {
         *error = why + QStringLiteral(" (the demo sound needs the Debian packages espeak-ng, lame and ffmpeg)");
         return false;
     }
@@ -229,6 +229,40 @@ void LessonSound::toCache(const QString &key, const QByteArray &mp3, const QVect
         FileIo::writeAtomic(m_cacheFolder + u'/' + key + QStringLiteral(".spans"), text);
 }
 
+bool LessonSound::speak(const QVector<SpokenSentence> &sentences, int grid, PcmMono *lesson,
+                        QVector<std::pair<qint64, qint64>> *sampleSpans, QString *error)
+{
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        *error = QStringLiteral("no temporary folder: %1").arg(work.errorString());
+        return false;
+    }
+    QVector<PcmMono> pieces;
+    if (!synthesise(sentences, work.path(), &pieces, error))
+        return false;
+    grid = std::max(1, grid);
+    // Silence up to the next multiple of the grid.
+    const auto padTo = [&](qint64 at) {
+        const qint64 whole = (at + grid - 1) / grid * grid;
+        lesson->samples.insert(lesson->samples.end(), size_t(whole - at), 0);
+    };
+    lesson->sampleRate = kRate;
+    lesson->samples.assign(size_t(kLeadIn * kRate), 0);
+    padTo(qint64(lesson->samples.size()));
+    sampleSpans->clear();
+    for (const PcmMono &piece : pieces) {
+        const auto [from, to] = voicedPart(piece.samples);
+        const qint64 start = qint64(lesson->samples.size());
+        lesson->samples.insert(lesson->samples.end(), piece.samples.begin() + qint64(from), piece.samples.begin() + qint64(to));
+        padTo(qint64(lesson->samples.size()));
+        const qint64 end = qint64(lesson->samples.size());
+        lesson->samples.insert(lesson->samples.end(), size_t(kPause * kRate), 0);
+        padTo(qint64(lesson->samples.size()));
+        sampleSpans->append({start, end});
+    }
+    return true;
+}
+
 bool LessonSound::make(const QVector<SpokenSentence> &sentences, QByteArray *mp3, QVector<SentenceSpan> *spans,
                        bool *reused, QString *error)
 {
@@ -244,28 +278,16 @@ bool LessonSound::make(const QVector<SpokenSentence> &sentences, QByteArray *mp3
         *error = QStringLiteral("no temporary folder: %1").arg(work.errorString());
         return false;
     }
-    QVector<PcmMono> pieces;
-    if (!synthesise(sentences, work.path(), &pieces, error))
-        return false;
-
     PcmMono lesson;
-    lesson.sampleRate = kRate;
-    lesson.samples.assign(size_t(kLeadIn * kRate), 0);
     QVector<std::pair<qint64, qint64>> sampleSpans;
-    for (const PcmMono &piece : pieces) {
-        const auto [from, to] = voicedPart(piece.samples);
-        const qint64 start = qint64(lesson.samples.size());
-        lesson.samples.insert(lesson.samples.end(), piece.samples.begin() + qint64(from), piece.samples.begin() + qint64(to));
-        const qint64 end = qint64(lesson.samples.size());
-        lesson.samples.insert(lesson.samples.end(), size_t(kPause * kRate), 0);
-        sampleSpans.append({start, end});
-    }
+    if (!speak(sentences, 1, &lesson, &sampleSpans, error))
+        return false;
 
     const QString wavPath = work.filePath(QStringLiteral("lesson.wav"));
     const QString mp3Path = work.filePath(QStringLiteral("lesson.mp3"));
     if (!FileIo::writeAtomic(wavPath, WavePcm::write(lesson), error))
         return false;
-    if (!run(QStringLiteral("lame"),
+    if (!runTool(QStringLiteral("lame"),
              {QStringLiteral("--quiet"), QStringLiteral("-m"), QStringLiteral("m"), QStringLiteral("-b"),
               QLatin1String(kBitrate), QStringLiteral("-q"), QStringLiteral("2"), wavPath, mp3Path},
              nullptr, error))

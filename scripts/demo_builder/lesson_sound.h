@@ -2,9 +2,18 @@
 // pause after each, encoded as MP3 by lame and checked by decoding it back with ffmpeg.
 #pragma once
 
+#include "platform/wave_pcm.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <utility>
+
+// Runs a tool to its end; false with a message when it cannot start, times out or fails.
+bool runTool(const QString &program, const QStringList &args, QByteArray *out, QString *error,
+             int timeoutMs = 120000);
 
 struct SpokenSentence
 {
@@ -36,6 +45,15 @@ public:
     // came from the cache.
     bool make(const QVector<SpokenSentence> &sentences, QByteArray *mp3, QVector<SentenceSpan> *spans,
               bool *reused, QString *error);
+
+    // The lesson's PCM and the sample span of every sentence: the sentences one after
+    // another with a pause after each; with a grid above 1 every start and end lies on a
+    // multiple of it (a video frame), the pauses grown to get there.
+    bool speak(const QVector<SpokenSentence> &sentences, int grid, PcmMono *lesson,
+               QVector<std::pair<qint64, qint64>> *sampleSpans, QString *error);
+
+    // The tools' versions, part of every cache key (after toolsReady).
+    QString toolVersions() const { return m_toolVersions; }
 
 private:
     QString cacheKey(const QVector<SpokenSentence> &sentences) const;

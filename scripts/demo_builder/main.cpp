@@ -12,6 +12,7 @@
 #include "lesson_sound.h"
 #include "selfbuilt_lessons.h"
 #include "sentence_tokens.h"
+#include "video_lesson.h"
 #include "word_dictionary.h"
 
 #include "data/sentence_record.h"
@@ -21,6 +22,7 @@
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
 #include "platform/wave_pcm.h"
+#include "video/video_book_test.h"
 #include "words/word_dictionary.h"
 
 #include <QBuffer>
@@ -359,20 +361,25 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("%1: cannot be created %2").arg(QString::fromUtf16(folder), made.error));
     }
 
-    // The demo library: lesson sound, lesson files and book lists.
+    // The demo library: lesson sound (a video for a video book), lesson files and book lists.
+    VideoLesson video(sound, cache);
     for (const EncodedBook &book : encoded) {
+        const bool videoBook = VideoBooks::isVideoTitle(book.title, QString());
+        const QString mediaType = videoBook ? QStringLiteral("wmv") : QStringLiteral("mp3");
         for (qsizetype n = 1; n <= book.lessons.size(); ++n) {
             const EncodedLesson &lesson = book.lessons[n - 1];
             QByteArray mp3;
             QVector<SentenceSpan> spans;
             bool reused = false;
-            if (!sound.make(lesson.spoken, &mp3, &spans, &reused, &error))
+            const bool made = videoBook ? video.make(lesson.spoken, &mp3, &spans, &reused, &error)
+                                        : sound.make(lesson.spoken, &mp3, &spans, &reused, &error);
+            if (!made)
                 return fail(QStringLiteral("%1, %2: %3").arg(book.title, lesson.title, error));
             QString text = QStringLiteral("*");
             for (qsizetype i = 0; i < lesson.englishFields.size(); ++i)
                 text += sentenceRecord(lesson.englishFields[i], lesson.chinese[i], spans[i], lesson.key[i]) + u'*';
             const QString number = QString::number(n);
-            if (!writeFile(ProgramPath(u"\\Sound").add(book.title).add(number, u".mp3").prepare(), mp3, &error)
+            if (!writeFile(ProgramPath(u"\\Sound").add(book.title).add(number, u'.' + mediaType).prepare(), mp3, &error)
                 || !writeFile(ProgramPath(u"\\Book").add(book.title).add(number, u".dat").prepare(),
                               TextCodec::encodeCp936(text), &error))
                 return fail(error);
@@ -381,7 +388,7 @@ int main(int argc, char **argv)
                     .arg(reused ? QStringLiteral("reused") : QStringLiteral("synthesised")));
         }
         removeStaleLessons(ProgramPath(u"\\Book").add(book.title).path(), int(book.lessons.size()), QStringLiteral("dat"));
-        removeStaleLessons(ProgramPath(u"\\Sound").add(book.title).path(), int(book.lessons.size()), QStringLiteral("mp3"));
+        removeStaleLessons(ProgramPath(u"\\Sound").add(book.title).path(), int(book.lessons.size()), mediaType);
         QStringList titles;
         for (const EncodedLesson &lesson : book.lessons)
             titles << lesson.title;

@@ -2,32 +2,12 @@
 #include "lesson/lesson_media.h"
 
 #include "data/book_kinds.h"
+#include "video/video_book_test.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
 namespace LessonMedia {
-
-namespace {
-
-// The six video courses whose lessons are videos.
-const QStringList &videoTitles()
-{
-    static const QStringList titles = {
-        QStringLiteral("情景英语视频教程"), QStringLiteral("走进英语情景对话"),
-        QStringLiteral("英语动画课堂"),     QStringLiteral("商务英语视频课堂"),
-        QStringLiteral("旅行英语视频课"),   QStringLiteral("阳光英语视频教程"),
-    };
-    return titles;
-}
-
-bool isVideoBookTitle(const QString &book, const QString &movieName)
-{
-    return videoTitles().contains(book) || book.endsWith(BookKinds::VideoVolumeSuffix)
-        || (!book.isEmpty() && movieName.contains(book));
-}
-
-} // namespace
 
 int seriesFileNumber(int lessonIndex)
 {
@@ -38,7 +18,7 @@ Kind kindOf(const QString &book, const QString &movieName)
 {
     if (book.startsWith(BookKinds::SeriesName))
         return Kind::VideoSeries;
-    if (isVideoBookTitle(book, movieName))
+    if (VideoBooks::isVideoTitle(book, movieName))
         return Kind::VideoBook;
     if (book == BookKinds::MixedBook)
         return Kind::Mixed;
@@ -51,9 +31,7 @@ Kind kindOf(const QString &book, const QString &movieName)
 
 bool isVideoLesson(const QString &book, int lessonIndex, const QString &movieName)
 {
-    if (book.startsWith(BookKinds::SeriesName) || isVideoBookTitle(book, movieName))
-        return true;
-    return book == BookKinds::MixedBook && lessonIndex < 297 && lessonIndex % 2 == 0;
+    return VideoBooks::VideoBookTest(book, lessonIndex, movieName);
 }
 
 Media mediaOf(const QString &book, int lessonIndex, const QString &movieName)

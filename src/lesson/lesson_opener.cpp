@@ -733,7 +733,7 @@ void LessonOpener::postLoad()
     if (main.mode() == StudyMode::VideoPlay) {
         playback.ReadTimer.setEnabled(false);
         playback.VoiceSetPosition();
-        main.video().VideoReadCommand_Click();
+        main.video().playOpenedLesson();
     }
     main.words().GetWord();
     main.words().SetWordButtons();

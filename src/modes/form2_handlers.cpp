@@ -5,6 +5,7 @@
 #include "data/book_kinds.h"
 #include "library/book_library.h"
 #include "platform/notice_box.h"
+#include "video/video.h"
 #include "playback/option_menus.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
@@ -375,11 +376,19 @@ void Form2::WordSetNote_Click()
 void Form2::WordSetAll_Click() { main.notes().WordSetAll(); }
 
 // VideoModeSet
-void Form2::VideoSetEnglish_Click() {}
-void Form2::VideoSetChinese_Click() {}
-void Form2::htm_Click(int) {}
-void Form2::AllScreen_Click() {}
-void Form2::VideoSize_Click(int) {}
+void Form2::VideoSetEnglish_Click() { main.video().VideoSetEnglish_Click(); }
+void Form2::VideoSetChinese_Click() { main.video().VideoSetChinese_Click(); }
+void Form2::htm_Click(int Index) { main.video().htm_Click(Index); }
+void Form2::AllScreen_Click()
+{
+    if (main.playback().backupEngine()) {
+        NoticeBox::open(&main, QStringLiteral("您当前使用的备用发音引擎不支持全屏播放，请在“全文浏览”界面右上角点击“设置”-"
+                                              "“选择发音引擎”，选择“默认引擎”。"));
+        return;
+    }
+    main.video().xxcc();
+}
+void Form2::VideoSize_Click(int Index) { main.video().VideoFont_Click(Index); }
 void Form2::VideoSpeedSet_Click(int Index) { OptionMenus(main).SpeedSet_Click(VideoSpeedSet, Index); }
 
 // WordListSet

@@ -298,6 +298,8 @@ void ModeSwitch::TabImage_Click(int Index)
                            &loop.Timer10, &loop.Timer12})
         timer->setEnabled(false);
     play.ReadTimer.setEnabled(false);
+    main.video().VideoTimer.setEnabled(false);
+    main.video().showPlaying(false);
     play.VoicePause();
 
     // The hints and the word look-up start on the dictation's current word slot.

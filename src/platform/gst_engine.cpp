@@ -250,6 +250,8 @@ bool GstEngine::onSyncMessage(GstMessage *message)
             gst_object_unref(m_overlay);
         m_overlay = GST_ELEMENT(gst_object_ref(sink));
     }
+    // The program's own handlers take the mouse and keys over the picture.
+    gst_video_overlay_handle_events(GST_VIDEO_OVERLAY(sink), FALSE);
     if (const quintptr window = m_window)
         gst_video_overlay_set_window_handle(GST_VIDEO_OVERLAY(sink), guintptr(window));
     return true;

@@ -51,6 +51,9 @@ MpvController::Options engineOptions(const MediaOutputs &outputs, const MpvContr
         // the file with an error.
         {"audio-fallback-to-null", "yes"},
         {"vo", outputs.mpvVideo.toUtf8()},
+        // The program's own handlers take the mouse over the picture.
+        {"input-cursor", "no"},
+        {"cursor-autohide", "no"},
     };
     if (!outputs.mpvAudio.isEmpty())
         options.append({"ao", outputs.mpvAudio.toUtf8()});

@@ -19,6 +19,7 @@
 #include "video/video.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRadioButton>
 
@@ -78,6 +79,8 @@ MediaEngine &Playback::WindowsMediaPlayer1()
     if (!m_wmp1) {
         m_wmp1 = std::make_unique<MpvEngine>(MediaOutputs::defaults());
         m_wmp1->setAutoStart(false);
+        // The lesson video draws into the media-player window's picture.
+        m_wmp1->setVideoWindow(m_main.video().playerWindow());
         watchFileEnd(*m_wmp1);
     }
     return *m_wmp1;
@@ -147,6 +150,15 @@ void Playback::watchFileEnd(MediaEngine &player)
     QObject::connect(&player, &MediaEngine::endOfFile, &player, [this] {
         m_fileEnded = true;
         m_main.Timer25(21).setEnabled(false);
+    });
+    // A lesson file that is there but cannot be played is told once, in the engine's words;
+    // a missing one has the lesson opener's notice.
+    QObject::connect(&player, &MediaEngine::error, &player, [this, &player](const QString &message) {
+        // The file last told is kept on the player itself.
+        if (player.property("reportedPath").toString() == player.path() || !QFileInfo(player.path()).isFile())
+            return;
+        player.setProperty("reportedPath", player.path());
+        information(message);
     });
 }
 

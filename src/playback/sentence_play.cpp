@@ -8,6 +8,7 @@
 #include "platform/image_button.h"
 #include "platform/number_text.h"
 #include "speech/speech.h"
+#include "video/video.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -117,7 +118,8 @@ void Playback::ReadTimer_Timer()
     if (numeric && !(GetCurrentPosition > end) && !m_fileEnded && !haltedAtEnd(end))
         return;
     VoicePause();
-    // The video panel's play and pause buttons come with the video lessons.
+    if (m_main.mode() == StudyMode::VideoPlay)
+        m_main.video().showPlaying(false);
     ReadTimer.setEnabled(false);
     CurrentReadCount += 1;
     if (VbTimer *pause = m_loop.pauseTimer(m_main.mode()))

@@ -5,6 +5,7 @@
 #include "playback/option_menus.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
+#include "video/video.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -56,6 +57,6 @@ void OptionMenus::SetRateMenu()
     }
     play.WindowsMediaPlayer1().setRate(rate == 0 ? 1.0 : 0.5);
     play.ReadTimer.setEnabled(false);
-    // Continuous video play (VideoTimer) stops too once the video panel has it.
+    main.video().VideoTimer.setEnabled(false);
     play.SenPlayCommand_Click();
 }

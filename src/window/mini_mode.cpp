@@ -23,14 +23,6 @@
 #include <QMenu>
 #include <QScreen>
 
-namespace {
-
-// Stand-in for a procedure of the video lessons that the mini window calls; it does
-// nothing until the video lessons are built.
-void SetNoteVideo(Form1 &) {} // the notebook's video window
-
-} // namespace
-
 MiniMode::MiniMode(Form1 &main)
     : main(main)
     , m_window(std::make_unique<MiniWindow>(main, *this))
@@ -117,7 +109,7 @@ void MiniMode::MiniClose()
 
     Video &video = main.video();
     video.PlaceVideoWindow();
-    SetNoteVideo(main);
+    main.video().SetNoteVideo();
     main.words().WordCardShown = false;
     if (BookKinds::isNotebook(main.CurrentBook))
         video.SetNoteTreeView();

@@ -1,6 +1,8 @@
 // Form4: its menus and its load.
 #include "words/form4.h"
 
+#include "video/video.h"
+
 #include "app/form1.h"
 #include "words/words.h"
 
@@ -63,6 +65,8 @@ Form4::Form4(Form1 &main)
     separator->setObjectName(QStringLiteral("VideoSize(2)"));
     VideoSize.add(2, separator);
     addItem(VideoWin, VideoSize, 3, QStringLiteral("关闭视频"), false);
+    for (int i : {0, 1, 3})
+        connect(&VideoSize(i), &QAction::triggered, this, [this, i] { this->main.video().VideoSize_Click(i); });
     Form_Load();
 }
 

@@ -673,10 +673,12 @@ TEST_F(StartupTest, MissingLessonFallsBackToTheDefaultLessonWithinItsSentences)
 {
     useDemo();
     writeSettings([](SettingsText &text) {
-        text.setField(SettingsField::NodeIndex, QStringLiteral("4")); // a book without lessons
+        // "英语动画课堂", a book without lessons (the video course before it now has two).
+        text.setField(SettingsField::NodeIndex, QStringLiteral("7"));
         text.setField(SettingsField::SavedSen, QStringLiteral("99"));
     });
     Form1 &m = start();
+    EXPECT_EQ(m.bookTree().text(7), QStringLiteral("英语动画课堂"));
     EXPECT_EQ(m.NodeIndex, m.fallbackNode());
     EXPECT_GT(m.NodeIndex, 0);
     EXPECT_EQ(m.CurrentBook, DefaultBook);

@@ -3,6 +3,7 @@
 #include "data/sentence_record.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
+#include "video/video_book_test.h"
 
 #include "demo_folder.h"
 
@@ -109,6 +110,12 @@ struct Decoded
     int rate = 22050;
     double seconds() const { return double(samples.size()) / rate; }
 };
+
+// A video book's lessons are videos (".wmv"), every other book's sound files (".mp3").
+QString mediaSuffix(const QString &book)
+{
+    return VideoBooks::isVideoTitle(book, QString()) ? QStringLiteral("wmv") : QStringLiteral("mp3");
+}
 
 Decoded decodeMp3(const QString &path)
 {
@@ -217,8 +224,10 @@ TEST(DemoFolder, CatalogueHoldsTheTreeOfTheBuiltInLibrary)
     EXPECT_EQ(soundtracks.filter(QStringLiteral("[电影原声]")).size(), 8);
     EXPECT_EQ(soundtracks.filter(QStringLiteral("[美剧原声]")).size(), 1);
 
+    // The sound books sit under "实用口语", the video course under its own brand group.
     for (const SourceBook &book : sourceBooks())
-        EXPECT_EQ(s(parentOf.value(book.title)), "实用口语") << s(book.title);
+        EXPECT_EQ(s(parentOf.value(book.title)), mediaSuffix(book.title) == u"wmv" ? "视频教程父1" : "实用口语")
+            << s(book.title);
 }
 
 TEST(DemoFolder, EveryDemoBookHasItsBookListLessonFilesAndSound)
@@ -226,7 +235,7 @@ TEST(DemoFolder, EveryDemoBookHasItsBookListLessonFilesAndSound)
     const QVector<SourceBook> books = sourceBooks();
     ASSERT_GE(books.size(), 2);
     for (const SourceBook &book : books) {
-        ASSERT_GE(book.lessons.size(), 3) << s(book.title);
+        ASSERT_GE(book.lessons.size(), mediaSuffix(book.title) == u"wmv" ? 2 : 3) << s(book.title);
         QStringList titles;
         for (const SourceLesson &lesson : book.lessons)
             titles << lesson.title;
@@ -234,7 +243,8 @@ TEST(DemoFolder, EveryDemoBookHasItsBookListLessonFilesAndSound)
                   u'^' + titles.join(u'^') + u'^');
         for (int n = 1; n <= book.lessons.size(); ++n) {
             EXPECT_TRUE(QFile::exists(programFile(QStringLiteral("Book/%1/%2.dat").arg(book.title).arg(n))));
-            EXPECT_TRUE(QFile::exists(programFile(QStringLiteral("Sound/%1/%2.mp3").arg(book.title).arg(n))));
+            EXPECT_TRUE(QFile::exists(
+                programFile(QStringLiteral("Sound/%1/%2.%3").arg(book.title).arg(n).arg(mediaSuffix(book.title)))));
         }
         EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("Book/%1/%2.dat").arg(book.title).arg(book.lessons.size() + 1))));
     }
@@ -335,7 +345,7 @@ TEST(DemoLessons, SentenceTimesIncreaseAndPointAtTheirSpeech)
     for (const SourceBook &book : sourceBooks()) {
         for (int n = 1; n <= book.lessons.size(); ++n) {
             const QString lesson = QStringLiteral("%1/%2").arg(book.title).arg(n);
-            const Decoded sound = decodeMp3(programFile(QStringLiteral("Sound/%1.mp3").arg(lesson)));
+            const Decoded sound = decodeMp3(programFile(QStringLiteral("Sound/%1.%2").arg(lesson, mediaSuffix(book.title))));
             ASSERT_GT(sound.samples.size(), 0u) << s(lesson);
             const QStringList recs = records(textOf(programFile(QStringLiteral("Book/%1.dat").arg(lesson))));
             ASSERT_FALSE(recs.isEmpty());

@@ -98,7 +98,8 @@ TEST(LessonMedia, EachKindOfBookOpensItsFile)
         {"同屋客第1季", 7, LessonMedia::Kind::VideoSeries, "3.wmv"},
         {"阳光英语第一册视频版", 4, LessonMedia::Kind::VideoBook, "4.wmv"},
         {"情景英语视频教程", 2, LessonMedia::Kind::VideoBook, "2.wmv"},
-        {"星际归途", 3, LessonMedia::Kind::VideoBook, "3.wmv"}, // part of the film list
+        {"[电影]星际归途", 3, LessonMedia::Kind::VideoBook, "3.wmv"}, // an entry of the film list
+        {"星际归途", 3, LessonMedia::Kind::Other, "3.mp3"},          // a piece of an entry names no film
         {"实用口语一千句", 296, LessonMedia::Kind::Mixed, "296.wmv"},
         {"实用口语一千句", 297, LessonMedia::Kind::Mixed, "297.mp3"},
         {"实用口语一千句", 298, LessonMedia::Kind::Mixed, "298.mp3"},

@@ -44,8 +44,8 @@ QString u8(const char *text)
     return QString::fromUtf8(text);
 }
 
-const QString Starter = u8("日常口语入门"); // node 78, lessons at 79 to 81
-const QString Situations = u8("生活情景对话"); // node 82, lessons at 83 to 85
+const QString Starter = u8("日常口语入门"); // node 80, lessons at 81 to 83
+const QString Situations = u8("生活情景对话"); // node 84, lessons at 85 to 87
 
 class NavigationTest : public DemoFormTest
 {
@@ -143,7 +143,7 @@ TEST_F(NavigationTest, TreeStyleChoosesTheCategorisedTreeOrTheFlatList)
         if (categorised) {
             EXPECT_EQ(top.first(), u8("视频教程"));
             EXPECT_TRUE(top.contains(u8("自建课本")));
-            expectOpened(79, Starter, 1, "the stored lesson");
+            expectOpened(81, Starter, 1, "the stored lesson");
             continue;
         }
 
@@ -164,7 +164,7 @@ TEST_F(NavigationTest, TreeStyleChoosesTheCategorisedTreeOrTheFlatList)
         EXPECT_EQ(BookTreeView::nodeNumber(tree.topLevelItem(1)),
                   BookTreeView::nodeNumber(tree.topLevelItem(0)) + 1 + tree.topLevelItem(0)->childCount());
 
-        // The stored node 79 names no lesson of this list: the default book's first lesson
+        // The stored node 81 names no lesson of this list: the default book's first lesson
         // opens, found in this list.
         expectOpened(starterNode + 1, Starter, 1, "the default lesson in the flat list");
 
@@ -184,24 +184,24 @@ TEST_F(NavigationTest, TreeClickOpensTheLessonAtItsFirstSentence)
     m.SavedSen = 3;
     m.SetFocusTimer.setEnabled(false);
 
-    clickNode(80);
-    expectOpened(80, Starter, 2, "lesson 2 of the first book");
-    EXPECT_EQ(m.ClickNodeIndex, 80);
+    clickNode(82);
+    expectOpened(82, Starter, 2, "lesson 2 of the first book");
+    EXPECT_EQ(m.ClickNodeIndex, 82);
     EXPECT_EQ(m.StartSen, 1);
     EXPECT_TRUE(m.SetFocusTimer.enabled());
     EXPECT_TRUE(m.NoteReadSen);
     EXPECT_FALSE(m.bookLibrary().ClickNodeMode);
 
-    clickNode(84);
-    expectOpened(84, Situations, 2, "a lesson of the other book");
+    clickNode(86);
+    expectOpened(86, Situations, 2, "a lesson of the other book");
 
     // A book node with lessons opens nothing; only the clicked node is kept.
-    clickNode(78);
-    EXPECT_EQ(m.NodeIndex, 84);
+    clickNode(80);
+    EXPECT_EQ(m.NodeIndex, 86);
     EXPECT_EQ(m.CurrentBook, Situations);
     EXPECT_EQ(m.LessonIndex, 2);
-    EXPECT_EQ(m.LastNodeIndex, 84) << "no lesson was opened";
-    EXPECT_EQ(m.ClickNodeIndex, 78);
+    EXPECT_EQ(m.LastNodeIndex, 86) << "no lesson was opened";
+    EXPECT_EQ(m.ClickNodeIndex, 80);
     EXPECT_TRUE(takeMessages().isEmpty());
 }
 
@@ -219,24 +219,24 @@ TEST_F(NavigationTest, ExamRefusesTheTreeClickAndNextLesson)
     };
     for (const ExamRow &row : rows) {
         Form1 &m = start();
-        open(80);
-        m.ClickNodeIndex = 80;
+        open(82);
+        m.ClickNodeIndex = 82;
         row.startExam(m);
 
-        clickNode(84);
+        clickNode(86);
         EXPECT_EQ(takeMessages(),
                   QStringList{u8("考试模式下不能切换课程，如需切换请先退出考试（点击界面上方“考试模式”右侧“×”）")})
             << row.what;
-        expectOpened(80, Starter, 2, row.what);
-        EXPECT_EQ(m.ClickNodeIndex, 80) << row.what;
+        expectOpened(82, Starter, 2, row.what);
+        EXPECT_EQ(m.ClickNodeIndex, 82) << row.what;
 
         m.bookLibrary().IntoNextLesson();
         EXPECT_EQ(takeMessages(), QStringList{u8("考试模式中不能进入下一课")}) << row.what;
-        expectOpened(80, Starter, 2, row.what);
+        expectOpened(82, Starter, 2, row.what);
 
         // Previous lesson is not refused.
         m.bookLibrary().IntoBackLesson();
-        expectOpened(79, Starter, 1, row.what);
+        expectOpened(81, Starter, 1, row.what);
     }
 }
 
@@ -256,11 +256,11 @@ struct StepRow
 TEST_F(NavigationTest, NextAndPreviousLessonWrapWithinTheBook)
 {
     const StepRow rows[] = {
-        {"next", 79, true, 80, Starter, 2, nullptr},
-        {"next past the last lesson wraps to lesson 1", 81, true, 79, Starter, 1, nullptr},
-        {"next in the other book wraps there", 85, true, 83, Situations, 1, nullptr},
-        {"previous", 84, false, 83, Situations, 1, nullptr},
-        {"previous at lesson 1", 83, false, 83, Situations, 1, "当前已经是第1课"},
+        {"next", 81, true, 82, Starter, 2, nullptr},
+        {"next past the last lesson wraps to lesson 1", 83, true, 81, Starter, 1, nullptr},
+        {"next in the other book wraps there", 87, true, 85, Situations, 1, nullptr},
+        {"previous", 86, false, 85, Situations, 1, nullptr},
+        {"previous at lesson 1", 85, false, 85, Situations, 1, "当前已经是第1课"},
     };
     Form1 &m = start();
     for (const StepRow &row : rows) {
@@ -274,10 +274,10 @@ TEST_F(NavigationTest, NextAndPreviousLessonWrapWithinTheBook)
     }
 
     // From the book node itself next lesson opens lesson 1.
-    m.NodeIndex = 82;
+    m.NodeIndex = 84;
     ASSERT_TRUE(m.bookTree().TreeToNum());
     m.bookLibrary().IntoNextLesson();
-    expectOpened(83, Situations, 1, "from the book node");
+    expectOpened(85, Situations, 1, "from the book node");
 }
 
 TEST_F(NavigationTest, NextLessonWrapsAtTheLastLessonNodeOfAShortenedBook)
@@ -374,7 +374,7 @@ TEST_F(NavigationTest, StartupAndLessonOpeningCountADamagedBookListAlike)
             ASSERT_TRUE(FileIo::writePlainText(listPath, row.list));
         }
         Form1 &m = start();
-        const BookNode &book = m.bookTree().node(78);
+        const BookNode &book = m.bookTree().node(80);
         ASSERT_EQ(book.text, Starter);
         ASSERT_EQ(book.children.size(), row.count == 1 ? 0 : row.count) << "the lessons the tree shows";
         EXPECT_EQ(m.CurrentBook, Starter);
@@ -386,11 +386,11 @@ TEST_F(NavigationTest, StartupAndLessonOpeningCountADamagedBookListAlike)
             EXPECT_EQ(m.lesson().BookLessonCountLabel, row.count) << "the lesson opening's count";
             continue;
         }
-        const int last = 78 + row.count;
+        const int last = 80 + row.count;
         open(last);
         EXPECT_EQ(m.lesson().BookLessonCountLabel, row.count) << "the lesson opening's count";
         m.bookLibrary().IntoNextLesson();
-        expectOpened(79, Starter, 1, "next lesson after the last one the tree shows");
+        expectOpened(81, Starter, 1, "next lesson after the last one the tree shows");
     }
 }
 
@@ -414,11 +414,11 @@ QAction &openFavouritesItem(Form1 &m)
 TEST_F(NavigationTest, LessonSaveAddsTheOpenLessonOnce)
 {
     Form1 &m = start();
-    open(80);
-    const QString title = m.bookTree().text(80);
+    open(82);
+    const QString title = m.bookTree().text(82);
     saveLessonItem(m).trigger();
     EXPECT_EQ(takeMessages(), QStringList{u8("已将当前课文导入到收藏夹")});
-    EXPECT_EQ(FileIo::readText(at(QStringLiteral("SETTING/lf.dll"))), u8("*") + Starter + u'/' + title + u8("#80*"));
+    EXPECT_EQ(FileIo::readText(at(QStringLiteral("SETTING/lf.dll"))), u8("*") + Starter + u'/' + title + u8("#82*"));
 
     const QByteArray before = FileIo::readWhole(at(QStringLiteral("SETTING/lf.dll")));
     saveLessonItem(m).trigger();
@@ -429,8 +429,8 @@ TEST_F(NavigationTest, LessonSaveAddsTheOpenLessonOnce)
 TEST_F(NavigationTest, FavouritesWindowDeletesOnlyTheChosenRecordAndOpensByTitles)
 {
     Form1 &m = start();
-    const QString lesson1 = m.bookTree().text(79);
-    const QString lesson3 = m.bookTree().text(85);
+    const QString lesson1 = m.bookTree().text(81);
+    const QString lesson3 = m.bookTree().text(87);
     // Stored node numbers that no longer match, and a damaged end (no closing "*").
     ASSERT_TRUE(Favourites::write(u8("*") + Starter + u'/' + lesson1 + u8("#7*") + Situations + u'/' + lesson3
                                   + u8("#9")));
@@ -446,21 +446,21 @@ TEST_F(NavigationTest, FavouritesWindowDeletesOnlyTheChosenRecordAndOpensByTitle
     EXPECT_TRUE(window.Command2->isEnabled());
 
     // A lesson added from the main window while the window is open survives a delete.
-    open(80);
+    open(82);
     saveLessonItem(m).trigger();
     takeMessages();
     window.List2->setCurrentRow(0);
     QTest::mouseClick(window.Command3, Qt::LeftButton);
     const QStringList left = Favourites::records(FileIo::readText(at(QStringLiteral("SETTING/lf.dll"))));
     EXPECT_EQ(left, (QStringList{Situations + u'/' + lesson3 + u8("#9"),
-                                 Starter + u'/' + m.bookTree().text(80) + u8("#80")}));
+                                 Starter + u'/' + m.bookTree().text(82) + u8("#82")}));
     ASSERT_EQ(window.List2->count(), 2);
     EXPECT_EQ(window.List2->currentRow(), 0);
 
     // The entry opens by its titles, whatever its stored node.
     QPointer<Form34> watch(&window);
     QTest::mouseClick(window.Command2, Qt::LeftButton);
-    expectOpened(85, Situations, 3, "the favourite");
+    expectOpened(87, Situations, 3, "the favourite");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watch.isNull()) << "opening closes the window";
     EXPECT_FALSE(m.bookLibrary().form34Loaded());
@@ -479,13 +479,13 @@ TEST_F(NavigationTest, FavouritesWindowDeletesOnlyTheChosenRecordAndOpensByTitle
 TEST_F(NavigationTest, FavouriteWhoseTitlesAreGoneOpensNothing)
 {
     Form1 &m = start();
-    open(80);
-    ASSERT_TRUE(Favourites::write(u8("*没有的书/第1课#80*") + Starter + u8("/没有的课#79*")));
+    open(82);
+    ASSERT_TRUE(Favourites::write(u8("*没有的书/第1课#82*") + Starter + u8("/没有的课#81*")));
     Form34 &window = m.bookLibrary().form34();
     for (int row : {0, 1}) {
         window.List2->setCurrentRow(row);
         window.Command2_Click();
-        expectOpened(80, Starter, 2, "an entry that is not in the tree");
+        expectOpened(82, Starter, 2, "an entry that is not in the tree");
     }
     EXPECT_TRUE(m.bookLibrary().form34Loaded());
 }
@@ -495,7 +495,7 @@ TEST_F(NavigationTest, FavouriteWhoseTitlesAreGoneOpensNothing)
 TEST_F(NavigationTest, IntroductionRoundTripInTheFileOfItsOwnBook)
 {
     Form1 &m = start();
-    open(80);
+    open(82);
     const QString starterFile = at(QStringLiteral("Book/") + Starter + QStringLiteral("/Book.rtf"));
     const QString situationsFile = at(QStringLiteral("Book/") + Situations + QStringLiteral("/Book.rtf"));
     ASSERT_FALSE(QFileInfo::exists(starterFile));
@@ -511,7 +511,7 @@ TEST_F(NavigationTest, IntroductionRoundTripInTheFileOfItsOwnBook)
     // Typed, then another book opened from elsewhere while the window stays: the text
     // goes to the book it was typed for.
     window.RichTextBox1->setText(u8("入门简介"));
-    open(84);
+    open(86);
     QTest::mouseClick(window.ExitCommand, Qt::LeftButton);
     EXPECT_EQ(FileIo::readText(starterFile), u8("入门简介"));
     EXPECT_FALSE(QFileInfo::exists(situationsFile));
@@ -525,7 +525,7 @@ TEST_F(NavigationTest, IntroductionRoundTripInTheFileOfItsOwnBook)
     m.bookLibrary().form30().RichTextBox1->setText(u8("情景简介"));
 
     // A click in the tree hides the window, keeping the text and saving it.
-    clickNode(79);
+    clickNode(81);
     Form30 &kept = m.bookLibrary().form30();
     EXPECT_FALSE(kept.isVisible());
     EXPECT_EQ(kept.RichTextBox1->text(), u8("情景简介"));
@@ -541,7 +541,7 @@ TEST_F(NavigationTest, IntroductionRoundTripInTheFileOfItsOwnBook)
 TEST_F(NavigationTest, ExitSavesTheIntroductionBeingTyped)
 {
     Form1 &m = start();
-    open(80);
+    open(82);
     m.reference().wsf();
     m.bookLibrary().form30().RichTextBox1->setText(u8("退出前输入"));
     m.ExitCommand_Click();

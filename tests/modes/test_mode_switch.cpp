@@ -157,7 +157,8 @@ TEST_F(ModeSwitchTest, VideoTabShowsOnlyForAVideoLesson)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        m().video().MovieName = row.video ? QStringLiteral("[电影]") + m().CurrentBook + u' ' : QString();
+        // The current book made a film: its title one whole entry of the film list.
+        m().video().MovieName = row.video ? m().CurrentBook + u' ' : QString();
         m().setMode(StudyMode::VideoPlay);
         m().form2().ModeSelectProc();
         EXPECT_EQ(m().ModeIndex, row.mode);

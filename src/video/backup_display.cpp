@@ -1,0 +1,102 @@
+// BackupDisplay: the backup engine's video displays and the click on Picture9.
+#include "video/backup_display.h"
+
+#include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "platform/image_button.h"
+#include "playback/playback.h"
+#include "video/subtitle_strip.h"
+#include "video/video.h"
+#include "video/video_form.h"
+#include "words/words.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// A black native display window an engine draws into; Qt paints nothing over it.
+QWidget *display(QWidget *parent, const char *name)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(QStringLiteral("视频画面"));
+    box->setAutoFillBackground(true);
+    QPalette look = box->palette();
+    look.setColor(QPalette::Window, Qt::black);
+    box->setPalette(look);
+    box->setAttribute(Qt::WA_NativeWindow);
+    box->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    box->hide();
+    return box;
+}
+
+// Picture9's click: the same toggle as a click on the media player's picture.
+class PictureClick : public QObject
+{
+public:
+    PictureClick(Video &video, Form1 &main, QObject *parent) : QObject(parent), m_video(video), m_main(main) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            if (m_video.VideoReadCommand && m_video.VideoReadCommand->isVisible())
+                m_video.VideoReadCommand_Click();
+            else
+                m_video.VideoPauseCommand_Click();
+            m_main.words().WordCardShown = false;
+        }
+        return false;
+    }
+
+private:
+    Video &m_video;
+    Form1 &m_main;
+};
+
+} // namespace
+
+void BackupDisplay::apply(Form1 &m)
+{
+    Video &v = m.video();
+    QWidget *&Picture9 = v.Picture9;
+    QWidget *&Picture13 = v.Picture13;
+    Playback &play = m.playback();
+    if (!play.backupEngine()) {
+        if (Picture13)
+            Picture13->hide();
+        if (Picture9)
+            Picture9->hide();
+        return;
+    }
+    // The media-player window is not used under the backup engine.
+    if (v.VideoForm)
+        v.VideoForm->hide();
+    StudyPanels &p = m.lesson().panels();
+    const double r = m.DpiRatio;
+    if (!Picture9) {
+        Picture9 = display(p.Picture8, "Picture9");
+        Picture9->installEventFilter(new PictureClick(v, m, Picture9));
+        Picture13 = new QWidget(&m);
+        Picture13->setObjectName(QStringLiteral("Picture13"));
+        Picture13->resize(m.tw(3120 * r), m.tw(2355 * r));
+        QWidget *Picture12 = display(Picture13, "Picture12");
+        Picture12->setGeometry(Picture13->rect());
+        Picture12->show();
+        Picture13->hide();
+    }
+    const bool video = v.currentIsVideo();
+    const bool videoMode = m.mode() == StudyMode::VideoPlay;
+    Picture9->setGeometry(p.Picture8->width() / 2 - m.tw(4830 * r) / 2, m.tw(1380 * r), m.tw(4830 * r), m.tw(3555 * r));
+    Picture9->setVisible(video && videoMode);
+    Picture13->move(m.width() - Picture13->width() - m.tw(700 * r), m.tw(2175 * r));
+    Picture13->setVisible(video && !videoMode && m.mode() != StudyMode::MiniWindow);
+    if (Picture13->isVisible())
+        Picture13->raise();
+    if (video)
+        play.MMControl2().setVideoWindow(videoMode ? Picture9->winId()
+                                                   : Picture13->findChild<QWidget *>(QStringLiteral("Picture12"))->winId());
+}

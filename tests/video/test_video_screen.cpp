@@ -1,0 +1,188 @@
+// The demo's video lesson drawn on a real X server (Xvfb, started by this test): under the
+// default engine (mpv, vo x11) and the backup engine (GStreamer, ximagesink) the screen
+// shows the current sentence's scene colour where the video lies, and the white letters of
+// the subtitle strip over it.
+#include "playback/repeat_loop_fixture.h"
+#include "video_book_node.h"
+
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "platform/image_button.h"
+#include "platform/media_engine.h"
+#include "video/subtitle_strip.h"
+#include "video/video.h"
+#include "video/video_form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+#include <QThread>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QString VideoBook = QStringLiteral("情景英语视频教程");
+// The scene colour of the demo's second sentence (the demo builder's second colour).
+const QColor SceneTwo(0x29, 0x80, 0xB9);
+
+bool near(QColor a, QColor b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+class VideoScreenTest : public DemoFolderTest
+{
+protected:
+    Form1 &openVideoMode()
+    {
+        Form1 &main = start();
+        main.show();
+        main.form2().AutoNextLesson->setChecked(false);
+        openBookLesson(main, VideoBook, 1);
+        main.video().VideoEnglishCheck = 1;
+        main.video().VideoChineseCheck = 1;
+        main.form2().modeSwitch().TabImage_Click(5);
+        return main;
+    }
+
+    // Plays sentence 2 for a while and pauses there; the screen as it is then.
+    QImage playSentenceTwo(Form1 &main)
+    {
+        QTest::mouseClick(&main.lesson().opener().rows().Label3(2), Qt::LeftButton);
+        EXPECT_EQ(main.f, 2);
+        QTest::qWait(1200);
+        QTest::mouseClick(main.video().VideoPauseCommand, Qt::LeftButton);
+        QTest::qWait(400);
+        return main.screen()->grabWindow(0).toImage();
+    }
+
+    // Share of the pixels of `area` (screen pixels) within `tolerance` of `colour`.
+    static double share(const QImage &screen, const QRect &area, QColor colour, int tolerance)
+    {
+        int hits = 0, all = 0;
+        const QRect inside = area.intersected(screen.rect());
+        for (int y = inside.top(); y <= inside.bottom(); y += 2)
+            for (int x = inside.left(); x <= inside.right(); x += 2) {
+                ++all;
+                hits += near(screen.pixelColor(x, y), colour, tolerance);
+            }
+        return all ? double(hits) / all : 0.0;
+    }
+
+    void expectSceneAndSubtitles(Form1 &main, const QImage &screen, const QRect &picture)
+    {
+        ASSERT_FALSE(picture.isEmpty());
+        // Above the strip the picture is the scene's colour.
+        Form15 &strip = main.video().subtitleStrip();
+        const QRect above(picture.left(), picture.top(), picture.width(), std::max(1, strip.y() - picture.top()));
+        EXPECT_GT(share(screen, above, SceneTwo, 24), 0.5) << "scene colour over the picture";
+        // The strip's first word shows white letters.
+        const QRect word(strip.mapToGlobal(strip.Label1(1).pos()), strip.Label1(1).size());
+        EXPECT_GT(share(screen, word, Qt::white, 30), 0.05) << "white subtitle letters";
+    }
+};
+
+TEST_F(VideoScreenTest, SceneColourAndWhiteSubtitlesUnderBothEngines)
+{
+    {
+        SCOPED_TRACE("default engine");
+        Form1 &main = openVideoMode();
+        const QImage screen = playSentenceTwo(main);
+        VideoForm &form = main.video().videoForm();
+        expectSceneAndSubtitles(main, screen, form.geometry());
+    }
+    {
+        SCOPED_TRACE("backup engine");
+        Form1 &main = openVideoMode();
+        QWidget &panel = main.Picture7(12);
+        panel.show();
+        QTest::mouseClick(main.playback().Option3, Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return main.playback().PlayEngine == QStringLiteral("1"); }, 10000));
+        main.video().SetMovieSize();
+        const QImage screen = playSentenceTwo(main);
+        QWidget *picture = main.video().Picture9;
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(picture->isVisible());
+        expectSceneAndSubtitles(main, screen, QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size()));
+    }
+}
+
+// Starts Xvfb on a free display; its process id, 0 when it did not come up.
+pid_t startXvfb(QString *display)
+{
+    for (int n = 90 + int(getpid() % 50); n < 200; ++n) {
+        if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            continue;
+        const QByteArray name = ':' + QByteArray::number(n);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // The server goes with the test, however the test ends.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            execlp("Xvfb", "Xvfb", name.constData(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
+            _exit(127);
+        }
+        for (int i = 0; i < 100; ++i) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+                *display = QString::fromLatin1(name);
+                return pid;
+            }
+            if (waitpid(pid, nullptr, WNOHANG) == pid)
+                break;
+            QThread::msleep(50);
+        }
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // libxkbcommon-x11 reads strings the address checker's strict string checks take for
+    // overflows: the test runs itself again without those checks.
+    if (qEnvironmentVariableIsEmpty("QUORLEN_SCREEN_TEST_CHILD")) {
+        qputenv("QUORLEN_SCREEN_TEST_CHILD", "1");
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":strict_string_checks=0");
+        execv("/proc/self/exe", argv);
+    }
+    QString display;
+    const pid_t xvfb = startXvfb(&display);
+    if (!xvfb) {
+        std::fprintf(stderr, "Xvfb could not be started\n");
+        return 1;
+    }
+    qputenv("DISPLAY", display.toLatin1());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("QUORLEN_DEMO_DIR"))
+        qputenv("QUORLEN_DEMO_DIR", QUORLEN_BINARY_DIR "/demo");
+    // Real pictures on the X server; no sound anywhere.
+    MediaOutputs outputs = MediaOutputs::nullOutputs();
+    outputs.mpvVideo = QStringLiteral("x11");
+    outputs.gstVideo = QStringLiteral("ximagesink");
+    MediaOutputs::setDefaults(outputs);
+    int result = 1;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    return result;
+}
