@@ -6,8 +6,12 @@
 #include "lesson/lesson_view.h"
 #include "platform/file_io.h"
 #include "platform/number_text.h"
+#include "platform/program_folder.h"
+#include "platform/voice_synth.h"
+#include "platform/wave_pcm.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
+#include "speech/voice_slots.h"
 #include "tools/download_list.h"
 #include "tools/gathering.h"
 #include "tools/tool_paths.h"
@@ -35,10 +39,21 @@ void Tools::cnk()
     const QString extract = readTool(extractFile());
     Gathering::Known known = Gathering::known(extract, report);
     const QString where = main.Label1(1).text() + QStringLiteral("第") + NumberText::str(main.f) + QStringLiteral("句");
-    // The voice that writes a word's sound into the store (the speech window's
-    // Command1_Click) comes with the voices; until then no sound is made for a word
-    // without a recording, and the word is listed.
-    const auto speak = [](const QString &) { return false; };
+    // A word without a recording is spoken into the store by the English voice chosen in
+    // "电子语音设置"; without a voice it is listed.
+    const auto speak = [&main](const QString &word) {
+        VoiceSynth &synth = VoiceSynth::instance();
+        const std::vector<VoiceId> voices = synth.voicesFor(false);
+        if (voices.empty())
+            return false;
+        const int chosen = main.Slots.TM(Slot::EnglishVoice).toInt();
+        const VoiceId &voice = voices[chosen >= 0 && size_t(chosen) < voices.size() ? size_t(chosen) : 0];
+        const int rate = main.Slots.TM(Slot::EnglishVoiceRate).toInt();
+        const PcmMono pcm = synth.synthesize(voice, word, rate >= -10 && rate <= 10 ? rate : 0);
+        const ResolvedPath target = ProgramPath(u"\\Word").add(word.left(1)).add(word, u".wav").prepare();
+        QString failed;
+        return !pcm.samples.empty() && target.ok() && FileIo::writeAtomic(target.path, WavePcm::write(pcm), &failed);
+    };
     const Gathering::Run run = Gathering::gather(Gathering::sentenceHeadwords(main.BasicLabel.record(main.f)),
                                                  main.words().WordData, known, where, speak);
 

@@ -11,6 +11,7 @@
 #include "library/book_tree_model.h"
 #include "library/book_tree_view.h"
 #include "platform/file_io.h"
+#include "platform/wave_pcm.h"
 #include "scores/scores.h"
 #include "platform/text_codec.h"
 #include "tools/tools.h"
@@ -301,6 +302,7 @@ TEST_F(ToolsWindowTest, GatheringCopiesRecordingsAndReportsWordsWithoutMeaning)
     ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("SETTING/Tools/F/voice/m/morning.wav"), "recorded morning"));
     ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("Word/g/good.wav"), "stored good"));
     QFile::remove(at(QStringLiteral("Word/m/morning.wav")));
+    QFile::remove(at(QStringLiteral("Word/n/name.wav")));
     startAt(79);
     form->words().WordData.setText(QStringLiteral("$good[gʊd]好的$morning[ˈmɔːnɪŋ]早上$"));
     const QString title = form->Label1(1).text();
@@ -311,6 +313,11 @@ TEST_F(ToolsWindowTest, GatheringCopiesRecordingsAndReportsWordsWithoutMeaning)
 
     EXPECT_EQ(bytes(QStringLiteral("Word/m/morning.wav")), QByteArray("recorded morning"));
     EXPECT_EQ(bytes(QStringLiteral("Word/g/good.wav")), QByteArray("stored good")) << "no overwrite";
+    // "name" has neither a recording nor a stored sound: the English voice speaks it into the store.
+    PcmMono spoken;
+    QString error;
+    EXPECT_TRUE(WavePcm::read(bytes(QStringLiteral("Word/n/name.wav")), &spoken, &error)) << error.toStdString();
+    EXPECT_GT(spoken.seconds(), 0.1);
     EXPECT_EQ(FileIo::readText(at(QStringLiteral("SETTING/Tools/F/1.dat"))),
               QStringLiteral("$good[gʊd]好的$morning[ˈmɔːnɪŋ]早上$"));
     const QString report = FileIo::readText(at(QStringLiteral("SETTING/Tools/D/mds.dat")));
