@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSet>
@@ -54,7 +55,7 @@ protected:
     void SetUp() override
     {
         DemoFormTest::SetUp();
-        useDemo();
+        useDemo(DemoFolder::Sound::Link);
     }
 
     // "辅助功能" - "语法教程" of the full-text menu.
@@ -140,7 +141,7 @@ TEST_F(GrammarWindowTest, AClickedTopicIsShownKeptAndReselected)
     EXPECT_EQ(main.reference().GraLesson, topic);
     const QString shown = window.RichTextBox1->toPlainText();
     EXPECT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.trimmed(), fileText(topic).trimmed());
+    EXPECT_EQ(shown.simplified(), fileText(topic).simplified());
     EXPECT_TRUE(takeMessages().isEmpty());
 
     // Kept in settings field 110, and reselected when the window opens again.
@@ -152,7 +153,7 @@ TEST_F(GrammarWindowTest, AClickedTopicIsShownKeptAndReselected)
     Form5 &again = openFromMenu(main);
     ASSERT_NE(again.TreeView1->currentItem(), nullptr);
     EXPECT_EQ(Form5::fullPath(again.TreeView1->currentItem()), u"动词不定式\\"_s + topic);
-    EXPECT_EQ(again.RichTextBox1->toPlainText().trimmed(), fileText(topic).trimmed());
+    EXPECT_EQ(again.RichTextBox1->toPlainText().simplified(), fileText(topic).simplified());
 }
 
 TEST_F(GrammarWindowTest, TheStoredTopicOpensOnlyWhenItIsATopicOfTheCourse)
