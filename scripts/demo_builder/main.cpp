@@ -76,13 +76,13 @@ bool writeFile(const ResolvedPath &target, const QByteArray &bytes, QString *err
 // The record of a sentence as the program's sentence encoder makes it, with the times set:
 // English field, Chinese, start, end and thirteen empty fields (16 "#"); a key sentence
 // then carries the mark as marking it in the program adds it. A picture-book sentence with
-// courseware has "}" (1) or "}}" (2) in field 17.
+// courseware has "}" (1) or "}}" (2) after the last "#", in field 17.
 QString sentenceRecord(const QString &englishField, const QString &chinese, const SentenceSpan &span, bool key,
                        int courseware = 0)
 {
     const QString mark = courseware == 2 ? QStringLiteral("}}") : courseware == 1 ? QStringLiteral("}") : QString();
     const QString record = englishField + u'#' + chinese + u'#' + span.start + u'#' + span.end
-                           + QStringLiteral("############") + mark + u'#';
+                           + QStringLiteral("#############") + mark;
     return key ? SentenceRecord::withKeyMark(record) : record;
 }
 

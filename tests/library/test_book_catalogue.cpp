@@ -289,9 +289,9 @@ TEST_F(BookTreeTest, ExpansionFollowsCaptions)
             open << tree.node(n).key;
     }
     // The group captioned "品牌教材" opens with the categories; the category's own groups
-    // stay closed.
+    // stay closed, and so does a category captioned otherwise ("少儿英语").
     EXPECT_EQ(open, QStringList({"视频教程", "视频教程父1", "品牌教材", "实用口语", "英语考试", "出国英语",
-                                 "职场英语", "英语听力", "美文演讲", "影视原声", "少儿英语", "我的笔记本", "自建课本"}));
+                                 "职场英语", "英语听力", "美文演讲", "影视原声", "我的笔记本", "自建课本"}));
 }
 
 // Renaming a slot and rebuilding changes nothing before the category "自建课本".
