@@ -589,6 +589,7 @@ void LessonOpener::pictureRegion(int k, const QString &segment)
     region.setCaption(SentenceSegments::surface(segment) + QLatin1Char(' '));
     region.setAutoSize(false);
     region.setCaption(QString());
+    region.setAccessibleName(SentenceSegments::surface(segment)); // the word printed under it
     region.move(0, 0);
     region.raise();
     line.setLine(1, 1, 1, 1);

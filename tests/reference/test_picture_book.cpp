@@ -326,6 +326,7 @@ TEST_F(PictureBookTest, RegionsLieOverTheirWordsAtEveryStep)
         EXPECT_EQ(r.width(), main.tw((field[2] + 30) * z)) << what;
         EXPECT_EQ(r.height(), main.tw(field[3] * z)) << what;
         EXPECT_EQ(r.cursor().shape(), Qt::PointingHandCursor) << what;
+        EXPECT_EQ(r.accessibleName(), u"cat"_s) << what;
     };
     expectPlaced("at the first size");
     const double first = main.reference().PictureZoomIndex;
@@ -583,10 +584,10 @@ TEST_F(PictureBookTest, TheMoreMenuOpensTheQuestionsPageAndTheHomePage)
     // A missing page and an address that is not a web address: messages, nothing opened.
     QFile::remove(this->home + u"/SETTING/question.htm"_s);
     faq->trigger();
+    EXPECT_EQ(takeMessages(), QStringList({u"找不到常见问题页面：\\SETTING\\question.htm"_s}));
     writeFile(u"SETTING/HomePage.dat"_s, "file:///etc/passwd\r\n");
     home->trigger();
-    EXPECT_EQ(takeMessages(), QStringList({u"找不到常见问题页面：\\SETTING\\question.htm"_s,
-                                           u"主页地址无效或未设置：\\SETTING\\HomePage.dat"_s}));
+    EXPECT_EQ(takeMessages(), QStringList({u"主页地址无效或未设置：\\SETTING\\HomePage.dat"_s}));
     EXPECT_EQ(desktop.opened.size(), 2);
 }
 
