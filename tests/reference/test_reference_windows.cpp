@@ -121,6 +121,7 @@ TEST_F(ReferenceWindowsTest, TheViewerShowsEachCallersTitleAndTextInOneWindow)
     EXPECT_TRUE(viewer->isVisible());
 
     // A text the folder lacks: said in the pane, the window goes on.
+    ASSERT_TRUE(QFile::remove(home + u"/SETTING/sound.rtf"_s));
     reference.showForm11(u"使用说明"_s, u"\\SETTING\\sound.rtf"_s, &main);
     EXPECT_EQ(viewer->Label1->text(), u"使用说明"_s);
     EXPECT_TRUE(viewer->RichTextBox1->text().contains(u"找不到说明文件"_s));
