@@ -1,4 +1,5 @@
-// Batch add: the sentence encoder over the shipped dictionary and phrase list.
+// Batch add: the sentence encoder over the shipped dictionary and phrase list, then the
+// batch-add dialog end to end.
 //
 //     bench_batch_add [program folder]   (default: $QUORLEN_HOME)
 //
@@ -6,15 +7,24 @@
 // encoded as the add-sentence dialog encodes it, in several rounds; each round's time for
 // all 1,000 and each sentence's fastest time are printed as median and worst. The first
 // round includes building the two look-up indexes, as the first sentence after start-up
-// does.
+// does. Then, on a copy of the folder with the main window started (offscreen), 500 pasted
+// pairs go through "批量添加句子"'s OK into an empty self-built lesson, each round into
+// another: encoding, the lesson's save and its opening at the last sentence.
 #include "bench_figures.h"
+#include "app/form1.h"
+#include "playback/playback.h"
+#include "selfbuilt/form10.h"
+#include "selfbuilt/selfbuilt.h"
 #include "data/lesson_file.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "selfbuilt/sentence_encoder.h"
 #include "words/word_dictionary.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 
@@ -25,6 +35,8 @@ namespace {
 
 constexpr int Sentences = 1000;
 constexpr int Rounds = 7;
+constexpr int Pairs = 500;
+constexpr int DialogRounds = 5;
 
 // The English as typed of a lesson record: its field 1 without the token structure.
 QString typedEnglish(const QString &record)
@@ -39,13 +51,13 @@ QString typedEnglish(const QString &record)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QString folder = BenchFigures::programFolder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
-    if (folder.isEmpty()) {
-        std::fprintf(stderr, "bench_batch_add <program folder> (or QUORLEN_HOME)\n");
+    BenchFigures::offscreenByDefault();
+    QApplication app(argc, argv);
+    QTemporaryDir copy;
+    if (!BenchFigures::useProgramCopy(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(), copy,
+                                      "bench_batch_add <program folder> (or QUORLEN_HOME)"))
         return 2;
-    }
-    ProgramFolder::setRoot(folder);
+    const QString folder = copy.path();
     const WordDictionaryText dictionary(FileIo::readText(ProgramFolder::path(u"\\SETTING\\lib.dll")));
     const WordDictionaryText phrases(FileIo::readText(ProgramFolder::path(u"\\SETTING\\wg.dll")));
 
@@ -84,5 +96,38 @@ int main(int argc, char **argv)
                 BenchFigures::median(rounds), BenchFigures::largest(rounds), Rounds);
     std::printf("one sentence:          median %.4f ms   worst %.4f ms\n", BenchFigures::median(perSentence),
                 BenchFigures::largest(perSentence));
+
+    // --- The batch dialog end to end ------------------------------------------------------
+    Form1 window;
+    BenchFigures::startWindow(window);
+    window.playback().VoicePause();
+    QString pasted;
+    for (int i = 0; i < Pairs; ++i)
+        pasted += english.at(i % english.size()) + QStringLiteral("\r\n中文%1\r\n").arg(i);
+    std::vector<double> ends;
+    SelfBuilt &self = window.selfbuilt();
+    for (int round = 0; round < DialogRounds; ++round) {
+        self.PickBook = window.library.newBook(1);
+        self.PickIndex = QString::number(50 + round);
+        self.showForm8();
+        self.showForm10();
+        auto *batch = window.findChild<Form10 *>(QStringLiteral("Form10"));
+        if (!batch)
+            return 1;
+        batch->Text1->setPlainText(pasted);
+        all.start();
+        batch->Command1_Click();
+        ends.push_back(all.nsecsElapsed() / 1e6);
+        if (window.SenCountLabel != Pairs) {
+            std::fprintf(stderr, "the lesson holds %d sentences, not %d\n", window.SenCountLabel, Pairs);
+            return 1;
+        }
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top))
+                box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf("%d pasted pairs into an empty lesson: median %.1f ms   worst %.1f ms   (aim < 1000 ms; %d rounds)\n",
+                Pairs, BenchFigures::median(ends), BenchFigures::largest(ends), DialogRounds);
     return characters > 0 ? 0 : 1;
 }

@@ -201,12 +201,15 @@ QVector<InterfacePicture> makeInterfacePictures()
         p.fillRect(QRectF(0, 0, s, 35), kBlue);
     });
 
-    // The skin of the add-sentence dialog (530 x 367 pixels): the title band, light grey
-    // below it.
-    jpg("face04.jpg", 530, 367, [](QPainter &p, double s) {
+    // The skins of the add-phrase, sentence-edit and add-sentence dialogs (379 x 211,
+    // 430 x 267 and 530 x 367 pixels): the title band, light grey below it.
+    const auto entryFace = [](QPainter &p, double s) {
         p.fillRect(QRectF(0, 0, s, s), QColor(0xe0, 0xe0, 0xe0));
         p.fillRect(QRectF(0, 0, s, 28), kBlue);
-    });
+    };
+    jpg("face02.jpg", 379, 211, entryFace);
+    jpg("face03.jpg", 430, 267, entryFace);
+    jpg("face04.jpg", 530, 367, entryFace);
 
     // The skin of the lesson statistics (428 x 563 pixels): the blue title band, a light
     // sheet below it.

@@ -9,9 +9,11 @@
 #include "effect_sounds.h"
 #include "grammar_texts.h"
 #include "interface_pictures.h"
+#include "review_demo.h"
 #include "lesson_sound.h"
 #include "picture_pages.h"
 #include "pron_sounds.h"
+#include "selfbuilt_lessons.h"
 #include "sentence_tokens.h"
 #include "word_dictionary.h"
 
@@ -23,6 +25,7 @@
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
 #include "reference/picture_page_rules.h"
+#include "words/word_dictionary.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -388,13 +391,17 @@ int main(int argc, char **argv)
     QVector<EncodedBook> encoded;
     if (!encodeBooks(books, dictionary, &encoded, &error))
         return fail(error);
+    SelfBuiltBook selfBuilt;
+    if (!loadSelfBuiltBook(assets.filePath(QStringLiteral("demo/selfbuilt.txt")), &selfBuilt, &error))
+        return fail(error);
     QString studies;
     if (!demoWordStudies(encoded, &studies, &error))
         return fail(error);
     QVector<GrammarText> grammar;
     if (!loadGrammarTexts(assets.filePath(QStringLiteral("demo/grammar.txt")), &grammar, &error))
         return fail(error);
-    const QVector<InterfacePicture> pictures = makeInterfacePictures();
+    QVector<InterfacePicture> pictures = makeInterfacePictures();
+    pictures += makeLevelPictures();
     if (!checkPictures(pictures, &error))
         return fail(error);
     LessonSound sound(cache);
@@ -467,6 +474,31 @@ int main(int argc, char **argv)
                             lessons))
             return fail(error);
 
+    // The self-built demo lessons, encoded as the add-sentence dialog encodes typed sentences
+    // (no phrase list ships with the demo); like the lists, once written they are the user's.
+    const WordDictionaryText lib(dictionary.libText());
+    for (const SelfBuiltLesson &lesson : selfBuilt.lessons) {
+        const QString number = QString::number(lesson.number);
+        const ResolvedPath file = ProgramPath(u"\\Book").add(selfBuilt.title).add(number, u".dat").prepare();
+        if (!file.ok() || !QFile::exists(file.path))
+            if (!writeFile(file, TextCodec::encodeCp936(selfBuiltLessonText(lesson, lib, WordDictionaryText())), &error))
+                return fail(error);
+        if (!lesson.voice)
+            continue;
+        // An untimed recording of the lesson, for giving its sentences their times.
+        const ResolvedPath mp3Path = ProgramPath(u"\\Sound").add(selfBuilt.title).add(number, u".mp3").prepare();
+        if (mp3Path.ok() && QFile::exists(mp3Path.path))
+            continue;
+        QVector<SpokenSentence> spoken;
+        for (const SentenceEncoder::Texts &pair : lesson.pairs)
+            spoken.append({pair.english, lesson.voice->voice, lesson.voice->wordsPerMinute, lesson.voice->pitch});
+        QByteArray mp3;
+        QVector<SentenceSpan> spans;
+        bool reused = false;
+        if (!sound.make(spoken, &mp3, &spans, &reused, &error) || !writeFile(mp3Path, mp3, &error))
+            return fail(QStringLiteral("%1 %2: %3").arg(selfBuilt.title, number, error));
+    }
+
     // The word study records: written once, after that they are the user's.
     const ResolvedPath wordData = ProgramPath(u"\\SETTING\\WordData.dat").prepare();
     if (!wordData.ok() || !QFile::exists(wordData.path))
@@ -492,6 +524,15 @@ int main(int argc, char **argv)
     for (const PronSound &p : pron)
         if (!writeFile(ProgramPath(u"\\SETTING\\Sound\\pron").add(p.fileName).prepare(), p.mp3, &error))
             return fail(error);
+    for (const EncodedBook &book : encoded) {
+        if (book.title != u"日常口语入门")
+            continue;
+        QStringList titles;
+        for (const EncodedLesson &lesson : book.lessons)
+            titles << lesson.title;
+        if (!writeReviewDemo(book.title, titles, QDate::currentDate(), &error))
+            return fail(error);
+    }
     for (const EffectSound &effect : makeEffectSounds())
         if (!writeFile(ProgramPath(u"\\SETTING\\Sound").add(effect.fileName).prepare(), effect.wav, &error))
             return fail(error);

@@ -175,8 +175,9 @@ public:
     void SetDat();
     // Opens the lesson named by CurrentBook, LessonIndex and NodeIndex (lesson_data.cpp).
     void LoadData();
-    // Saves the open lesson and its progress in the study list.
-    void SaveData();
+    // Saves the open lesson and its progress in the study list; false when the lesson file
+    // was not written (not readable when opened, or the save failed).
+    bool SaveData();
     // Marks sentence f studied and saves the lesson.
     void StudySave();
     // Recounts the studied sentences and records a completed pass.

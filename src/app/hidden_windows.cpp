@@ -10,7 +10,7 @@ void Startup::loadHiddenWindows(Form1 &main)
     Form32 &badge = main.form32();
     badge.move(badge.x(), main.tw(-2999));
     badge.show();
-    // The wrong-word window stays hidden until it is opened, and is made then.
+    // The sentence-edit dialog waits hidden off screen; each sentence shown fills it.
     Form6 &edit = main.form6();
     edit.hide();
     edit.move(edit.x(), main.tw(-8560));

@@ -176,7 +176,7 @@ void Form1::LoadData()
     reference().SetPictureSize();
 }
 
-void Form1::SaveData()
+bool Form1::SaveData()
 {
     // The progress of the shown sentences goes into the study list of the lesson's book,
     // and the whole lesson into its own file.
@@ -186,11 +186,13 @@ void Form1::SaveData()
     }
     lesson().LessonData = BasicLabel.lessonText();
     if (!LessonWritable || LastBook.isEmpty())
-        return;
+        return false;
     const ResolvedPath path = LessonFile::location(LastBook, LastLessonIndex).prepare();
     QString error = path.error;
-    if (!path.ok() || !LessonFile::save(path.path, lesson().LessonData, &error))
-        reportSaveFailure(*this, QStringLiteral("Book\\%1\\%2.dat").arg(LastBook).arg(LastLessonIndex), error);
+    if (path.ok() && LessonFile::save(path.path, lesson().LessonData, &error))
+        return true;
+    reportSaveFailure(*this, QStringLiteral("Book\\%1\\%2.dat").arg(LastBook).arg(LastLessonIndex), error);
+    return false;
 }
 
 void Form1::StudySave()

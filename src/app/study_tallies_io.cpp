@@ -2,6 +2,8 @@
 #include "app/form1.h"
 #include "data/study_tallies.h"
 #include "platform/number_text.h"
+#include "scores/daily_points_window.h"
+#include "scores/scores.h"
 
 #include <QLabel>
 
@@ -19,7 +21,9 @@ void Form1::OpenData()
 
 void Form1::SaveWordLib()
 {
-    // The exit goes on whatever happens to the writes. Today's daily points are brought
-    // up to date by the daily-points window when it exists.
+    // The exit goes on whatever happens to the writes. Today's daily points are written
+    // also while the daily-points window is open, so the file has the points of the exit.
     tallies.save();
+    scores().nhm = true;
+    Form23::updateFile(*this, true);
 }

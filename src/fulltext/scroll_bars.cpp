@@ -10,6 +10,7 @@
 #include "library/book_library.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
+#include "platform/scroll_steps.h"
 #include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 #include "words/words.h"
@@ -177,20 +178,19 @@ int ScrollBars::travel(const Bar &b) const
 void ScrollBars::placeThumb(View view)
 {
     Bar &b = bar(view);
-    const int hidden = b.content->height() - b.view->height();
-    if (hidden <= 0)
+    const int H = b.content->height();
+    const int V = b.view->height();
+    if (H <= V)
         return;
-    const int percent = int(std::floor(-double(b.content->y()) / hidden * 100));
-    const int top = m_main.lesson().panels().px(ThumbTop) + int(std::lround(percent * double(travel(b)) / 100));
-    b.thumb->move(b.thumb->x(), top);
+    const double top = ScrollSteps::thumbTop(b.content->y(), H, V, travel(b), m_main.lesson().panels().px(ThumbTop));
+    b.thumb->move(b.thumb->x(), int(std::lround(top)));
 }
 
 void ScrollBars::stepUp(View view)
 {
     Bar &b = bar(view);
     const int step = m_main.lesson().panels().px(Step);
-    const int t = b.content->y();
-    b.content->move(b.content->x(), t <= -step ? t + step : 0);
+    b.content->move(b.content->x(), int(ScrollSteps::up(b.content->y(), step)));
     placeThumb(view);
 }
 
@@ -198,27 +198,15 @@ void ScrollBars::stepDown(View view)
 {
     Bar &b = bar(view);
     const int step = m_main.lesson().panels().px(Step);
-    const int t = b.content->y();
-    const int H = b.content->height();
-    const int h = b.view->height();
-    const int rest = H + t - h;
-    b.content->move(b.content->x(), rest < step ? h - H : t - step);
+    b.content->move(b.content->x(), int(ScrollSteps::down(b.content->y(), b.content->height(), b.view->height(), step)));
     placeThumb(view);
 }
 
 void ScrollBars::contentFromThumb(Bar &b)
 {
-    const int highest = m_main.lesson().panels().px(ThumbTop);
-    if (b.thumb->y() == highest) {
-        b.content->move(b.content->x(), 0);
-        return;
-    }
-    const int T = travel(b);
-    if (T <= 0)
-        return;
-    const int q = int(std::floor(double(b.thumb->y() - highest) / T * 100));
-    const int t = int(std::lround(q * double(b.view->height() - b.content->height()) / 100));
-    b.content->move(b.content->x(), t);
+    const double t = ScrollSteps::contentTop(b.thumb->y(), m_main.lesson().panels().px(ThumbTop), travel(b),
+                                             b.content->height(), b.view->height());
+    b.content->move(b.content->x(), int(std::lround(t)));
 }
 
 void ScrollBars::afterButton(bool hideCard)
@@ -263,13 +251,10 @@ void ScrollBars::MoveImage_MouseMove(View view, Qt::MouseButtons buttons, QPoint
 {
     Bar &b = bar(view);
     if (buttons == Qt::LeftButton) {
-        const int highest = m_main.lesson().panels().px(ThumbTop);
-        int top = b.thumb->y() - int(std::lround(MouseDownY)) + pos.y();
-        if (top < highest)
-            top = highest;
-        if (top + b.thumb->height() > b.down->y())
-            top = b.down->y() - b.thumb->height();
-        b.thumb->move(b.thumb->x(), top);
+        const double top = ScrollSteps::draggedThumb(b.thumb->y(), std::lround(MouseDownY), pos.y(),
+                                                     m_main.lesson().panels().px(ThumbTop),
+                                                     b.down->y() - b.thumb->height());
+        b.thumb->move(b.thumb->x(), int(top));
         contentFromThumb(b);
     }
     if (view == FullTextView)

@@ -174,9 +174,7 @@ void SentenceShow::closingSteps()
     StudyPanels &p = panels();
     Exercises &ex = main.exercises();
     main.Label1(147).setText(main.Label1(49).text());
-    Form6 &edit = main.form6();
-    edit.Text2 = p.SenEnglishTextLabel->text();
-    edit.Text3 = p.SenChineseLabel->text();
+    main.form6().fill(p.SenEnglishTextLabel->text(), p.SenChineseLabel->text());
     if (main.mode() == StudyMode::VideoPlay)
         main.video().xdp();
     ex.ModeShape31Visible = false;

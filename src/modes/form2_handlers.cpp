@@ -188,8 +188,10 @@ void Form2::SenSize_Click(int) {}
 void Form2::WordPoint_Click(int Index) { main.words().wordList().WordPoint_Click(Index); }
 void Form2::LessonFace_Click(int Index)
 {
-    // Item 3 "考试中心"; item 2 "课程复习" opens the review window of the daily points.
-    if (Index == 3)
+    // Item 2 "课程复习", item 3 "考试中心".
+    if (Index == 2)
+        main.scores().showForm24();
+    else if (Index == 3)
         main.scores().openExamCentre();
 }
 void Form2::OpenWin_Click(int Index)
@@ -252,12 +254,19 @@ void Form2::HelpTool_Click(int Index)
     else if (Index == 5)
         main.reference().showForm5(); // "语法教程"
 }
-void Form2::SenEdit_Click(int) {}
+void Form2::SenEdit_Click(int Index)
+{
+    // "修改句子"; splitting comes with the course tools.
+    if (Index == 0)
+        main.selfbuilt().showForm6();
+}
 void Form2::TwoSen_Click(int) {}
 void Form2::WordGroupSet_Click(int Index)
 {
-    // "显示全文词组" and "隐藏全文词组"; adding and splitting phrases belong to the phrase editor.
-    if (Index == 3)
+    // "添加词组", "显示全文词组" and "隐藏全文词组"; splitting phrases belongs to the phrase editor.
+    if (Index == 0)
+        main.selfbuilt().showForm13();
+    else if (Index == 3)
         main.fulltext().mouse().c21();
     else if (Index == 4)
         main.fulltext().mouse().c22();

@@ -9,7 +9,10 @@
 #include <memory>
 
 class Form1;
+class Form23;
+class Form24;
 class Form29;
+class Form3;
 class StatisticsLevels;
 class QWidget;
 class ScoreWindow;
@@ -98,9 +101,16 @@ public:
     // The open score windows, null while closed.
     ScoreWindow *form25() const;
     ScoreWindow *form35() const;
-    void showForm23() {}     // shows the daily-points window Form23 without owner
+    void showForm23();       // shows the daily-points window Form23, owned by the main window
     void showForm29();       // shows the lesson statistics Form29, owned by the main window
-    void showForm3() {}      // shows the study progress window Form3, owned by the main window
+    // Form1.nhm: set by SaveWordLib, whose update of the daily points at exit builds no list.
+    bool nhm = false;
+    void showForm3();        // shows the study progress window Form3, owned by the main window
+    void showForm24();       // shows the lesson review window Form24, owned by the main window
+    // The open windows of the daily points, the review and the study progress, null while closed.
+    Form23 *form23() const;
+    Form24 *form24() const;
+    Form3 *form3() const;
 
 private:
     void buildStudyOverview();
@@ -111,5 +121,8 @@ private:
     std::shared_ptr<const StatisticsLevels> m_statLevels; // the level lists as sets, made once
     QPointer<ScoreWindow> m_form25;
     QPointer<ScoreWindow> m_form35;
+    QPointer<Form23> m_form23;
+    QPointer<Form24> m_form24;
+    QPointer<Form3> m_form3;
     bool m_menusConnected = false;
 };

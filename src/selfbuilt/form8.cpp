@@ -8,6 +8,7 @@
 #include "library/book_tree_model.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
+#include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/selfbuilt.h"
 #include "selfbuilt/sentence_encoder.h"
 #include "speech/speech.h"
@@ -20,30 +21,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace {
 
 const QString Title = QStringLiteral("添加句子");
 const QString Busy = QStringLiteral("正在生成句子文件，请稍候...");
-
-QFont designFont(const QString &family, double points)
-{
-    QFont face(family);
-    face.setPointSizeF(points);
-    return face;
-}
-
-QPlainTextEdit *box(const QString &name, const QFont &font, QWidget *parent)
-{
-    auto *edit = new QPlainTextEdit(parent);
-    edit->setFrameShape(QFrame::NoFrame);
-    edit->setFont(font);
-    edit->setTabChangesFocus(true);
-    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
-    edit->setAccessibleName(name);
-    return edit;
-}
 
 QComboBox *combo(const QString &name, QWidget *parent)
 {
@@ -54,15 +36,6 @@ QComboBox *combo(const QString &name, QWidget *parent)
     return list;
 }
 
-// The boxes hold what was typed, with the line breaks as CR LF pairs, as the encoder's
-// clean-up expects of a multi-line box.
-QString typed(const QPlainTextEdit *edit)
-{
-    QString text = edit->toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text;
-}
-
 } // namespace
 
 Form8::Form8(Form1 &main)
@@ -71,14 +44,7 @@ Form8::Form8(Form1 &main)
     , m_setup(*this, main.DPI, main.WinOrder)
     , m_frame(*this)
 {
-    setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(Title);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(grey);
-    m_setup.setBackgroundFile(QStringLiteral("face04.jpg"));
-    m_setup.setWindowDesign(7950, 5505, ToolWindowFrame::simSun());
+    EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form8"), Title, QStringLiteral("face04.jpg"), 7950, 5505);
 
     IconImage24 = new QLabel(this);
     IconImage24->setScaledContents(true);
@@ -88,14 +54,11 @@ Form8::Form8(Form1 &main)
     Label7->installEventFilter(this);
     Line1 = ToolWindowFrame::underline(this);
     Label2 = ToolWindowFrame::label(QStringLiteral("请输入英文句子："), Qt::black, ToolWindowFrame::simSun(), this);
-    const QString frame = QStringLiteral("QFrame { border: 1px solid rgb(152, 179, 205); background: white; }");
-    ModeShape1 = new QFrame(this);
-    ModeShape1->setStyleSheet(frame);
-    Text2 = box(QStringLiteral("英文句子"), designFont(QStringLiteral("Arial"), 14.25), this);
+    ModeShape1 = EntryBoxes::panel(this);
+    Text2 = EntryBoxes::box(QStringLiteral("英文句子"), EntryBoxes::designFont(QStringLiteral("Arial"), 14.25), this);
     Label3 = ToolWindowFrame::label(QStringLiteral("请输入中文句子："), Qt::black, ToolWindowFrame::simSun(), this);
-    ModeShape0 = new QFrame(this);
-    ModeShape0->setStyleSheet(frame);
-    Text3 = box(QStringLiteral("中文句子"), designFont(QStringLiteral("新宋体"), 10.5), this);
+    ModeShape0 = EntryBoxes::panel(this);
+    Text3 = EntryBoxes::box(QStringLiteral("中文句子"), EntryBoxes::designFont(QStringLiteral("新宋体"), 10.5), this);
     Label5 = ToolWindowFrame::label(QStringLiteral("添加至："), Qt::black, ToolWindowFrame::simSun(), this);
     Combo2 = combo(QStringLiteral("课本"), this);
     Combo1 = combo(QStringLiteral("课程"), this);
@@ -179,13 +142,7 @@ void Form8::Form_Load()
 void Form8::open()
 {
     selectTarget();
-    const QRect owner = m_main.frameGeometry();
-    move(owner.center() - QPoint(width() / 2, height() / 2));
-    show();
-    raise();
-    activateWindow();
-    // The focus goes to the English box once the window is up.
-    QTimer::singleShot(100, this, [this] { Text2->setFocus(); });
+    EntryBoxes::showAt(*this, m_main.frameGeometry().center() - QPoint(width() / 2, height() / 2), Text2);
 }
 
 void Form8::Combo2_Click(int position)
@@ -208,7 +165,7 @@ void Form8::Combo1_Click(int position)
 
 bool Form8::Command1_Click()
 {
-    const SentenceEncoder::Texts boxes{typed(Text2), typed(Text3)};
+    const SentenceEncoder::Texts boxes{EntryBoxes::typed(Text2), EntryBoxes::typed(Text3)};
     if (boxes.english.isEmpty()) {
         NoticeBox::open(this, QStringLiteral("请输入英文！"));
         return false;

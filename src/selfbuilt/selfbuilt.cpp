@@ -3,6 +3,8 @@
 
 #include "app/form1.h"
 #include "selfbuilt/form10.h"
+#include "selfbuilt/form13.h"
+#include "selfbuilt/form6.h"
 #include "selfbuilt/form8.h"
 #include "words/form4.h"
 
@@ -31,6 +33,26 @@ void SelfBuilt::showForm10()
         m_form10->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_form10->open();
+}
+
+void SelfBuilt::showForm6()
+{
+    m_main.form6().open();
+}
+
+Form13 *SelfBuilt::form13() const
+{
+    return m_form13;
+}
+
+void SelfBuilt::showForm13()
+{
+    // One dialog at a time, always over the sentence shown now.
+    if (m_form13)
+        m_form13->close();
+    m_form13 = new Form13(m_main);
+    m_form13->setAttribute(Qt::WA_DeleteOnClose);
+    m_form13->open();
 }
 
 const WordDictionaryText &SelfBuilt::phraseList()

@@ -7,9 +7,13 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class Form1;
 class Form8;
 class Form10;
+class Form13;
+class QWidget;
 
 // Members of subsystems 24 and 25; the self-built book titles and lesson counts are kept
 // with the book library (LibraryState).
@@ -31,9 +35,29 @@ public:
     Form8 *form8() const; // null while the dialog is closed
     // The batch-add dialog "批量添加句子", over the add-sentence dialog.
     void showForm10();
-    // The sentence-edit and add-phrase dialogs; stand-ins until they exist.
-    void showForm6() {}
-    void showForm13() {}
+    // "修改句子": the sentence-edit dialog (loaded at start, filled with each sentence shown)
+    // brought over the main window.
+    void showForm6();
+    // "添加词组": the add-phrase dialog over the current sentence, made each time.
+    void showForm13();
+    Form13 *form13() const; // null while the dialog is closed
+
+    // The sentence an edit dialog was filled from: the loaded lesson, the sentence's number in
+    // the whole lesson and its English and Chinese as they stood (RecordRebuild::texts).
+    struct SentencePick
+    {
+        QString book;
+        int lesson = 0;
+        int whole = 0; // 0: no sentence
+        QString texts;
+    };
+    SentencePick currentSentence() const;
+    // The picked sentence's record as it stands now (study marks may have changed since), or
+    // nothing, said over `parent`, when its lesson is no longer open or its texts changed.
+    std::optional<QString> pickedRecord(const SentencePick &pick, QWidget *parent) const;
+    // Puts `record` in place of the picked one (`old`, as pickedRecord gave it), saves the
+    // lesson and reopens it on the same sentence. A failed save puts `old` back and says so.
+    bool replaceSentence(const SentencePick &pick, const QString &old, const QString &record, QWidget *parent);
 
     // The main window's OpenPick: the target lesson opened in the full text at its last
     // sentence, which is shown and played; the settings saved.
@@ -47,6 +71,7 @@ private:
     Form1 &m_main;
     QPointer<Form8> m_form8;
     QPointer<Form10> m_form10;
+    QPointer<Form13> m_form13;
     WordDictionaryText m_phrases;
     bool m_phrasesRead = false;
 };

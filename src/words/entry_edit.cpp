@@ -6,6 +6,7 @@
 #include "platform/notice_box.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
+#include "selfbuilt/selfbuilt.h"
 #include "wordcard/card_geometry.h"
 #include "wordcard/word_picture_form.h"
 #include "words/entry_edit_rules.h"
@@ -212,7 +213,7 @@ void Words::EditSet_Click(int Index)
     }
     case 5:
         editMode = true;
-        showForm13();
+        m_main.selfbuilt().showForm13();
         WordCardShown = false;
         break;
     default:

@@ -290,8 +290,6 @@ public:
     QLabel *WordPronLabel(int i);
     QLabel *WordChineseLabel(int i);
     int WordEnglishLabelCount();
-    // built by the self-built books: the add-phrase dialog Form13, shown without waiting
-    void showForm13() {}
     // --- Word levels, level tag strip, phrase splitting, new-word marks, study records ------
 public:
     QString LastStudyWord;  // the word WordStudyAdd counted last; empty at start

@@ -289,9 +289,11 @@ TEST_F(NavigationTest, NextLessonWrapsAtTheLastLessonNodeOfAShortenedBook)
     ASSERT_TRUE(FileIo::writePlainText(at(QStringLiteral("SETTING/BookList/") + book + QStringLiteral(".dat")),
                                        u8("^第一课^第二课^第三课^")));
     QDir().mkpath(at(QStringLiteral("Book/") + book));
-    for (const char *n : {"1", "2"})
-        ASSERT_TRUE(QFile::copy(at(QStringLiteral("Book/") + Starter + QStringLiteral("/1.dat")),
-                                at(QStringLiteral("Book/") + book + u'/' + QLatin1String(n) + QStringLiteral(".dat"))));
+    for (const char *n : {"1", "2"}) {
+        const QString lesson = at(QStringLiteral("Book/") + book + u'/' + QLatin1String(n) + QStringLiteral(".dat"));
+        QFile::remove(lesson); // the demo's own self-built lessons give way
+        ASSERT_TRUE(QFile::copy(at(QStringLiteral("Book/") + Starter + QStringLiteral("/1.dat")), lesson));
+    }
 
     Form1 &m = start();
     ASSERT_TRUE(m.bookTree().LoadPickNode());

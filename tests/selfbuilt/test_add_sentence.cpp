@@ -43,6 +43,8 @@ protected:
     {
         DemoFormTest::SetUp();
         useDemo();
+        // The self-built books start empty here: the demo's own lessons give way.
+        ASSERT_TRUE(QDir(home + QStringLiteral("/Book/") + Book).removeRecursively());
         start({.show = true, .quiet = true});
         closeMessages();
     }

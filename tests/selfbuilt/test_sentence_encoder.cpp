@@ -1,6 +1,7 @@
 // The sentence encoder on small dictionaries and phrase lists: runs, phrase merges on the
 // surface and on the head forms, head forms, the add-sentence clean-up and its record.
 #include "selfbuilt/batch_text.h"
+#include "selfbuilt/record_rebuild.h"
 #include "selfbuilt/sentence_encoder.h"
 #include "words/word_dictionary.h"
 
@@ -187,4 +188,65 @@ TEST(BatchText, LinesAndPairsOfAPastedText)
     ASSERT_EQ(alone.size(), 1);
     EXPECT_EQ(alone[0].chinese, QStringLiteral("只有中文"));
     EXPECT_EQ(alone[0].english, QStringLiteral("typed")) << "a single line keeps what was typed in the other box";
+}
+
+TEST(PhraseMarks, TheMarkedTextIsCutAtItsFirstMarksOrRefused)
+{
+    struct Case
+    {
+        QString marked;
+        QString before, phrase, after; // when accepted
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"I [look forward to] seeing you.", "I ", "look forward to", " seeing you.", {}},
+        {"[look forward to] seeing you.", "", "look forward to", " seeing you.", {}},
+        {"[seeing]", "", "seeing", "", {}},
+        {"[]", "", "", "", {}},
+        // two blanks in a row count twice, but two are allowed
+        {"a [look  at] b", "a ", "look  at", " b", {}},
+        // only the first marks count; later ones and full-width brackets are text
+        {"[a] [b]", "", "a", " [b]", {}},
+        {"［a］ [b]", "［a］ ", "b", "", {}},
+        {"no marks", {}, {}, {}, "请在需要添加的词组前面输入“[”"},
+        {"[no end", {}, {}, {}, "请在需要添加的词组后面输入“]”"},
+        {"]a [b", {}, {}, {}, "请先在词组前面输入“[”，再在词组后面输入“]”"},
+        {"a] [b]", {}, {}, {}, "请先在词组前面输入“[”，再在词组后面输入“]”"},
+        {"[ a]", {}, {}, {}, "“[”之后不能有空格"},
+        {"[a ]", {}, {}, {}, "“]”之前不能有空格"},
+        {"[a b c d]", {}, {}, {}, "添加词组中的单词不能大于3个"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.marked.toStdString());
+        const PhraseMarks::Result result = PhraseMarks::cut(c.marked);
+        EXPECT_EQ(result.refusal, c.refusal);
+        ASSERT_EQ(result.cut.has_value(), c.refusal.isEmpty());
+        if (result.cut) {
+            EXPECT_EQ(result.cut->before, c.before);
+            EXPECT_EQ(result.cut->phrase, c.phrase);
+            EXPECT_EQ(result.cut->after, c.after);
+        }
+    }
+    EXPECT_EQ(PhraseMarks::token(QStringLiteral("look forward to")), QStringLiteral("look forward to$look forward to$$$$$"));
+    EXPECT_EQ(PhraseMarks::token(QString()), QStringLiteral("$$$$$$"));
+    EXPECT_EQ(PhraseMarks::token(QStringLiteral("a#b")), QStringLiteral("a＃b$a＃b$$$$$"));
+}
+
+TEST(RecordRebuild, NewTextsBeforeEverythingFromTheSecondHash)
+{
+    const QString old = QStringLiteral("^Old$old$◆$$$$^#旧的#12.5#14.2#a note#80###3#1#####@#");
+    const QString field = QStringLiteral("^New$new$$$$$^");
+    EXPECT_EQ(RecordRebuild::withTexts(old, field, QStringLiteral("新的")),
+              QStringLiteral("^New$new$$$$$^#新的#12.5#14.2#a note#80###3#1#####@#"));
+    // an empty Chinese leaves two "#" together; typed separators and line breaks cannot split it
+    EXPECT_EQ(RecordRebuild::withTexts(old, QStringLiteral("^"), QString()), QStringLiteral("^##12.5#14.2#a note#80###3#1#####@#"));
+    EXPECT_EQ(RecordRebuild::withTexts(old, field, QStringLiteral("一*二\r\n三#")).value().section(u'#', 1, 1),
+              QStringLiteral("一＊二 三＃"));
+    // the add-phrase dialog keeps the stored Chinese as it is
+    EXPECT_EQ(RecordRebuild::withEnglish(old, field), QStringLiteral("^New$new$$$$$^#旧的#12.5#14.2#a note#80###3#1#####@#"));
+    EXPECT_EQ(RecordRebuild::texts(old), QStringLiteral("^Old$old$◆$$$$^#旧的"));
+    for (const QString &broken : {QString(), QStringLiteral("no hash"), QStringLiteral("one#hash")}) {
+        EXPECT_FALSE(RecordRebuild::withTexts(broken, field, QStringLiteral("x")));
+        EXPECT_FALSE(RecordRebuild::withEnglish(broken, field));
+    }
 }
