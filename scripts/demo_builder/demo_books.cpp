@@ -97,15 +97,20 @@ bool readBook(const QString &path, DemoBook *book, QStringList *problems)
             book->lessons.append(DemoLesson{*title, {}});
         } else {
             const QStringList parts = line.split(u'|');
-            if ((parts.size() != 3 && parts.size() != 4) || (parts.size() == 4 && parts[3].trimmed() != u"key")) {
-                *problems << where + QStringLiteral(": expected \"<speaker> | <English> | <Chinese> [| key]\"");
+            const QStringList flags = parts.size() == 4 ? parts[3].split(u' ', Qt::SkipEmptyParts) : QStringList();
+            const bool knownFlags = std::all_of(flags.begin(), flags.end(), [](const QString &f) {
+                return f == u"key" || f == u"flash" || f == u"flash-end";
+            });
+            if ((parts.size() != 3 && parts.size() != 4) || (parts.size() == 4 && (flags.isEmpty() || !knownFlags))) {
+                *problems << where + QStringLiteral(": expected \"<speaker> | <English> | <Chinese> [| key] [flash|flash-end]\"");
                 continue;
             }
             if (book->lessons.isEmpty()) {
                 *problems << where + QStringLiteral(": a sentence before the first lesson");
                 continue;
             }
-            DemoSentence s{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed(), {}, parts.size() == 4, where};
+            DemoSentence s{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed(), {}, flags.contains(u"key"), where};
+            s.courseware = flags.contains(u"flash-end") ? 2 : flags.contains(u"flash") ? 1 : 0;
             QString problem;
             if (!takeNewWords(&s, &problem))
                 *problems << where + QStringLiteral(": ") + problem;

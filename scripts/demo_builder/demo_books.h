@@ -27,6 +27,7 @@ struct DemoSentence
     QVector<DemoNewWord> newWords;
     bool key = false; // a key sentence
     QString where;    // file:line, for messages
+    int courseware = 0; // "flash": 1, the record's courseware mark "}"; "flash-end": 2, "}}"
 };
 
 struct DemoLesson
@@ -49,7 +50,7 @@ struct DemoBook
 //   book: <title>
 //   voice: <code> <espeak voice> <words per minute> <pitch 0-99>
 //   lesson: <title>
-//   <code> | <English> | <Chinese> [| key]
+//   <code> | <English> | <Chinese> [| key] [flash|flash-end]
 // A word of the English written in brackets ("a warm [coat]") is a new word of the lesson;
 // "| key" after the Chinese makes the sentence a key sentence. Every lesson has at least one
 // of each, so that word study and the key-sentence view have something to show on a first

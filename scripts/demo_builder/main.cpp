@@ -7,14 +7,18 @@
 // is unchanged and re-uses lesson sound whose sentences are unchanged.
 #include "demo_books.h"
 #include "effect_sounds.h"
+#include "grammar_texts.h"
 #include "interface_pictures.h"
 #include "review_demo.h"
 #include "lesson_sound.h"
+#include "picture_pages.h"
+#include "pron_sounds.h"
 #include "selfbuilt_lessons.h"
 #include "sentence_tokens.h"
 #include "video_lesson.h"
 #include "word_dictionary.h"
 
+#include "data/book_kinds.h"
 #include "data/sentence_record.h"
 #include "library/book_catalogue.h"
 #include "library/download_ids_table.h"
@@ -22,12 +26,13 @@
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
 #include "platform/wave_pcm.h"
+#include "reference/picture_page_rules.h"
 #include "video/video_book_test.h"
 #include "words/word_dictionary.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QImageReader>
@@ -76,10 +81,14 @@ bool writeFile(const ResolvedPath &target, const QByteArray &bytes, QString *err
 
 // The record of a sentence as the program's sentence encoder makes it, with the times set:
 // English field, Chinese, start, end and thirteen empty fields (16 "#"); a key sentence
-// then carries the mark as marking it in the program adds it.
-QString sentenceRecord(const QString &englishField, const QString &chinese, const SentenceSpan &span, bool key)
+// then carries the mark as marking it in the program adds it. A picture-book sentence with
+// courseware has "}" (1) or "}}" (2) after the last "#", in field 17.
+QString sentenceRecord(const QString &englishField, const QString &chinese, const SentenceSpan &span, bool key,
+                       int courseware = 0)
 {
-    const QString record = englishField + u'#' + chinese + u'#' + span.start + u'#' + span.end + QStringLiteral("#############");
+    const QString mark = courseware == 2 ? QStringLiteral("}}") : courseware == 1 ? QStringLiteral("}") : QString();
+    const QString record = englishField + u'#' + chinese + u'#' + span.start + u'#' + span.end
+                           + QStringLiteral("#############") + mark;
     return key ? SentenceRecord::withKeyMark(record) : record;
 }
 
@@ -126,6 +135,9 @@ struct EncodedLesson
     QStringList chinese;
     QVector<bool> key;
     QVector<SpokenSentence> spoken;
+    QVector<int> courseware;       // 0, or 1 for "}" and 2 for "}}"
+    QStringList english;           // the English as the text views show it
+    QVector<QByteArray> pages;     // a picture book's page at each zoom step
 };
 
 struct EncodedBook
@@ -133,6 +145,20 @@ struct EncodedBook
     QString title;
     QVector<EncodedLesson> lessons;
 };
+
+// A picture-book lesson's page at every zoom step, its words' regions written into their
+// tokens.
+QVector<QByteArray> picturePages(const DemoLesson &lesson, QVector<QVector<SentenceTokens::Token>> *tokens)
+{
+    QVector<PageSentence> sentences;
+    for (qsizetype i = 0; i < tokens->size(); ++i)
+        sentences.append(PageSentence{lesson.sentences[i].speaker, &(*tokens)[i]});
+    const PicturePageLayout layout(lesson.title, sentences);
+    QVector<QByteArray> pages;
+    for (const QString &step : PicturePage::zoomSteps())
+        pages.append(layout.paint(step.toDouble()));
+    return pages;
+}
 
 bool encodeBooks(const QVector<DemoBook> &books, const WordDictionary &dictionary, QVector<EncodedBook> *out,
                  QString *error)
@@ -142,7 +168,8 @@ bool encodeBooks(const QVector<DemoBook> &books, const WordDictionary &dictionar
     for (const DemoBook &book : books) {
         EncodedBook encoded{book.title, {}};
         for (const DemoLesson &lesson : book.lessons) {
-            EncodedLesson el{lesson.title, {}, {}, {}, {}};
+            EncodedLesson el{lesson.title, {}, {}, {}, {}, {}, {}, {}};
+            QVector<QVector<SentenceTokens::Token>> cutSentences;
             for (const DemoSentence &s : lesson.sentences) {
                 QVector<SentenceTokens::Token> tokens = SentenceTokens::cut(s.english, dictionary);
                 for (const DemoNewWord &w : s.newWords)
@@ -156,12 +183,18 @@ bool encodeBooks(const QVector<DemoBook> &books, const WordDictionary &dictionar
                     else if (!missing.contains(t.head))
                         missing << t.head;
                 }
-                el.englishFields << SentenceTokens::englishField(tokens);
+                cutSentences.append(tokens);
+                el.courseware << s.courseware;
+                el.english << s.english;
                 el.chinese << s.chinese;
                 el.key << s.key;
                 const DemoVoice *voice = book.voice(s.speaker);
                 el.spoken.append(SpokenSentence{s.english, voice->voice, voice->wordsPerMinute, voice->pitch});
             }
+            if (BookKinds::isPictureBook(book.title))
+                el.pages = picturePages(lesson, &cutSentences);
+            for (const QVector<SentenceTokens::Token> &tokens : cutSentences)
+                el.englishFields << SentenceTokens::englishField(tokens);
             encoded.lessons.append(el);
         }
         out->append(encoded);
@@ -182,6 +215,28 @@ bool encodeBooks(const QVector<DemoBook> &books, const WordDictionary &dictionar
     for (const DictionaryEntry &e : dictionary.entries())
         if (!used.contains(e.headword))
             say(QStringLiteral("note: dictionary entry \"%1\" is not used by any lesson").arg(e.headword));
+    return true;
+}
+
+// A picture-book lesson's page pictures under "\Image\<step>\" and its courseware files
+// under "\Flash\<lesson>\".
+bool writePicturePage(const EncodedLesson &lesson, int number, QString *error)
+{
+    const QStringList &steps = PicturePage::zoomSteps();
+    for (qsizetype z = 0; z < lesson.pages.size(); ++z)
+        if (!writeFile(ProgramPath(PicturePage::pictureFile(steps[z], number)).prepare(), lesson.pages[z], error))
+            return false;
+    if (lesson.pages.isEmpty())
+        return true;
+    for (qsizetype i = 0; i < lesson.courseware.size(); ++i) {
+        if (lesson.courseware[i] == 0)
+            continue;
+        const QString name = PicturePage::coursewareName(lesson.english[i]);
+        const ResolvedPath file = ProgramPath(u"\\Flash").add(QString::number(number)).add(name, u".swf").prepare();
+        const int shade = int(40 * (i % 4));
+        if (!writeFile(file, tinySwf(0xff, 0xc0 - shade, 0x60 + shade), error))
+            return false;
+    }
     return true;
 }
 
@@ -287,7 +342,10 @@ bool demoWordStudies(const QVector<EncodedBook> &books, QString *tally, QString 
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The picture book's pages are drawn with text, which needs the font database.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorlen_demo_builder"));
 
     QCommandLineParser parser;
@@ -342,6 +400,9 @@ int main(int argc, char **argv)
     QString studies;
     if (!demoWordStudies(encoded, &studies, &error))
         return fail(error);
+    QVector<GrammarText> grammar;
+    if (!loadGrammarTexts(assets.filePath(QStringLiteral("demo/grammar.txt")), &grammar, &error))
+        return fail(error);
     QVector<InterfacePicture> pictures = makeInterfacePictures();
     pictures += makeLevelPictures();
     if (!checkPictures(pictures, &error))
@@ -377,11 +438,14 @@ int main(int argc, char **argv)
                 return fail(QStringLiteral("%1, %2: %3").arg(book.title, lesson.title, error));
             QString text = QStringLiteral("*");
             for (qsizetype i = 0; i < lesson.englishFields.size(); ++i)
-                text += sentenceRecord(lesson.englishFields[i], lesson.chinese[i], spans[i], lesson.key[i]) + u'*';
+                text += sentenceRecord(lesson.englishFields[i], lesson.chinese[i], spans[i], lesson.key[i],
+                                       lesson.courseware[i]) + u'*';
             const QString number = QString::number(n);
             if (!writeFile(ProgramPath(u"\\Sound").add(book.title).add(number, u'.' + mediaType).prepare(), mp3, &error)
                 || !writeFile(ProgramPath(u"\\Book").add(book.title).add(number, u".dat").prepare(),
                               TextCodec::encodeCp936(text), &error))
+                return fail(error);
+            if (!writePicturePage(lesson, int(n), &error))
                 return fail(error);
             say(QStringLiteral("%1 %2 %3: %4 sentences, sound %5")
                     .arg(book.title, number, lesson.title).arg(lesson.englishFields.size())
@@ -468,6 +532,16 @@ int main(int argc, char **argv)
     // Interface pictures and effect sounds.
     for (const InterfacePicture &picture : pictures)
         if (!writeFile(ProgramPath(u"\\Bitmap").add(picture.fileName).prepare(), picture.bytes, &error))
+            return fail(error);
+    for (const GrammarText &t : grammar)
+        if (!writeFile(ProgramPath(u"\\SETTING\\Grammar").add(t.name, u".txt").prepare(), TextCodec::encodeCp936(t.text),
+                       &error))
+            return fail(error);
+    QVector<PronSound> pron;
+    if (!makePronSounds(cache, &pron, &error))
+        return fail(error);
+    for (const PronSound &p : pron)
+        if (!writeFile(ProgramPath(u"\\SETTING\\Sound\\pron").add(p.fileName).prepare(), p.mp3, &error))
             return fail(error);
     for (const EncodedBook &book : encoded) {
         if (book.title != u"日常口语入门")

@@ -14,6 +14,7 @@ struct Token
     QString head;  // a word's head form; empty for the text between words
     bool word = false;
     bool newWord = false; // a word that carries the new-word mark
+    QString sixth;        // a word's sixth field: its region on a picture page, L/T/W/H in twips
 };
 
 // Cuts an English sentence the way the program's sentence encoder does: maximal runs of

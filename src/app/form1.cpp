@@ -175,6 +175,7 @@ Form1::Form1(QWidget *parent)
     exercises().hints(); // the hint box, and its automatic-hint timer wired
     playback().wireSpeakerIcons();
     fulltext().mouse().wire();
+    reference().wirePicturePage();
     fulltext().wireControls();
     words().wireWordBrowse();
     words().wireTestCard();

@@ -20,6 +20,7 @@
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "platform/read_cache.h"
+#include "reference/reference.h"
 #include "scores/scores.h"
 #include "words/words.h"
 
@@ -171,6 +172,8 @@ void Form1::LoadData()
 
     // 11. Open score windows follow the lesson and its book.
     scores().scoresChanged();
+    // 12. A picture book's page at the zoom step that fits the window.
+    reference().SetPictureSize();
 }
 
 bool Form1::SaveData()

@@ -14,6 +14,7 @@
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "notes/notes.h"
+#include "platform/control_array_events.h"
 #include "platform/image_button.h"
 #include "platform/mouse_relay.h"
 #include "playback/deferred_timers.h"
@@ -23,29 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-// Labels of the view keep their mouse events: a press on a word is not also a press on
-// the picture behind it.
-template <typename T>
-void watchArray(ControlArray<T> &array, MouseRelay *relay, bool track = true)
-{
-    const auto watch = [relay, track](T &element, int index) {
-        element.setAttribute(Qt::WA_NoMousePropagation);
-        relay->watch(&element, index, track);
-    };
-    for (int i = 1; i <= array.UBound(); ++i)
-        if (T *element = array.at(i))
-            watch(*element, i);
-    array.setFactory([make = array.factory(), watch](int index) {
-        T *element = make(index);
-        if (index != 0)
-            watch(*element, index);
-        return element;
-    });
-}
-
-} // namespace
 
 bool startsWithLetter(QStringView caption)
 {
@@ -333,7 +311,7 @@ void FullTextMouse::AllWordTextLabel_MouseUp(int Index, Qt::MouseButton Button)
         badge->setText(QStringLiteral("1"));
 }
 
-void FullTextMouse::lookUp(int Index)
+void FullTextMouse::lookUp(int Index, bool seekPaused)
 {
     main.NoteReadSen = false;
     const int count = main.lesson().opener().AllWordCount;
@@ -365,7 +343,12 @@ void FullTextMouse::lookUp(int Index)
     // recording has nothing to cue.
     const bool unrecorded = main.CurrentBook.contains(QStringLiteral("自建"))
                             && main.BasicLabel.record(main.f).contains(QStringLiteral("#0#0#"));
-    if (!unrecorded) {
+    if (unrecorded)
+        return;
+    if (seekPaused) {
+        play.VoicePause();
+        play.VoiceSetPosition();
+    } else {
         play.VoiceSetPosition();
         play.VoicePlay();
         play.VoicePause();

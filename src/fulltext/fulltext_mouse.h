@@ -90,6 +90,13 @@ public:
     // around CharPos.
     void InstrText();
     void InstrSen();
+    // The sentence around label `from`: the labels from its opening separator to its
+    // closing one underlined, f set and shown; b and e are the two separators.
+    void walkSentence(int from, int &b, int &e);
+    // Word label `index` looked up: its sentence made current, the word card filled and
+    // shown, the word spoken, the lesson sound cued at the sentence start (by a short play
+    // and pause, or with `seekPaused` by a seek while paused).
+    void lookUp(int index, bool seekPaused = false);
     // The word action on word label n of the current sentence (right button or not).
     void WordAction(int n, bool right);
     // Right release on the English box of text-recall row `Index` at `pos` (box pixels).
@@ -120,11 +127,7 @@ private:
     void markers();
     void contextPress(Qt::MouseButton Button);
     void viewMove();
-    // The sentence around label `from`: the labels from its opening separator to its
-    // closing one underlined, f set and shown; b and e are the two separators.
-    void walkSentence(int from, int &b, int &e);
     bool isWord(int label) const;
-    void lookUp(int index);
     QString RichTextBox2Text() const;
     void watchArrays();
 

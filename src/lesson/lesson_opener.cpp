@@ -589,6 +589,7 @@ void LessonOpener::pictureRegion(int k, const QString &segment)
     region.setCaption(SentenceSegments::surface(segment) + QLatin1Char(' '));
     region.setAutoSize(false);
     region.setCaption(QString());
+    region.setAccessibleName(SentenceSegments::surface(segment)); // the word printed under it
     region.move(0, 0);
     region.raise();
     line.setLine(1, 1, 1, 1);
@@ -851,6 +852,22 @@ void LessonOpener::windowSetUp()
     main.exercises().ClickText();
 }
 
+void LessonOpener::layOutPicturePage()
+{
+    if (!isPictureBook())
+        return;
+    int k = 0;
+    const int count = main.BasicLabel.count();
+    for (int i = 1; i <= count; ++i) {
+        for (const QString &segment : SentenceSegments::of(RecordFields::field(main.BasicLabel.record(i), SentenceRecord::English))) {
+            ++k;
+            pictureRegion(k, segment);
+        }
+        ++k; // the sentence's closing label has no region
+    }
+    picturePage();
+}
+
 void LessonOpener::picturePage()
 {
     LessonRows &r = rows();
@@ -901,7 +918,12 @@ void LessonOpener::picturePage()
         QPixmap page;
         if (!path.isEmpty() && QFileInfo(path).isFile())
             page.load(path);
-        main.lesson().panels().Picture2->setPixmap(page);
+        QLabel *picture = main.lesson().panels().Picture2;
+        picture->setPixmap(page);
+        if (page.isNull())
+            picture->setText(QStringLiteral("本课没有点读图片"));
+        main.reference().vdm();
+        main.reference().cvl();
     }
 }
 

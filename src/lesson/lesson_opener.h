@@ -27,6 +27,10 @@ public:
 
     // The lesson loader (see LessonView::msx).
     void msx();
+    // A picture book's page laid out again at the current zoom step: every word's region
+    // and underline, the visible regions, the current sentence underlined, the page
+    // picture, the courseware balloons and the panel; the lesson is not read again.
+    void layOutPicturePage();
     // The score strip Picture7(27) of the scored dictations, its captions, counters and
     // progress bar put in it; once, when the window is made.
     void makeScoreStrip();

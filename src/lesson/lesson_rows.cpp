@@ -232,7 +232,7 @@ LessonRows::LessonRows(StudyPanels &panels)
     AllVoiceImage(0).resize(16, 16);
     Label3(0);
     AllChineseLabel(0).setAutoSize(true);
-    FlashImage(0).resize(16, 16);
+    FlashImage(0).resize(20, 25); // the courseware balloon
     CharLabel(0).setAutoSize(true);
     RowLabel &word = AllWordTextLabel(0);
     word.setForeColor(Qt::black);

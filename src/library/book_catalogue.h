@@ -34,9 +34,9 @@ class BookCatalogue
 {
 public:
     // The totals of the shipped catalogue.
-    static constexpr int ShippedCategories = 10;
+    static constexpr int ShippedCategories = 11;
     static constexpr int ShippedGroups = 9;
-    static constexpr int ShippedBooks = 131;
+    static constexpr int ShippedBooks = 132;
 
     // Reads a catalogue text; `source` names it in the messages. A line that is not one of
     // the forms above, whose parent is no category or group of an earlier line, or that

@@ -258,6 +258,8 @@ void Form2::HelpTool_Click(int Index)
         commandBar().ShowAdjustPanel();
     else if (Index == 4)
         main.reference().showForm19(); // "音标教程"
+    else if (Index == 5)
+        main.reference().showForm5(); // "语法教程"
 }
 void Form2::SenEdit_Click(int Index)
 {

@@ -77,4 +77,22 @@ QPixmap menu(int size)
     return picture;
 }
 
+QPixmap balloon(int width, int height)
+{
+    QPixmap picture(std::max(1, width), std::max(1, height));
+    picture.fill(Qt::transparent);
+    QPainter paint(&picture);
+    paint.setRenderHint(QPainter::Antialiasing);
+    const double w = width, h = height;
+    paint.setPen(QPen(QColor(120, 120, 120), 1));
+    paint.drawLine(QPointF(w * 0.5, h * 0.72), QPointF(w * 0.42, h - 1));
+    paint.setPen(QPen(QColor(170, 30, 40), 1));
+    paint.setBrush(QColor(230, 60, 60));
+    paint.drawEllipse(QRectF(w * 0.1, 1, w * 0.8, h * 0.68));
+    paint.setPen(Qt::NoPen);
+    paint.setBrush(QColor(255, 255, 255, 150));
+    paint.drawEllipse(QRectF(w * 0.28, h * 0.1, w * 0.2, h * 0.16));
+    return picture;
+}
+
 } // namespace DrawnIcons

@@ -12,5 +12,7 @@ QPixmap magnifier(int side);
 // The word card's speaker of a phrase part, and its word-menu arrow right of the headword.
 QPixmap speaker(int side);
 QPixmap menu(int side);
+// A red balloon on its string, `width` by `height` pixels: a sentence's courseware.
+QPixmap balloon(int width, int height);
 
 } // namespace DrawnIcons

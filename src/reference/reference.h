@@ -1,29 +1,68 @@
-// Reference: the picture zoom, the grammar topic, the help viewer and the phonetic chart.
+// Reference: the point-reading page (zoom, panel, courseware icons), the grammar topic, the
+// help viewer and the phonetic chart.
 #pragma once
 
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
+
+#include <memory>
 
 class Form1;
 class Form11;
 class Form19;
+class Form36;
+class Form5;
+class PicturePageMouse;
 
 // Members of subsystem 26 that the start-up restores.
 class Reference
 {
 public:
-    explicit Reference(Form1 &main) : m_main(main) {}
+    explicit Reference(Form1 &main);
+    ~Reference();
+    Reference(const Reference &) = delete;
+    Reference &operator=(const Reference &) = delete;
 
     double PictureZoomIndex = 0; // zoom factor of the point-reading page pictures
     QString GraLesson;           // last grammar topic opened
+    QString FlashPath;           // the courseware file of the balloon clicked last
 
     // Shows the book introduction window with the current book's introduction (defined
     // with the window, in library/book_intro_window.cpp).
     void wsf();
-    // Loads the page picture of a picture book anew for the window's size; it does
-    // nothing until picture books exist.
-    void SetPictureSize() {}
+
+    // --- The point-reading page (picture_page.cpp) ----------------------------------------
+    // Makes the page's panel controls and connects the page, its regions and its balloons.
+    void wirePicturePage();
+    // A picture book's page at the largest zoom step whose picture fits the viewport: the
+    // page box sized and centred, the regions, underline and balloons laid out anew for
+    // that step (the lesson is not read or played again). Nothing for other books.
+    void SetPictureSize();
+    // The point-reading panel laid out from the text panel's size.
+    void cvl();
+    // The courseware balloons of the current lesson placed beside their sentences.
+    void vdm();
+    // The balloons' press and release: a left release opens Form36 on the sentence's
+    // courseware file, another button hands the file to the desktop.
+    void FlashImage_MouseDown(int index);
+    void FlashImage_MouseUp(int index, Qt::MouseButton button);
+    PicturePageMouse &pageMouse();
+    Form36 *form36() const;
+
+    // --- The "更多" menu's links (help_links.cpp) -------------------------------------------
+    // "常见问题": the local page \SETTING\question.htm in the browser.
+    void tsn_Click();
+    // "访问主页": the home page whose http(s) address \SETTING\HomePage.dat holds.
+    void WebSite_Click();
+    // That address, or an empty one when the file is missing or holds no web address.
+    static QUrl HomePageAddress();
+
+    // The grammar course Form5 modeless over the main window; an open one only comes to
+    // the front (form5.cpp).
+    void showForm5();
+    Form5 *form5() const;
 
     // Shows the phonetic-symbol chart Form19 modeless, owned by the main window; an open
     // chart only comes to the front (form19.cpp).
@@ -37,7 +76,15 @@ public:
     Form19 *form19() const;
 
 private:
+    void makePanelControls();
+    // The courseware file of sentence `index`, or a message when it cannot be used.
+    bool coursewarePath(int index, QString *path);
+
     Form1 &m_main;
     QPointer<QWidget> m_form11;
     QPointer<QWidget> m_form19;
+    QPointer<QWidget> m_form36;
+    QPointer<QWidget> m_form5;
+    std::unique_ptr<PicturePageMouse> m_pageMouse;
+    bool m_panelMade = false;
 };

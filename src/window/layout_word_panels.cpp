@@ -16,6 +16,7 @@
 #include "modes/form2.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
+#include "reference/reference.h"
 #include "video/video.h"
 #include "window/window_chrome.h"
 #include "words/words.h"
@@ -85,9 +86,7 @@ void WindowLayout::wordPanels()
         play->move(play->x(), footTop(PanelDesign::senPlayPlace()));
 
     // The picture book's panel follows the text panel.
-    if (BookKinds::isPictureBook(main.CurrentBook))
-        p.ImageModePicture->resize(p.TextModePicture->width() + px(15),
-                                   std::max(0, p.TextModePicture->height() - px(15)));
+    main.reference().cvl();
 
     fillInWord();
     hintRows();

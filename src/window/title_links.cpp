@@ -126,13 +126,15 @@ QMenu &PanelMouse::MoreSoftware()
     if (!m_moreSoftware) {
         m_moreSoftware = new QMenu(QStringLiteral("更多"), &main);
         m_moreSoftware->setObjectName(QStringLiteral("MoreSoftware"));
-        // The help page and the home page do nothing until they exist; the voice-pack
-        // item shows the offline voice-pack text.
-        m_moreSoftware->addAction(QStringLiteral("常见问题"));
+        QAction *faq = m_moreSoftware->addAction(QStringLiteral("常见问题"));
+        faq->setObjectName(QStringLiteral("tsn"));
+        QObject::connect(faq, &QAction::triggered, &main, [this] { main.reference().tsn_Click(); });
         QAction *voicePack = m_moreSoftware->addAction(QStringLiteral("下载离线语音包"));
         voicePack->setObjectName(QStringLiteral("DownLoadLesson"));
         QObject::connect(voicePack, &QAction::triggered, &main, [this] { DownLoadLesson_Click(); });
-        m_moreSoftware->addAction(QStringLiteral("访问主页"));
+        QAction *home = m_moreSoftware->addAction(QStringLiteral("访问主页"));
+        home->setObjectName(QStringLiteral("WebSite"));
+        QObject::connect(home, &QAction::triggered, &main, [this] { main.reference().WebSite_Click(); });
         main.tools().addMenuItem(*m_moreSoftware);
     }
     return *m_moreSoftware;

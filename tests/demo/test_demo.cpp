@@ -37,7 +37,8 @@ std::string s(const QString &text)
 }
 
 // The demo books as their sources give them, read here on their own terms: a word in
-// brackets is a new word, "| key" after the Chinese makes a key sentence.
+// brackets is a new word, "| key" after the Chinese makes a key sentence, "flash" and
+// "flash-end" give a picture-book sentence its courseware mark "}" or "}}".
 struct SourceLesson
 {
     QString title;
@@ -46,6 +47,7 @@ struct SourceLesson
     QStringList chinese;
     QVector<QStringList> newWords;
     QVector<bool> key;
+    QStringList courseware; // field 17: "", "}" or "}}"
 };
 
 struct SourceBook
@@ -74,7 +76,7 @@ QVector<SourceBook> sourceBooks(const QString &assets = assetsDir())
             if (line.startsWith(QStringLiteral("book:")))
                 book.title = line.mid(5).trimmed();
             else if (line.startsWith(QStringLiteral("lesson:")))
-                book.lessons.append(SourceLesson{line.mid(7).trimmed(), {}, {}, {}, {}, {}});
+                book.lessons.append(SourceLesson{line.mid(7).trimmed(), {}, {}, {}, {}, {}, {}});
             else if ((f.size() == 3 || f.size() == 4) && !book.lessons.isEmpty()) {
                 SourceLesson &lesson = book.lessons.last();
                 const QString written = f[1].trimmed();
@@ -85,7 +87,11 @@ QVector<SourceBook> sourceBooks(const QString &assets = assetsDir())
                 lesson.english << QString(written).remove(u'[').remove(u']');
                 lesson.chinese << f[2].trimmed();
                 lesson.newWords << words;
-                lesson.key << (f.size() == 4 && f[3].trimmed() == u"key");
+                const QStringList flags = f.size() == 4 ? f[3].split(u' ', Qt::SkipEmptyParts) : QStringList();
+                lesson.key << flags.contains(u"key");
+                lesson.courseware << (flags.contains(u"flash-end") ? QStringLiteral("}}")
+                                      : flags.contains(u"flash")   ? QStringLiteral("}")
+                                                                   : QString());
             }
         }
         books.append(book);
@@ -189,14 +195,14 @@ TEST(DemoFolder, CatalogueHoldsTheTreeOfTheBuiltInLibrary)
         }
     }
     EXPECT_EQ(categories, QStringList({"视频教程", "品牌教材", "实用口语", "英语考试", "出国英语", "职场英语", "英语听力",
-                                       "美文演讲", "影视原声", "自建课本"}));
+                                       "美文演讲", "影视原声", "少儿英语", "自建课本"}));
     EXPECT_EQ(groupKeys, QStringList({"视频教程父1", "视频教程子1", "视频教程父2", "视频教程父3", "品牌教材父1",
                                       "品牌教材父2", "品牌教材父3", "品牌教材父4", "出国英语父1"}));
     EXPECT_EQ(captionOf.value("视频教程父1"), "品牌教材");
     EXPECT_EQ(captionOf.value("视频教程父2"), "电影");
     EXPECT_EQ(captionOf.value("视频教程父3"), "美剧");
     EXPECT_EQ(parentOf.value("视频教程子1"), "视频教程父1");
-    EXPECT_EQ(books.size(), 131);
+    EXPECT_EQ(books.size(), 132);
     EXPECT_EQ(QSet<QString>(books.begin(), books.end()).size(), books.size()) << "book names are tree keys";
     // The notebook book stands between the last built-in category and the self-built one.
     EXPECT_EQ(order.mid(order.size() - 3), QStringList({"notebook", "category", "selfbuilt"}));
@@ -206,7 +212,7 @@ TEST(DemoFolder, CatalogueHoldsTheTreeOfTheBuiltInLibrary)
         {"视频教程父1", 5}, {"视频教程子1", 4}, {"视频教程父2", 30}, {"视频教程父3", 10}, {"品牌教材父1", 4},
         {"品牌教材父2", 4}, {"品牌教材父3", 4}, {"品牌教材", 1}, {"品牌教材父4", 4}, {"实用口语", 17},
         {"英语考试", 15}, {"出国英语父1", 5}, {"出国英语", 5}, {"职场英语", 6}, {"英语听力", 3}, {"美文演讲", 5},
-        {"影视原声", 9}};
+        {"影视原声", 9}, {"少儿英语", 1}};
     int at = 0;
     for (const auto &[container, count] : perContainer) {
         for (int i = 0; i < count; ++i, ++at) {
@@ -224,9 +230,12 @@ TEST(DemoFolder, CatalogueHoldsTheTreeOfTheBuiltInLibrary)
     EXPECT_EQ(soundtracks.filter(QStringLiteral("[电影原声]")).size(), 8);
     EXPECT_EQ(soundtracks.filter(QStringLiteral("[美剧原声]")).size(), 1);
 
-    // The sound books sit under "实用口语", the video course under its own brand group.
+    // The sound books sit under "实用口语", the video course under its own brand group and
+    // the picture book under "少儿英语".
     for (const SourceBook &book : sourceBooks())
-        EXPECT_EQ(s(parentOf.value(book.title)), mediaSuffix(book.title) == u"wmv" ? "视频教程父1" : "实用口语")
+        EXPECT_EQ(s(parentOf.value(book.title)), mediaSuffix(book.title) == u"wmv"        ? "视频教程父1"
+                                                 : book.title.contains(u"小学英语") ? "少儿英语"
+                                                                                    : "实用口语")
             << s(book.title);
 }
 
@@ -257,8 +266,10 @@ TEST(DemoFolder, EveryDemoBookHasItsBookListLessonFilesAndSound)
 
 TEST(DemoLessons, RecordsAreEncodedSentencesOfTheSource)
 {
-    // A word token: surface, head form, the new-word mark or nothing, four empty fields.
-    static const QRegularExpression wordToken(QStringLiteral("^([A-Za-z]+('[A-Za-z]+)?)\\$[^$]+\\$(◆?)\\$\\$\\$\\$$"));
+    // A word token: surface, head form, the new-word mark or nothing, two empty fields and
+    // the sixth: empty, or in a picture book the word's region on its page.
+    static const QRegularExpression wordToken(
+        QStringLiteral("^([A-Za-z]+('[A-Za-z]+)?)\\$[^$]+\\$(◆?)\\$\\$\\$(\\d+/\\d+/\\d+/\\d+)?\\$$"));
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
     static const QRegularExpression seconds(QStringLiteral("^\\d+\\.\\d{3}$"));
     for (const SourceBook &book : sourceBooks()) {
@@ -283,8 +294,9 @@ TEST(DemoLessons, RecordsAreEncodedSentencesOfTheSource)
                 ASSERT_EQ(f.size(), 17) << s(where);
                 EXPECT_EQ(f[1], source.chinese[i]) << s(where);
                 EXPECT_TRUE(seconds.match(f[2]).hasMatch() && seconds.match(f[3]).hasMatch()) << s(where);
-                for (int k = 4; k < 17; ++k)
+                for (int k = 4; k < 16; ++k)
                     EXPECT_TRUE(f[k].isEmpty()) << s(where) << " field " << k + 1;
+                EXPECT_EQ(f[16], source.courseware[i]) << s(where) << " field 17";
 
                 // Field 1: "^"-separated segments, words as "surface$head$$$$$" (a new word
                 // with "◆" in its third field), the text between words kept, so that the

@@ -622,6 +622,8 @@ TEST_F(LessonOpenerTest, PictureBookRegionsFollowTheZoomAndAMissingPageShowsNone
     const QString token = u8("^Cat$cat$$$$100/200/300/150$10/90/300/300$^ ^dog$dog$$$$0/0/0/0$$^.^");
     writeLesson(book, 1, {record(token, u8("猫狗"))});
     writeLesson(book, 2, {record(token, u8("猫狗"))});
+    // Only this test's page: none of the demo picture book's.
+    ASSERT_TRUE(QDir(home + u8("/Image")).removeRecursively());
     QImage page(40, 30, QImage::Format_RGB32);
     page.fill(Qt::white);
     ASSERT_TRUE(QDir().mkpath(home + u8("/Image/1.2")));

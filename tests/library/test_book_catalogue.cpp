@@ -175,9 +175,9 @@ TEST(BookCatalogue, ShippedCatalogueHasTheShippedTotals)
     EXPECT_EQ(small.validate(), QStringList());
     const QStringList totals = small.validateTotals();
     ASSERT_EQ(totals.size(), 3) << totals.join('\n').toStdString();
-    EXPECT_EQ(totals[0], "BookCatalog.dat：分类的数目是3，应为10");
+    EXPECT_EQ(totals[0], "BookCatalog.dat：分类的数目是3，应为11");
     EXPECT_TRUE(totals[1].contains("分组的数目是3，应为9"));
-    EXPECT_TRUE(totals[2].contains("书的数目是6，应为131"));
+    EXPECT_TRUE(totals[2].contains("书的数目是6，应为132"));
 
     // A second notebook or self-built line is one too many.
     const BookCatalogue twice = BookCatalogue::parse("notebook|我的笔记本\ncategory|自建课本\nselfbuilt|自建课本\n"
@@ -253,9 +253,9 @@ TEST_F(BookTreeTest, FullCatalogueHasTheShippedShape)
     for (int n : tree.topLevel())
         top << tree.text(n);
     EXPECT_EQ(top, QStringList({"视频教程", "品牌教材", "实用口语", "英语考试", "出国英语", "职场英语",
-                                "英语听力", "美文演讲", "影视原声", "我的笔记本", "自建课本"}));
+                                "英语听力", "美文演讲", "影视原声", "少儿英语", "我的笔记本", "自建课本"}));
     EXPECT_EQ(countKind(tree, BookNodeKind::Group), 9);
-    EXPECT_EQ(countKind(tree, BookNodeKind::Book), 131);
+    EXPECT_EQ(countKind(tree, BookNodeKind::Book), 132);
     EXPECT_EQ(countKind(tree, BookNodeKind::SelfBuiltBook), 5);
 
     const int booksPerCategory[] = {49, 17, 17, 15, 10, 6, 3, 5, 9};
@@ -271,7 +271,7 @@ TEST_F(BookTreeTest, FullCatalogueHasTheShippedShape)
     EXPECT_EQ(tree.node(findText(tree, "出国样书01")).parent, tree.topLevel()[4]);
 
     // The book test holds every built-in title and the notebook.
-    EXPECT_EQ(tree.builtInTitleCaption().count('$'), 2 * 132);
+    EXPECT_EQ(tree.builtInTitleCaption().count('$'), 2 * 133);
     for (int n = 1; n <= tree.count(); ++n) {
         if (tree.node(n).kind == BookNodeKind::Book) {
             EXPECT_TRUE(tree.IsBookTitle(tree.text(n))) << n;
@@ -289,7 +289,7 @@ TEST_F(BookTreeTest, ExpansionFollowsCaptions)
             open << tree.node(n).key;
     }
     // The group captioned "品牌教材" opens with the categories; the category's own groups
-    // stay closed.
+    // stay closed, and so does a category captioned otherwise ("少儿英语").
     EXPECT_EQ(open, QStringList({"视频教程", "视频教程父1", "品牌教材", "实用口语", "英语考试", "出国英语",
                                  "职场英语", "英语听力", "美文演讲", "影视原声", "我的笔记本", "自建课本"}));
 }
@@ -342,7 +342,7 @@ TEST_F(BookTreeTest, FlatListHoldsTheBooksAloneInCatalogueOrder)
         for (int n : tree.topLevel())
             top << tree.text(n);
         EXPECT_EQ(top, catalogue.bookTitles());
-        EXPECT_EQ(tree.count(), 132 + 3 + 2);
+        EXPECT_EQ(tree.count(), 133 + 3 + 2);
         EXPECT_EQ(texts(1, 5), QStringList({"视频样书01", "第一课1", "第一课2", "第一课3", "视频样书02"}));
         EXPECT_EQ(tree.node(2).parent, 1);
         EXPECT_EQ(tree.node(1).kind, BookNodeKind::Book);

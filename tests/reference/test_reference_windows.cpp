@@ -121,6 +121,7 @@ TEST_F(ReferenceWindowsTest, TheViewerShowsEachCallersTitleAndTextInOneWindow)
     EXPECT_TRUE(viewer->isVisible());
 
     // A text the folder lacks: said in the pane, the window goes on.
+    ASSERT_TRUE(QFile::remove(home + u"/SETTING/sound.rtf"_s));
     reference.showForm11(u"使用说明"_s, u"\\SETTING\\sound.rtf"_s, &main);
     EXPECT_EQ(viewer->Label1->text(), u"使用说明"_s);
     EXPECT_TRUE(viewer->RichTextBox1->text().contains(u"找不到说明文件"_s));
@@ -211,11 +212,12 @@ TEST_F(ReferenceWindowsTest, TheChartOpensFromTheCardsPhoneticAndPlaysItsCells)
         EXPECT_FALSE(chart->Shape1->isVisible());
     }
 
-    // A left click picks the cell's recording; cells 35 and 37 share theirs.
+    // A left click picks the cell's recording; the e of bed (35) and the schwa (37) have
+    // their own.
     const struct {
         int cell;
         const char *file;
-    } clicks[] = {{1, "p.mp3"}, {35, "e-sound.mp3"}, {36, "an-sound.mp3"}, {37, "e-sound.mp3"}, {48, "uer.mp3"}};
+    } clicks[] = {{1, "p.mp3"}, {35, "e-sound.mp3"}, {36, "an-sound.mp3"}, {37, "schwa.mp3"}, {48, "uer.mp3"}};
     for (const auto &c : clicks) {
         QTest::mouseClick(chart->Image1[c.cell], Qt::LeftButton);
         EXPECT_EQ(chart->PronSoundPath, u"\\SETTING\\Sound\\pron\\"_s + QString::fromLatin1(c.file)) << c.cell;

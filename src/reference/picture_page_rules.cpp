@@ -1,0 +1,49 @@
+// The point-reading page's rules: zoom steps, their choice and the courseware file names.
+#include "reference/picture_page_rules.h"
+
+namespace PicturePage {
+
+const QStringList &zoomSteps()
+{
+    static const QStringList steps = {QStringLiteral("1.4"), QStringLiteral("1.3"), QStringLiteral("1.2"),
+                                      QStringLiteral("1.1"), QStringLiteral("1"),   QStringLiteral("0.9")};
+    return steps;
+}
+
+QString pictureFile(const QString &zoom, int lesson)
+{
+    return QStringLiteral("\\Image\\%1\\无标题-%2.jpg").arg(zoom).arg(lesson);
+}
+
+ZoomChoice chooseZoom(QSize viewport, const std::function<std::optional<QSize>(const QString &)> &measure)
+{
+    const QStringList &steps = zoomSteps();
+    std::optional<QSize> measured = measure(steps.first());
+    if (!measured)
+        return {};
+    ZoomChoice choice{steps.first(), true};
+    for (int i = 1; i < steps.size(); ++i) {
+        if (measured->width() <= viewport.width() && measured->height() <= viewport.height())
+            continue;
+        const std::optional<QSize> next = measure(steps.at(i));
+        if (!next) {
+            choice.complete = false;
+            break;
+        }
+        measured = next;
+        choice.step = steps.at(i);
+    }
+    return choice;
+}
+
+QString coursewareName(const QString &english)
+{
+    QString name = english.trimmed();
+    for (QChar c : {u'/', u'?', u'!', u':'})
+        name.remove(c);
+    if (name.endsWith(u'.'))
+        name.chop(1);
+    return name.trimmed();
+}
+
+} // namespace PicturePage

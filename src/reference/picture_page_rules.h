@@ -1,0 +1,41 @@
+// The point-reading page's rules without widgets: the zoom steps and their picture files,
+// the choice of step for a viewport, and the courseware file of a sentence.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace PicturePage {
+
+// The zoom steps from the largest down, as their folder names under "\Image\".
+const QStringList &zoomSteps();
+// The page size at step 1 in twips at 96 dpi (the picture's 900 x 630 pixels).
+constexpr int PageWidthTwips = 13500;
+constexpr int PageHeightTwips = 9450;
+
+// The page picture of lesson `lesson` at step `zoom` ("1.4" ... "0.9"), as a program path.
+QString pictureFile(const QString &zoom, int lesson);
+
+// The zoom step chosen for a viewport, and whether every picture the choice needed could
+// be read (a step is empty when the step-1.4 picture cannot be read).
+struct ZoomChoice
+{
+    QString step;
+    bool complete = false;
+};
+
+// Starting at 1.4, each next step is taken while the picture measured so far is wider or
+// higher than the viewport; 0.9 is taken when step 1 does not fit, whether or not 0.9
+// fits. `measure(step)` gives a picture's size, or nothing when its file cannot be read:
+// the choice then stops at the last step read and is not complete.
+ZoomChoice chooseZoom(QSize viewport, const std::function<std::optional<QSize>(const QString &)> &measure);
+
+// The name of a sentence's courseware file from its English text: outer blanks trimmed,
+// every "/", "?", "!" and ":" removed, then one final "." and the outer blanks again.
+QString coursewareName(const QString &english);
+
+} // namespace PicturePage
