@@ -84,6 +84,7 @@ constexpr Pair BuiltIn[] = {
     {u"经典美文背诵第三册", u"jdmwbsd3c"},
     {u"经典美文背诵第四册", u"jdmwbsd4c"},
     {u"日常口语入门", u"rckyrm"},
+    {u"小学英语看图说话", u"xxyyktsh"},
     {u"生活情景对话", u"shqjdh"},
     {u"每日英语三百句", u"mryy300j"},
     {u"实用口语一千句", u"syky1000j"},

@@ -39,7 +39,8 @@
 
 namespace {
 
-const QString Starter = QStringLiteral("日常口语入门"); // node 78, lessons at 79 to 81
+const QString Starter = QStringLiteral("日常口语入门");
+constexpr int StarterLesson1 = 81; // the tree node of its lesson 1; lessons 2 and 3 follow
 
 class ToolsWindowTest : public DemoFormTest
 {
@@ -155,7 +156,7 @@ TEST_F(ToolsWindowTest, BatchClearsEveryLessonOnceFromTheOpenOne)
 {
     for (int lesson = 1; lesson <= 3; ++lesson)
         markStudied(lesson);
-    startAt(80);
+    startAt(StarterLesson1 + 1);
     Form4 &tools = openTools();
     click(tools, QStringLiteral("Form1.Command3"));
 
@@ -169,7 +170,7 @@ TEST_F(ToolsWindowTest, BatchClearsEveryLessonOnceFromTheOpenOne)
             << "a mark in a note stays";
         EXPECT_TRUE(QFileInfo::exists(at(QStringLiteral("SETTING/Tools/backup/%1/%2.dat").arg(Starter).arg(lesson))));
     }
-    EXPECT_EQ(form->NodeIndex, 80) << "the run ends on the lesson it started from";
+    EXPECT_EQ(form->NodeIndex, StarterLesson1 + 1) << "the run ends on the lesson it started from";
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("dd")});
 }
@@ -178,7 +179,7 @@ TEST_F(ToolsWindowTest, BatchDuringAnExamClearsTheOpenLessonAndStops)
 {
     for (int lesson = 1; lesson <= 3; ++lesson)
         markStudied(lesson);
-    startAt(80);
+    startAt(StarterLesson1 + 1);
     form->scores().ExamBarVisible = true;
     Form4 &tools = openTools();
     click(tools, QStringLiteral("Form1.ClearLesson"));
@@ -202,7 +203,7 @@ TEST_F(ToolsWindowTest, MigrationWritesWideTokensAndTheCoursewareField)
                {QStringLiteral("}}")}),
     };
     ASSERT_TRUE(LessonFile::save(LessonFile::location(Starter, 1).path(), LessonFile::join(records)));
-    startAt(79);
+    startAt(StarterLesson1);
     Form4 &tools = openTools();
     click(tools, QStringLiteral("Command8"));
     const QByteArray written = bytes(QDir(home).relativeFilePath(LessonFile::location(Starter, 1).path()));
@@ -218,7 +219,7 @@ TEST_F(ToolsWindowTest, MigrationWritesWideTokensAndTheCoursewareField)
 
 TEST_F(ToolsWindowTest, LessonToolsRunTwiceChangeNothingTheSecondTime)
 {
-    startAt(79);
+    startAt(StarterLesson1);
     Form4 &tools = openTools();
     const QString lesson = LessonFile::location(Starter, 1).path();
     const QByteArray original = bytes(QDir(home).relativeFilePath(lesson));
@@ -245,7 +246,7 @@ TEST_F(ToolsWindowTest, LessonToolsRunTwiceChangeNothingTheSecondTime)
 
 TEST_F(ToolsWindowTest, ListsAreWrittenOnceAndRefusedAfter)
 {
-    startAt(79);
+    startAt(StarterLesson1);
     Form4 &tools = openTools();
     click(tools, QStringLiteral("Form1.nct"));
     EXPECT_TRUE(takeMessages().isEmpty());
@@ -285,7 +286,7 @@ TEST_F(ToolsWindowTest, DictionarySplitShowsBothWindowsAgain)
 {
     ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("DICTSRC.da3"),
                                       TextCodec::encodeCp936(QStringLiteral("<单词块>\n<单词><![CDATA[ship]]></单词>船<单词块>"))));
-    startAt(79);
+    startAt(StarterLesson1);
     Form4 &tools = openTools();
     click(tools, QStringLiteral("Command1"));
     EXPECT_TRUE(tools.isVisible());
@@ -303,7 +304,7 @@ TEST_F(ToolsWindowTest, GatheringCopiesRecordingsAndReportsWordsWithoutMeaning)
     ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("Word/g/good.wav"), "stored good"));
     QFile::remove(at(QStringLiteral("Word/m/morning.wav")));
     QFile::remove(at(QStringLiteral("Word/n/name.wav")));
-    startAt(79);
+    startAt(StarterLesson1);
     form->words().WordData.setText(QStringLiteral("$good[gʊd]好的$morning[ˈmɔːnɪŋ]早上$"));
     const QString title = form->Label1(1).text();
     ASSERT_FALSE(title.isEmpty());
@@ -340,7 +341,7 @@ TEST_F(ToolsWindowTest, WordChecksAndTheKeySentenceView)
         r = RecordFields::withField(r, SentenceRecord::StudyCount, QStringLiteral("2"));
     records[1] = SentenceRecord::withKeyMark(records[1]);
     ASSERT_TRUE(LessonFile::save(LessonFile::location(Starter, 1).path(), LessonFile::join(records)));
-    startAt(79);
+    startAt(StarterLesson1);
     Form4 &tools = openTools();
 
     const struct {
