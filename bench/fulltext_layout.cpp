@@ -87,7 +87,7 @@ int main(int argc, char **argv)
 
     // A colour preset reopens the lesson once; a size step lays it out in place. Both
     // against the reopening of this run.
-    const double preset = measure(window, "a colour preset (设置背景颜色)", [&window](int round) {
+    const double preset = measure(window, "a colour preset", [&window](int round) {
         window.form2().BackColorSet_Click(round % 3);
     });
     const int beforeSteps = labelsMade(window);

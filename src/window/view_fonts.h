@@ -16,9 +16,10 @@ struct StoredFont
 };
 
 // Members of subsystem 23 that the start-up restores: the stored fonts as the settings
-// file holds them (the start-up puts each on its control, and the other controls copy
-// them from there), the background colour of the study panels and the word-marking
-// colour. The mask colours live on their holders Label1(220) and Label1(221).
+// file holds them, in 96-dpi points (the start-up puts each on its control at the screen's
+// scale, and the other controls copy them from there), and the word-marking colour. The
+// text background lives on AllWordTextPicture, the mask colours on their holders
+// Label1(220) and Label1(221).
 class ViewFonts
 {
 public:
