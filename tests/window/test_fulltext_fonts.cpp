@@ -263,6 +263,24 @@ TEST_F(FullTextFontsTest, AStoredBackgroundThatIsNoColourStartsWhite)
     }
 }
 
+TEST_F(FullTextFontsTest, AFontNameWithASlashComesBackFromTheFileAsItWas)
+{
+    // The file's separator is "/": the writer keeps the name's "/" as "／", the reader
+    // turns it back, for the full text's and the sentence view's fonts alike.
+    SettingsText text = SettingsText::read(setFile());
+    text.setField(F::AllWordTextLabelFontName, QStringLiteral("Serif／Mono"));
+    text.setField(F::SenWordLabelFontName, QStringLiteral("Sans／Light"));
+    form.reset();
+    ASSERT_TRUE(FileIo::writePlainText(setFile(), text.toText()));
+    begin();
+    EXPECT_EQ(rows().AllWordTextLabel(0).font().family(), QStringLiteral("Serif/Mono"));
+    EXPECT_EQ(list().WordEnglishLabel(0).font().family(), QStringLiteral("Serif/Mono"));
+    EXPECT_EQ(panels().SenWordLabel(0).font().family(), QStringLiteral("Sans/Light"));
+    m().SetDat();
+    EXPECT_EQ(storedField(F::AllWordTextLabelFontName), QStringLiteral("Serif／Mono"));
+    EXPECT_EQ(storedField(F::SenWordLabelFontName), QStringLiteral("Sans／Light"));
+}
+
 TEST_F(FullTextFontsTest, TheFontDialogSetsTheFullTextTheSentenceListAndTheWordList)
 {
     ASSERT_GE(list().WordListCount, 1);
