@@ -22,6 +22,7 @@
 #include "wordlist/word_list.h"
 #include "words/words.h"
 
+#include "common_dialog.h"
 #include "demo_form.h"
 
 #include <gtest/gtest.h>
@@ -116,17 +117,11 @@ protected:
     void custom(const QColor &colour)
     {
         m().form2().BackColorSet(4).trigger();
-        auto *dialog = m().findChild<QColorDialog *>(QStringLiteral("CommonDialog1"));
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(dialog->isVisible());
-        if (colour.isValid()) {
-            dialog->setCurrentColor(colour);
-            dialog->accept();
-        } else {
-            dialog->reject();
-        }
+        std::function<void(QColorDialog &)> choose;
+        if (colour.isValid())
+            choose = [colour](QColorDialog &d) { d.setCurrentColor(colour); };
+        ASSERT_TRUE(answerCommonDialog<QColorDialog>(m(), choose));
         quiet();
-        QCoreApplication::processEvents();
     }
 
     // "英文字体" (0) or "中文字体" (1) and the font dialog: `font` chosen, or cancelled
@@ -134,19 +129,16 @@ protected:
     QFont chooseFont(int item, const QFont *font)
     {
         m().form2().AllFontSize(item).trigger();
-        auto *dialog = m().findChild<QFontDialog *>(QStringLiteral("CommonDialog1"));
+        auto *dialog = openCommonDialog<QFontDialog>(m());
         EXPECT_NE(dialog, nullptr);
         if (!dialog)
             return {};
         const QFont shown = dialog->currentFont();
-        if (font) {
-            dialog->setCurrentFont(*font);
-            dialog->accept();
-        } else {
-            dialog->reject();
-        }
+        std::function<void(QFontDialog &)> choose;
+        if (font)
+            choose = [font](QFontDialog &d) { d.setCurrentFont(*font); };
+        answerCommonDialog<QFontDialog>(m(), choose);
         quiet();
-        QCoreApplication::processEvents();
         return shown;
     }
 };

@@ -17,6 +17,7 @@
 #include "wordlist/word_list.h"
 #include "words/words.h"
 
+#include "common_dialog.h"
 #include "demo_form.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ TEST_F(FullTextFontsDpiTest, TheDialogShowsAndReturnsNinetySixDpiPoints)
 {
     begin();
     m().form2().AllFontSize(0).trigger();
-    auto *dialog = m().findChild<QFontDialog *>(QStringLiteral("CommonDialog1"));
+    auto *dialog = openCommonDialog<QFontDialog>(m());
     ASSERT_NE(dialog, nullptr);
     // The dialog's sizes are whole points: 14.25 shows as 14 (9.5 control points would
     // show as 9 or 10).
@@ -136,7 +137,7 @@ TEST_F(FullTextFontsDpiTest, TheWindowsTextIsScaledItsDialogsAreNot)
     // the window, a window itself, keeps the application's.
     EXPECT_NEAR(m().Label1(166).font().pointSizeF(), application * 2 / 3, 0.01);
     m().form2().AllFontSize(0).trigger();
-    auto *dialog = m().findChild<QFontDialog *>(QStringLiteral("CommonDialog1"));
+    auto *dialog = openCommonDialog<QFontDialog>(m());
     ASSERT_NE(dialog, nullptr);
     EXPECT_NEAR(dialog->font().pointSizeF(), application, 0.01);
     dialog->reject();
