@@ -12,6 +12,7 @@
 #include "scores/scores.h"
 #include "speech/speech.h"
 #include "video/video.h"
+#include "window/fulltext_fonts.h"
 #include "window/fulltext_theme.h"
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
@@ -84,16 +85,26 @@ void Startup::restoreCountersAndPosition(Form1 &main)
     FullTextTheme::restore(main, background);
 
     // The full text's fonts, kept as the file holds them (96-dpi points): "微软雅黑" for
-    // its Chinese on the first start with it.
-    if (const QString size = field(main, AllWordTextLabelFontSize); SettingsRead::isNumber(size))
-        fonts.AllWordTextLabel0.size = float(NumberText::val(size));
+    // its Chinese on the first start with it. A size that is no size above 0, or an empty
+    // name, leaves the design font's.
+    const auto size = [&main](int n, double &to) {
+        if (const QString text = field(main, n); SettingsRead::isNumber(text) && NumberText::val(text) > 0)
+            to = float(NumberText::val(text));
+    };
+    const auto name = [&main](int n, QString &to) {
+        if (const QString text = SettingsRead::fontName(field(main, n)); !text.isEmpty())
+            to = text;
+    };
+    fonts.AllWordTextLabel0 = FullTextFonts::designEnglish();
+    size(AllWordTextLabelFontSize, fonts.AllWordTextLabel0.size);
     main.words().stb();
-    fonts.AllWordTextLabel0.name = SettingsRead::fontName(field(main, AllWordTextLabelFontName));
-    if (const QString size = field(main, AllChineseLabelFontSize); SettingsRead::isNumber(size))
-        fonts.AllChineseLabel0.size = float(NumberText::val(size));
-    fonts.AllChineseLabel0.name = main.WinOrder != 0 && main.StartCount == 1
-                                      ? QStringLiteral("微软雅黑")
-                                      : SettingsRead::fontName(field(main, AllChineseLabelFontName));
+    name(AllWordTextLabelFontName, fonts.AllWordTextLabel0.name);
+    fonts.AllChineseLabel0 = FullTextFonts::designChinese(main);
+    size(AllChineseLabelFontSize, fonts.AllChineseLabel0.size);
+    if (main.WinOrder != 0 && main.StartCount == 1)
+        fonts.AllChineseLabel0.name = QStringLiteral("微软雅黑");
+    else
+        name(AllChineseLabelFontName, fonts.AllChineseLabel0.name);
     copyFullTextFonts(main);
 
     // The stored position: node, sentence and mode, with the copies other parts keep.

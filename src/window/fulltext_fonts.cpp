@@ -128,9 +128,10 @@ void chooseFont(Form1 &main, bool english)
 void resetFonts(Form1 &main)
 {
     const double r = main.DpiRatio;
-    const QString chinese = main.WinOrder == 0 ? DefaultChinese : YaHei;
+    const StoredFont design = FullTextFonts::designChinese(main);
+    const QString &chinese = design.name;
     const double english = FontPoints::control(EnglishPoints, r);
-    const double chinesePoints = FontPoints::control(ChinesePoints, r);
+    const double chinesePoints = FontPoints::control(design.size, r);
     LessonRows &rw = rows(main);
     WordList &w = list(main);
     setFont(rw.AllWordTextLabel(0), DefaultEnglish, english);
@@ -199,6 +200,16 @@ void stepAll(Form1 &main, int direction)
 }
 
 } // namespace
+
+StoredFont FullTextFonts::designEnglish()
+{
+    return {DefaultEnglish, EnglishPoints};
+}
+
+StoredFont FullTextFonts::designChinese(const Form1 &main)
+{
+    return {main.WinOrder == 0 ? DefaultChinese : YaHei, ChinesePoints};
+}
 
 void FullTextFonts::AllFontSize_Click(Form1 &main, int Index)
 {

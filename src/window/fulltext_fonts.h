@@ -4,9 +4,17 @@
 // again in place, and the size steps.
 #pragma once
 
+#include "window/view_fonts.h"
+
 class Form1;
 
 namespace FullTextFonts {
+
+// The design fonts in 96-dpi points, which "恢复默认" restores and a stored size or name
+// that is no size or name leaves: "Times New Roman" 14.25, and "新宋体" 10.5 ("微软雅黑"
+// where that face is installed).
+StoredFont designEnglish();
+StoredFont designChinese(const Form1 &main);
 
 // "英文字体" (0) and "中文字体" (1): the font dialog CommonDialog1 opens on the font in 96-dpi
 // points; a chosen font goes on its carriers at the screen's scale and the lesson opens

@@ -37,6 +37,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 namespace F = SettingsField;
@@ -252,6 +254,42 @@ TEST_F(FullTextFontsTest, AStoredBackgroundThatIsNoColourStartsWhite)
         EXPECT_EQ(checkedThemes(), c.marks);
         EXPECT_EQ(back(m().Label1(134)), c.header);
         EXPECT_EQ(back(m().Picture7(45)), c.header);
+    }
+}
+
+TEST_F(FullTextFontsTest, AStoredFontThatIsNoFontStartsAtTheDesignFont)
+{
+    const struct
+    {
+        int field;
+        const char *stored;
+    } cases[] = {
+        {F::AllWordTextLabelFontSize, "groß"}, {F::AllWordTextLabelFontSize, "-3"}, {F::AllWordTextLabelFontSize, "0"},
+        {F::AllWordTextLabelFontName, ""},     {F::AllChineseLabelFontSize, ""},    {F::AllChineseLabelFontSize, "-1"},
+        {F::AllChineseLabelFontName, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " " + c.stored);
+        SettingsText text = SettingsText::read(QString(home + QStringLiteral("/SETTING/SetFileDefault.dat")));
+        text.setField(F::StartCount, QStringLiteral("5"));
+        text.setField(F::AllWordTextLabelFontSize, QStringLiteral("16"));
+        text.setField(F::AllWordTextLabelFontName, QStringLiteral("DejaVu Serif"));
+        text.setField(F::AllChineseLabelFontSize, QStringLiteral("12"));
+        text.setField(F::AllChineseLabelFontName, QStringLiteral("仿宋"));
+        text.setField(c.field, QString::fromUtf8(c.stored));
+        form.reset();
+        ASSERT_TRUE(FileIo::writePlainText(setFile(), text.toText()));
+        begin();
+        const QFont english = rows().AllWordTextLabel(0).font();
+        const QFont chinese = rows().AllChineseLabel(0).font();
+        const bool englishSize = c.field == F::AllWordTextLabelFontSize;
+        const bool chineseSize = c.field == F::AllChineseLabelFontSize;
+        EXPECT_TRUE(near(english.pointSizeF(), englishSize ? 14.25 : 16)) << english.pointSizeF();
+        EXPECT_EQ(english.family(), c.field == F::AllWordTextLabelFontName ? u"Times New Roman"_s : u"DejaVu Serif"_s);
+        EXPECT_TRUE(near(chinese.pointSizeF(), chineseSize ? 10.5 : 12)) << chinese.pointSizeF();
+        EXPECT_EQ(chinese.family(), c.field == F::AllChineseLabelFontName ? u"新宋体"_s : u"仿宋"_s);
+        // The copies follow the template.
+        EXPECT_TRUE(near(list().WordPronLabel(1).font().pointSizeF(), 0.684 * english.pointSizeF()));
     }
 }
 
