@@ -1,6 +1,7 @@
 // Full-text layout: what laying a long lesson out in the full text costs, at its opening and
-// after a resize, and whether re-opening a lesson of the same size makes new labels; the
-// lesson made long by repeating its records, on a copy of a program folder, offscreen.
+// after a resize, and whether re-opening a lesson of the same size makes new labels; a
+// colour preset and a font-size step against the re-opening; the lesson made long by
+// repeating its records, on a copy of a program folder, offscreen.
 //
 //     bench_fulltext_layout [program folder] [sentences]   (default: $QUORLEN_HOME, 200)
 #include "bench_figures.h"
@@ -10,8 +11,10 @@
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "modes/form2.h"
 #include "platform/program_folder.h"
 #include "playback/playback.h"
+#include "window/fulltext_fonts.h"
 #include "window/window_chrome.h"
 
 #include <QApplication>
@@ -27,7 +30,7 @@ namespace {
 
 constexpr int Rounds = 11;
 
-void measure(Form1 &window, const char *what, const std::function<void(int)> &step)
+double measure(Form1 &window, const char *what, const std::function<void(int)> &step)
 {
     std::vector<double> ms;
     for (int round = 0; round < Rounds; ++round) {
@@ -38,6 +41,7 @@ void measure(Form1 &window, const char *what, const std::function<void(int)> &st
         window.playback().VoicePause();
     }
     std::printf("  %-42s median %6.1f ms, worst %6.1f ms\n", what, BenchFigures::median(ms), BenchFigures::largest(ms));
+    return BenchFigures::median(ms);
 }
 
 // Labels that exist under the full text's content picture.
@@ -77,9 +81,24 @@ int main(int argc, char **argv)
         window.chrome().tnk();
     });
     const int before = labelsMade(window);
-    measure(window, "re-opening the lesson (LoadData)", [&window](int) { window.LoadData(); });
+    const double reopening = measure(window, "re-opening the lesson (LoadData)", [&window](int) { window.LoadData(); });
     std::printf("  labels under the full text: %d before re-opening it %d times, %d after\n", before, Rounds,
                 labelsMade(window));
+
+    // A colour preset reopens the lesson once; a size step lays it out in place. Both
+    // against the reopening of this run.
+    const double preset = measure(window, "a colour preset", [&window](int round) {
+        window.form2().BackColorSet_Click(round % 3);
+    });
+    const int beforeSteps = labelsMade(window);
+    const double sizeStep = measure(window, "a full-text size step", [&window](int round) {
+        if (round % 2)
+            FullTextFonts::AllSetFontBig(window);
+        else
+            FullTextFonts::AllSetFontSmall(window);
+    });
+    std::printf("  preset / reopening %.2f, size step / reopening %.2f; labels %d before the steps, %d after\n",
+                preset / reopening, sizeStep / reopening, beforeSteps, labelsMade(window));
     ProgramFolder::setRoot(QString());
     return 0;
 }

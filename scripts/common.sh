@@ -17,7 +17,7 @@ QUORLEN_PACKAGES=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-plugins-ugly gstreamer1.0-x xvfb
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-liberation2
   espeak-ng lame ffmpeg
   flite1-dev libespeak-ng-dev gstreamer1.0-alsa
   python3 wordnet-base

@@ -2,6 +2,7 @@
 // or another font, each a separate assignment of its own.
 #pragma once
 
+#include "platform/font_points.h"
 #include "window/view_fonts.h"
 
 #include <QFont>
@@ -93,6 +94,12 @@ inline void apply(QWidget &to, const StoredFont &from)
     size(font, from);
     name(font, from);
     to.setFont(font);
+}
+
+// A stored font, in 96-dpi points, on a control at the screen's scale.
+inline void apply(QWidget &to, const StoredFont &from, double dpiRatio)
+{
+    apply(to, StoredFont{from.name, FontPoints::control(from.size, dpiRatio)});
 }
 
 inline void textColour(QLabel &to, qint64 colour)

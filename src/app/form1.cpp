@@ -1,5 +1,6 @@
 // Form1: the main window, its shared controls and its components.
 #include "app/form1.h"
+#include "platform/font_points.h"
 
 #include "app/startup_steps.h"
 #include "app/window_icon.h"
@@ -43,6 +44,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QScreen>
+#include <QApplication>
 #include <QTimer>
 
 #include <cmath>
@@ -100,8 +102,27 @@ VbTimer *makeTimer25(int index, QObject *parent)
 
 } // namespace
 
+namespace {
+
+// The Windows faces the settings name, drawn in the Noto faces Debian ships (Times New
+// Roman and Arial map to the metric-compatible Liberation faces through fontconfig). A
+// control keeps the name it was given; only the drawing substitutes. Once, before the
+// first control resolves a font.
+QWidget *withFontSubstitutes(QWidget *parent)
+{
+    static const bool installed = [] {
+        QFont::insertSubstitution(QStringLiteral("新宋体"), QStringLiteral("Noto Serif CJK SC"));
+        QFont::insertSubstitution(QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC"));
+        return true;
+    }();
+    Q_UNUSED(installed);
+    return parent;
+}
+
+} // namespace
+
 Form1::Form1(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(withFontSubstitutes(parent))
     , NodeIndex(library.NodeIndex)
     , LessonIndex(library.LessonIndex)
     , CurrentBook(library.CurrentBook)
@@ -188,6 +209,12 @@ Form1::Form1(QWidget *parent)
     connect(TreeView1, &BookTreeView::MouseMove, this, [this] { bookLibrary().TreeView1_MouseMove(); });
 
     computeDpiRatio();
+    // The window's own text at the screen's scale, as its twips layout; the menus and the
+    // standard dialogs are windows of their own and keep the application font.
+    if (QFont own = QApplication::font(); own.pointSizeF() > 0 && DpiRatio != 1) {
+        own.setPointSizeF(FontPoints::control(own.pointSizeF(), DpiRatio));
+        setFont(own);
+    }
     // The book tree on the left, the study panels beside it between the mode tabs above
     // and the command buttons below.
     m_lesson->panels().placeMainWindow(*TreeView1);

@@ -64,7 +64,7 @@ void Form1::bkw()
 
 void Form1::TreeColor()
 {
-    paintTree(*TreeView1, colourOf(fonts().AllWordTextPictureBackColor));
+    paintTree(*TreeView1, colourOf(fonts().textBackground()));
 }
 
 void Startup::buildTree(Form1 &main)

@@ -72,9 +72,9 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
 
     // The sentence word font on the template of the sentence rows, and the right edge of
     // the first word label.
-    fonts.SenWordLabel0.name = field(main, SenWordLabelFontName);
+    fonts.SenWordLabel0.name = SettingsRead::fontName(field(main, SenWordLabelFontName));
     readSize(main, SenWordLabelFontSize, fonts.SenWordLabel0.size);
-    FontCopy::apply(panels.SenWordLabel(0), fonts.SenWordLabel0);
+    FontCopy::apply(panels.SenWordLabel(0), fonts.SenWordLabel0, main.DpiRatio);
     main.lesson().fwl = 390;
 
     // The self-built books and the lesson that receives added sentences.
@@ -141,26 +141,26 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     const QString yahei = QStringLiteral("微软雅黑");
     if (main.WinOrder != 0 && main.StartCount == 1) {
         fonts.SenChineseLabel.name = yahei;
-        fonts.SenChineseLabel.size = float(12 * main.DpiRatio);
+        fonts.SenChineseLabel.size = 12; // 96-dpi points, as the file keeps them
     } else {
-        fonts.SenChineseLabel.name = field(main, SenChineseLabelFontName);
+        fonts.SenChineseLabel.name = SettingsRead::fontName(field(main, SenChineseLabelFontName));
         readSize(main, SenChineseLabelFontSize, fonts.SenChineseLabel.size);
     }
-    FontCopy::apply(*panels.SenChineseLabel, fonts.SenChineseLabel);
+    FontCopy::apply(*panels.SenChineseLabel, fonts.SenChineseLabel, main.DpiRatio);
 
     // The subtitle strip and the mini window.
     readSize(main, Form15Label1FontSize, fonts.Form15Label1_0.size);
-    fonts.Form15Label1_0.name = field(main, Form15Label1FontName);
+    fonts.Form15Label1_0.name = SettingsRead::fontName(field(main, Form15Label1FontName));
     readSize(main, Form15Label2FontSize, fonts.Form15Label2.size);
-    fonts.Form15Label2.name = field(main, Form15Label2FontName);
+    fonts.Form15Label2.name = SettingsRead::fontName(field(main, Form15Label2FontName));
     placeFirstWordLabels(main);
     copyFillInLabelFonts(main);
     readSize(main, MiniEnglishTextLabelFontSize, fonts.MiniEnglishTextLabel0.size);
-    fonts.MiniEnglishTextLabel0.name = field(main, MiniEnglishTextLabelFontName);
+    fonts.MiniEnglishTextLabel0.name = SettingsRead::fontName(field(main, MiniEnglishTextLabelFontName));
     readSize(main, MiniChineseTextLabelFontSize, fonts.MiniChineseTextLabel.size);
     fonts.MiniChineseTextLabel.name = main.WinOrder != 0 && main.StartCount == 1
                                           ? yahei
-                                          : field(main, MiniChineseTextLabelFontName);
+                                          : SettingsRead::fontName(field(main, MiniChineseTextLabelFontName));
     copyMiniMeasureFont(main);
 
     fonts.ToolColor = field(main, ToolColor);

@@ -12,8 +12,11 @@
 #include "scores/scores.h"
 #include "speech/speech.h"
 #include "video/video.h"
+#include "window/fulltext_fonts.h"
+#include "window/fulltext_theme.h"
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
+#include "wordlist/word_list.h"
 #include "words/words.h"
 
 #include <QAction>
@@ -72,37 +75,36 @@ void Startup::restoreCountersAndPosition(Form1 &main)
     const QDate first = StartupDates::parse(scores.FristDay);
     scores.StudyDate = first.isValid() ? int(first.daysTo(main.CurrentTime)) + 1 : 0;
 
-    // Background colour and the colour theme it matches.
+    // The text background and the colour theme it matches; a field that is empty or not
+    // a number leaves the design white.
     ViewFonts &fonts = main.fonts();
-    fonts.AllWordTextPictureBackColor = std::llround(number(AllWordTextPictureBackColor));
-    struct Theme {
-        qint64 background;
-        int item;
-        qint64 strip;
-    };
-    static const Theme themes[] = {{16512497, 1, 0xEDEDED}, {16777215, 0, 0xF0F0F0}, {13430215, 2, 0xE3E3E3}};
-    bool matched = false;
-    for (const Theme &theme : themes) {
-        if (fonts.AllWordTextPictureBackColor == theme.background) {
-            menus.BackColorSet(theme.item).setChecked(true);
-            fonts.Label1_134BackColor = theme.strip;
-            matched = true;
-            break;
-        }
-    }
-    if (!matched)
-        for (const int item : {1, 0, 2})
-            menus.BackColorSet(item).setChecked(false);
-    copyBackgroundToPanels(main);
+    main.words().wordList(); // the word list's header band and reset box exist from here on
+    const QString stored = field(main, AllWordTextPictureBackColor);
+    const qint64 background = SettingsRead::isNumber(stored) ? std::llround(number(AllWordTextPictureBackColor))
+                                                             : FullTextTheme::White;
+    FullTextTheme::restore(main, background);
 
-    // The full text's fonts: "微软雅黑" for its Chinese on the first start with it.
-    fonts.AllWordTextLabel0.size = float(number(AllWordTextLabelFontSize));
+    // The full text's fonts, kept as the file holds them (96-dpi points): "微软雅黑" for
+    // its Chinese on the first start with it. A size that is no size above 0, or an empty
+    // name, leaves the design font's.
+    const auto size = [&main](int n, double &to) {
+        if (const QString text = field(main, n); SettingsRead::isNumber(text) && NumberText::val(text) > 0)
+            to = float(NumberText::val(text));
+    };
+    const auto name = [&main](int n, QString &to) {
+        if (const QString text = SettingsRead::fontName(field(main, n)); !text.isEmpty())
+            to = text;
+    };
+    fonts.AllWordTextLabel0 = FullTextFonts::designEnglish();
+    size(AllWordTextLabelFontSize, fonts.AllWordTextLabel0.size);
     main.words().stb();
-    fonts.AllWordTextLabel0.name = field(main, AllWordTextLabelFontName);
-    if (const QString size = field(main, AllChineseLabelFontSize); SettingsRead::isNumber(size))
-        fonts.AllChineseLabel0.size = float(NumberText::val(size));
-    fonts.AllChineseLabel0.name = main.WinOrder != 0 && main.StartCount == 1 ? QStringLiteral("微软雅黑")
-                                                                             : field(main, AllChineseLabelFontName);
+    name(AllWordTextLabelFontName, fonts.AllWordTextLabel0.name);
+    fonts.AllChineseLabel0 = FullTextFonts::designChinese(main);
+    size(AllChineseLabelFontSize, fonts.AllChineseLabel0.size);
+    if (main.WinOrder != 0 && main.StartCount == 1)
+        fonts.AllChineseLabel0.name = QStringLiteral("微软雅黑");
+    else
+        name(AllChineseLabelFontName, fonts.AllChineseLabel0.name);
     copyFullTextFonts(main);
 
     // The stored position: node, sentence and mode, with the copies other parts keep.

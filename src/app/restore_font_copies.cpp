@@ -38,22 +38,23 @@ void Startup::copyFillInLabelFonts(Form1 &main)
 
 void Startup::copyMiniMeasureFont(Form1 &main)
 {
-    FontCopy::copy({{main.Label1(75), Take::Both, main.fonts().MiniEnglishTextLabel0}});
+    FontCopy::copy({{main.Label1(75), Take::Both, main.fonts().MiniEnglishTextLabel0, main.DpiRatio}});
 }
 
 void Startup::copyMeasureFonts(Form1 &main)
 {
-    // Each measuring label takes the font of the text it measures.
+    // Each measuring label takes the font of the text it measures; a stored font at the
+    // screen's scale.
     ViewFonts &fonts = main.fonts();
     const StoredFont chinese = sentenceChinese(main);
     const StoredFont word = FontCopy::stored(main.lesson().panels().SenWordLabel(0).font());
-    FontCopy::copy({{main.Label1(55), Take::Both, fonts.Form15Label2},
+    FontCopy::copy({{main.Label1(55), Take::Both, fonts.Form15Label2, main.DpiRatio},
                     {main.Label1(53), Take::Both, chinese},
                     {main.Label1(57), Take::Both, word},
                     {fonts.Label4_0, Take::Both, word},
                     {main.Label1(59), Take::Both, chinese},
                     {main.Label1(60), Take::Both, chinese},
-                    {main.Label1(76), Take::Both, fonts.MiniChineseTextLabel}});
+                    {main.Label1(76), Take::Both, fonts.MiniChineseTextLabel, main.DpiRatio}});
 }
 
 void Startup::copyChineseLineFonts(Form1 &main)

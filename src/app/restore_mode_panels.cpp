@@ -42,7 +42,7 @@ void Startup::restoreBeforeTree(Form1 &main)
     main.notes().SenColor = number(SenColor);
     const QString keySen = main.Slots.TM(Slot::KeySentenceDisplay);
     main.lesson().opener().rows().AllWordTextLabel(0).setBackColor(ViewFonts::colour(
-        keySen == QLatin1String("0") || keySen == QLatin1String("2") ? main.fonts().AllWordTextPictureBackColor
+        keySen == QLatin1String("0") || keySen == QLatin1String("2") ? main.fonts().textBackground()
                                                                      : qint64(std::llround(main.notes().SenColor))));
 
     // Study sub-mode of the lesson word list, in both menus that offer it.

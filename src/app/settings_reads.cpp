@@ -45,4 +45,10 @@ bool numberTestHolds(const QString &text, double value)
     return !isNumber(text) || NumberText::val(text) == value;
 }
 
+QString fontName(const QString &text)
+{
+    QString name = text;
+    return name.replace(u'／', u'/');
+}
+
 } // namespace SettingsRead

@@ -22,4 +22,8 @@ QString booleanText(bool value);
 // also when the text is not a number at all (the failing test lets its statements run).
 bool numberTestHolds(const QString &text, double value);
 
+// A font name as the settings file holds it: the "／" that the writer stores for a "/"
+// turned back.
+QString fontName(const QString &text);
+
 } // namespace SettingsRead

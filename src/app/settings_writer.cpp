@@ -10,6 +10,7 @@
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
+#include "platform/font_points.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
 #include "reference/reference.h"
@@ -101,6 +102,8 @@ void Form1::SetDat()
     const QFont fullChinese = rows.AllChineseLabel(0).font();
     const QFont sentenceWord = lesson().panels().SenWordLabel(0).font();
     const QFont sentenceChinese = lesson().panels().SenChineseLabel->font();
+    // A control's size is kept in the file as 96-dpi points.
+    const auto points = [this](const QFont &font) { return single(FontPoints::stored(font.pointSizeF(), DpiRatio)); };
     const std::pair<int, QString> values[] = {
         {F::NodeIndex, str(this->NodeIndex)},
         {F::SavedSen, str(this->SavedSen)},
@@ -189,14 +192,14 @@ void Form1::SetDat()
         {F::TodayStudyTime, str(sc.TodayStudyTime)},
         {F::TodaySpokenTime, str(sc.TodaySpokenTime)},
         {F::FristDay, sc.FristDay}, // normalised by setField: "-" for "/", no time
-        {F::AllWordTextPictureBackColor, str(fo.AllWordTextPictureBackColor)},
-        {F::AllWordTextLabelFontSize, single(fullEnglish.pointSizeF())},
+        {F::AllWordTextPictureBackColor, str(fo.textBackground())},
+        {F::AllWordTextLabelFontSize, points(fullEnglish)},
         {F::AllWordTextLabelFontName, fullEnglish.family()},
-        {F::AllChineseLabelFontSize, single(fullChinese.pointSizeF())},
+        {F::AllChineseLabelFontSize, points(fullChinese)},
         {F::AllChineseLabelFontName, fullChinese.family()},
         {F::SenWordLabelFontName, sentenceWord.family()},
-        {F::SenWordLabelFontSize, single(sentenceWord.pointSizeF())},
-        {F::SenChineseLabelFontSize, single(sentenceChinese.pointSizeF())},
+        {F::SenWordLabelFontSize, points(sentenceWord)},
+        {F::SenChineseLabelFontSize, points(sentenceChinese)},
         {F::SenChineseLabelFontName, sentenceChinese.family()},
         {F::Form15Label1FontSize, single(fo.Form15Label1_0.size)},
         {F::Form15Label1FontName, fo.Form15Label1_0.name},

@@ -39,7 +39,6 @@ void copyViewFontsAndColours(Form1 &main);
 
 // restore_panel_copies.cpp: within step 22, the background shared by the panels and the
 // fonts copied from the full text's fonts; the marker under the current mode tab.
-void copyBackgroundToPanels(Form1 &main);
 void copyFullTextFonts(Form1 &main);
 void placeTabMarker(Form1 &main);
 

@@ -65,7 +65,6 @@ public:
 
     // Set at start for the panels built later.
     double CueLabelLeft = 0;        // left of the five hint labels "[提示]", twips
-    double ChineseTextLabel0Gap = 0; // text recall: the Chinese mask's top less this over its height, twips
     double FirstWordRight = 0;      // right edge of item 0 of each sentence word row, twips
     // The dictation lines of write what you hear.
     QString EnglishCheckImage;      // the check picture of its English switch

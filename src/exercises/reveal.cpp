@@ -99,6 +99,14 @@ void Reveal::FaceColor_Click(int Index)
 
 void Reveal::setCoverColour(int Index, const QColor &chosen)
 {
+    if (Index != 0 && Index != 1)
+        return;
+    applyCoverColour(Index, chosen);
+    main.LoadData();
+}
+
+void Reveal::applyCoverColour(int Index, const QColor &chosen)
+{
     const qint64 stored = RecallRules::storedCoverColour(settingColour(chosen));
     const QColor colour = ViewFonts::colour(stored);
     if (Index == 0) {
@@ -119,8 +127,5 @@ void Reveal::setCoverColour(int Index, const QColor &chosen)
                 }
             }
         }
-    } else {
-        return;
     }
-    main.LoadData();
 }

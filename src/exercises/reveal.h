@@ -25,6 +25,9 @@ public:
     // A chosen colour as the English (0) or Chinese (1) cover colour, stored with pure
     // black as RGB(1, 1, 1); the lesson opens again, so every row is covered in it.
     void setCoverColour(int Index, const QColor &chosen);
+    // The same without opening the lesson again, for a caller that opens it once after
+    // more changes.
+    void applyCoverColour(int Index, const QColor &chosen);
 
     // The pointer over the panel's own background: the focus back to the panel on the first
     // four moves since the pointer was over the book tree, the tip Picture7(8) hidden and

@@ -53,7 +53,8 @@ bool FullText::isArticleBook()
 {
     articleBooks(); // the list is read at its first use
     const QString book = m_main.CurrentBook;
-    return !book.isEmpty() && m_main.Label1(236).text().contains(book);
+    // Whole titles between the "$" signs: a title inside another one does not match.
+    return !book.isEmpty() && m_main.Label1(236).text().contains(u'$' + book + u'$');
 }
 
 void FullText::showChineseCheck(const char16_t *file)

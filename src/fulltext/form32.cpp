@@ -1,5 +1,6 @@
 // Form32: the study-count badge window.
 #include "fulltext/form32.h"
+#include "platform/font_points.h"
 
 #include "app/form1.h"
 
@@ -7,12 +8,12 @@
 
 namespace {
 
-QLabel *badgeLabel(QWidget *parent, const QString &caption, const char *name)
+QLabel *badgeLabel(QWidget *parent, const QString &caption, const char *name, double dpiRatio)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont font(QStringLiteral("新宋体"));
-    font.setPointSizeF(9);
+    font.setPointSizeF(FontPoints::control(9, dpiRatio));
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(0x1A, 0x1A, 0x1A));
@@ -38,11 +39,11 @@ Form32::Form32(Form1 &main)
     const double r = main.DpiRatio;
     resize(main.tw(1320 * r), main.tw(240 * r));
     Label1.setFactory([this](int index) {
-        QLabel *label = badgeLabel(this, index == 0 ? QStringLiteral("[") : QStringLiteral("]"), index == 0 ? "Label1(0)" : "Label1(1)");
+        QLabel *label = badgeLabel(this, index == 0 ? QStringLiteral("[") : QStringLiteral("]"), index == 0 ? "Label1(0)" : "Label1(1)", m_main.DpiRatio);
         return label;
     });
     Label1(0).move(0, main.tw(30 * r));
-    Label2 = badgeLabel(this, QStringLiteral("0"), "Label2");
+    Label2 = badgeLabel(this, QStringLiteral("0"), "Label2", main.DpiRatio);
     Label2->move(main.tw(120 * r), main.tw(30 * r));
     Label1(1).move(main.tw(465 * r), main.tw(30 * r));
     Form_Load();

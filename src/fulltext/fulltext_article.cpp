@@ -1,5 +1,6 @@
 // FullText: the article layout, running paragraphs with lesson pictures and speakers.
 #include "fulltext/fulltext.h"
+#include "platform/font_points.h"
 
 #include "app/form1.h"
 #include "fulltext/article_books.h"
@@ -89,7 +90,7 @@ void FullText::ShowTextMode()
         RowLabel &model = r.CharLabel(0);
         model.move(panels.px(500), model.y());
         QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(10.5);
+        font.setPointSizeF(FontPoints::control(10.5, m_main.DpiRatio));
         font.setBold(true);
         double widest = 0;
         for (int n = 1; n <= m_main.AllSenCount; ++n) {

@@ -1,5 +1,6 @@
 // DownLoadForm: the download window of a missing lesson sound file.
 #include "library/download_form.h"
+#include "platform/font_points.h"
 
 #include "app/form1.h"
 #include "library/book_library.h"
@@ -73,7 +74,7 @@ DownLoadForm::DownLoadForm(Form1 &main)
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(main.tw(855), main.tw(105), main.tw(3915), main.tw(240));
     QFont font(QStringLiteral("新宋体"));
-    font.setPointSize(9);
+    font.setPointSizeF(FontPoints::control(9, main.DpiRatio));
     font.setBold(true);
     Label3->setFont(font);
 

@@ -29,6 +29,8 @@
 #include "scores/scores.h"
 #include "selfbuilt/selfbuilt.h"
 #include "speech/speech.h"
+#include "window/fulltext_fonts.h"
+#include "window/fulltext_theme.h"
 #include "wordlist/word_list.h"
 #include "words/words.h"
 
@@ -176,7 +178,7 @@ void Form2::irk_Click(int Index)
     else if (Index == 15)
         main.reference().wsf();
 }
-void Form2::BackColorSet_Click(int) {}
+void Form2::BackColorSet_Click(int Index) { FullTextTheme::BackColorSet_Click(main, Index); }
 void Form2::ShowNumForm_Click()
 {
     // The caption is the switch: "隐藏句子学习次数" while the badge is shown.
@@ -186,7 +188,7 @@ void Form2::ShowNumForm_Click()
     main.fulltext().SetNumForm();
 }
 void Form2::ShowIndex_Click() { main.fulltext().TheSenIndex(); }
-void Form2::AllFontSize_Click(int) {}
+void Form2::AllFontSize_Click(int Index) { FullTextFonts::AllFontSize_Click(main, Index); }
 void Form2::SenSize_Click(int) {}
 void Form2::WordPoint_Click(int Index) { main.words().wordList().WordPoint_Click(Index); }
 void Form2::LessonFace_Click(int Index)

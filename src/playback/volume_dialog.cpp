@@ -1,5 +1,6 @@
 // Form17: the volume dialog.
 #include "playback/volume_dialog.h"
+#include "platform/font_points.h"
 
 #include "app/form1.h"
 #include "data/book_kinds.h"
@@ -61,7 +62,9 @@ Form17::Form17(Form1 &main, QWidget *owner)
     Label1.setFactory([this](int index) {
         auto *label = new QLabel(this);
         label->setObjectName(u"Label1(%1)"_s.arg(index));
-        label->setFont(QFont(u"新宋体"_s, 9));
+        QFont font(u"新宋体"_s);
+        font.setPointSizeF(FontPoints::control(9, this->main.DpiRatio));
+        label->setFont(font);
         label->setAttribute(Qt::WA_TranslucentBackground);
         return label;
     });
@@ -177,7 +180,9 @@ void Form17::Form_Load()
             option->setFont(font);
             option->move(option->x(), option->y() - optionShift);
         }
-        ExitCommand->setFont(QFont(yaHei, ExitCommand->font().pointSize()));
+        QFont exitFont = ExitCommand->font();
+        exitFont.setFamily(yaHei);
+        ExitCommand->setFont(exitFont);
         for (int i : {0, 1, 2, 111}) {
             QLabel &label = Label1(i);
             QFont font = label.font();

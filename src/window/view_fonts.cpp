@@ -6,6 +6,8 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/rich_text_box.h"
+#include "words/words.h"
+#include "wordlist/word_list.h"
 
 #include <QLineEdit>
 #include <QTextEdit>
@@ -20,6 +22,20 @@ void ViewFonts::setBackground(QWidget &widget, const QColor &colour)
     widget.setAutoFillBackground(true);
 }
 
+qint64 ViewFonts::textBackground() const
+{
+    return number(m_main.lesson().panels().AllWordTextPicture->palette().color(QPalette::Window));
+}
+
+void ViewFonts::setTextBackground(qint64 value)
+{
+    StudyPanels &panels = m_main.lesson().panels();
+    const QColor background = colour(value);
+    for (QWidget *area : {panels.AllWordTextPicture, panels.AllWordMainPicture,
+                          m_main.words().wordList().WordListPicture, panels.TextPicture, panels.MainPicture})
+        setBackground(*area, background);
+}
+
 void ViewFonts::dml()
 {
     // The badge window, the study panels (the fill of their frames) and the badges take
@@ -31,8 +47,15 @@ void ViewFonts::dml()
     for (StudyMode mode : StudyModes)
         if (QWidget *panel = panels.modePanel(mode))
             setBackground(*panel, colour);
+    // The note prompt and the first word mark box of the sentence panel, the boxes of
+    // word browse and listening recall.
+    for (QWidget *surface : std::initializer_list<QWidget *>{panels.NoneNotePicture, panels.KeyWordPicture.at(0),
+                                                             panels.control(QStringLiteral("SoundChineseModePicture"))})
+        if (surface)
+            setBackground(*surface, colour);
     for (QWidget *box : std::initializer_list<QWidget *>{panels.SenNoteText, panels.WriteWordText, panels.WriteText,
-                                                         panels.RichTextBox2}) {
+                                                         panels.RichTextBox2,
+                                                         panels.control(QStringLiteral("RichTextBox5"))}) {
         if (!box)
             continue;
         QPalette palette = box->palette();

@@ -16,9 +16,10 @@ struct StoredFont
 };
 
 // Members of subsystem 23 that the start-up restores: the stored fonts as the settings
-// file holds them (the start-up puts each on its control, and the other controls copy
-// them from there), the background colour of the study panels and the word-marking
-// colour. The mask colours live on their holders Label1(220) and Label1(221).
+// file holds them, in 96-dpi points (the start-up puts each on its control at the screen's
+// scale, and the other controls copy them from there), and the word-marking colour. The
+// text background lives on AllWordTextPicture, the mask colours on their holders
+// Label1(220) and Label1(221).
 class ViewFonts
 {
 public:
@@ -33,10 +34,7 @@ public:
     StoredFont MiniEnglishTextLabel0; // mini window's English words
     StoredFont MiniChineseTextLabel;  // mini window's Chinese line
 
-    // Colours, red + 256 green + 65536 blue.
-    qint64 AllWordTextPictureBackColor = 0; // background of the study panels
-    qint64 Label1_134BackColor = 0xF0F0F0;  // grey strip of the full-text word list
-    QString ToolColor;                      // word-marking colour of word browse, as stored
+    QString ToolColor; // word-marking colour of word browse, as stored
 
     // The fonts of controls whose panels are not built yet: the start-up copies onto
     // these, and each panel takes its own when it is built.
@@ -54,16 +52,24 @@ public:
     QFont WordCardLabel1_158;
     QFont WordCardLabel1_161;
     QFont WordEnglishTextLabel;  // the card's headword
-    // The full-text word list.
-    QFont WordEnglishLabel0;
-    QFont WordPronLabel0;
-    QFont WordChineseLabel0;
 
     // A stored colour number as a colour.
     static QColor colour(qint64 value)
     {
         return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
     }
+
+    // A colour as its number.
+    static qint64 number(const QColor &colour)
+    {
+        return colour.red() + 256 * colour.green() + 65536 * qint64(colour.blue());
+    }
+
+    // The text background: the background of AllWordTextPicture, which alone holds it.
+    qint64 textBackground() const;
+    // The text background set on AllWordTextPicture and on the full text's page, the word
+    // list, the sentence list and its page.
+    void setTextBackground(qint64 value);
 
     // Copies the background of AllWordTextPicture to the study panels, badges and boxes
     // that share it.

@@ -32,6 +32,7 @@ const QColor HeadwordColor(0, 0, 0);
 const QColor PhoneticColor(90, 90, 90);
 const QColor MeaningColor(40, 40, 110);
 const QColor RuleColor(205, 205, 205);
+const QColor HeaderBandColor(245, 245, 245);
 
 int rightOf(const QWidget &w)
 {
@@ -41,16 +42,6 @@ int rightOf(const QWidget &w)
 int bottomOf(const QWidget &w)
 {
     return w.y() + w.height();
-}
-
-// A font `base` scaled by `factor`, in points or pixels as the base is given.
-QFont scaled(QFont base, double factor)
-{
-    if (base.pointSizeF() > 0)
-        base.setPointSizeF(std::max(1.0, base.pointSizeF() * factor));
-    else if (base.pixelSize() > 0)
-        base.setPixelSize(std::max(1, int(base.pixelSize() * factor)));
-    return base;
 }
 
 } // namespace
@@ -157,13 +148,15 @@ void WordList::makeTemplates()
         heading.move(h.index == 130 ? px(EnglishLeft) : heading.x(), px(HeadingTop));
         heading.show();
     }
+    // Label1(134) is the header band, in its own colour until a colour theme sets it;
+    // the others are the rules.
     for (int i = 134; i <= 140; ++i) {
         QLabel &rule = main.Label1(i);
         rule.setParent(WordListPicture);
         rule.setText(QString());
         rule.setAutoFillBackground(true);
         QPalette palette = rule.palette();
-        palette.setColor(QPalette::Window, RuleColor);
+        palette.setColor(QPalette::Window, i == 134 ? HeaderBandColor : RuleColor);
         rule.setPalette(palette);
         rule.resize(i <= 135 ? rule.width() : 1, i <= 135 ? 1 : rule.height());
         rule.show();
@@ -265,34 +258,27 @@ void WordList::LoadWordList()
     StudyPanels &p = panels();
     unloadRows();
 
-    // Fonts follow the full text: the headword its word font, the phonetic 0.684 and the
-    // meaning (in the Chinese font) 0.74 of that size.
-    LessonRows &r = main.lesson().opener().rows();
-    const QFont word = r.AllWordTextLabel(0).font();
-    QFont chinese = r.AllChineseLabel(0).font();
-    chinese.setPointSizeF(word.pointSizeF() > 0 ? word.pointSizeF() : chinese.pointSizeF());
-    WordEnglishLabel(0).setFont(word);
-    WordEnglishLabel(0).adjustSize();
-    WordPronLabel(0).setFont(scaled(word, 0.684));
-    WordPronLabel(0).adjustSize();
-    WordChineseLabel(0).setFont(scaled(chinese, 0.74));
-    WordChineseLabel(0).adjustSize();
+    // The templates carry the list's fonts: the start-up, the font dialog and the size
+    // steps set them from the full text's fonts; each row copies its template.
+    for (RowLabel *model : {&WordEnglishLabel(0), &WordPronLabel(0), &WordChineseLabel(0)})
+        model->adjustSize();
     QPalette page = WordListPicture->palette();
     page.setColor(QPalette::Window, hiddenColor());
     WordListPicture->setPalette(page);
     WordListPicture->setAutoFillBackground(true);
 
-    // Frame.
+    // Frame: the header band behind the column titles, as wide as the list.
     QLabel &rightRule = main.Label1(140);
     rightRule.move(p.AllWordMainPicture->width() - px(30), 0);
     const int width = rightRule.x() + px(30);
     WordListPicture->resize(width, px(360));
     WordLineLabel(0).resize(width - px(90), 1);
-    main.Label1(134).setGeometry(0, 0, width, 1);
+    const int bandHeight = main.Label1(152).height();
+    main.Label1(134).setGeometry(0, 0, width, bandHeight);
+    main.Label1(134).lower();
     main.Label1(135).resize(WordLineLabel(0).width(), 1);
     WordListCount = 0;
 
-    const int bandHeight = main.Label1(152).height();
     main.Label1(135).move(WordLineLabel(0).x(), bandHeight + px(45));
 
     Rows = WordListRules::entries(main.BasicLabel.records());
@@ -300,48 +286,86 @@ void WordList::LoadWordList()
     for (const WordListRules::Entry &entry : std::as_const(Rows)) {
         const int n = ++WordListCount;
         makeRow(n);
+        WordEnglishLabel(n).setCaption(entry.headword);
+        const WordListRules::RowTexts texts = WordListRules::rowTexts(dictionary, entry.headword);
+        WordPronLabel(n).setCaption(texts.phonetic);
+        WordChineseLabel(n).setCaption(texts.meaning);
+        for (QWidget *part : {static_cast<QWidget *>(&WordEnglishLabel(n)), static_cast<QWidget *>(&EnglishClickLabel(n)),
+                              static_cast<QWidget *>(&WordChineseLabel(n)), static_cast<QWidget *>(&ChineseClickLabel(n)),
+                              static_cast<QWidget *>(&WordPronLabel(n)), static_cast<QWidget *>(&WordLineLabel(n)),
+                              static_cast<QWidget *>(&WordReadImage(n)), static_cast<QWidget *>(&WordAddImage(n))})
+            part->show();
+        EnglishClickLabel(n).raise();
+        ChineseClickLabel(n).raise();
+        WordReadImage(n).raise();
+        WordAddImage(n).raise();
+        wireRow(n);
+    }
+    layRows();
+
+    SetWordTop();
+    layColumns();
+}
+
+void WordList::layRows()
+{
+    // Row n stands 130 twips under the word above it (row 1 under the header band), its
+    // meaning, phonetic and icons centred on its word, its rule 60 twips under it.
+    const int width = WordListPicture->width();
+    const int bandHeight = main.Label1(152).height();
+    RowLabel &e0 = WordEnglishLabel(0);
+    e0.move(e0.x(), bandHeight - e0.height());
+    for (int n = 1; n <= WordListCount; ++n) {
         RowLabel &e = WordEnglishLabel(n);
-        RowLabel &e0 = WordEnglishLabel(0);
-        e0.move(e0.x(), bandHeight - e.height());
         const RowLabel &before = WordEnglishLabel(n - 1);
-        e.setCaption(entry.headword);
         e.move(e.x(), before.y() + before.height() + px(130));
         const int centre = e.y() + e.height() / 2;
         const int clickTop = e.y() - px(60);
         const int clickHeight = e.height() + px(105);
         EnglishClickLabel(n).setGeometry(EnglishClickLabel(n).x(), clickTop, EnglishClickLabel(n).width(), clickHeight);
-
-        const WordListRules::RowTexts texts = WordListRules::rowTexts(dictionary, entry.headword);
         RowLabel &pron = WordPronLabel(n);
         RowLabel &meaning = WordChineseLabel(n);
-        pron.setCaption(texts.phonetic);
-        meaning.setCaption(texts.meaning);
         meaning.move(meaning.x(), centre - meaning.height() / 2 - (main.AllYaHei ? px(15) : 0));
         ChineseClickLabel(n).setGeometry(ChineseClickLabel(n).x(), clickTop, ChineseClickLabel(n).width(), clickHeight);
         pron.move(pron.x(), centre - pron.height() / 2);
         WordLineLabel(n).setGeometry(WordLineLabel(n).x(), bottomOf(e) + px(60), width - px(90), 1);
-
-        for (QWidget *part : {static_cast<QWidget *>(&e), static_cast<QWidget *>(&EnglishClickLabel(n)),
-                              static_cast<QWidget *>(&meaning), static_cast<QWidget *>(&ChineseClickLabel(n)),
-                              static_cast<QWidget *>(&pron), static_cast<QWidget *>(&WordLineLabel(n))})
-            part->show();
-        EnglishClickLabel(n).raise();
-        ChineseClickLabel(n).raise();
         RowLabel &read = WordReadImage(n);
         read.move(read.x(), centre - read.height() / 2);
-        read.show();
         RowLabel &add = WordAddImage(n);
         add.move(add.x(), read.y());
-        add.show();
-        read.raise();
-        add.raise();
-        wireRow(n);
     }
     const RowLabel &last = WordEnglishLabel(WordListCount);
     WordListPicture->resize(width, bottomOf(last) + px(135));
+}
 
-    SetWordTop();
+void WordList::stepFonts(double text, double phonetic)
+{
+    // The templates, then every row: the word and meaning columns by `text`, the phonetic
+    // column to one size, its template's plus `phonetic`; a size the font refuses (zero
+    // or below) leaves that label as it was. The rows are laid out again in place.
+    const auto step = [](RowLabel &label, double size) {
+        if (size > 0) {
+            QFont font = label.font();
+            font.setPointSizeF(size);
+            label.setFont(font);
+        }
+        label.setAutoSize(true);
+    };
+    step(WordEnglishLabel(0), WordEnglishLabel(0).font().pointSizeF() + text);
+    step(WordChineseLabel(0), WordChineseLabel(0).font().pointSizeF() + text);
+    const double pronSize = WordPronLabel(0).font().pointSizeF() + phonetic;
+    step(WordPronLabel(0), pronSize);
+    for (int n = 1; n <= WordListCount; ++n) {
+        step(WordEnglishLabel(n), WordEnglishLabel(n).font().pointSizeF() + text);
+        step(WordPronLabel(n), pronSize);
+        step(WordChineseLabel(n), WordChineseLabel(n).font().pointSizeF() + text);
+    }
+    if (WordListCount >= 1)
+        layRows();
+    else
+        WordEnglishLabel(0).move(WordEnglishLabel(0).x(), main.Label1(152).height() - WordEnglishLabel(0).height());
     layColumns();
+    SetWordTop();
 }
 
 void WordList::layColumns()

@@ -36,6 +36,13 @@ public:
     // Puts WordListPicture under the element that ends the text, sizes the content picture
     // for text and list, shows or hides the list (CloseWord) and updates the scroll bars.
     void SetWordTop();
+    // Places the rows that exist under the header band by their current sizes, and sizes
+    // the panel to them.
+    void layRows();
+    // One font-size step of the list: `text` points added to the word and meaning columns
+    // (templates and rows), the phonetic column set to its template's size plus `phonetic`;
+    // the rows and columns laid out again and the list placed under the text. No row is made.
+    void stepFonts(double text, double phonetic);
     // Applies WordStudyIndex to every row: hides the meanings (1), the headwords and
     // phonetics (2) or all three (3); the reset panel shows in 1 to 3; the hover frame goes.
     void ListMode();

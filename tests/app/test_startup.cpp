@@ -33,6 +33,7 @@
 #include "speech/speech.h"
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
+#include "wordlist/word_list.h"
 #include "words/form4.h"
 #include "video/video.h"
 #include "wordcard/word_picture_form.h"
@@ -212,7 +213,7 @@ TEST_F(StartupTest, RestoresStoredOptionsIntoMembersAndMenus)
          [](Form1 &m) { return checked(m.form2().RSW(0)) && !checked(m.form2().RSW(1)) && !checked(m.form2().RSW(2)); }},
         {"colour theme 护眼色（浅灰）", 88, "16512497",
          [](Form1 &m) {
-             return checked(m.form2().BackColorSet(1)) && m.fonts().Label1_134BackColor == 15592941;
+             return checked(m.form2().BackColorSet(1)) && FontCopy::backColour(m.Label1(134)) == 15592941;
          }},
         // The demo book has no video, so the opener puts the menus back on the smallest
         // size; the stored size is kept for the next video lesson.
@@ -309,8 +310,8 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
         {"full-text size 10 gives the word list's ratios and the card's headword",
          SettingsField::AllWordTextLabelFontSize, "10",
          [](Form1 &m) {
-             const ViewFonts &f = m.fonts();
-             return near(points(f.WordPronLabel0), 6.84) && near(points(f.WordChineseLabel0), 7.4)
+             const WordList &w = m.words().wordList();
+             return near(points(w.WordPronLabel.at(0)->font()), 6.84) && near(points(w.WordChineseLabel.at(0)->font()), 7.4)
                     && points(m.lesson().opener().rows().EnglishTextLabel(0).font()) == 10
                     && m.words().HeadwordFontSize == 10;
          }},

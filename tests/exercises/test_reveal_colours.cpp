@@ -17,6 +17,7 @@
 #include "playback/deferred_widgets.h"
 #include "playback/playback.h"
 
+#include "common_dialog.h"
 #include "demo_form.h"
 
 #include <gtest/gtest.h>
@@ -64,16 +65,11 @@ protected:
     void pick(int index, const QColor &colour)
     {
         m().form2().FaceColor(index).trigger();
-        auto *dialog = m().findChild<QColorDialog *>(QStringLiteral("CommonDialog1"));
-        ASSERT_NE(dialog, nullptr);
-        if (colour.isValid()) {
-            dialog->setCurrentColor(colour);
-            dialog->accept();
-        } else {
-            dialog->reject();
-        }
+        std::function<void(QColorDialog &)> choose;
+        if (colour.isValid())
+            choose = [colour](QColorDialog &d) { d.setCurrentColor(colour); };
+        ASSERT_TRUE(answerCommonDialog<QColorDialog>(m(), choose));
         quiet();
-        QCoreApplication::processEvents();
     }
 };
 
