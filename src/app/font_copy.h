@@ -2,6 +2,7 @@
 // or another font, each a separate assignment of its own.
 #pragma once
 
+#include "platform/font_points.h"
 #include "window/view_fonts.h"
 
 #include <QFont>
@@ -38,15 +39,26 @@ inline StoredFont stored(const QFont &font)
     return {font.family(), font.pointSizeF()};
 }
 
+// A stored font (96-dpi points) at a control's points.
+inline StoredFont onControl(const StoredFont &stored, double dpiRatio)
+{
+    return {stored.name, FontPoints::control(stored.size, dpiRatio)};
+}
+
+// A control of a panel that is built by now, found by its name; nullptr while it is not.
+inline QWidget *made(const QWidget *panel, const QString &name)
+{
+    return panel ? panel->findChild<QWidget *>(name) : nullptr;
+}
+
 // What a copy takes from its source: the size (times a factor), the name, or both.
 enum class Take { Size, Name, Both };
 
-// A control on screen, or the kept font of a control whose panel is not built yet. A
-// control that is missing (nullptr) takes nothing: its copy is passed over.
+// A control on screen. A control that is missing (nullptr, its panel not built yet)
+// takes nothing: its copy is passed over, and the panel takes the font when it is built.
 class Target
 {
 public:
-    Target(QFont &font) : m_font(&font) {}
     Target(QWidget &widget) : m_widget(&widget) {}
     Target(QWidget *widget) : m_widget(widget), m_missing(!widget) {}
 
@@ -54,19 +66,15 @@ public:
     {
         if (m_missing)
             return;
-        QFont font = m_font ? *m_font : m_widget->font();
+        QFont font = m_widget->font();
         if (what != Take::Name)
             size(font, from.size * factor);
         if (what != Take::Size)
             name(font, from.name);
-        if (m_font)
-            *m_font = font;
-        else
-            m_widget->setFont(font);
+        m_widget->setFont(font);
     }
 
 private:
-    QFont *m_font = nullptr;
     QWidget *m_widget = nullptr;
     bool m_missing = false;
 };

@@ -74,7 +74,7 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     // the first word label.
     fonts.SenWordLabel0.name = field(main, SenWordLabelFontName);
     readSize(main, SenWordLabelFontSize, fonts.SenWordLabel0.size);
-    FontCopy::apply(panels.SenWordLabel(0), fonts.SenWordLabel0);
+    FontCopy::apply(panels.SenWordLabel(0), FontCopy::onControl(fonts.SenWordLabel0, main.DpiRatio));
     main.lesson().fwl = 390;
 
     // The self-built books and the lesson that receives added sentences.
@@ -141,12 +141,12 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     const QString yahei = QStringLiteral("微软雅黑");
     if (main.WinOrder != 0 && main.StartCount == 1) {
         fonts.SenChineseLabel.name = yahei;
-        fonts.SenChineseLabel.size = float(12 * main.DpiRatio);
+        fonts.SenChineseLabel.size = 12;
     } else {
         fonts.SenChineseLabel.name = field(main, SenChineseLabelFontName);
         readSize(main, SenChineseLabelFontSize, fonts.SenChineseLabel.size);
     }
-    FontCopy::apply(*panels.SenChineseLabel, fonts.SenChineseLabel);
+    FontCopy::apply(*panels.SenChineseLabel, FontCopy::onControl(fonts.SenChineseLabel, main.DpiRatio));
 
     // The subtitle strip and the mini window.
     readSize(main, Form15Label1FontSize, fonts.Form15Label1_0.size);
