@@ -54,11 +54,13 @@ inline QWidget *made(const QWidget *panel, const QString &name)
 // What a copy takes from its source: the size (times a factor), the name, or both.
 enum class Take { Size, Name, Both };
 
-// A control on screen. A control that is missing (nullptr, its panel not built yet)
-// takes nothing: its copy is passed over, and the panel takes the font when it is built.
+// A control on screen, or the kept font of a control whose panel is not built yet. A
+// control that is missing (nullptr, its panel not built yet) takes nothing: its copy is
+// passed over, and the panel takes the font when it is built.
 class Target
 {
 public:
+    Target(QFont &font) : m_font(&font) {}
     Target(QWidget &widget) : m_widget(&widget) {}
     Target(QWidget *widget) : m_widget(widget), m_missing(!widget) {}
 
@@ -66,15 +68,19 @@ public:
     {
         if (m_missing)
             return;
-        QFont font = m_widget->font();
+        QFont font = m_font ? *m_font : m_widget->font();
         if (what != Take::Name)
             size(font, from.size * factor);
         if (what != Take::Size)
             name(font, from.name);
-        m_widget->setFont(font);
+        if (m_font)
+            *m_font = font;
+        else
+            m_widget->setFont(font);
     }
 
 private:
+    QFont *m_font = nullptr;
     QWidget *m_widget = nullptr;
     bool m_missing = false;
 };

@@ -48,7 +48,8 @@ void Startup::copyViewFontsAndColours(Form1 &main)
     FontCopy::copy({{main.Label1(56), Take::Name, times}});
 
     // The sentence word font over the word rows, typing boxes and measuring labels; the
-    // word-browse word and its lines at fixed ratios. Rows made later copy their item 0.
+    // word-browse word and its lines at fixed ratios. Rows made later copy their item 0, so
+    // the templates of the other rows take the sentence row's size with its name.
     const StoredFont word = FontCopy::stored(panels.SenWordLabel(0).font());
     QWidget *wordBox = panels.WriteWordText;
     const QWidget *fillIn = panels.CurrentWordModePicture;
@@ -60,15 +61,15 @@ void Startup::copyViewFontsAndColours(Form1 &main)
                     {main.exercises().hints().CueLabel[5], Take::Name, word},
                     {FontCopy::made(fillIn, QStringLiteral("CurrentWordTextLabel(0)")), Take::Name, word},
                     {FontCopy::made(fillIn, QStringLiteral("CurrentWordTextLabel(3)")), Take::Name, word},
-                    {panels.ClickWordLabel(0), Take::Name, word},
-                    {panels.WriteWordLabel(0), Take::Name, word},
+                    {panels.ClickWordLabel(0), Take::Both, word},
+                    {panels.WriteWordLabel(0), Take::Both, word},
                     {wordBox, Take::Both, word},
                     {panels.RecordWordLabel(0), Take::Size, word, 0.79},
-                    {panels.CurrentWordSenLabel(0), Take::Name, word},
+                    {panels.CurrentWordSenLabel(0), Take::Both, word},
                     {FontCopy::made(fillIn, QStringLiteral("CurrentWordWriteText")), Take::Both, word},
-                    {panels.OrderLabel(0), Take::Name, word},
-                    {panels.ShowClickLabel(0), Take::Name, word},
-                    {panels.BackLabel(0), Take::Name, word},
+                    {panels.OrderLabel(0), Take::Both, word},
+                    {panels.ShowClickLabel(0), Take::Both, word},
+                    {panels.BackLabel(0), Take::Both, word},
                     {FontCopy::made(&main.Picture7(3), QStringLiteral("BackText")), Take::Name, word},
                     {panels.WriteSenEnglishLabel, Take::Name, word},
                     {panels.RichTextBox2, Take::Name, word},

@@ -33,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -171,6 +172,7 @@ TEST_F(SentenceFontsTest, EnglishFontGoesOnEveryEnglishCarrierAndTheRowsStartAtT
     const QFont miniEnglish = m().Label1(75).font();
     const QFont miniChinese = m().Label1(76).font();
     const QFont chineseGauge = m().Label1(53).font();
+    const double r = m().DpiRatio;
     const DialogSeen seen = chooseItem(0, font("DejaVu Serif", 20));
     ASSERT_TRUE(seen.opened) << "the item opens the font dialog";
     EXPECT_EQ(seen.objectName, u"CommonDialog1"_s);
@@ -183,12 +185,12 @@ TEST_F(SentenceFontsTest, EnglishFontGoesOnEveryEnglishCarrierAndTheRowsStartAtT
             const QLabel *label = row->at(i);
             ASSERT_TRUE(label) << row->name() << i;
             EXPECT_EQ(label->font().family(), u"DejaVu Serif"_s) << row->name() << i;
-            EXPECT_TRUE(near(label->font().pointSizeF(), 20)) << row->name() << i << " " << label->font().pointSizeF();
+            EXPECT_TRUE(near(label->font().pointSizeF(), 20 * r)) << row->name() << i << " " << label->font().pointSizeF();
         }
     for (int i = 0; i <= words; ++i) {
         const QLabel &label = p().RecordWordLabel(i);
         EXPECT_EQ(label.font().family(), u"DejaVu Serif"_s) << i;
-        EXPECT_TRUE(near(label.font().pointSizeF(), 20 * 0.79)) << "example row at 0.79: " << label.font().pointSizeF();
+        EXPECT_TRUE(near(label.font().pointSizeF(), 20 * 0.79 * r)) << "example row at 0.79: " << label.font().pointSizeF();
     }
     const struct
     {
@@ -205,14 +207,15 @@ TEST_F(SentenceFontsTest, EnglishFontGoesOnEveryEnglishCarrierAndTheRowsStartAtT
                  {"gauge of typed text", &m().Label1(59), true},
                  {"gauge of one letter", &m().Label1(60), true}};
     for (const auto &box : boxes) {
-        EXPECT_TRUE(near(box.w->font().pointSizeF(), 20)) << box.what << " " << box.w->font().pointSizeF();
-        if (box.name)
+        EXPECT_TRUE(near(box.w->font().pointSizeF(), 20 * r)) << box.what << " " << box.w->font().pointSizeF();
+        if (box.name) {
             EXPECT_EQ(box.w->font().family(), u"DejaVu Serif"_s) << box.what;
+        }
     }
     // The word-browse card at its ratios.
     EXPECT_EQ(m().Label1(142).font().family(), u"DejaVu Serif"_s);
-    EXPECT_TRUE(near(m().Label1(142).font().pointSizeF(), 20 * 1.458));
-    EXPECT_TRUE(near(m().Label1(143).font().pointSizeF(), 20 * 0.55));
+    EXPECT_TRUE(near(m().Label1(142).font().pointSizeF(), 20 * 1.458 * r));
+    EXPECT_TRUE(near(m().Label1(143).font().pointSizeF(), 20 * 0.55 * r));
     EXPECT_GE(m().Label1(143).y(), m().Label1(142).y() + m().Label1(142).height()) << "the card restacked";
 
     // The Chinese gauges and the mini window's keep their fonts.
@@ -230,7 +233,10 @@ TEST_F(SentenceFontsTest, EnglishFontGoesOnEveryEnglishCarrierAndTheRowsStartAtT
         EXPECT_EQ((*row)(0).x(), p().SenWordLabel(0).x()) << row->name();
     EXPECT_FALSE(m().SenYaHei);
 
-    // The masters reach the settings file at the next write.
+    // The masters reach the settings file at the next write (in 96-dpi points, which the
+    // settings writer's own tests check at other resolutions).
+    if (r != 1)
+        return;
     m().SetDat();
     EXPECT_EQ(storedField(F::SenWordLabelFontName), u"DejaVu Serif"_s);
     EXPECT_EQ(storedField(F::SenWordLabelFontSize), u"20"_s);
@@ -244,9 +250,11 @@ TEST_F(SentenceFontsTest, ChineseFontGoesOnTheChineseCarriersAndOneGaugeOnly)
                                          {76, m().Label1(76).font()}};
     const QFont phonetic = m().exercises().fillIn().CurrentWordTextLabel(2).font();
     const QFont english = p().SenWordLabel(0).font();
+    const double r = m().DpiRatio;
     const DialogSeen seen = chooseItem(1, font("Noto Serif CJK SC", 14));
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.shown.family(), u"Noto Sans CJK SC"_s);
+    EXPECT_TRUE(near(seen.shown.pointSizeF(), 11)) << "in 96-dpi points";
 
     const struct
     {
@@ -261,11 +269,11 @@ TEST_F(SentenceFontsTest, ChineseFontGoesOnTheChineseCarriersAndOneGaugeOnly)
                  {"card meaning", &m().Label1(144)}};
     for (const auto &line : lines) {
         EXPECT_EQ(line.w->font().family(), u"Noto Serif CJK SC"_s) << line.what;
-        EXPECT_TRUE(near(line.w->font().pointSizeF(), 14)) << line.what << " " << line.w->font().pointSizeF();
+        EXPECT_TRUE(near(line.w->font().pointSizeF(), 14 * r)) << line.what << " " << line.w->font().pointSizeF();
     }
     for (int n : {114, 115, 116, 117, 118, 119, 120, 121, 122, 151}) {
         EXPECT_EQ(m().Label1(n).font().family(), u"Noto Serif CJK SC"_s) << n;
-        EXPECT_TRUE(near(m().Label1(n).font().pointSizeF(), 14)) << n;
+        EXPECT_TRUE(near(m().Label1(n).font().pointSizeF(), 14 * r)) << n;
     }
     // The fill-in cue lines show the Chinese font's name; the phonetic keeps its own.
     FillIn &fill = m().exercises().fillIn();
@@ -278,6 +286,8 @@ TEST_F(SentenceFontsTest, ChineseFontGoesOnTheChineseCarriersAndOneGaugeOnly)
     EXPECT_EQ(p().SenWordLabel(0).font(), english);
     EXPECT_FALSE(m().SenYaHei);
 
+    if (r != 1)
+        return;
     m().SetDat();
     EXPECT_EQ(storedField(F::SenChineseLabelFontName), u"Noto Serif CJK SC"_s);
     EXPECT_EQ(storedField(F::SenChineseLabelFontSize), u"14"_s);
@@ -338,9 +348,12 @@ TEST_F(SentenceFontsTest, ResetGivesTheDefaultFontsScaledWithAndWithoutYaHei)
         EXPECT_EQ(p().WriteText->font().family(), u"Arial"_s);
         EXPECT_TRUE(near(p().WriteText->font().pointSizeF(), 15 * r)) << "write what you hear types at 15";
         EXPECT_EQ(p().SenWordLabel(1).x(), rowStart());
-        if (QLabel *check = p().label(u"EnglishCheckImage"_s))
+        if (QLabel *check = p().label(u"EnglishCheckImage"_s)) {
             EXPECT_EQ(check->y(), m().tw(735 * r));
+        }
     }
+    if (r != 1)
+        return;
     m().SetDat();
     EXPECT_EQ(storedField(F::SenWordLabelFontName), u"Arial"_s);
     EXPECT_EQ(storedField(F::SenWordLabelFontSize), u"18"_s);
@@ -361,7 +374,7 @@ TEST_F(SentenceFontsTest, BigThenSmallStepRestoresEverySizeAndPlace)
     EXPECT_EQ(p().SenWordLabel.count(), elements) << "a step makes no word label";
     for (ControlArray<QLabel> *row : {&p().SenWordLabel, &p().CurrentWordSenLabel, &p().ClickWordLabel, &p().WriteWordLabel})
         for (int i = 0; i <= words; ++i)
-            EXPECT_TRUE(near((*row)(i).font().pointSizeF(), 12 + s)) << row->name() << i;
+            EXPECT_TRUE(near((*row)(i).font().pointSizeF(), 12 * m().DpiRatio + s)) << row->name() << i;
     const auto big = looks();
     for (const char *name : {"SenChineseLabel", "Label1(53)", "Label1(57)", "Label1(75)", "Label1(76)", "RichTextBox2",
                              "Label1(142)", "RecordWordLabel(0)"})
@@ -374,10 +387,22 @@ TEST_F(SentenceFontsTest, BigThenSmallStepRestoresEverySizeAndPlace)
 
     fonts.SenSetFontSmall();
     const auto after = looks();
+    // The phonetic cue line follows the word line's size; the note box and its marker go
+    // under the first word; the labels past the sentence's words stand hidden on the
+    // example row's line. Everything else is as it was.
+    FillIn &fill = m().exercises().fillIn();
+    EXPECT_EQ(fill.CurrentWordTextLabel(2).font().pointSizeF(), fill.CurrentWordTextLabel(0).font().pointSizeF());
+    EXPECT_EQ(p().SenNoteText->x(), p().SenWordLabel(1).x());
+    EXPECT_EQ(p().NoneNotePicture->x(), p().SenNoteText->x());
+    const std::set<QString> ruled{u"CurrentWordTextLabel(2)"_s, u"SenNoteText"_s, u"NoneNotePicture"_s};
     for (const auto &[name, look] : before) {
+        if (ruled.count(name))
+            continue;
         EXPECT_EQ(after.at(name).family, look.family) << name.toStdString();
         EXPECT_TRUE(near(after.at(name).points, look.points)) << name.toStdString();
-        EXPECT_EQ(after.at(name).place, look.place) << name.toStdString();
+        if (!carriers().at(name)->isHidden()) {
+            EXPECT_EQ(after.at(name).place, look.place) << name.toStdString();
+        }
     }
 }
 
