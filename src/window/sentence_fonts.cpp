@@ -169,8 +169,10 @@ void ViewFonts::SenSize_Click(int Index)
     Exercises &ex = main.exercises();
     const double r = main.DpiRatio;
     QLabel &master = p.SenWordLabel(0);
-    QLineEdit *fillBox = &ex.fillIn().CurrentWordWriteText();
-    QLabel *cell = &ex.writeHear().Label4(0);
+    // The fill-in's box and write what you hear's cell template, built when first needed
+    // (only once the choice is made: a cancelled dialog builds nothing).
+    const auto fillBox = [&ex] { return &ex.fillIn().CurrentWordWriteText(); };
+    const auto cell = [&ex] { return &ex.writeHear().Label4(0); };
     const QList<QWidget *> hearEnglish{p.WriteSenEnglishLabel, p.RichTextBox2, p.WriteText};
     const int last = p.SenWordLabel.UBound();
 
@@ -181,12 +183,12 @@ void ViewFonts::SenSize_Click(int Index)
             return; // cancelled: nothing changes and the lesson stays as it is
         const QString name = chosen->family();
         const double size = chosen->pointSizeF();
-        setBoth(fillBox, name, size);
+        setBoth(fillBox(), name, size);
         setBoth(p.WriteWordText, name, size);
         // The gauges of typed text and of one English line, and the write-what-you-hear
         // cells, measure in the English font; the Chinese one keeps its own.
         for (QWidget *w : {static_cast<QWidget *>(main.Label1.at(59)), static_cast<QWidget *>(main.Label1.at(60)),
-                           static_cast<QWidget *>(main.Label1.at(57)), static_cast<QWidget *>(cell)})
+                           static_cast<QWidget *>(main.Label1.at(57)), static_cast<QWidget *>(cell())})
             setBoth(w, name, size);
         for (ControlArray<QLabel> *row : englishRows())
             setSize(&(*row)(0), size);
@@ -218,7 +220,7 @@ void ViewFonts::SenSize_Click(int Index)
     }
     case 3: {
         const double english = 18 * r;
-        setBoth(fillBox, Arial, english);
+        setBoth(fillBox(), Arial, english);
         setBoth(p.WriteWordText, Arial, english);
         setSize(&master, english);
         for (ControlArray<QLabel> *row : englishRows())
@@ -229,7 +231,7 @@ void ViewFonts::SenSize_Click(int Index)
             setName(&(*row)(0), Arial);
         setName(&p.RecordWordLabel(0), Arial);
         for (QWidget *w : {static_cast<QWidget *>(main.Label1.at(59)), static_cast<QWidget *>(main.Label1.at(60)),
-                           static_cast<QWidget *>(main.Label1.at(57)), static_cast<QWidget *>(cell)})
+                           static_cast<QWidget *>(main.Label1.at(57)), static_cast<QWidget *>(cell())})
             setBoth(w, Arial, sizeOf(&master));
         for (int i = 1; i <= last; ++i) {
             for (ControlArray<QLabel> *row : englishRows())
