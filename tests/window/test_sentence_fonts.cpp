@@ -14,8 +14,12 @@
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "platform/file_io.h"
+#include "platform/font_points.h"
 #include "platform/rich_text_box.h"
+#include "window/mini_mode.h"
+#include "window/mini_window.h"
 #include "window/view_fonts.h"
+#include "window/window_chrome.h"
 
 #include "demo_form.h"
 
@@ -24,8 +28,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -420,4 +426,40 @@ TEST_F(SentenceFontsTest, MiniStepsChangeOnlyTheMiniGauges)
     m().fonts().MiniSetFontSmall();
     m().fonts().MiniSetFontSmall();
     EXPECT_TRUE(near(m().Label1(76).font().pointSizeF(), before.at(u"Label1(76)"_s).points - s));
+}
+
+TEST_F(SentenceFontsTest, InMiniModeAWrappedChineseLineIsWholeGaugeLinesAfterAStep)
+{
+    // A Chinese line too wide for the screen: the mini window wraps it, as many lines of
+    // the gauge's height as it needs; a step changes the gauge, not the line's font.
+    m().setSentence(1);
+    m().lesson().ShowCurrentSentence();
+    // A size at which the sentence's Chinese is two and a half screens wide.
+    const QString text = p().SenChineseLabel->text();
+    ASSERT_FALSE(text.isEmpty());
+    const int screen = m().screen()->geometry().width();
+    double points = 20;
+    while (QFontMetrics(font("Noto Sans CJK SC", FontPoints::control(points, m().DpiRatio))).horizontalAdvance(text)
+           < screen * 5 / 2)
+        points *= 1.5;
+    m().fonts().MiniChineseTextLabel = {u"Noto Sans CJK SC"_s, points};
+    MiniMode &mini = m().chrome().mini();
+    mini.EnterMiniMode();
+    m().playback().ReadTimer.setEnabled(false);
+    m().playback().VoicePause();
+    ASSERT_EQ(m().mode(), StudyMode::MiniWindow);
+    QLabel &chinese = *mini.window().MiniChineseTextLabel();
+    const QFont lineFont = chinese.font();
+    for (const bool bigger : {true, false, false}) {
+        if (bigger)
+            m().fonts().MiniSetFontBig();
+        else
+            m().fonts().MiniSetFontSmall();
+        const int line = m().Label1(76).height();
+        ASSERT_GT(line, 0);
+        ASSERT_TRUE(chinese.wordWrap()) << "the line wraps";
+        EXPECT_EQ(chinese.height() % line, 0) << chinese.height() << " over lines of " << line;
+        EXPECT_GE(chinese.height() / line, 2);
+        EXPECT_EQ(chinese.font(), lineFont) << "the visible line keeps its font";
+    }
 }
