@@ -165,7 +165,20 @@ protected:
         return all;
     }
 
-    QString storedField(int n) { return SettingsText::read(setFile()).field(n); }
+    // Fields 93 to 96 after the next settings write. The file keeps 96-dpi points, which
+    // the settings writer's own tests check at other resolutions; here at 96 dpi only.
+    void expectStoredMasters(const char *english, const char *englishSize, const char *chineseSize,
+                             const char *chinese)
+    {
+        if (m().DpiRatio != 1)
+            return;
+        m().SetDat();
+        const SettingsText text = SettingsText::read(setFile());
+        EXPECT_EQ(text.field(F::SenWordLabelFontName), QString::fromUtf8(english));
+        EXPECT_EQ(text.field(F::SenWordLabelFontSize), QString::fromUtf8(englishSize));
+        EXPECT_EQ(text.field(F::SenChineseLabelFontSize), QString::fromUtf8(chineseSize));
+        EXPECT_EQ(text.field(F::SenChineseLabelFontName), QString::fromUtf8(chinese));
+    }
 
     int rowStart() { return m().tw(390 * m().DpiRatio); }
 };
@@ -239,14 +252,8 @@ TEST_F(SentenceFontsTest, EnglishFontGoesOnEveryEnglishCarrierAndTheRowsStartAtT
         EXPECT_EQ((*row)(0).x(), p().SenWordLabel(0).x()) << row->name();
     EXPECT_FALSE(m().SenYaHei);
 
-    // The masters reach the settings file at the next write (in 96-dpi points, which the
-    // settings writer's own tests check at other resolutions).
-    if (r != 1)
-        return;
-    m().SetDat();
-    EXPECT_EQ(storedField(F::SenWordLabelFontName), u"DejaVu Serif"_s);
-    EXPECT_EQ(storedField(F::SenWordLabelFontSize), u"20"_s);
-    EXPECT_EQ(storedField(F::SenChineseLabelFontSize), u"11"_s);
+    // The masters reach the settings file at the next write.
+    expectStoredMasters("DejaVu Serif", "20", "11", "Noto Sans CJK SC");
 }
 
 TEST_F(SentenceFontsTest, ChineseFontGoesOnTheChineseCarriersAndOneGaugeOnly)
@@ -292,12 +299,7 @@ TEST_F(SentenceFontsTest, ChineseFontGoesOnTheChineseCarriersAndOneGaugeOnly)
     EXPECT_EQ(p().SenWordLabel(0).font(), english);
     EXPECT_FALSE(m().SenYaHei);
 
-    if (r != 1)
-        return;
-    m().SetDat();
-    EXPECT_EQ(storedField(F::SenChineseLabelFontName), u"Noto Serif CJK SC"_s);
-    EXPECT_EQ(storedField(F::SenChineseLabelFontSize), u"14"_s);
-    EXPECT_EQ(storedField(F::SenWordLabelFontName), u"DejaVu Sans"_s);
+    expectStoredMasters("DejaVu Sans", "12", "14", "Noto Serif CJK SC");
 }
 
 TEST_F(SentenceFontsTest, CancelledDialogChangesNothingAndReopensNothing)
@@ -358,13 +360,7 @@ TEST_F(SentenceFontsTest, ResetGivesTheDefaultFontsScaledWithAndWithoutYaHei)
             EXPECT_EQ(check->y(), m().tw(735 * r));
         }
     }
-    if (r != 1)
-        return;
-    m().SetDat();
-    EXPECT_EQ(storedField(F::SenWordLabelFontName), u"Arial"_s);
-    EXPECT_EQ(storedField(F::SenWordLabelFontSize), u"18"_s);
-    EXPECT_EQ(storedField(F::SenChineseLabelFontName), u"微软雅黑"_s);
-    EXPECT_EQ(storedField(F::SenChineseLabelFontSize), u"12"_s);
+    expectStoredMasters("Arial", "18", "12", "微软雅黑");
 }
 
 TEST_F(SentenceFontsTest, BigThenSmallStepRestoresEverySizeAndPlace)
