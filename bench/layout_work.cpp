@@ -6,9 +6,17 @@
 //
 // Counted: full re-layouts of the window, layouts of the open lesson's full text, and
 // flows of the word-browse row; each step runs Rounds times and the figures per step are
-// printed with the median and worst time.
+// printed with the median and worst time. The sentence views' font work is set against
+// the work it repeats: a font-size step on a 60-word sentence against one showing of that
+// sentence, and a font choice against one opening of the lesson, as ratios of one run.
 #include "bench_figures.h"
 #include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "lesson/sentence_split.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "window/view_fonts.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -42,7 +50,8 @@ Work counted(Form1 &window)
     return {layout.WinMaxRuns, window.fulltext().LayoutRuns, layout.BrowseRowFlows};
 }
 
-void measure(Form1 &window, const char *what, const std::function<void(int)> &step)
+// The median time of a step, in milliseconds.
+double measure(Form1 &window, const char *what, const std::function<void(int)> &step)
 {
     std::vector<double> ms;
     Work first{};
@@ -62,6 +71,19 @@ void measure(Form1 &window, const char *what, const std::function<void(int)> &st
                 "median %.1f ms, worst %.1f ms\n",
                 what, first.relayouts, first.fullTextLayouts, first.browseRowFlows, BenchFigures::median(ms),
                 BenchFigures::largest(ms));
+    return BenchFigures::median(ms);
+}
+
+// The current sentence made 60 words long (its own words over again), in memory only.
+void sixtyWords(Form1 &window)
+{
+    const QString record = window.BasicLabel.record(window.f);
+    const QStringList own = SentenceSplit::tokens(RecordFields::field(record, SentenceRecord::English));
+    QStringList tokens;
+    while (!own.isEmpty() && tokens.size() < 60)
+        tokens.append(own.at(tokens.size() % own.size()));
+    const QString english = u'^' + tokens.join(u'^') + u'^';
+    window.BasicLabel.setRecord(window.f, RecordFields::withField(record, SentenceRecord::English, english));
 }
 
 } // namespace
@@ -94,6 +116,25 @@ int main(int argc, char **argv)
         window.resize(window.width() + (round % 2 ? -step : step), window.height());
         window.chrome().tnk();
     });
+
+    // The sentence views' font work.
+    window.setSentence(1);
+    sixtyWords(window);
+    window.lesson().ShowCurrentSentence();
+    const int labels = window.lesson().panels().SenWordLabel.count();
+    const double show = measure(window, "showing 60 words", [&window](int) { window.lesson().ShowCurrentSentence(); });
+    const double step = measure(window, "font step, 60 words", [&window](int round) {
+        if (round % 2)
+            window.fonts().SenSetFontSmall();
+        else
+            window.fonts().SenSetFontBig();
+    });
+    const bool made = window.lesson().panels().SenWordLabel.count() != labels;
+    const double open = measure(window, "opening the lesson", [&window](int) { window.LoadData(); });
+    const double reset = measure(window, "font reset", [&window](int) { window.fonts().SenSize_Click(3); });
+    std::printf("  font step / showing the sentence: %.2f (word labels made by the steps: %s)\n",
+                show > 0 ? step / show : 0.0, made ? "some" : "none");
+    std::printf("  font choice / opening the lesson: %.2f\n", open > 0 ? reset / open : 0.0);
     ProgramFolder::setRoot(QString());
     return 0;
 }

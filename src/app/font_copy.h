@@ -39,11 +39,24 @@ inline StoredFont stored(const QFont &font)
     return {font.family(), font.pointSizeF()};
 }
 
+// A stored font (96-dpi points) at a control's points.
+inline StoredFont onControl(const StoredFont &stored, double dpiRatio)
+{
+    return {stored.name, FontPoints::control(stored.size, dpiRatio)};
+}
+
+// A control of a panel that is built by now, found by its name; nullptr while it is not.
+inline QWidget *made(const QWidget *panel, const QString &name)
+{
+    return panel ? panel->findChild<QWidget *>(name) : nullptr;
+}
+
 // What a copy takes from its source: the size (times a factor), the name, or both.
 enum class Take { Size, Name, Both };
 
 // A control on screen, or the kept font of a control whose panel is not built yet. A
-// control that is missing (nullptr) takes nothing: its copy is passed over.
+// control that is missing (nullptr, its panel not built yet) takes nothing: its copy is
+// passed over, and the panel takes the font when it is built.
 class Target
 {
 public:
@@ -99,7 +112,7 @@ inline void apply(QWidget &to, const StoredFont &from)
 // A stored font, in 96-dpi points, on a control at the screen's scale.
 inline void apply(QWidget &to, const StoredFont &from, double dpiRatio)
 {
-    apply(to, StoredFont{from.name, FontPoints::control(from.size, dpiRatio)});
+    apply(to, onControl(from, dpiRatio));
 }
 
 inline void textColour(QLabel &to, qint64 colour)

@@ -29,11 +29,12 @@ StoredFont sentenceChinese(Form1 &main)
 
 void Startup::copyFillInLabelFonts(Form1 &main)
 {
-    ViewFonts &fonts = main.fonts();
+    // The fill-in's cue lines, when its panel is built by now.
+    const QWidget *panel = main.lesson().panels().CurrentWordModePicture;
     const StoredFont chinese = sentenceChinese(main);
-    FontCopy::copy({{fonts.CurrentWordTextLabel1, Take::Name, chinese},
-                    {fonts.CurrentWordTextLabel3, Take::Name, chinese},
-                    {fonts.CurrentWordTextLabel0, Take::Name, chinese}});
+    FontCopy::copy({{FontCopy::made(panel, QStringLiteral("CurrentWordTextLabel(1)")), Take::Name, chinese},
+                    {FontCopy::made(panel, QStringLiteral("CurrentWordTextLabel(3)")), Take::Name, chinese},
+                    {FontCopy::made(panel, QStringLiteral("CurrentWordTextLabel(0)")), Take::Name, chinese}});
 }
 
 void Startup::copyMiniMeasureFont(Form1 &main)
@@ -51,7 +52,7 @@ void Startup::copyMeasureFonts(Form1 &main)
     FontCopy::copy({{main.Label1(55), Take::Both, fonts.Form15Label2, main.DpiRatio},
                     {main.Label1(53), Take::Both, chinese},
                     {main.Label1(57), Take::Both, word},
-                    {fonts.Label4_0, Take::Both, word},
+                    {FontCopy::made(main.lesson().panels().WriteModePicture, QStringLiteral("Label4(0)")), Take::Both, word},
                     {main.Label1(59), Take::Both, chinese},
                     {main.Label1(60), Take::Both, chinese},
                     {main.Label1(76), Take::Both, fonts.MiniChineseTextLabel, main.DpiRatio}});

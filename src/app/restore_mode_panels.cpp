@@ -20,6 +20,7 @@
 #include "video/video.h"
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
+#include "wordcard/word_picture_form.h"
 #include "words/form4.h"
 #include "words/words.h"
 
@@ -106,7 +107,6 @@ void Startup::restoreAfterLesson(Form1 &main)
     panels.MoveImage->move(panels.MoveImage->x(), main.tw(text.MoveImageTop));
 
     // The dictation lines of write what you hear, masked or shown.
-    ViewFonts &fonts = main.fonts();
     if (ex.WriteEnglishCheck == 0) {
         ex.EnglishCheckImage = QStringLiteral("\\Bitmap\\check_0.jpg");
         ex.SetWriteSenEnglishLabel();
@@ -132,7 +132,13 @@ void Startup::restoreAfterLesson(Form1 &main)
     // then both lists centred on the sentence.
     text.SetVScroll();
     main.WinTimer.setEnabled(true);
-    fonts.WordEnglishTextLabel.setFamily(QStringLiteral("Times New Roman"));
+    // The card's headword in "Times New Roman" (a card built later is made with it).
+    if (main.words().cardLoaded()) {
+        QLabel &headword = *main.words().wordCard().WordEnglishTextLabel;
+        QFont font = headword.font();
+        font.setFamily(QStringLiteral("Times New Roman"));
+        headword.setFont(font);
+    }
     text.TextScrollSen();
     text.AllSen();
 

@@ -3,6 +3,8 @@
 #include "app/font_copy.h"
 #include "app/form1.h"
 #include "app/startup_steps.h"
+#include "exercises/exercises.h"
+#include "exercises/hint_box.h"
 #include "exercises/reveal.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
@@ -12,6 +14,7 @@
 #include "lesson/study_panels.h"
 #include "platform/rich_text_box.h"
 #include "window/view_fonts.h"
+#include "wordcard/word_picture_form.h"
 
 #include <QLineEdit>
 #include <QTextEdit>
@@ -20,7 +23,6 @@ using FontCopy::Take;
 
 void Startup::copyViewFontsAndColours(Form1 &main)
 {
-    ViewFonts &fonts = main.fonts();
     StudyPanels &panels = main.lesson().panels();
     LessonRows &rows = main.lesson().opener().rows();
     const double r = main.DpiRatio;
@@ -35,34 +37,40 @@ void Startup::copyViewFontsAndColours(Form1 &main)
     const StoredFont pron{QStringLiteral("pron")};
     const StoredFont arial{QStringLiteral("Arial")};
     const StoredFont times{QStringLiteral("Times New Roman")};
-    FontCopy::copy({{fonts.WordPronTextLabel, Take::Name, pron},
-                    {fonts.WordCardLabel1_153, Take::Name, arial},
-                    {fonts.WordCardLabel1_158, Take::Name, arial},
-                    {fonts.WordCardLabel1_161, Take::Name, arial},
-                    {main.Label1(56), Take::Name, times}});
+    // The card takes its fixed fonts when it is built; a card built by now takes them here.
+    if (main.words().cardLoaded()) {
+        WordPictureForm &card = main.words().wordCard();
+        FontCopy::copy({{card.WordPronTextLabel, Take::Name, pron},
+                        {card.Label1.at(153), Take::Name, arial},
+                        {card.Label1.at(158), Take::Name, arial},
+                        {card.Label1.at(161), Take::Name, arial}});
+    }
+    FontCopy::copy({{main.Label1(56), Take::Name, times}});
 
     // The sentence word font over the word rows, typing boxes and measuring labels; the
-    // word-browse word and its lines at fixed ratios. Rows made later copy their item 0.
+    // word-browse word and its lines at fixed ratios. Rows made later copy their item 0, so
+    // the templates of the other rows take the sentence row's size with its name.
     const StoredFont word = FontCopy::stored(panels.SenWordLabel(0).font());
     QWidget *wordBox = panels.WriteWordText;
+    const QWidget *fillIn = panels.CurrentWordModePicture;
     FontCopy::copy({{main.Label1(152), Take::Name, word},
                     {panels.RecordWordLabel(0), Take::Name, word},
                     {main.Label1(142), Take::Name, word},
                     {main.Label1(142), Take::Size, word, 1.458},
                     {main.Label1(143), Take::Size, word, 0.55},
-                    {fonts.CueWordTextLabel, Take::Name, word},
-                    {fonts.CurrentWordTextLabel0, Take::Name, word},
-                    {fonts.CurrentWordTextLabel3, Take::Name, word},
-                    {panels.ClickWordLabel(0), Take::Name, word},
-                    {panels.WriteWordLabel(0), Take::Name, word},
+                    {main.exercises().hints().CueLabel[5], Take::Name, word},
+                    {FontCopy::made(fillIn, QStringLiteral("CurrentWordTextLabel(0)")), Take::Name, word},
+                    {FontCopy::made(fillIn, QStringLiteral("CurrentWordTextLabel(3)")), Take::Name, word},
+                    {panels.ClickWordLabel(0), Take::Both, word},
+                    {panels.WriteWordLabel(0), Take::Both, word},
                     {wordBox, Take::Both, word},
                     {panels.RecordWordLabel(0), Take::Size, word, 0.79},
-                    {panels.CurrentWordSenLabel(0), Take::Name, word},
-                    {fonts.CurrentWordWriteText, Take::Both, word},
-                    {panels.OrderLabel(0), Take::Name, word},
-                    {panels.ShowClickLabel(0), Take::Name, word},
-                    {panels.BackLabel(0), Take::Name, word},
-                    {fonts.BackText, Take::Name, word},
+                    {panels.CurrentWordSenLabel(0), Take::Both, word},
+                    {FontCopy::made(fillIn, QStringLiteral("CurrentWordWriteText")), Take::Both, word},
+                    {panels.OrderLabel(0), Take::Both, word},
+                    {panels.ShowClickLabel(0), Take::Both, word},
+                    {panels.BackLabel(0), Take::Both, word},
+                    {FontCopy::made(&main.Picture7(3), QStringLiteral("BackText")), Take::Name, word},
                     {panels.WriteSenEnglishLabel, Take::Name, word},
                     {panels.RichTextBox2, Take::Name, word},
                     {panels.WriteText, Take::Both, word},
@@ -73,7 +81,7 @@ void Startup::copyViewFontsAndColours(Form1 &main)
     if (wordBox) {
         const StoredFont box = FontCopy::stored(wordBox->font());
         FontCopy::copy({{panels.control(QStringLiteral("Text1(2)")), Take::Name, box},
-                        {fonts.Text1_3, Take::Name, box},
+                        {FontCopy::made(main.Picture7.at(11), QStringLiteral("Text1(3)")), Take::Name, box},
                         {main.Label1(59), Take::Both, box},
                         {main.Label1(60), Take::Both, box}});
     }

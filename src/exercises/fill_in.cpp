@@ -18,6 +18,7 @@
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
 #include "platform/effect_sound.h"
+#include "platform/font_points.h"
 #include "platform/image_button.h"
 #include "platform/no_context_menu.h"
 #include "platform/notice_box.h"
@@ -117,9 +118,8 @@ void FillIn::setUp()
         [this](Qt::MouseButton button) { CurrentWordWriteText_MouseUp(button); });
     m_box = box;
     noContextMenu(box);
-    // The stored font of the box, once the start-up has read it.
-    const QFont stored = main.fonts().CurrentWordWriteText;
-    box->setFont(stored.pointSizeF() > 0 ? stored : panels.englishFont());
+    // The box types in the sentence word font.
+    box->setFont(panels.SenWordLabel(0).font());
     box->hide();
     ex.CurrentWordWriteText.attach(box);
     connect(box, &QLineEdit::textChanged, this, [this] { CurrentWordWriteText_Change(); });
@@ -135,12 +135,15 @@ void FillIn::setUp()
     main.Label1(60).adjustSize();
 
     // The hint lines: word, meaning, phonetic, letters; the sound line is a marker out of
-    // sight, whose "复读" only records that the word's sound was given.
+    // sight, whose "复读" only records that the word's sound was given. The word and its
+    // letters take the sentence word font's name, the meaning the Chinese line's.
+    const QString wordFamily = panels.SenWordLabel(0).font().family();
+    const QString chineseFamily = panels.SenChineseLabel->font().family();
     for (int n = 0; n < 5; ++n) {
         auto *line = new QLabel(m_panel);
         line->setObjectName(u"CurrentWordTextLabel(%1)"_s.arg(n));
-        QFont font(n == 2 ? u"Arial"_s : QString::fromLatin1("Noto Sans CJK SC"));
-        font.setPointSizeF(n == 2 ? 9.75 : 10.5);
+        QFont font(n == 2 ? u"Arial"_s : n == 1 ? chineseFamily : n == 4 ? QString::fromLatin1("Noto Sans CJK SC") : wordFamily);
+        font.setPointSizeF(FontPoints::control(n == 2 ? 9.75 : 10.5, main.DpiRatio));
         font.setBold(n == 2);
         line->setFont(font);
         line->setCursor(Qt::PointingHandCursor);

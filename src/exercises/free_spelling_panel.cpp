@@ -57,7 +57,10 @@ void FreeSpelling::setUp()
         [this](Qt::MouseButton button) { BackText_MouseUp(button); }, true);
     m_box = box;
     noContextMenu(box);
-    box->setFont(main.lesson().panels().englishFont());
+    // The box types in the sentence word font's name at the panels' English size.
+    QFont typing = main.lesson().panels().englishFont();
+    typing.setFamily(main.lesson().panels().SenWordLabel(0).font().family());
+    box->setFont(typing);
     QLabel &caption = main.Label1(62);
     caption.setParent(&area);
     caption.move(0, tw(90));

@@ -188,7 +188,12 @@ void HintBox::fillRow(int n, const QString &caption)
                yahei ? QColor(20, 20, 20) : QColor(30, 30, 30), caption);
         break;
     case 4: setRow(n, QStringLiteral("pron"), 9.75, true, 90, QColor(30, 30, 30), caption); break;
-    default: setRow(n, QStringLiteral("Arial"), 12, false, 75, QColor(30, 30, 30), caption); break;
+    default: {
+        // The word row shows the word in the sentence word font.
+        const QString family = main.lesson().panels().SenWordLabel(0).font().family();
+        setRow(n, family.isEmpty() ? QStringLiteral("Arial") : family, 12, false, 75, QColor(30, 30, 30), caption);
+        break;
+    }
     }
 }
 

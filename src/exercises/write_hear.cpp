@@ -94,6 +94,14 @@ void Exercises::WriteBackText() { writeHear().WriteBackText(); }
 WriteHear::WriteHear(Form1 &main)
     : main(main)
 {
+    Label4.setFactory([&main](int) {
+        StudyPanels &p = main.lesson().panels();
+        auto *cell = new QLabel(p.WriteModePicture);
+        cell->setObjectName(QStringLiteral("Label4(0)"));
+        cell->setFont(p.SenWordLabel(0).font());
+        cell->hide();
+        return cell;
+    });
 }
 
 int WriteHear::px(double twips) const
@@ -280,7 +288,7 @@ void WriteHear::SetWriteSenLayout()
     if (main.mode() == StudyMode::WriteWhatYouHear) {
         // The sentence in runs of letters and hyphens and runs of the rest, in the sentence
         // word font, the lines starting at the template cell's right edge.
-        const QFontMetrics metrics(p.SenWordLabel(0).font());
+        const QFontMetrics metrics(Label4(0).font());
         const int start = r60 + metrics.horizontalAdvance(QStringLiteral("w"));
         const int wrap = main.lesson().show().WriteSenMaxWidth; // WriteWrapWidth
         const auto box = WriteHearCheck::placeRuns(

@@ -3,6 +3,9 @@
 // fill and delete steps and the panel's buttons and mouse handling.
 #pragma once
 
+#include "platform/control_array.h"
+
+#include <QLabel>
 #include <QObject>
 #include <QString>
 
@@ -52,6 +55,10 @@ public:
     void WriteSenBackCommand_Click();
     void WriteSenNextCommand_Click();
     void WriteSenChineseLabel_Click();
+
+    // Label4(0): the hidden template cell on whose font the answer row measures the
+    // sentence; made with the sentence word font, the font command sets it after.
+    ControlArray<QLabel> Label4{"Label4", {0, 0}};
 
     int WriteWrongPos = 1;    // 1-based sentence position of the letter the last check wants (also WriteCheckPos)
     int WriteMouseOffset = 0; // 0-based character of the answer row under the pointer

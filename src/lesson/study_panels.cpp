@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "fulltext/fulltext.h"
 #include "lesson/panel_design.h"
+#include "platform/font_points.h"
 #include "platform/image_button.h"
 #include "platform/rich_text_box.h"
 
@@ -197,14 +198,14 @@ int StudyPanels::px(double twips) const
 QFont StudyPanels::englishFont() const
 {
     QFont font(QString::fromLatin1(PanelDesign::EnglishFamily));
-    font.setPointSizeF(PanelDesign::EnglishPoints);
+    font.setPointSizeF(FontPoints::control(PanelDesign::EnglishPoints, main.DpiRatio));
     return font;
 }
 
 QFont StudyPanels::chineseFont() const
 {
     QFont font(QString::fromLatin1(PanelDesign::ChineseFamily));
-    font.setPointSizeF(PanelDesign::ChinesePoints);
+    font.setPointSizeF(FontPoints::control(PanelDesign::ChinesePoints, main.DpiRatio));
     return font;
 }
 
@@ -275,7 +276,7 @@ void StudyPanels::buildPanel(StudyMode mode)
         }
         if (auto *label = qobject_cast<QLabel *>(widget); label && item.kind == Kind::Label) {
             QFont font = label->font();
-            font.setPointSizeF(PanelDesign::SmallPoints);
+            font.setPointSizeF(FontPoints::control(PanelDesign::SmallPoints, main.DpiRatio));
             label->setFont(font);
         }
         if (name == QLatin1String("StudyCount"))

@@ -443,6 +443,8 @@ public:
     void ShowIndex_Click();
     void AllFontSize_Click(int Index);
     void SenSize_Click(int Index);
+    // The word-browse card restacked and the copies of the sentence fonts made again.
+    void ndm();
     void LessonOrder_Click(int Index);
     void WordPoint_Click(int Index);
     void CloseWordList_Click();

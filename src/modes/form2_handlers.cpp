@@ -23,6 +23,7 @@
 #include "notes/notes.h"
 #include "reference/reference.h"
 #include "window/mini_mode.h"
+#include "window/view_fonts.h"
 #include "window/window_chrome.h"
 #include "playback/deferred_timers.h"
 #include "fulltext/form32.h"
@@ -189,7 +190,7 @@ void Form2::ShowNumForm_Click()
 }
 void Form2::ShowIndex_Click() { main.fulltext().TheSenIndex(); }
 void Form2::AllFontSize_Click(int Index) { FullTextFonts::AllFontSize_Click(main, Index); }
-void Form2::SenSize_Click(int) {}
+void Form2::SenSize_Click(int Index) { main.fonts().SenSize_Click(Index); }
 void Form2::WordPoint_Click(int Index) { main.words().wordList().WordPoint_Click(Index); }
 void Form2::LessonFace_Click(int Index)
 {

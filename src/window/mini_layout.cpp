@@ -11,6 +11,7 @@
 #include "modes/form2.h"
 #include "platform/image_button.h"
 #include "window/mini_window.h"
+#include "platform/font_points.h"
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
 
@@ -30,10 +31,12 @@ bool endsInLetter(const QString &caption)
     return c >= u'a' && c <= u'z';
 }
 
-QFont storedFont(const StoredFont &stored, const QString &name, double size)
+// A stored font (96-dpi points, or the design font when none is stored) at the screen's
+// resolution.
+QFont storedFont(const StoredFont &stored, const QString &name, double size, double dpiRatio)
 {
     QFont font(stored.name.isEmpty() ? name : stored.name);
-    font.setPointSizeF(stored.size > 0 ? stored.size : size);
+    font.setPointSizeF(FontPoints::control(stored.size > 0 ? stored.size : size, dpiRatio));
     return font;
 }
 
@@ -52,9 +55,9 @@ void MiniMode::applyFonts()
         ++work.miniFontSets;
     };
     const ViewFonts &fonts = main.fonts();
-    take(window().MiniEnglishTextLabel(0), storedFont(fonts.MiniEnglishTextLabel0, QStringLiteral("Times New Roman"), 14.25));
+    take(window().MiniEnglishTextLabel(0), storedFont(fonts.MiniEnglishTextLabel0, QStringLiteral("Times New Roman"), 14.25, main.DpiRatio));
     if (QLabel *chinese = window().MiniChineseTextLabel())
-        take(*chinese, storedFont(fonts.MiniChineseTextLabel, QStringLiteral("新宋体"), 10.5));
+        take(*chinese, storedFont(fonts.MiniChineseTextLabel, QStringLiteral("新宋体"), 10.5, main.DpiRatio));
 }
 
 void MiniMode::SetMiniMode()

@@ -9,11 +9,11 @@
 #include "modes/form2.h"
 #include "playback/playback.h"
 #include "window/mini_window.h"
+#include "platform/font_points.h"
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
 
 #include <QAction>
-#include <QFontDialog>
 
 namespace {
 
@@ -98,15 +98,18 @@ void MiniMode::MiniSize_Click(int Index)
     ViewFonts &fonts = main.fonts();
     QLabel &english = window().MiniEnglishTextLabel(0);
     QLabel &chinese = *window().MiniChineseTextLabel();
-    const auto choose = [this](const QFont &initial, QFont &chosen) {
-        bool ok = false;
-        chosen = QFontDialog::getFont(&ok, initial, &main, QStringLiteral("字体"),
-                                      QFontDialog::DontUseNativeDialog);
-        return ok;
+    // The dialog shows 96-dpi points, as the settings file keeps them; the labels hold
+    // the size at the screen's resolution.
+    const double r = main.DpiRatio;
+    const auto choose = [&fonts](const QFont &initial, QFont &chosen) {
+        const std::optional<QFont> picked = fonts.chooseFont(initial);
+        if (picked)
+            chosen = *picked;
+        return picked.has_value();
     };
-    const auto take = [](StoredFont &stored, QLabel &label, QLabel &gauge, const QString &name, double size) {
+    const auto take = [r](StoredFont &stored, QLabel &label, QLabel &gauge, const QString &name, double size) {
         stored.name = name;
-        stored.size = size;
+        stored.size = FontPoints::stored(size, r);
         QFont font(name);
         font.setPointSizeF(size);
         label.setFont(font);
@@ -130,12 +133,13 @@ void MiniMode::MiniSize_Click(int Index)
         break;
     }
     case 3:
-        take(fonts.MiniEnglishTextLabel0, english, main.Label1(75), QStringLiteral("Times New Roman"), 14.25);
+        take(fonts.MiniEnglishTextLabel0, english, main.Label1(75), QStringLiteral("Times New Roman"),
+             FontPoints::control(14.25, r));
         if (main.WinOrder == 0) {
-            take(fonts.MiniChineseTextLabel, chinese, main.Label1(76), QStringLiteral("新宋体"), 10.5);
+            take(fonts.MiniChineseTextLabel, chinese, main.Label1(76), QStringLiteral("新宋体"), FontPoints::control(10.5, r));
             main.MiniYaHei = false;
         } else {
-            take(fonts.MiniChineseTextLabel, chinese, main.Label1(76), YaHei, 10.5);
+            take(fonts.MiniChineseTextLabel, chinese, main.Label1(76), YaHei, FontPoints::control(10.5, r));
             main.MiniYaHei = true;
         }
         break;

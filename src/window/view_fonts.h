@@ -3,10 +3,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 
+#include <optional>
+
 class Form1;
+class QLabel;
 class QWidget;
+template <typename T> class ControlArray;
 
 // A font as the settings file holds it: name and size in points.
 struct StoredFont
@@ -36,22 +41,6 @@ public:
 
     QString ToolColor; // word-marking colour of word browse, as stored
 
-    // The fonts of controls whose panels are not built yet: the start-up copies onto
-    // these, and each panel takes its own when it is built.
-    QFont CurrentWordTextLabel0; // sentence fill-in's three hint labels
-    QFont CurrentWordTextLabel1;
-    QFont CurrentWordTextLabel3;
-    QFont Label4_0;              // measuring cell of write what you hear's answer row
-    QFont CueWordTextLabel;      // hint panel
-    QFont Text1_3;               // word browse, typing box
-    QFont CurrentWordWriteText;  // sentence fill-in, typing box
-    QFont BackText;              // free sentence spelling, typing box
-    // The word card.
-    QFont WordPronTextLabel;     // the card's phonetic line
-    QFont WordCardLabel1_153;    // the card's labels 153, 158 and 161
-    QFont WordCardLabel1_158;
-    QFont WordCardLabel1_161;
-    QFont WordEnglishTextLabel;  // the card's headword
 
     // A stored colour number as a colour.
     static QColor colour(qint64 value)
@@ -82,6 +71,28 @@ public:
     void setPanelBackground(int index, qint64 value);
     qint64 panelBackground(int index) const;
 
+    // The font command of the sentence views ("单句模式字体设置"): 0 "英文字体", 1 "中文字体",
+    // 3 "恢复默认". Each acting item ends with Form2.ndm and the lesson opened again.
+    void SenSize_Click(int Index);
+    // One font-size step bigger or smaller: the sentence views, and the mini window's
+    // two gauges; the sentence is shown again in the new sizes.
+    void SenSetFontBig();
+    void SenSetFontSmall();
+    void MiniSetFontBig();
+    void MiniSetFontSmall();
+
+    // The font dialog CommonDialog1 on `current`: sizes shown in 96-dpi points, the font
+    // chosen returned at a control's points, nothing when the dialog is cancelled.
+    std::optional<QFont> chooseFont(const QFont &current);
+    // A word row's anchor at its row start: its right edge fwl twips from the panel's left.
+    void placeRowStart(QLabel &anchor);
+
 private:
+    QList<ControlArray<QLabel> *> englishRows();
+    void alignRowStarts();
+    void copyChineseMaster(bool withBrowseSizes);
+    void senStep(double s, double t);
+    void miniStep(double s);
+
     Form1 &m_main;
 };

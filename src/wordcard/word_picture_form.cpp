@@ -1,6 +1,8 @@
 // WordPictureForm: the word card window, its controls, load, resize and drag.
 #include "wordcard/word_picture_form.h"
 
+#include "platform/font_points.h"
+
 #include "app/form1.h"
 #include "platform/drawn_icons.h"
 #include "wordcard/card_rules.h"
@@ -88,7 +90,7 @@ QLabel *WordPictureForm::label(QWidget *parent, const QString &caption, const QS
 {
     auto *made = new QLabel(caption, parent);
     QFont f(font);
-    f.setPointSizeF(size);
+    f.setPointSizeF(FontPoints::control(size, m_main.DpiRatio));
     made->setFont(f);
     made->adjustSize();
     if (id != 0)
@@ -116,7 +118,7 @@ void WordPictureForm::buildControls()
     std::map<int, QLabel *> icons;
     std::map<int, QWidget *> pictures;
 
-    WordEnglishTextLabel = label(WordPicture, QString(), QStringLiteral("Arial"), 14.25, 0);
+    WordEnglishTextLabel = label(WordPicture, QString(), QStringLiteral("Times New Roman"), 14.25, 0);
     setColor(WordEnglishTextLabel, HeadwordColor);
     WordEnglishTextLabel->move(m_main.tw(150), m_main.tw(90));
     icons[25] = label(WordPicture, QString(), QString(), 9, IconBase + 25);
@@ -148,7 +150,7 @@ void WordPictureForm::buildControls()
     Label7->hide();
 
     QFont bracket(song);
-    bracket.setPointSizeF(9.75);
+    bracket.setPointSizeF(FontPoints::control(9.75, m_main.DpiRatio));
     bracket.setBold(true);
     label1[89] = l1(89, WordPicture, QStringLiteral("["), song, 9.75);
     label1[90] = l1(90, WordPicture, QStringLiteral("]"), song, 9.75);
@@ -156,7 +158,9 @@ void WordPictureForm::buildControls()
     label1[90]->setFont(bracket);
     // The phonetics are Unicode IPA: a normal font shows them.
     WordPronTextLabel = label(WordPicture, QString(), QString(), 9.75, Pron);
+    // The phonetic font "pron", else the default font, which shows the IPA.
     QFont pron = WordPronTextLabel->font();
+    pron.setFamilies({QStringLiteral("pron"), pron.family()});
     pron.setBold(true);
     WordPronTextLabel->setFont(pron);
     WordPronTextLabel->setToolTip(QStringLiteral("点击查看音标教程"));
@@ -241,11 +245,11 @@ void WordPictureForm::buildControls()
     Text1_4->setFont(pron);
     Text1_5 = new QLineEdit(WordPicture);
     QFont times(QStringLiteral("Times New Roman"));
-    times.setPointSizeF(14.25);
+    times.setPointSizeF(FontPoints::control(14.25, m_main.DpiRatio));
     Text1_5->setFont(times);
     Text1_6 = new QTextEdit(WordPicture);
     QFont meaningFont(song);
-    meaningFont.setPointSizeF(9);
+    meaningFont.setPointSizeF(FontPoints::control(9, m_main.DpiRatio));
     Text1_6->setFont(meaningFont);
     for (QWidget *edit : std::initializer_list<QWidget *>{Text1_4, Text1_5, Text1_6}) {
         edit->setToolTip(editTip());
@@ -315,7 +319,9 @@ void WordPictureForm::Form_Load()
 {
     // Topmost, borderless and taskbar-less come with the window's flags. The layout works in
     // pixels of the screen's resolution already, so no control is scaled here.
-    Label1(4).setFont(QFont(QStringLiteral("Arial"), Label1(4).font().pointSize()));
+    QFont arial4 = Label1(4).font();
+    arial4.setFamily(QStringLiteral("Arial"));
+    Label1(4).setFont(arial4);
     if (m_main.WinOrder != 1)
         return;
     const QString yaHei = QStringLiteral("微软雅黑");
@@ -331,7 +337,9 @@ void WordPictureForm::Form_Load()
         switched->setFont(font);
         switched->move(switched->x(), switched->y() - up);
     }
-    Label2->setFont(QFont(QStringLiteral("Arial"), Label2->font().pointSize()));
+    QFont arial2 = Label2->font();
+    arial2.setFamily(QStringLiteral("Arial"));
+    Label2->setFont(arial2);
     Label2->show();
     Picture7(47).move(m_main.tw(120 * m_main.DpiRatio), Picture7(47).y());
 }

@@ -3,6 +3,7 @@
 #include "words/form26.h"
 
 #include "app/form1.h"
+#include "platform/font_points.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -13,12 +14,13 @@ namespace {
 
 constexpr const char *DesignFont = "新宋体";
 
-QLabel *stripLabel(QWidget *parent, const char *name, const QString &caption, double points)
+// A label at a design size in 96-dpi points, on a control at the screen's resolution.
+QLabel *stripLabel(QWidget *parent, const char *name, const QString &caption, double points, double dpiRatio)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     QFont font(QString::fromUtf8(DesignFont));
-    font.setPointSizeF(points);
+    font.setPointSizeF(FontPoints::control(points, dpiRatio));
     label->setFont(font);
     label->adjustSize();
     return label;
@@ -50,7 +52,7 @@ Form26::Form26(Form1 &main)
     const auto at = [&](QWidget *w, double left, double top) { w->move(main.tw(left * r), main.tw(top * r)); };
     resize(main.tw(3075 * r), main.tw(315 * r));
 
-    Label2 = stripLabel(this, "Label2", QString(), 9);
+    Label2 = stripLabel(this, "Label2", QString(), 9, m_main.DpiRatio);
     at(Label2, 45, 60);
     // The level picture has no place in the strip's row; it is kept right of the designed
     // width, where the fitted window never shows it over the texts.
@@ -61,16 +63,16 @@ Form26::Form26(Form1 &main)
 
     Picture7_66 = box(this, "Picture7(66)");
     Picture7_66->setGeometry(main.tw(1080 * r), main.tw(30 * r), main.tw(720 * r), main.tw(225 * r));
-    Label1_274 = stripLabel(Picture7_66, "Label1(274)", QString(), 9);
+    Label1_274 = stripLabel(Picture7_66, "Label1(274)", QString(), 9, m_main.DpiRatio);
     at(Label1_274, 0, 15);
 
     Picture7_58 = box(this, "Picture7(58)");
     Picture7_58->setGeometry(main.tw(1905 * r), main.tw(30 * r), main.tw(990 * r), main.tw(240 * r));
-    Label1_169 = stripLabel(Picture7_58, "Label1(169)", QStringLiteral("*"), 9);
+    Label1_169 = stripLabel(Picture7_58, "Label1(169)", QStringLiteral("*"), 9, m_main.DpiRatio);
     at(Label1_169, 40, 30);
-    Label1_163 = stripLabel(Picture7_58, "Label1(163)", QString(), 9);
+    Label1_163 = stripLabel(Picture7_58, "Label1(163)", QString(), 9, m_main.DpiRatio);
     at(Label1_163, 165, 30);
-    Label1_168 = stripLabel(Picture7_58, "Label1(168)", QStringLiteral("√"), 7.5);
+    Label1_168 = stripLabel(Picture7_58, "Label1(168)", QStringLiteral("√"), 7.5, m_main.DpiRatio);
     at(Label1_168, 450, 30);
 
     Shape1 = new QFrame(this);

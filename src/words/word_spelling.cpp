@@ -222,7 +222,11 @@ void Words::wireWordBrowse()
         [this](Qt::MouseButton) { Text1_MouseUp(3); });
     box->setFrame(false);
     noContextMenu(box);
-    box->setFont(p.englishFont());
+    // The spelling box takes the word-order dictation box's font name.
+    QFont typing = p.englishFont();
+    if (p.WriteWordText)
+        typing.setFamily(p.WriteWordText->font().family());
+    box->setFont(typing);
     box->setGeometry(boxLeft, std::max(0, (row.height() - boxHeight) / 2 - p.px(15)), p.px(1060), boxHeight);
     box->setStyleSheet(u"QLineEdit { background: transparent; }"_s);
     box->show();

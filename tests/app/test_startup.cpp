@@ -16,6 +16,9 @@
 #include "data/study_list.h"
 #include "data/study_list_record.h"
 #include "exercises/exercises.h"
+#include "exercises/fill_in.h"
+#include "exercises/free_spelling.h"
+#include "exercises/write_hear.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
@@ -264,29 +267,29 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
     const std::vector<RestoreRow> rows = {
         {"sentence word size 20 spreads with the word-browse ratios", SettingsField::SenWordLabelFontSize, "20",
          [](Form1 &m) {
-             const ViewFonts &f = m.fonts();
              StudyPanels &p = m.lesson().panels();
-             return points(p.WriteWordText->font()) == 20 && points(f.CurrentWordWriteText) == 20
+             return points(p.WriteWordText->font()) == 20
+                    && points(m.exercises().fillIn().CurrentWordWriteText().font()) == 20
                     && points(p.WriteText->font()) == 20 && near(points(m.Label1(142).font()), 29.16)
                     && near(points(m.Label1(143).font()), 11) && near(points(p.RecordWordLabel(0).font()), 15.8)
                     && points(m.Label1(57).font()) == 20 && points(m.Label1(59).font()) == 20
-                    && points(f.Label4_0) == 20;
+                    && points(m.exercises().writeHear().Label4(0).font()) == 20;
          }},
         {"sentence word name on the rows and boxes", SettingsField::SenWordLabelFontName, "Courier New",
          [](Form1 &m) {
-             const ViewFonts &f = m.fonts();
              StudyPanels &p = m.lesson().panels();
-             return p.ClickWordLabel(0).font().family() == "Courier New" && f.Text1_3.family() == "Courier New"
-                    && p.OrderLabel(0).font().family() == "Courier New" && f.BackText.family() == "Courier New"
+             const QLineEdit *spelling = m.words().Text1_3.box();
+             return p.ClickWordLabel(0).font().family() == "Courier New" && spelling
+                    && spelling->font().family() == "Courier New" && p.OrderLabel(0).font().family() == "Courier New"
+                    && m.exercises().freeSpelling().BackText().font().family() == "Courier New"
                     && m.Label1(152).font().family() == "Courier New" && m.Label1(67).font().family() == "Courier New";
          }},
         {"not the first start: the stored Chinese font", SettingsField::StartCount, "5",
          [](Form1 &m) { return m.StartCount == 6; }},
         {"sentence Chinese name on the other Chinese lines", SettingsField::SenChineseLabelFontName, "楷体",
          [](Form1 &m) {
-             const ViewFonts &f = m.fonts();
              StudyPanels &p = m.lesson().panels();
-             return f.CurrentWordTextLabel1.family() == "楷体" && p.WriteSenChineseLabel->font().family() == "楷体"
+             return m.exercises().fillIn().CurrentWordTextLabel(1).font().family() == "楷体" && p.WriteSenChineseLabel->font().family() == "楷体"
                     && p.WriteWordChineseLabel->font().family() == "楷体" && m.Label1(53).font().family() == "楷体"
                     && m.Label1(144).font().family() == "楷体";
          }},
