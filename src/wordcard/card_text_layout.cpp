@@ -1,6 +1,7 @@
 // Words: the word card's text layout: the rows stacked by the full-text font size (stb)
 // and the meaning flowed one label per character (bmr).
 #include "app/form1.h"
+#include "platform/font_points.h"
 #include "wordcard/card_geometry.h"
 #include "wordcard/word_picture_form.h"
 #include "window/view_fonts.h"
@@ -26,7 +27,8 @@ void Words::syncCardCaptions()
 
 void Words::stb()
 {
-    HeadwordFontSize = m_main.fonts().AllWordTextLabel0.size;
+    // The stored full-text size is in 96-dpi points; the card's label holds screen points.
+    HeadwordFontSize = FontPoints::control(m_main.fonts().AllWordTextLabel0.size, m_main.DpiRatio);
     // A card not made yet is stacked when it is made.
     if (!cardLoaded())
         return;
