@@ -336,7 +336,8 @@ bool benchMpvRealTime(const QString &sound, const std::vector<Sentence> &list)
     return true;
 }
 
-bool benchMpvSamples(const QString &sound, const std::vector<Sentence> &list, const QString &folder)
+bool benchMpvSamples(const QString &sound, const std::vector<Sentence> &list, const QString &folder,
+                     const char *how = "end hint, samples written")
 {
     MediaOutputs outputs = MediaOutputs::nullOutputs();
     outputs.mpvAudio = "pcm";
@@ -388,7 +389,7 @@ bool benchMpvSamples(const QString &sound, const std::vector<Sentence> &list, co
         start.add((*at / rate - list[i].s1) * 1000);
         stop.add(((*at + qsizetype(stretch->samples.size())) / rate - list[i].s2) * 1000);
     }
-    printRow("mpv", "end hint, samples written", start, stop, "(ao=pcm, faster than real time)");
+    printRow("mpv", how, start, stop, "(ao=pcm, faster than real time)");
     if (unmatched)
         std::printf("     (%d stretches could not be found in the reference)\n", unmatched);
     return true;
@@ -486,7 +487,11 @@ struct ShownFrame
 std::optional<ShownFrame> mpvFrame(MpvEngine &engine, const QString &folder)
 {
     MpvController *mpv = engine.controller();
-    const auto at = mpv->doubleProperty("time-pos");
+    auto at = mpv->doubleProperty("time-pos");
+    // time-pos is the play position; the frame on show is the one that began last.
+    const double fps = mpv->doubleProperty("container-fps").value_or(0);
+    if (at && fps > 0)
+        at = std::floor(*at * fps + 1e-3) / fps;
     const QString path = folder + QStringLiteral("/frame.png");
     QFile::remove(path);
     if (!at || mpv->command({"screenshot-to-file", path.toUtf8(), "video"}) < 0)
@@ -528,6 +533,7 @@ struct Stretch
 {
     std::size_t lesson;
     Sentence sentence;
+    double lastScene; // the start of the sentence whose scene shows at the halt
 };
 
 std::vector<Stretch> sentenceStretches(const std::vector<VideoLesson> &lessons, int rounds)
@@ -536,7 +542,7 @@ std::vector<Stretch> sentenceStretches(const std::vector<VideoLesson> &lessons, 
     for (int round = 0; round < rounds; ++round)
         for (std::size_t l = 0; l < lessons.size(); ++l)
             for (const Sentence &s : lessons[l].sentences)
-                list.push_back({l, s});
+                list.push_back({l, s, s.s1});
     return list;
 }
 
@@ -548,7 +554,7 @@ std::vector<Stretch> lessonEndStretches(const std::vector<VideoLesson> &lessons,
     for (int round = 0; round < rounds; ++round)
         for (std::size_t l = 0; l < lessons.size(); ++l) {
             const auto &s = lessons[l].sentences;
-            list.push_back({l, {s[s.size() >= 2 ? s.size() - 2 : 0].s1, s.back().s2}});
+            list.push_back({l, {s[s.size() >= 2 ? s.size() - 2 : 0].s1, s.back().s2}, s.back().s1});
         }
     return list;
 }
@@ -571,15 +577,25 @@ bool benchMpvVideo(const std::vector<VideoLesson> &lessons, const std::vector<St
             }
             open = stretch.lesson;
         }
-        // The picture after the seek to the sentence's start, before it plays.
-        landed = false;
-        engine.setPosition(s.s1);
-        waitUntil([&] { return landed; }, 5000);
-        waitUntil([] { return false; }, 60);
-        const auto first = mpvFrame(engine, folder);
+        const auto seekTo = [&](double at) {
+            landed = false;
+            engine.setPosition(at);
+            waitUntil([&] { return landed; }, 5000);
+            waitUntil([] { return false; }, 60);
+            return mpvFrame(engine, folder);
+        };
+        // The scene the halt should show, where the played stretch ends in another one.
+        std::optional<QColor> scene;
+        if (stretch.lastScene != s.s1)
+            if (const auto frame = seekTo(stretch.lastScene))
+                scene = frame->colour;
+        // The picture after the seek to the stretch's start, before it plays.
+        const auto first = seekTo(s.s1);
         if (first) {
             checks.time(seekFrame, (first->at - s.s1) * 1000);
             checks.pauseFrames += isPauseColour(first->colour);
+            if (!scene)
+                scene = first->colour;
         } else {
             ++checks.missing;
         }
@@ -596,7 +612,11 @@ bool benchMpvVideo(const std::vector<VideoLesson> &lessons, const std::vector<St
         }
         checks.time(haltFrame, (last->at - s.s2) * 1000);
         checks.pauseFrames += isPauseColour(last->colour);
-        checks.otherScene += first && !sameScene(first->colour, last->colour);
+        const bool pause = isPauseColour(last->colour), other = scene && !sameScene(*scene, last->colour);
+        checks.otherScene += other;
+        if (pause || other)
+            std::printf("     mpv: lesson %zu, %.3f-%.3f: the halt shows %s (frame at %.3f)\n", stretch.lesson + 1, s.s1,
+                        s.s2, pause ? "a pause frame" : "another scene", last->at);
     }
     printRow("mpv", qPrintable(QStringLiteral("%1, position").arg(QLatin1String(how))), Figures(), stop,
              "(real time, ao=null vo=null)");
@@ -796,7 +816,8 @@ int runVideo(const QString &given)
         std::vector<Sentence> list;
         for (int round = 0; round < Rounds; ++round)
             list.insert(list.end(), l.sentences.begin(), l.sentences.end());
-        ok = benchMpvSamples(l.film, list, tmp.path()) && ok;
+        const QString how = QStringLiteral("lesson %1, samples written").arg(QFileInfo(l.film).completeBaseName());
+        ok = benchMpvSamples(l.film, list, tmp.path(), qPrintable(how)) && ok;
     }
     ok = benchMpvVideo(lessons, sentenceStretches(lessons, Rounds), "sentence", tmp.path()) && ok;
     ok = benchMpvVideo(lessons, lessonEndStretches(lessons, EndRounds), "lesson end", tmp.path()) && ok;
@@ -818,6 +839,8 @@ int main(int argc, char **argv)
 {
     BenchFigures::offscreenByDefault();
     QApplication app(argc, argv);
+    // Each row as soon as it is measured, also into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc > 1 && qstrcmp(argv[1], "--video") == 0) {
         MediaOutputs::setDefaults(MediaOutputs::nullOutputs());
         return runVideo(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
