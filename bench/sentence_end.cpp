@@ -780,9 +780,21 @@ bool benchVideoTick(int sentences)
         missed += window.f != k + 1;
         QCoreApplication::processEvents();
     }
+    BenchFigures::Timings shows, layouts;
+    for (int k = 1; k < window.SenCountLabel; k += 2) {
+        window.setSentence(k);
+        shows.measure([&] { window.lesson().ShowCurrentSentence(); });
+        layouts.measure([&] { video.xdp(); });
+        QCoreApplication::processEvents();
+    }
     std::printf("VideoTimer tick with a sentence change, %d sentences, %zu ticks: median %.2f ms, worst %.2f ms%s\n",
                 window.SenCountLabel, ticks.ms.size(), ticks.median(), ticks.worst(),
                 missed ? qPrintable(QStringLiteral(" (%1 ticks did not change the sentence)").arg(missed)) : "");
+    // Where the time goes: the sentence shown in every view (and saved), and of that the
+    // subtitle strip's layout.
+    std::printf("  of which the sentence show: median %.2f ms, worst %.2f ms; the subtitle layout: median %.2f ms, "
+                "worst %.2f ms\n",
+                shows.median(), shows.worst(), layouts.median(), layouts.worst());
     return !missed;
 }
 

@@ -3,8 +3,7 @@
 // "播放本句", the subtitle switches on the bar, the mouse over the panel and its picture,
 // the media-player window's play-state rules and its scale at load, and the drag of the
 // backup engine's floating video box.
-#include "playback/repeat_loop_fixture.h"
-#include "video_book_node.h"
+#include "video_fixture.h"
 
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
@@ -30,34 +29,11 @@
 
 namespace {
 
-const QString VideoBook = QStringLiteral("情景英语视频教程");
 const QString LessonEndHint = QStringLiteral("继续点击将进入下一课，点击“■”返回首句");
 
-class VideoControlsTest : public DemoFolderTest
+class VideoControlsTest : public VideoFolderTest
 {
 protected:
-    // The window shown, lesson 1 of the video course open in mode `tab` entered by its tab,
-    // nothing playing.
-    Form1 &openVideo(int tab)
-    {
-        Form1 &main = start();
-        main.show();
-        main.form2().modeSwitch().TabImage_Click(2);
-        openBookLesson(main, VideoBook, 1);
-        main.form2().modeSwitch().TabImage_Click(tab);
-        pause();
-        return main;
-    }
-
-    void pause()
-    {
-        Video &v = m().video();
-        if (v.VideoPauseCommand && v.VideoPauseCommand->isVisible())
-            QTest::mouseClick(v.VideoPauseCommand, Qt::LeftButton);
-        m().playback().ReadTimer.setEnabled(false);
-        m().playback().VoicePause();
-    }
-
     // Makes sentence i current through its marker, then pauses.
     void toSentence(int i)
     {
@@ -72,8 +48,6 @@ protected:
         QApplication::sendEvent(widget, &event);
     }
 
-    Video &video() { return m().video(); }
-    Playback &play() { return m().playback(); }
     StudyPanels &panels() { return m().lesson().panels(); }
 };
 
