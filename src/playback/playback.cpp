@@ -82,6 +82,8 @@ MediaEngine &Playback::WindowsMediaPlayer1()
         // The lesson video draws into the media-player window's picture.
         m_wmp1->setVideoWindow(m_main.video().playerWindow());
         watchFileEnd(*m_wmp1);
+        QObject::connect(m_wmp1.get(), &MediaEngine::playStateChanged, m_wmp1.get(),
+                         [this](MediaEngine::PlayState state) { m_main.video().lessonPlayStateChanged(int(state)); });
     }
     return *m_wmp1;
 }

@@ -1,4 +1,5 @@
-// BackupDisplay: the backup engine's video displays and the click on Picture9.
+// BackupDisplay: the backup engine's video displays, the click on Picture9 and the drag of
+// the floating box Picture13.
 #include "video/backup_display.h"
 
 #include "app/form1.h"
@@ -9,6 +10,7 @@
 #include "video/subtitle_strip.h"
 #include "video/video.h"
 #include "video/video_form.h"
+#include "window/window_chrome.h"
 #include "words/words.h"
 
 #include <QEvent>
@@ -57,6 +59,39 @@ private:
     Form1 &m_main;
 };
 
+// Picture13 is dragged with the left button, by itself or by its display Picture12: the
+// press keeps the grip point (the window's one drag point), each move with the left button
+// alone moves the box by the pointer's offset from it. The place is not kept; the next
+// layout puts the box back.
+class BoxDrag : public QObject
+{
+public:
+    BoxDrag(QWidget &box, Form1 &main) : QObject(&box), m_box(box), m_main(main) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *widget = static_cast<QWidget *>(watched);
+        const QPoint at = widget->mapTo(&m_box, mouse->position().toPoint());
+        WindowChrome &chrome = m_main.chrome();
+        if (event->type() == QEvent::MouseButtonPress) {
+            chrome.DragX = at.x();
+            chrome.DragY = at.y();
+        } else if (mouse->buttons() == Qt::LeftButton) {
+            m_box.move(m_box.x() - int(chrome.DragX) + at.x(), m_box.y() - int(chrome.DragY) + at.y());
+        }
+        // Taken here: the box's parent, the window, would start a drag of its own.
+        return true;
+    }
+
+private:
+    QWidget &m_box;
+    Form1 &m_main;
+};
+
 } // namespace
 
 void BackupDisplay::apply(Form1 &m)
@@ -86,6 +121,9 @@ void BackupDisplay::apply(Form1 &m)
         QWidget *Picture12 = display(Picture13, "Picture12");
         Picture12->setGeometry(Picture13->rect());
         Picture12->show();
+        auto *drag = new BoxDrag(*Picture13, m);
+        Picture13->installEventFilter(drag);
+        Picture12->installEventFilter(drag);
         Picture13->hide();
     }
     const bool video = v.currentIsVideo();

@@ -1,5 +1,6 @@
 // Video: the video panel's buttons, continuous play under VideoTimer with the lesson end,
-// and the sentence markers under the picture.
+// the sentence markers under the picture, the subtitle switches on the bar and the mouse
+// over the panel and its picture.
 #include "video/video.h"
 
 #include "app/form1.h"
@@ -7,17 +8,22 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
+#include "lesson/panel_design.h"
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
 #include "platform/mouse_relay.h"
 #include "platform/number_text.h"
+#include "platform/program_folder.h"
 #include "playback/playback.h"
+#include "video/subtitle_strip.h"
 #include "words/words.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 
 namespace {
 
@@ -39,6 +45,14 @@ constexpr BarButton BarButtons[] = {
 };
 
 constexpr double BarWidth = 6705;
+
+// The subtitle switches right of the buttons: their pictures and captions (twips in the bar).
+constexpr QRect Image12Place{5460, 255, 225, 225};
+constexpr QRect Image13Place{6090, 255, 225, 225};
+constexpr int CaptionGap = 15;
+
+// The lesson-end hint's margin inside its pale box (twips).
+constexpr double HintMargin = 70;
 
 // Enabled by its own setting (a button of a hidden panel counts as enabled).
 bool ownEnabled(const QWidget *button)
@@ -85,7 +99,14 @@ void Video::wirePanel()
     QObject::connect(VideoPauseCommand, &ImageButton::clicked, bar, [this] { VideoPauseCommand_Click(); });
     QObject::connect(VideoNextCommand, &ImageButton::clicked, bar, [this] { VideoNextCommand_Click(); });
     QObject::connect(VideoPlayCommand, &ImageButton::clicked, bar, [this] { VideoPlayCommand_Click(); });
+    // The right button on "播放本句" offers the speeds (not under the backup engine).
+    QObject::connect(VideoPlayCommand, &ImageButton::mouseDown, bar,
+                     [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { m_main.playback().SenPlayCommand_Event14(b); });
+    QObject::connect(VideoNextCommand, &ImageButton::mouseEnter, bar, [this] { VideoNextCommand_MouseEnter(); });
+    makeLessonEndHint();
+    makeSubtitleSwitches();
     placeBarButtons();
+    wirePanelMouse();
 
     m_markerRelay = new MouseRelay(p.VideoModePicture);
     QObject::connect(m_markerRelay, &MouseRelay::Click, p.VideoModePicture, [this](int i) { Label3_Click(i); });
@@ -101,14 +122,170 @@ void Video::placeBarButtons()
     const double r = m_main.DpiRatio;
     // The buttons keep their design places from the middle of the bar.
     const int margin = (bar->width() - m_main.tw(BarWidth * r)) / 2;
+    const auto place = [&](QWidget *w, const QRect &twips) {
+        const QRect scaled = m_main.tw(QRectF(twips.x() * r, twips.y() * r, twips.width() * r, twips.height() * r));
+        w->setGeometry(margin + scaled.x(), scaled.y(), scaled.width(), scaled.height());
+        w->raise();
+    };
     ImageButton *buttons[] = {VideoBegainCommand, VideoBackCommand, VideoReadCommand,
                               VideoPauseCommand,  VideoNextCommand, VideoPlayCommand};
-    for (int i = 0; i < 6; ++i) {
-        const QRect &place = BarButtons[i].place;
-        const QRect scaled = m_main.tw(QRectF(place.x() * r, place.y() * r, place.width() * r, place.height() * r));
-        buttons[i]->setGeometry(margin + scaled.x(), scaled.y(), scaled.width(), scaled.height());
-        buttons[i]->raise();
+    for (int i = 0; i < 6; ++i)
+        place(buttons[i], BarButtons[i].place);
+    const std::pair<QLabel *, const QRect *> switches[] = {{Image12, &Image12Place}, {Image13, &Image13Place}};
+    for (const auto &[image, at] : switches) {
+        place(image, *at);
+        // Its caption beside it, vertically centred on it.
+        if (auto *caption = image->parentWidget()->findChild<QLabel *>(image->objectName() + QStringLiteral(".caption"))) {
+            caption->adjustSize();
+            caption->move(image->x() + image->width() + m_main.tw(CaptionGap * r),
+                          image->y() + image->height() / 2 - caption->height() / 2);
+            caption->raise();
+        }
     }
+}
+
+void Video::makeSubtitleSwitches()
+{
+    QWidget *bar = m_main.lesson().panels().Picture4;
+    auto *relay = new MouseRelay(bar);
+    const std::pair<QLabel **, const char *> made[] = {{&Image12, "Image12"}, {&Image13, "Image13"}};
+    for (int i = 0; i < 2; ++i) {
+        auto *image = new QLabel(bar);
+        image->setObjectName(QString::fromLatin1(made[i].second));
+        image->setScaledContents(true);
+        image->setCursor(Qt::PointingHandCursor);
+        auto *caption = new QLabel(i == 0 ? QStringLiteral("英文") : QStringLiteral("中文"), bar);
+        caption->setObjectName(image->objectName() + QStringLiteral(".caption"));
+        caption->setCursor(Qt::PointingHandCursor);
+        image->setAccessibleName(i == 0 ? QStringLiteral("英文字幕") : QStringLiteral("中文字幕"));
+        image->setToolTip(image->accessibleName());
+        caption->setAccessibleName(image->accessibleName());
+        relay->watch(image, i);
+        relay->watch(caption, i);
+        image->show();
+        caption->show();
+        *made[i].first = image;
+    }
+    // Any button's release switches.
+    QObject::connect(relay, &MouseRelay::MouseUp, bar, [this](int i, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+        if (i == 0)
+            VideoSetEnglish_Click();
+        else
+            VideoSetChinese_Click();
+    });
+    showSubtitleSwitches();
+}
+
+void Video::showSubtitleSwitches()
+{
+    Image12Picture = VideoEnglishCheck == 1 ? QStringLiteral("\\Bitmap\\EnglishCheck_1.jpg")
+                                            : QStringLiteral("\\Bitmap\\EnglishCheck_0.jpg");
+    Image13Picture = VideoChineseCheck == 0 ? QStringLiteral("\\Bitmap\\ChineseCheck_0.jpg")
+                                            : QStringLiteral("\\Bitmap\\ChineseCheck_1.jpg");
+    // A missing picture leaves the box empty; its caption still names the switch.
+    if (Image12)
+        Image12->setPixmap(QPixmap(ProgramFolder::path(Image12Picture)));
+    if (Image13)
+        Image13->setPixmap(QPixmap(ProgramFolder::path(Image13Picture)));
+}
+
+void Video::makeLessonEndHint()
+{
+    // Picture7(15) holds the hint Label1(131) on a pale box; the lesson-end captions give
+    // it its text, width and place, the window's layout its top.
+    QWidget &tip = m_main.Picture7(15);
+    QLabel &hint = m_main.Label1(131);
+    tip.setParent(&m_main);
+    hint.setParent(&tip);
+    QFont font = hint.font();
+    font.setPointSizeF(PanelDesign::SmallPoints);
+    hint.setFont(font);
+    hint.setStyleSheet(QStringLiteral("color: #b35900;"));
+    if (hint.text().isEmpty())
+        hint.setText(QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
+    hint.adjustSize();
+    const int margin = m_main.tw(HintMargin * m_main.DpiRatio);
+    hint.move(margin, margin);
+    hint.show();
+    tip.setAutoFillBackground(true);
+    QPalette look = tip.palette();
+    look.setColor(QPalette::Window, QColor(255, 255, 225));
+    tip.setPalette(look);
+    tip.resize(hint.width() + m_main.tw(140 * m_main.DpiRatio), hint.height() + 2 * margin);
+    tip.setAccessibleName(hint.text());
+    tip.hide();
+}
+
+void Video::VideoNextCommand_MouseEnter()
+{
+    if (m_main.f != m_main.SenCountLabel)
+        return;
+    QWidget &tip = m_main.Picture7(15);
+    tip.show();
+    tip.raise();
+    m_main.Timer25(7).setEnabled(true);
+}
+
+void Video::wirePanelMouse()
+{
+    StudyPanels &p = m_main.lesson().panels();
+    auto *relay = new MouseRelay(p.VideoModePicture);
+    enum { Picture8, Panel, Bar };
+    relay->watch(p.Picture8, Picture8);
+    relay->watch(p.VideoModePicture, Panel, true);
+    relay->watch(p.Picture4, Bar, false);
+    // The panel's and the bar's own handlers act only on their bare background.
+    const auto bare = [](QWidget *w, QPoint pos) { return w->rect().contains(pos) && !w->childAt(pos); };
+    QWidget *panel = p.VideoModePicture;
+    QWidget *bar = p.Picture4;
+    QObject::connect(relay, &MouseRelay::MouseMove, panel,
+                     [this, panel, bare](int i, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint pos) {
+                         if (i == Picture8)
+                             Picture8_MouseMove();
+                         else if (i == Panel && bare(panel, pos))
+                             VideoModePicture_MouseMove();
+                     });
+    QObject::connect(relay, &MouseRelay::MouseUp, panel,
+                     [this, panel, bare](int i, Qt::MouseButton b, Qt::KeyboardModifiers, QPoint pos) {
+                         if (i == Picture8)
+                             Picture8_MouseUp(b);
+                         else if (i == Panel && b == Qt::LeftButton && bare(panel, pos))
+                             m_main.words().WordCardShown = false; // VideoModePicture.Click
+                     });
+    QObject::connect(relay, &MouseRelay::MouseDown, panel,
+                     [this, bar, bare](int i, Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
+                         if (i == Bar && bare(bar, pos))
+                             m_main.words().WordCardShown = false; // Picture4.MouseDown
+                     });
+}
+
+void Video::Picture8_MouseMove()
+{
+    m_main.Picture7(36).hide();
+    const bool overWords = m_strip && m_strip->isVisible() && m_strip->insideWords(QCursor::pos(), 90);
+    if (!overWords)
+        m_main.words().WordCardShown = false;
+}
+
+void Video::Picture8_MouseUp(Qt::MouseButton button)
+{
+    VideoButton = button == Qt::RightButton ? 2 : button == Qt::MiddleButton ? 4 : 1;
+    // Only a release over the block of words picks one: the pick alone would take the first
+    // word for any point above or left of the strip.
+    const QPoint at = QCursor::pos();
+    if (!m_strip || !m_strip->isVisible() || !m_strip->insideWords(at, 0))
+        return;
+    if (const int i = m_strip->wordAt(at); i > 0) {
+        m_strip->VideoIndex = i;
+        VideoWord();
+    }
+}
+
+void Video::VideoModePicture_MouseMove()
+{
+    m_main.Picture7(36).hide();
+    if (!m_main.playback().deferred().WordEditMode)
+        m_main.words().WordCardShown = false;
 }
 
 void Video::wireMarkers()

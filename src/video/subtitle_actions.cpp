@@ -122,6 +122,7 @@ void Video::VideoSetEnglish_Click()
     VideoEnglishCheck = on ? 1 : 0;
     if (menus.VideoSetEnglish)
         menus.VideoSetEnglish->setText(on ? QStringLiteral("关闭英文字幕") : QStringLiteral("显示英文字幕"));
+    showSubtitleSwitches();
     if (m_strip)
         m_strip->applyMask();
 }
@@ -133,6 +134,7 @@ void Video::VideoSetChinese_Click()
     VideoChineseCheck = on ? 1 : 0;
     if (menus.VideoSetChinese)
         menus.VideoSetChinese->setText(on ? QStringLiteral("关闭中文字幕") : QStringLiteral("显示中文字幕"));
+    showSubtitleSwitches();
     xdp();
 }
 

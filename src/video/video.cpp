@@ -47,6 +47,7 @@ void Video::loadVideoForm()
     if (!m_form) {
         m_form = new ::VideoForm(m_main);
         VideoForm = m_form;
+        m_form->Form_Load();
     }
     return *m_form;
 }

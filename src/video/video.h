@@ -72,6 +72,8 @@ public:
     void CloseVideo();         // the video on/off state on the player
     void VideoSize_Click(int Index); // Form4's "视频窗口" items
     void showVideoForm();      // shows the player window again, owned by the main window
+    // The lesson player's play state changed: the pause rule and the window's place.
+    void lessonPlayStateChanged(int playState);
 
     // --- Continuous play (continuous_play.cpp) -------------------------------------------
     VbTimer VideoTimer{10, false};
@@ -99,6 +101,13 @@ public:
     ImageButton *VideoNextCommand = nullptr;
     ImageButton *VideoPlayCommand = nullptr;
     int LastMarkerIndex = -1;
+    // The pointer entering "下一句" at the last sentence shows the lesson-end hint Picture7(15).
+    void VideoNextCommand_MouseEnter();
+    // The mouse over the video picture (the backup engine's, or where nothing lies over it)
+    // and over the panel's background.
+    void Picture8_MouseMove();
+    void Picture8_MouseUp(Qt::MouseButton button);
+    void VideoModePicture_MouseMove();
 
     // --- Subtitles (subtitle_strip.cpp) -------------------------------------------------
     void xdp();                  // lays out the subtitle strip
@@ -107,6 +116,13 @@ public:
     void VideoSetEnglish_Click();
     void VideoSetChinese_Click();
     void VideoFont_Click(int Index); // "字体设置": 0 English, 1 Chinese, 3 defaults
+    // The subtitle switches on the bar: English Image12, Chinese Image13, with the picture
+    // (relative to the program folder) that each shows for its state.
+    QLabel *Image12 = nullptr;
+    QLabel *Image13 = nullptr;
+    QString Image12Picture;
+    QString Image13Picture;
+    void showSubtitleSwitches();
     // The subtitle strip's word row and Chinese line as the sentence show filled them.
     QStringList Form15Words;
     QString Form15Chinese;
@@ -125,7 +141,12 @@ private:
     friend class ::VideoForm;
     void wireMarkers();
     void placeBarButtons();
+    void makeSubtitleSwitches();
+    void makeLessonEndHint();
+    void wirePanelMouse();
     void applyTreeView(bool video, bool hideWhenNotVideo);
+    // The two places of the window: over the video area, or over the video picture.
+    void placeForMode();
     int cropGroup() const;
 
     Form1 &m_main;

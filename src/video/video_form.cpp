@@ -5,6 +5,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "platform/font_points.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
 #include "video/subtitle_strip.h"
@@ -26,7 +27,8 @@ VideoForm::VideoForm(Form1 &main)
     QPalette look = palette();
     look.setColor(QPalette::Window, QColor(243, 243, 243));
     setPalette(look);
-    resize(main.tw(2955 * main.DpiRatio), main.tw(2310 * main.DpiRatio));
+    // The design size; the load scales it for the screen.
+    resize(main.tw(2955), main.tw(2310));
 
     WindowsMediaPlayer1 = new QWidget(this);
     WindowsMediaPlayer1->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
@@ -64,7 +66,28 @@ VideoForm::~VideoForm() = default;
 
 double VideoForm::scale() const
 {
-    return m_main.DpiRatio;
+    return m_scale;
+}
+
+void VideoForm::Form_Load()
+{
+    const int dpi = m_main.DPI;
+    if (dpi <= 0)
+        return;
+    m_scale = 1440.0 / dpi / 15;
+    if (dpi == 96 || m_scale == 1)
+        return;
+    // In twips the window shrinks by the scale, so that on the screen it keeps its design
+    // size; the player fills it from its corner (the resize has made it the window's size,
+    // so it is not scaled a second time).
+    const auto scaled = [this](int pixels) { return m_main.tw(m_main.twips(pixels) * m_scale); };
+    resize(scaled(width()), scaled(height()));
+    QFont look = font();
+    if (look.pointSizeF() > 0) {
+        look.setPointSizeF(FontPoints::control(look.pointSizeF(), m_scale));
+        setFont(look);
+    }
+    WindowsMediaPlayer1->setGeometry(rect());
 }
 
 void VideoForm::setPlayerGeometry(const QRect &rect)

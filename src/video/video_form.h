@@ -24,6 +24,10 @@ public:
     VbTimer Timer3{1000, true};         // once, 1 s after load: the focus back
     VbTimer Timer4{100, true};          // full-screen watchdog
 
+    // The window's own scale at this screen's resolution (1 at 96 dots per inch): the design
+    // size, the font and the player sized by it; nothing changes at 96.
+    void Form_Load();
+
     // The player's rectangle inside the window, in pixels.
     void setPlayerGeometry(const QRect &rect);
     // The window's pixels per twip ratio as its mouse handlers use it.
@@ -44,4 +48,5 @@ protected:
 private:
     void Timer4_Timer();
     Form1 &m_main;
+    double m_scale = 1; // computed at load
 };

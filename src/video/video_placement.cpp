@@ -8,6 +8,7 @@
 #include "lesson/study_panels.h"
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
+#include "platform/media_engine.h"
 #include "playback/playback.h"
 #include "video/backup_display.h"
 #include "video/subtitle_strip.h"
@@ -74,18 +75,41 @@ void Video::PlaceVideoWindow()
             m_form->hide();
         return;
     }
+    if (m.mode() == StudyMode::VideoPlay)
+        videoForm();
+    placeForMode();
+}
+
+void Video::placeForMode()
+{
+    Form1 &m = m_main;
+    if (!m_form)
+        return;
+    const double r = m.DpiRatio;
+    // Over the video area above the book tree outside the video mode; over the video
+    // picture in it, unless the full screen holds the window.
     if (m.mode() != StudyMode::VideoPlay) {
-        if (m_form)
-            m_form->move(m.x() + m.tw(105 * r), m.y() + m.tw(1670 * r));
+        m_form->move(m.x() + m.tw(105 * r), m.y() + m.tw(1670 * r));
         return;
     }
     if (fullScreen())
         return;
     StudyPanels &p = m.lesson().panels();
-    ::VideoForm &form = videoForm();
-    form.setGeometry(m.x() + p.VideoModePicture->x() + m.tw(75 * r), m.y() + m.tw(2030 * r), p.Picture8->width(),
-                     p.Picture8->height());
-    form.setPlayerGeometry(QRect(QPoint(0, 0), form.size()));
+    m_form->setGeometry(m.x() + p.VideoModePicture->x() + m.tw(75 * r), m.y() + m.tw(2030 * r), p.Picture8->width(),
+                        p.Picture8->height());
+    m_form->setPlayerGeometry(QRect(QPoint(0, 0), m_form->size()));
+}
+
+void Video::lessonPlayStateChanged(int playState)
+{
+    Form1 &m = m_main;
+    // A lesson that starts playing by itself in word browse, the fill-in or the notebook is
+    // paused, unless a sentence was asked for.
+    const StudyMode mode = m.mode();
+    if (playState == int(MediaEngine::PlayState::Playing) && !m.NoteReadSen
+        && (mode == StudyMode::WordBrowse || mode == StudyMode::SentenceFillIn || BookKinds::isNotebook(m.CurrentBook)))
+        m.playback().VoicePause();
+    placeForMode();
 }
 
 void Video::SetMovieSize()

@@ -229,6 +229,9 @@ TEST_F(PlaybackTest, EachModePlaysAShownSentenceAndArmsItsOwnPauseTimer)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         m->setMode(studyMode(c.mode));
+        // Asked for, as the sentence actions of word study mark it: else the player pauses
+        // a sentence that starts in word browse.
+        m->NoteReadSen = true;
         if (c.readCount)
             play().*c.readCount = c.count;
         m->BasicLabel.setRecord(1, record("Hello", "你好", "0.3", "0.5"));

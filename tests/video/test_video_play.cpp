@@ -1,8 +1,7 @@
 // The demo's video course on the real main window over a copy of the demo folder, its
 // players on the null outputs: continuous play with the markers and the lesson end, the
 // play-once button, the video window and its size steps, the subtitle strip and full screen.
-#include "playback/repeat_loop_fixture.h"
-#include "video_book_node.h"
+#include "video_fixture.h"
 
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
@@ -32,37 +31,9 @@
 
 namespace {
 
-const QString VideoBook = QStringLiteral("情景英语视频教程");
-
-class VideoPlayTest : public DemoFolderTest
+class VideoPlayTest : public VideoFolderTest
 {
 protected:
-    // The window shown, the video course's lesson `lesson` open in study mode `tab` entered
-    // by its tab, nothing playing.
-    Form1 &openVideo(int tab, int lesson = 1)
-    {
-        Form1 &main = start();
-        main.show();
-        main.form2().AutoNextLesson->setChecked(false);
-        main.form2().modeSwitch().TabImage_Click(2);
-        openBookLesson(main, VideoBook, lesson);
-        // The video tab is open only for a lesson with video.
-        main.form2().modeSwitch().TabImage_Click(tab);
-        pause();
-        return main;
-    }
-
-    void pause()
-    {
-        Video &v = m().video();
-        if (v.VideoPauseCommand && v.VideoPauseCommand->isVisible())
-            QTest::mouseClick(v.VideoPauseCommand, Qt::LeftButton);
-        m().playback().ReadTimer.setEnabled(false);
-        m().playback().VoicePause();
-    }
-
-    Video &video() { return m().video(); }
-    Playback &play() { return m().playback(); }
     RowLabel &marker(int i) { return m().lesson().opener().rows().Label3(i); }
     double end(int sentence) const
     {

@@ -1,0 +1,414 @@
+// The video panel's smaller controls on the real main window over a copy of the demo
+// folder, players on the null outputs: the lesson-end hint of "下一句", the speed menu of
+// "播放本句", the subtitle switches on the bar, the mouse over the panel and its picture,
+// the media-player window's play-state rules and its scale at load, and the drag of the
+// backup engine's floating video box.
+#include "video_fixture.h"
+
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "library/book_library.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "platform/image_button.h"
+#include "platform/program_folder.h"
+#include "playback/playback.h"
+#include "video/subtitle_strip.h"
+#include "video/video.h"
+#include "video/video_form.h"
+#include "words/words.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+
+namespace {
+
+const QString LessonEndHint = QStringLiteral("继续点击将进入下一课，点击“■”返回首句");
+
+class VideoControlsTest : public VideoFolderTest
+{
+protected:
+    // Makes sentence i current through its marker, then pauses.
+    void toSentence(int i)
+    {
+        QTest::mouseClick(&m().lesson().opener().rows().Label3(i), Qt::LeftButton);
+        pause();
+    }
+
+    static void enter(QWidget *widget)
+    {
+        const QPointF at(2, 2);
+        QEnterEvent event(at, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+    }
+
+    StudyPanels &panels() { return m().lesson().panels(); }
+};
+
+// The pointer entering "下一句" at the last sentence shows the hint box for 1.5 s: on the
+// window, at the first-sentence button, while "自动跳转下一课" is checked; out of sight while
+// it is not; not at all before the last sentence.
+TEST_F(VideoControlsTest, NextButtonAtTheLastSentenceShowsTheLessonEndHint)
+{
+    struct Row {
+        const char *what;
+        bool autoNext;
+        bool lastSentence;
+        bool shown;    // shown at all
+        bool onScreen; // inside the window
+    } rows[] = {
+        {"last sentence, next lesson on", true, true, true, true},
+        {"last sentence, next lesson off", false, true, true, false},
+        {"earlier sentence", true, false, false, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Form1 &main = openVideo(5);
+        main.form2().AutoNextLesson->setChecked(row.autoNext);
+        main.form2().htm(1).setChecked(row.autoNext);
+        main.bookLibrary().CommandCaption();
+        toSentence(row.lastSentence ? main.SenCountLabel : main.SenCountLabel - 1);
+        QWidget &tip = main.Picture7(15);
+        tip.hide();
+        enter(video().VideoNextCommand);
+        EXPECT_EQ(tip.isVisible(), row.shown);
+        if (!row.shown) {
+            EXPECT_FALSE(main.Timer25(7).enabled());
+            continue;
+        }
+        const QLabel &hint = main.Label1(131);
+        EXPECT_EQ(hint.text(), LessonEndHint);
+        EXPECT_EQ(hint.parentWidget(), &tip);
+        EXPECT_TRUE(hint.isVisible());
+        // The whole text fits in the box.
+        EXPECT_TRUE(tip.rect().contains(hint.geometry())) << tip.width() << "x" << tip.height();
+        EXPECT_GT(hint.width(), 100);
+        const QRect onWindow(tip.mapTo(&main, QPoint(0, 0)), tip.size());
+        if (row.onScreen) {
+            EXPECT_TRUE(main.rect().contains(onWindow));
+            EXPECT_EQ(onWindow.x(), video().VideoBegainCommand->mapTo(&main, QPoint(0, 0)).x());
+            EXPECT_EQ(onWindow.y(), main.height() - main.tw(550 * main.DpiRatio));
+        } else {
+            EXPECT_LE(onWindow.right(), 0);
+        }
+        EXPECT_TRUE(main.Timer25(7).enabled());
+        EXPECT_TRUE(waitFor([&] { return !tip.isVisible(); }, 2500));
+    }
+}
+
+// A right-button press on "播放本句" offers "常速" and "慢速" under the default engine;
+// choosing one stops continuous play and plays the sentence once at that rate. The backup
+// engine offers no menu.
+TEST_F(VideoControlsTest, PlayOnceButtonOffersTheSpeedsOnTheRightButton)
+{
+    Form1 &main = openVideo(5);
+    toSentence(2);
+    QTest::mouseClick(video().VideoReadCommand, Qt::LeftButton);
+    ASSERT_TRUE(video().VideoTimer.enabled());
+    QMenu *speeds = main.form2().RightMenu;
+    ASSERT_NE(speeds, nullptr);
+    QTest::mousePress(video().VideoPlayCommand, Qt::RightButton);
+    ASSERT_TRUE(speeds->isVisible());
+    QStringList captions;
+    for (QAction *item : speeds->actions())
+        captions << item->text();
+    EXPECT_TRUE(captions.contains(QStringLiteral("常速")) && captions.contains(QStringLiteral("慢速")))
+        << captions.join(u',').toStdString();
+    speeds->close();
+    QTest::mouseRelease(video().VideoPlayCommand, Qt::RightButton);
+    // The right button neither plays nor stops.
+    EXPECT_TRUE(video().VideoTimer.enabled());
+    EXPECT_FALSE(play().ReadTimer.enabled());
+    main.form2().PlaySpeedSet(1).trigger();
+    EXPECT_FALSE(video().VideoTimer.enabled());
+    EXPECT_TRUE(play().ReadTimer.enabled());
+    EXPECT_DOUBLE_EQ(play().lessonPlayer().rate(), 0.5);
+    EXPECT_EQ(main.f, 2);
+    main.form2().PlaySpeedSet(0).trigger();
+    EXPECT_DOUBLE_EQ(play().lessonPlayer().rate(), 1.0);
+    pause();
+
+    play().Option3->setChecked(true);
+    ASSERT_TRUE(waitFor([&] { return play().backupEngine(); }, 5000));
+    QTest::mousePress(video().VideoPlayCommand, Qt::RightButton);
+    EXPECT_FALSE(speeds->isVisible());
+    QTest::mouseRelease(video().VideoPlayCommand, Qt::RightButton);
+    pause();
+    play().Option4->setChecked(true);
+}
+
+// The switches right of the buttons: a release of any button on the picture or its caption
+// turns the English words or the Chinese line off and on again, with its picture, its menu
+// item's caption and the strip.
+TEST_F(VideoControlsTest, SubtitleSwitchesOnTheBar)
+{
+    Form1 &main = openVideo(5);
+    video().VideoEnglishCheck = 1;
+    video().VideoChineseCheck = 1;
+    toSentence(5);
+    video().showSubtitleSwitches();
+    Form15 &strip = video().subtitleStrip();
+    QWidget *bar = panels().Picture4;
+    struct Row {
+        const char *what;
+        bool english;
+        bool onCaption;
+        Qt::MouseButton button;
+    } rows[] = {
+        {"English by its picture", true, false, Qt::LeftButton},
+        {"English by its caption, right button", true, true, Qt::RightButton},
+        {"Chinese by its picture, right button", false, false, Qt::RightButton},
+        {"Chinese by its caption", false, true, Qt::LeftButton},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        QLabel *image = row.english ? video().Image12 : video().Image13;
+        ASSERT_NE(image, nullptr);
+        QLabel *caption = bar->findChild<QLabel *>(image->objectName() + QStringLiteral(".caption"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), row.english ? QStringLiteral("英文") : QStringLiteral("中文"));
+        // Both on the bar, clear of the buttons.
+        for (QWidget *w : {static_cast<QWidget *>(image), static_cast<QWidget *>(caption)}) {
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(bar->rect().contains(w->geometry())) << w->objectName().toStdString();
+            EXPECT_FALSE(w->geometry().intersects(video().VideoPlayCommand->geometry()));
+        }
+        EXPECT_FALSE(image->geometry().intersects(caption->geometry()));
+        const QAction *item = row.english ? main.form2().VideoSetEnglish : main.form2().VideoSetChinese;
+        const QString shown = row.english ? QStringLiteral("关闭英文字幕") : QStringLiteral("关闭中文字幕");
+        const QString hidden = row.english ? QStringLiteral("显示英文字幕") : QStringLiteral("显示中文字幕");
+        const QString name = row.english ? QStringLiteral("EnglishCheck") : QStringLiteral("ChineseCheck");
+        const QWidget &subtitle = row.english ? static_cast<QWidget &>(strip.Label1(1)) : *strip.Label2;
+        for (const bool on : {false, true}) {
+            QWidget *target = row.onCaption ? static_cast<QWidget *>(caption) : image;
+            QTest::mouseClick(target, row.button);
+            EXPECT_EQ(row.english ? video().VideoEnglishCheck : video().VideoChineseCheck, on ? 1 : 0);
+            EXPECT_EQ(item->text(), on ? shown : hidden);
+            const QString picture = QStringLiteral("\\Bitmap\\%1_%2.jpg").arg(name).arg(on ? 1 : 0);
+            EXPECT_EQ(row.english ? video().Image12Picture : video().Image13Picture, picture);
+            const QImage expected(ProgramFolder::path(picture));
+            ASSERT_FALSE(expected.isNull()) << picture.toStdString();
+            EXPECT_EQ(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                      expected.convertToFormat(QImage::Format_RGB32));
+            EXPECT_EQ(subtitle.isVisible(), on);
+        }
+    }
+}
+
+// Over the panel's background and over the video picture the marker tip goes, and the word
+// card too unless it is being edited or the pointer is over the subtitle words; a release
+// on the picture over a word opens that word, the bar's press and the panel's click close
+// the card.
+TEST_F(VideoControlsTest, MouseOverThePanelAndItsPicture)
+{
+    Form1 &main = openVideo(5);
+    video().VideoEnglishCheck = 1;
+    toSentence(5); // "How long is the flight to London?"
+    Words &words = main.words();
+    QWidget &tip = main.Picture7(36);
+    QWidget *panel = panels().VideoModePicture;
+    QWidget *picture = panels().Picture8;
+    Form15 &strip = video().subtitleStrip();
+    ASSERT_TRUE(strip.isVisible());
+    const QPoint bare = QPoint(panel->width() - 3, 3);
+    ASSERT_EQ(panel->childAt(bare), nullptr);
+
+    struct Row {
+        const char *what;
+        bool overPicture;
+        bool editing;
+        bool pointerOnWords;
+        bool cardStays;
+    } rows[] = {
+        {"panel background", false, false, false, false},
+        {"panel background while the card is edited", false, true, false, true},
+        {"picture away from the words", true, false, false, false},
+        {"picture under the words", true, false, true, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        QTest::mouseMove(&main.lesson().opener().rows().Label3(3));
+        ASSERT_TRUE(tip.isVisible());
+        words.WordCardShown = true;
+        main.playback().deferred().WordEditMode = row.editing;
+        QCursor::setPos(row.pointerOnWords ? strip.Label1(2).mapToGlobal(QPoint(2, 2))
+                                           : picture->mapToGlobal(QPoint(3, 3)));
+        QMouseEvent move(QEvent::MouseMove, QPointF(row.overPicture ? QPoint(3, 3) : bare),
+                         QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(row.overPicture ? picture : panel, &move);
+        EXPECT_FALSE(tip.isVisible());
+        EXPECT_EQ(bool(words.WordCardShown), row.cardStays);
+        main.playback().deferred().WordEditMode = false;
+    }
+
+    // A release on the picture picks the word under the pointer; beside the words nothing.
+    int flight = 0;
+    for (int i = 1; i <= strip.wordCount; ++i)
+        if (strip.Label1(i).text() == QStringLiteral("flight"))
+            flight = i;
+    ASSERT_GT(flight, 0);
+    words.WordCardShown = false;
+    QCursor::setPos(strip.Label1(flight).mapToGlobal(QPoint(3, 3)));
+    QTest::mouseRelease(picture, Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_EQ(video().VideoButton, 2);
+    EXPECT_EQ(strip.VideoIndex, flight);
+    EXPECT_EQ(words.CurrentWord, QStringLiteral("flight"));
+    EXPECT_TRUE(words.WordCardShown);
+    strip.VideoIndex = 0;
+    QCursor::setPos(picture->mapToGlobal(QPoint(3, 3)));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(video().VideoButton, 1);
+    EXPECT_EQ(strip.VideoIndex, 0);
+
+    // The bar's own press and the panel's click close the card; a press on a button of the
+    // bar leaves it to the button.
+    QTest::mousePress(panels().Picture4, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(panels().Picture4, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(words.WordCardShown);
+    words.WordCardShown = true;
+    QTest::mouseClick(panel, Qt::LeftButton, {}, bare);
+    EXPECT_FALSE(words.WordCardShown);
+}
+
+// The lesson player starting to play in word browse or the fill-in is paused at once unless
+// a sentence was asked for; in other modes it plays. At every change of its state the window
+// goes back to its place for the mode.
+TEST_F(VideoControlsTest, PlayerPausesItselfInWordStudyUnlessASentenceWasAskedFor)
+{
+    struct Row {
+        int tab;
+        bool asked; // NoteReadSen
+        bool plays;
+    } rows[] = {
+        {6, false, false}, {6, true, true}, {9, false, false}, {9, true, true}, {2, false, true}, {1, false, true},
+    };
+    Form1 &main = openVideo(2);
+    VideoForm &form = video().videoForm();
+    const double r = main.DpiRatio;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.tab);
+        SCOPED_TRACE(row.asked);
+        main.form2().modeSwitch().TabImage_Click(row.tab);
+        pause();
+        main.NoteReadSen = row.asked;
+        form.move(main.x() + 400, main.y() + 300); // put out of its place
+        play().VoiceSetPosition();
+        play().VoicePlay();
+        const auto playing = [&] { return play().lessonPlayer().playState() == MediaEngine::PlayState::Playing; };
+        // Word browse opens the lesson file again first; the play starts once it is loaded.
+        if (row.plays) {
+            EXPECT_TRUE(waitFor(playing, 8000));
+        } else {
+            waitFor([&] { return play().lessonPlayer().playState() != MediaEngine::PlayState::Transitioning; }, 8000);
+            QTest::qWait(300);
+            EXPECT_FALSE(playing());
+        }
+        EXPECT_EQ(form.pos(), QPoint(main.x() + main.tw(105 * r), main.y() + main.tw(1670 * r)));
+        pause();
+    }
+    // In the video mode the window covers the video picture again.
+    main.form2().modeSwitch().TabImage_Click(5);
+    form.move(main.x() + 400, main.y() + 300);
+    play().VoicePlay();
+    EXPECT_EQ(form.geometry(), QRect(main.x() + panels().VideoModePicture->x() + main.tw(75 * r),
+                                     main.y() + main.tw(2030 * r), panels().Picture8->width(),
+                                     panels().Picture8->height()));
+    pause();
+}
+
+// At load the window takes its scale from the screen: at 96 dots per inch nothing changes;
+// elsewhere its twips shrink so that it keeps its design size on the screen, with the player
+// filling it; the mouse handlers take that scale.
+TEST_F(VideoControlsTest, WindowScaleAtLoad)
+{
+    Form1 &main = start();
+    const int dpi = main.DPI;
+    const double ratio = main.DpiRatio;
+    for (const int screen : {96, 120, 144}) {
+        SCOPED_TRACE(screen);
+        main.DPI = screen;
+        main.DpiRatio = 1440.0 / screen / 15;
+        VideoForm form(main);
+        const QSize design = form.size();
+        const QFont font = form.font();
+        form.Form_Load();
+        const double scale = 1440.0 / screen / 15;
+        EXPECT_DOUBLE_EQ(form.scale(), scale);
+        EXPECT_FALSE(form.isVisible());
+        if (screen == 96) {
+            EXPECT_EQ(form.size(), design);
+            EXPECT_EQ(form.font(), font);
+            continue;
+        }
+        // 2955 x 2310 twips at 96 dots per inch.
+        EXPECT_NEAR(form.width(), 197, 1);
+        EXPECT_NEAR(form.height(), 154, 1);
+        EXPECT_EQ(form.WindowsMediaPlayer1->geometry(), form.rect());
+        if (font.pointSizeF() > 0)
+            EXPECT_NEAR(form.font().pointSizeF(), font.pointSizeF() * scale, 0.01);
+    }
+    main.DPI = dpi;
+    main.DpiRatio = ratio;
+}
+
+// Under the backup engine the floating video box of the other modes follows a drag with the
+// left button, on its display or on its edge; other buttons leave it; a new layout puts it
+// back in its corner.
+TEST_F(VideoControlsTest, BackupEngineVideoBoxIsDraggedWithTheLeftButton)
+{
+    Form1 &main = openVideo(2);
+    play().Option3->setChecked(true);
+    ASSERT_TRUE(waitFor([&] { return play().backupEngine(); }, 5000));
+    main.form2().modeSwitch().TabImage_Click(2);
+    QWidget *box = video().Picture13;
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    QWidget *display = box->findChild<QWidget *>(QStringLiteral("Picture12"));
+    ASSERT_NE(display, nullptr);
+    const QPoint home = box->pos();
+
+    struct Row {
+        const char *what;
+        bool onDisplay;
+        Qt::MouseButton button;
+        QPoint step;
+        bool moves;
+    } rows[] = {
+        {"left button on the display", true, Qt::LeftButton, {30, 20}, true},
+        {"left button on the box", false, Qt::LeftButton, {-24, 12}, true},
+        {"right button", true, Qt::RightButton, {30, 20}, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        QWidget *grip = row.onDisplay ? display : box;
+        const QPoint from = row.onDisplay ? QPoint(10, 10) : QPoint(box->width() - 1, box->height() - 1);
+        const QPoint before = box->pos();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(from), grip->mapToGlobal(QPointF(from)), row.button,
+                          row.button, Qt::NoModifier);
+        QApplication::sendEvent(grip, &press);
+        // Each step is reported where the box stands now.
+        for (int i = 1; i <= 2; ++i) {
+            const QPoint at = from + row.step / 2;
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), grip->mapToGlobal(QPointF(at)), Qt::NoButton,
+                             row.button, Qt::NoModifier);
+            QApplication::sendEvent(grip, &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(from), grip->mapToGlobal(QPointF(from)), row.button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grip, &release);
+        EXPECT_EQ(box->pos(), row.moves ? before + row.step : before);
+    }
+    EXPECT_NE(box->pos(), home);
+    main.form2().modeSwitch().TabImage_Click(2);
+    EXPECT_EQ(box->pos(), home);
+    pause();
+    play().Option4->setChecked(true);
+}
+
+} // namespace
