@@ -14,7 +14,7 @@ constexpr int kRate = 22050;
 constexpr int kFrame = kRate / VideoLesson::FramesPerSecond; // samples of one frame
 constexpr const char *kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // Bump when the way a video lesson is made changes, so that cached videos are redone.
-constexpr const char *kRecipe = "video-lesson 1";
+constexpr const char *kRecipe = "video-lesson 2";
 
 QString seconds(qint64 samples)
 {
@@ -84,7 +84,9 @@ bool VideoLesson::make(const QVector<SpokenSentence> &sentences, QByteArray *wmv
         return false;
 
     // One grey picture for the whole lesson; each sentence's scene painted over it from its
-    // first frame to its last, its English in the middle.
+    // first frame to its last, its English in the middle. The window reaches half a frame
+    // past both ends: a frame's time is a sum of frame lengths that can land a hair past a
+    // bound written in milliseconds, which would leave the frame at S1 or S2 grey.
     QString filter = QStringLiteral("color=c=%1:s=640x480:r=%2:d=%3")
                          .arg(colourText(PauseColour)).arg(FramesPerSecond).arg(seconds(qint64(pcm.samples.size())));
     QStringList keyFrames;
@@ -93,7 +95,8 @@ bool VideoLesson::make(const QVector<SpokenSentence> &sentences, QByteArray *wmv
         const QString textPath = work.filePath(QStringLiteral("%1.txt").arg(i));
         if (!FileIo::writeAtomic(textPath, sentences[i].text.toUtf8(), error))
             return false;
-        const QString when = QStringLiteral("between(t\\,%1\\,%2)").arg(seconds(start), seconds(end));
+        const QString when =
+            QStringLiteral("between(t\\,%1\\,%2)").arg(seconds(start - kFrame / 2), seconds(end + kFrame / 2));
         filter += QStringLiteral(",drawbox=x=0:y=0:w=iw:h=ih:color=%1:t=fill:enable='%2'")
                       .arg(colourText(sceneColour(int(i))), when);
         filter += QStringLiteral(",drawtext=fontfile=%1:textfile=%2:fontcolor=black:fontsize=22:"
