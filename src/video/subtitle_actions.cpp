@@ -10,6 +10,7 @@
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "notes/notes.h"
+#include "platform/font_points.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
 #include "video/subtitle_layout.h"
@@ -18,8 +19,9 @@
 #include "window/view_fonts.h"
 #include "words/words.h"
 
-#include <QFontDialog>
 #include <QLabel>
+
+#include <optional>
 
 void Video::fillSubtitles()
 {
@@ -146,13 +148,12 @@ void Video::VideoFont_Click(int Index)
     ::Form15 &strip = subtitleStrip();
     if (Index == 0 || Index == 1) {
         QFont start = Index == 0 ? strip.Label1(0).font() : strip.Label2->font();
-        bool chosen = false;
-        const QFont picked = QFontDialog::getFont(&chosen, start, &m_main, QStringLiteral("字体设置"));
-        if (!chosen)
+        const std::optional<QFont> picked = m_main.fonts().chooseFont(start);
+        if (!picked)
             return;
         // Only the size and the name are taken; bold stays.
-        start.setFamily(picked.family());
-        start.setPointSizeF(picked.pointSizeF());
+        start.setFamily(picked->family());
+        start.setPointSizeF(picked->pointSizeF());
         if (Index == 0)
             strip.Label1(0).setFont(start);
         else
@@ -160,19 +161,22 @@ void Video::VideoFont_Click(int Index)
     } else if (Index == 3) {
         QFont english = strip.Label1(0).font();
         english.setFamily(QStringLiteral("Arial"));
-        english.setPointSizeF(26.25);
+        english.setPointSizeF(FontPoints::control(26.25, m_main.DpiRatio));
         strip.Label1(0).setFont(english);
         QFont chinese = strip.Label2->font();
         chinese.setFamily(QStringLiteral("新宋体"));
-        chinese.setPointSizeF(21.75);
+        chinese.setPointSizeF(FontPoints::control(21.75, m_main.DpiRatio));
         strip.Label2->setFont(chinese);
     } else {
         return;
     }
-    // Kept for the next save of the settings.
+    // Kept for the next save of the settings, in 96-dpi points as the file holds them.
     ViewFonts &fonts = m_main.fonts();
-    fonts.Form15Label1_0 = {strip.Label1(0).font().family(), strip.Label1(0).font().pointSizeF()};
-    fonts.Form15Label2 = {strip.Label2->font().family(), strip.Label2->font().pointSizeF()};
+    const auto stored = [this](const QFont &font) {
+        return StoredFont{font.family(), FontPoints::stored(font.pointSizeF(), m_main.DpiRatio)};
+    };
+    fonts.Form15Label1_0 = stored(strip.Label1(0).font());
+    fonts.Form15Label2 = stored(strip.Label2->font());
     m_main.Label1(55).setFont(strip.Label2->font());
     m_main.LoadData();
 }

@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "modes/form2.h"
+#include "platform/font_points.h"
 #include "platform/mouse_relay.h"
 #include "playback/playback.h"
 #include "video/video.h"
@@ -27,7 +28,7 @@ Form15::Form15(Form1 &main)
     model.setParent(this);
     model.setText(QStringLiteral("w"));
     QFont english(QStringLiteral("Arial"));
-    english.setPointSizeF(36);
+    english.setPointSizeF(FontPoints::control(36, main.DpiRatio));
     english.setBold(true);
     model.setFont(english);
     model.move(main.tw(90), main.tw(-15));
@@ -44,7 +45,7 @@ Form15::Form15(Form1 &main)
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont chinese(QStringLiteral("新宋体"));
-    chinese.setPointSizeF(24);
+    chinese.setPointSizeF(FontPoints::control(24, main.DpiRatio));
     chinese.setBold(true);
     Label2->setFont(chinese);
     Label2->setWordWrap(false);
@@ -75,14 +76,16 @@ Form15::~Form15() = default;
 
 void Form15::applyStoredFonts()
 {
-    // The stored name and size of each font (settings fields 97 to 100); bold stays.
+    // The stored name and size of each font (settings fields 97 to 100, 96-dpi points);
+    // bold stays.
     const ViewFonts &fonts = m_main.fonts();
-    const auto take = [](QWidget &label, const StoredFont &stored) {
+    const double r = m_main.DpiRatio;
+    const auto take = [r](QWidget &label, const StoredFont &stored) {
         QFont font = label.font();
         if (!stored.name.isEmpty())
             font.setFamily(stored.name);
         if (stored.size > 0)
-            font.setPointSizeF(stored.size);
+            font.setPointSizeF(FontPoints::control(stored.size, r));
         label.setFont(font);
     };
     take(Label1(0), fonts.Form15Label1_0);

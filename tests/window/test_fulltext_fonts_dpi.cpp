@@ -14,6 +14,8 @@
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "playback/playback.h"
+#include "video/subtitle_strip.h"
+#include "video/video.h"
 #include "wordlist/word_list.h"
 #include "words/words.h"
 
@@ -27,6 +29,7 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
@@ -141,6 +144,59 @@ TEST_F(FullTextFontsDpiTest, TheWindowsTextIsScaledItsDialogsAreNot)
     ASSERT_NE(dialog, nullptr);
     EXPECT_NEAR(dialog->font().pointSizeF(), application, 0.01);
     dialog->reject();
+}
+
+// The subtitle strip keeps the same rule: its stored fonts are placed at the screen's scale,
+// its font dialog works in 96-dpi points, its reset is scaled, and the file keeps 96-dpi
+// sizes (fields 97 and 99).
+TEST_F(FullTextFontsDpiTest, TheSubtitleStripsFontsFollowTheScreensScale)
+{
+    begin();
+    Form15 &strip = m().video().subtitleStrip();
+    const double r = 2.0 / 3;
+    const SettingsText before = SettingsText::read(setFile());
+    const struct
+    {
+        const char *what;
+        const QLabel &label;
+        int field;
+        double design;
+    } lines[] = {
+        {"English", strip.Label1(0), F::Form15Label1FontSize, 36},
+        {"Chinese", *strip.Label2, F::Form15Label2FontSize, 24},
+    };
+    for (const auto &l : lines) {
+        bool number = false;
+        const double stored = before.field(l.field).toDouble(&number);
+        EXPECT_NEAR(l.label.font().pointSizeF(), (number && stored > 0 ? stored : l.design) * r, 0.01) << l.what;
+    }
+
+    // "英文": the dialog shows the strip's size in 96-dpi points; 30 chosen is 20 on the label.
+    const double english96 = strip.Label1(0).font().pointSizeF() / r;
+    double shown = 0;
+    QTimer::singleShot(0, [&shown] {
+        auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shown = dialog->currentFont().pointSizeF();
+        dialog->setCurrentFont(QFont(QStringLiteral("Liberation Sans"), 30));
+        dialog->accept();
+    });
+    m().form2().VideoSize(0).trigger();
+    EXPECT_NEAR(shown, english96, 0.5); // the dialog lists whole points
+    EXPECT_NEAR(strip.Label1(0).font().pointSizeF(), 30 * r, 0.01);
+    EXPECT_TRUE(strip.Label1(0).font().bold());
+    m().SetDat();
+    EXPECT_EQ(SettingsText::read(setFile()).field(F::Form15Label1FontSize), QStringLiteral("30"));
+
+    // "恢复默认": 26.25 and 21.75 at the screen's scale, stored as they are.
+    m().form2().VideoSize(3).trigger();
+    EXPECT_NEAR(strip.Label1(0).font().pointSizeF(), 26.25 * r, 0.01);
+    EXPECT_NEAR(strip.Label2->font().pointSizeF(), 21.75 * r, 0.01);
+    m().SetDat();
+    const SettingsText after = SettingsText::read(setFile());
+    EXPECT_EQ(after.field(F::Form15Label1FontSize), QStringLiteral("26.25"));
+    EXPECT_EQ(after.field(F::Form15Label2FontSize), QStringLiteral("21.75"));
 }
 
 } // namespace
