@@ -114,6 +114,10 @@ void ProgressRows::finish(int rows, double topTwips)
     m_model->setHorizontalHeaderLabels(QStringList(m_model->columnCount(), QString()));
     horizontalHeader()->setFixedHeight(m_topPixels);
     horizontalHeader()->setVisible(m_topPixels > 0);
+    // The design pitch, whatever the font: the header would otherwise raise every row to
+    // its font's minimum section size, and the rows would no longer meet the scroll bar's
+    // steps.
+    verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(m_setup.pixels(m_rowTwips * r));
     for (int c = 0; c < m_columns.size(); ++c)
         setColumnWidth(c, m_setup.pixels(m_columns.at(c).width * r));
