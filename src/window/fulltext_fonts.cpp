@@ -10,6 +10,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "platform/font_dialog_face.h"
 #include "platform/font_points.h"
 #include "platform/rich_text_box.h"
 #include "wordlist/word_list.h"
@@ -104,19 +105,20 @@ void chooseFont(Form1 &main, bool english)
 {
     const QFont current = english ? rows(main).AllWordTextLabel(0).font() : rows(main).AllChineseLabel(0).font();
     // The dialog shows and returns 96-dpi points, as the settings file keeps them.
-    QFont shown = current;
+    QFont shown = FontDialogFace::shown(current);
     if (current.pointSizeF() > 0)
         shown.setPointSizeF(FontPoints::stored(current.pointSizeF(), main.DpiRatio));
     auto *dialog = new QFontDialog(shown, &main);
     dialog->setObjectName(QStringLiteral("CommonDialog1"));
     dialog->setOption(QFontDialog::DontUseNativeDialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFontDialog::fontSelected, &main, [&main, english](const QFont &chosen) {
+    QObject::connect(dialog, &QFontDialog::fontSelected, &main, [&main, english, current](const QFont &chosen) {
         const double points = FontPoints::control(chosen.pointSizeF(), main.DpiRatio);
+        const QString family = FontDialogFace::family(current, chosen);
         if (english) {
-            takeEnglish(main, chosen.family(), points);
+            takeEnglish(main, family, points);
         } else {
-            takeChinese(main, chosen.family(), points);
+            takeChinese(main, family, points);
             main.AllYaHei = rows(main).AllChineseLabel(0).font().family() == YaHei;
             FullTextFonts::placeAnchor(main);
         }

@@ -14,6 +14,7 @@
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "platform/font_dialog_face.h"
 #include "platform/font_points.h"
 #include "platform/rich_text_box.h"
 #include "words/words.h"
@@ -99,7 +100,7 @@ std::optional<QFont> ViewFonts::chooseFont(const QFont &current)
 {
     // The dialog shows and returns sizes in 96-dpi points; a control holds them scaled.
     const double r = m_main.DpiRatio;
-    QFont shown = current;
+    QFont shown = FontDialogFace::shown(current);
     if (current.pointSizeF() > 0)
         shown.setPointSizeF(FontPoints::stored(current.pointSizeF(), r));
     QFontDialog dialog(&m_main);
@@ -110,7 +111,7 @@ std::optional<QFont> ViewFonts::chooseFont(const QFont &current)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QFont picked = dialog.selectedFont();
-    QFont chosen(picked.family());
+    QFont chosen(FontDialogFace::family(current, picked));
     chosen.setPointSizeF(FontPoints::control(picked.pointSizeF() > 0 ? picked.pointSizeF() : shown.pointSizeF(), r));
     return chosen;
 }

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -314,9 +315,8 @@ TEST_F(FullTextFontsTest, AFontNameWithASlashComesBackFromTheFileAsItWas)
 TEST_F(FullTextFontsTest, TheFontDialogSetsTheFullTextTheSentenceListAndTheWordList)
 {
     ASSERT_GE(list().WordListCount, 1);
-    // The dialog opens on the font's size ("Times New Roman" itself is no face of this
-    // system, so the dialog's list cannot show it).
-    const QFont english(QStringLiteral("Liberation Serif"), 20);
+    // The dialog opens on the font's size, in whole points.
+    const QFont english(QStringLiteral("DejaVu Serif"), 20);
     const QFont shown = chooseFont(0, &english);
     EXPECT_EQ(shown.pointSize(), 14) << "the dialog's sizes are whole points";
 
@@ -325,8 +325,8 @@ TEST_F(FullTextFontsTest, TheFontDialogSetsTheFullTextTheSentenceListAndTheWordL
                              static_cast<QWidget *>(&list().WordEnglishLabel(1))}) {
         EXPECT_TRUE(near(carrier->font().pointSizeF(), 20)) << carrier->objectName().toStdString();
     }
-    EXPECT_EQ(rows().AllWordTextLabel(1).font().family(), QStringLiteral("Liberation Serif"));
-    EXPECT_EQ(list().WordEnglishLabel(1).font().family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(rows().AllWordTextLabel(1).font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(list().WordEnglishLabel(1).font().family(), QStringLiteral("DejaVu Serif"));
     // The word list's rows, made again by the reload, in its ratios of the English size.
     for (int i = 1; i <= list().WordListCount; ++i) {
         EXPECT_TRUE(near(list().WordPronLabel(i).font().pointSizeF(), 13.68)) << i;
@@ -354,13 +354,13 @@ TEST_F(FullTextFontsTest, TheFontDialogSetsTheFullTextTheSentenceListAndTheWordL
     // At exit the file keeps the chosen fonts.
     m().SetDat();
     EXPECT_EQ(storedField(F::AllWordTextLabelFontSize), QStringLiteral("20"));
-    EXPECT_EQ(storedField(F::AllWordTextLabelFontName), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(storedField(F::AllWordTextLabelFontName), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(storedField(F::AllChineseLabelFontSize), QStringLiteral("14"));
 
     // A cancelled dialog, which showed the chosen font, changes and reopens nothing.
     const int before = layouts();
     const QFont again = chooseFont(0, nullptr);
-    EXPECT_EQ(again.family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(again.family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(again.pointSize(), 20);
     EXPECT_EQ(layouts(), before);
     EXPECT_TRUE(near(rows().AllWordTextLabel(0).font().pointSizeF(), 20));
@@ -391,6 +391,36 @@ struct Look
     std::vector<QRect> rects;
     bool operator==(const Look &) const = default;
 };
+
+// "Times New Roman" and "新宋体" are drawn in substitutes here: the dialog opens on the face
+// drawn, and accepting it unchanged keeps the stored names.
+TEST_F(FullTextFontsTest, TheDialogAcceptedUnchangedKeepsTheStoredNames)
+{
+    const struct
+    {
+        int item;
+        QWidget &carrier;
+        int field;
+    } items[] = {
+        {0, rows().AllWordTextLabel(0), F::AllWordTextLabelFontName},
+        {1, rows().AllChineseLabel(0), F::AllChineseLabelFontName},
+    };
+    for (const auto &i : items) {
+        SCOPED_TRACE(i.item);
+        const QString stored = i.carrier.font().family();
+        const double size = i.carrier.font().pointSizeF();
+        m().form2().AllFontSize(i.item).trigger();
+        auto *dialog = openCommonDialog<QFontDialog>(m());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->currentFont().family(), QFontInfo(i.carrier.font()).family());
+        ASSERT_TRUE(answerCommonDialog<QFontDialog>(m(), [](QFontDialog &) {}));
+        quiet();
+        EXPECT_EQ(i.carrier.font().family(), stored);
+        EXPECT_NEAR(i.carrier.font().pointSizeF(), std::round(size), 0.01) << "the dialog's sizes are whole points";
+        m().SetDat();
+        EXPECT_EQ(storedField(i.field), stored);
+    }
+}
 
 TEST_F(FullTextFontsTest, AStepDownAndAStepUpGiveBackEverySizeAndRow)
 {

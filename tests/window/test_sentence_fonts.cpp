@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -300,6 +301,21 @@ TEST_F(SentenceFontsTest, ChineseFontGoesOnTheChineseCarriersAndOneGaugeOnly)
     EXPECT_FALSE(m().SenYaHei);
 
     expectStoredMasters("DejaVu Sans", "12", "14", "Noto Serif CJK SC");
+}
+
+// A stored face that is not installed ("Arial") is drawn in a substitute: the dialog opens
+// on the face drawn, and choosing that face keeps the stored name.
+TEST_F(SentenceFontsTest, ChoosingTheFaceDrawnKeepsTheStoredName)
+{
+    QLabel &master = p().SenWordLabel(0);
+    master.setFont(font("Arial", 12 * m().DpiRatio));
+    const QString drawn = QFontInfo(master.font()).family();
+    ASSERT_NE(drawn, u"Arial"_s) << "this system has a face named Arial";
+    const DialogSeen seen = chooseItem(0, font(drawn.toUtf8().constData(), 14));
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ(seen.shown.family(), drawn);
+    EXPECT_EQ(p().SenWordLabel(0).font().family(), u"Arial"_s);
+    EXPECT_NEAR(p().SenWordLabel(0).font().pointSizeF(), 14 * m().DpiRatio, 0.01);
 }
 
 TEST_F(SentenceFontsTest, CancelledDialogChangesNothingAndReopensNothing)
