@@ -37,6 +37,20 @@ void showAt(QWidget &dialog, const QPoint &at, QWidget *focus)
     });
 }
 
+QPoint centredOn(const QWidget &owner, const QWidget &dialog)
+{
+    return owner.frameGeometry().center() - QPoint(dialog.width() / 2, dialog.height() / 2);
+}
+
+void bringUp(QWidget &dialog, const QWidget &owner, bool keepPlace)
+{
+    if (!keepPlace || !dialog.isVisible())
+        dialog.move(centredOn(owner, dialog));
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
 QFont designFont(const QString &family, double points)
 {
     QFont face(family);

@@ -20,6 +20,11 @@ void setUpWindow(QWidget &dialog, ToolWinSetup &setup, const QString &name, cons
 // The dialog shown with its top left at `at`, raised, and the focus given to `focus` once
 // the window is up.
 void showAt(QWidget &dialog, const QPoint &at, QWidget *focus);
+// Where the dialog stands centred on `owner`'s frame.
+QPoint centredOn(const QWidget &owner, const QWidget &dialog);
+// The dialog centred on `owner` (unless `keepPlace` and it is on screen already, where the
+// learner may have moved it), shown, raised and active.
+void bringUp(QWidget &dialog, const QWidget &owner, bool keepPlace);
 
 // A font of the dialogs' design.
 QFont designFont(const QString &family, double points);

@@ -7,6 +7,7 @@
 #include "platform/notice_box.h"
 #include "reference/reference.h"
 #include "selfbuilt/batch_text.h"
+#include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/form8.h"
 #include "selfbuilt/selfbuilt.h"
 
@@ -101,11 +102,7 @@ Form10::~Form10()
 
 void Form10::open()
 {
-    const QRect owner = m_main.frameGeometry();
-    move(owner.center() - QPoint(width() / 2, height() / 2));
-    show();
-    raise();
-    activateWindow();
+    EntryBoxes::bringUp(*this, m_main, false);
     Text1->setFocus();
 }
 

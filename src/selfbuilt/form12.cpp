@@ -109,13 +109,7 @@ void Form12::Form_Load()
 
 void Form12::open()
 {
-    if (!isVisible()) {
-        const QRect owner = m_main.frameGeometry();
-        move(owner.center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
-    raise();
-    activateWindow();
+    EntryBoxes::bringUp(*this, m_main, true);
 }
 
 void Form12::Command4_Click()

@@ -67,7 +67,7 @@ void Form13::open()
     // The sentence shown now is the one the phrase goes into.
     m_pick = m_main.selfbuilt().currentSentence();
     Text4->setPlainText(m_main.lesson().panels().SenEnglishTextLabel->text());
-    EntryBoxes::showAt(*this, m_main.frameGeometry().center() - QPoint(width() / 2, height() / 2), Text4);
+    EntryBoxes::showAt(*this, EntryBoxes::centredOn(m_main, *this), Text4);
 }
 
 bool Form13::Command3_Click()

@@ -125,13 +125,7 @@ void Form14::Form_Load()
 void Form14::open()
 {
     const bool first = !isVisible();
-    if (first) {
-        const QRect owner = m_main.frameGeometry();
-        move(owner.center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
-    raise();
-    activateWindow();
+    EntryBoxes::bringUp(*this, m_main, true);
     // The caret goes into the lesson title once the window is up.
     if (first)
         QTimer::singleShot(100, this, [this] {

@@ -142,7 +142,7 @@ void Form8::Form_Load()
 void Form8::open()
 {
     selectTarget();
-    EntryBoxes::showAt(*this, m_main.frameGeometry().center() - QPoint(width() / 2, height() / 2), Text2);
+    EntryBoxes::showAt(*this, EntryBoxes::centredOn(m_main, *this), Text2);
 }
 
 void Form8::Combo2_Click(int position)

@@ -200,13 +200,7 @@ void Form9::Form_Load()
 
 void Form9::open()
 {
-    if (!isVisible()) {
-        const QRect owner = m_main.frameGeometry();
-        move(owner.center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
-    raise();
-    activateWindow();
+    EntryBoxes::bringUp(*this, m_main, true);
 }
 
 void Form9::openSound(bool play)
