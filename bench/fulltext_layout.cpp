@@ -30,17 +30,26 @@ namespace {
 
 constexpr int Rounds = 11;
 
+// Each round is one turn of the program's event loop: the step, then the events it posted
+// (layout requests, the repaint) until the loop is idle, as a click in the window would
+// run. Printed: the whole turn, and of it the step alone. Returns the turn's median.
 double measure(Form1 &window, const char *what, const std::function<void(int)> &step)
 {
-    std::vector<double> ms;
+    std::vector<double> ms, alone;
     for (int round = 0; round < Rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
         step(round);
+        alone.push_back(timer.nsecsElapsed() / 1e6);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         ms.push_back(timer.nsecsElapsed() / 1e6);
         window.playback().VoicePause();
+        QCoreApplication::processEvents();
     }
-    std::printf("  %-42s median %6.1f ms, worst %6.1f ms\n", what, BenchFigures::median(ms), BenchFigures::largest(ms));
+    std::printf("  %-42s median %6.1f ms, worst %6.1f ms (the step alone %.1f / %.1f)\n", what,
+                BenchFigures::median(ms), BenchFigures::largest(ms), BenchFigures::median(alone),
+                BenchFigures::largest(alone));
     return BenchFigures::median(ms);
 }
 

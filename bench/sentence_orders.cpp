@@ -3,8 +3,9 @@
 //
 //     bench_sentence_orders [program folder] [sentences]   (default: $QUORLEN_HOME, 300)
 //
-// Timed per order: re-laying the rendered lesson in the order (LessonShowOrder, with the
-// difficulty rows for orders 5 and 6), and the whole re-render of the lesson in it.
+// Timed per order, each as one turn of the event loop with its repaint and as the step
+// alone: re-laying the rendered lesson in the order (LessonShowOrder, with the difficulty
+// rows for orders 5 and 6), and the whole re-render of the lesson in it.
 #include "bench_figures.h"
 #include "app/form1.h"
 #include "fulltext/fulltext.h"
@@ -25,13 +26,19 @@ namespace {
 
 constexpr int Rounds = 5;
 
-double timed(Form1 &window, const std::function<void()> &step, std::vector<double> &ms)
+// One turn of the event loop: the step, then the events it posted until the loop is idle
+// (the repaint among them), as a choice in the order menu runs; `alone` gets the step.
+double timed(Form1 &window, const std::function<void()> &step, std::vector<double> &ms, std::vector<double> &alone)
 {
     QElapsedTimer timer;
     timer.start();
     step();
+    alone.push_back(timer.nsecsElapsed() / 1e6);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     ms.push_back(timer.nsecsElapsed() / 1e6);
     window.playback().VoicePause();
+    QCoreApplication::processEvents();
     return ms.back();
 }
 
@@ -59,7 +66,7 @@ int main(int argc, char **argv)
     FullText &text = window.fulltext();
     for (int om = SentenceOrder::LessonOrder; om <= SentenceOrder::ByDifficultyReversed; ++om) {
         window.Slots.setTM(Slot::SentenceOrder, QString::number(SentenceOrder::menuItemOfOrder(om)));
-        std::vector<double> apply, render;
+        std::vector<double> apply, render, applyAlone, renderAlone;
         for (int round = 0; round < Rounds; ++round) {
             timed(window, [&] {
                 text.layoutLesson();
@@ -67,13 +74,15 @@ int main(int argc, char **argv)
                     text.ListOrder();
                 text.om = om;
                 text.LessonShowOrder();
-            }, apply);
-            timed(window, [&] { window.LoadData(); }, render);
+            }, apply, applyAlone);
+            timed(window, [&] { window.LoadData(); }, render, renderAlone);
         }
-        std::printf("  order %d: re-laid in order median %.1f ms (worst %.1f), whole re-render median %.1f ms "
-                    "(worst %.1f)\n",
-                    om, BenchFigures::median(apply), BenchFigures::largest(apply), BenchFigures::median(render),
-                    BenchFigures::largest(render));
+        using BenchFigures::largest;
+        using BenchFigures::median;
+        std::printf("  order %d: re-laid in order median %.1f ms (worst %.1f; the step alone %.1f / %.1f), whole "
+                    "re-render median %.1f ms (worst %.1f; the step alone %.1f / %.1f)\n",
+                    om, median(apply), largest(apply), median(applyAlone), largest(applyAlone), median(render),
+                    largest(render), median(renderAlone), largest(renderAlone));
     }
     ProgramFolder::setRoot(QString());
     return 0;

@@ -20,6 +20,7 @@
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "platform/read_cache.h"
+#include "platform/repaint_once.h"
 #include "reference/reference.h"
 #include "scores/scores.h"
 #include "words/words.h"
@@ -174,6 +175,9 @@ void Form1::LoadData()
     scores().scoresChanged();
     // 12. A picture book's page at the zoom step that fits the window.
     reference().SetPictureSize();
+
+    // The rows shown by the opening are drawn with one repaint of the window.
+    RepaintOnce::collapsePendingUpdates();
 }
 
 bool Form1::SaveData()

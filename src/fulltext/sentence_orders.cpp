@@ -8,6 +8,7 @@
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "platform/repaint_once.h"
 #include "playback/playback.h"
 #include "words/form4.h"
 #include "words/words.h"
@@ -20,13 +21,18 @@
 
 namespace {
 
-// The lowest bottom of the visible children of a content picture: where its text ends.
-int contentEnd(const QWidget &content)
+// The lowest bottom of the visible children of a content picture: where its text ends. The
+// children of its layer `layer` (at the content's origin and size) count as its own.
+int contentEnd(const QWidget &content, const QWidget *layer = nullptr)
 {
     int bottom = 0;
-    for (const QObject *child : content.children())
-        if (const auto *w = qobject_cast<const QWidget *>(child); w && !w->isHidden())
+    for (const QObject *child : content.children()) {
+        const auto *w = qobject_cast<const QWidget *>(child);
+        if (w && w == layer)
+            bottom = std::max(bottom, contentEnd(*w));
+        else if (w && !w->isHidden())
             bottom = std::max(bottom, w->y() + w->height());
+    }
     return bottom;
 }
 
@@ -151,6 +157,8 @@ void FullText::LessonShowOrder()
         words.SetWordTop();
         SetKeyImage();
         SetVScroll();
+        // The rows shown in their new places are drawn with one repaint of the window.
+        RepaintOnce::collapsePendingUpdates();
     }
 }
 
@@ -163,7 +171,7 @@ void FullText::relayFullTextInOrder()
     const auto px = [&panels](double twips) { return panels.px(twips); };
     const int count = m_main.AllSenCount;
     const int labels = opener.AllWordCount;
-    const int margin = std::max(0, content.height() - contentEnd(content));
+    const int margin = std::max(0, content.height() - contentEnd(content, r.FullTextOverlay));
 
     // Sentence s owns the labels from the closing label of sentence s - 1 (which stands
     // at its head) to the one before its own closing label.
@@ -214,7 +222,7 @@ void FullText::relayFullTextInOrder()
     }
 
     // The content keeps the margin it had under its last line.
-    content.resize(content.width(), contentEnd(content) + margin);
+    content.resize(content.width(), contentEnd(content, r.FullTextOverlay) + margin);
 }
 
 void FullText::relaySentenceRowsInOrder()

@@ -29,6 +29,7 @@
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
+#include "platform/stacking_order.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "reference/reference.h"
@@ -41,6 +42,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QSet>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -167,6 +169,9 @@ void LessonOpener::entrySteps()
     }
     LastSen.clear();
     CharLabelMaxWidth = 0;
+    m_fullTextStack.clear();
+    m_fullTextChildren = main.lesson().panels().AllWordMainPicture->children().size();
+    m_rowsInStack = 0;
     main.Picture7(16).hide();
 
     // New full-text labels copy the template's back colour; the template shows none.
@@ -424,6 +429,8 @@ void LessonOpener::buildRows()
     for (int i = 1; i <= count; ++i)
         sentenceRow(i, main.BasicLabel.record(i), k);
     AllWordCount = k;
+    m_fullTextChildren = main.lesson().panels().AllWordMainPicture->children().size();
+    m_rowsInStack = m_fullTextStack.size();
 
     // The captions for the full-text readers that still work from a list of them.
     QStringList captions;
@@ -488,11 +495,11 @@ void LessonOpener::sentenceRow(int i, const QString &record, int &k)
     english.move(r.EnglishTextLabel(0).x(), english.y());
     box.move(r.Text2(0).x(), box.y());
 
-    note.raise();
+    m_fullTextStack.push_back(&note);
     if (!noteField.trimmed().isEmpty())
         note.show();
     main.AllSenCount = i;
-    key.raise();
+    m_fullTextStack.push_back(&key);
     if (main.notes().ShowLessonMode == 0 && SentenceRecord::isKeySentence(record))
         key.show();
 }
@@ -541,7 +548,7 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
             }
             label.setCaption(SentenceSegments::surface(segment));
         }
-        label.raise();
+        m_fullTextStack.push_back(&label);
     }
 
     // The sentence-end label carries the rest of the record from its first "#".
@@ -932,7 +939,28 @@ void LessonOpener::raiseUnderlines()
     // Above the word labels they underline, once the whole lesson is made.
     LessonRows &r = rows();
     for (int k = 1; k <= AllWordCount; ++k)
-        r.AllWordLine(k).raise();
+        m_fullTextStack.push_back(&r.AllWordLine(k));
+}
+
+void LessonOpener::raiseFullTextStack()
+{
+    // Nothing in the opening between the rows and here raises a child of the full text, so
+    // raising the whole stack here gives the order that raising each part in its step gave:
+    // the rows, then the layer of the underlines and markers. Children made meanwhile (they
+    // come on top) go between the rows and that layer.
+    QWidget *overlay = rows().FullTextOverlay;
+    const QObjectList &children = main.lesson().panels().AllWordMainPicture->children();
+    std::vector<QWidget *> content(m_fullTextStack.begin(), m_fullTextStack.begin() + qsizetype(m_rowsInStack));
+    if (children.size() > m_fullTextChildren) {
+        const QSet<QWidget *> stacked(content.begin(), content.end());
+        for (qsizetype i = m_fullTextChildren; i < children.size(); ++i)
+            if (auto *widget = qobject_cast<QWidget *>(children.at(i)); widget && widget != overlay && !stacked.contains(widget))
+                content.push_back(widget);
+    }
+    content.push_back(overlay);
+    StackingOrder::raiseInOrder(content);
+    StackingOrder::raiseInOrder({m_fullTextStack.begin() + qsizetype(m_rowsInStack), m_fullTextStack.end()});
+    m_fullTextStack.clear();
 }
 
 void LessonOpener::recountDictation()
@@ -1002,7 +1030,8 @@ void LessonOpener::finalTouches()
 {
     LessonRows &r = rows();
     for (int i = 1; i < LessonRows::elements(r.AllWordTextLabel); ++i)
-        r.WordShape(i).raise();
+        m_fullTextStack.push_back(&r.WordShape(i));
+    raiseFullTextStack();
     const bool article = main.fulltext().isArticleBook();
     main.form2().KeySenMode(0).setEnabled(!(article && main.fulltext().AllChineseCheck == u"0"));
     main.Picture7(99).hide();

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class Form1;
 class LessonRows;
@@ -129,4 +130,14 @@ private:
     std::unique_ptr<LessonRows> m_rows;
     ControlArray<QLabel> m_iconImage{"IconImage", {0, 78}};
     QPointer<QMessageBox> m_notice;
+    // The full text's stacking of this opening: each sentence's word labels under its note
+    // and key icons, then the layer with the underlines under the new-word markers, all
+    // raised at the end of the opening in that order (the first m_rowsInStack in the
+    // content, the rest in the layer). Reopening a lesson finds them stacked so already.
+    std::vector<QWidget *> m_fullTextStack;
+    // The full text's number of children, and the length of the stack, once its rows were
+    // made: a child made after them stands above the rows and under the underlines.
+    qsizetype m_fullTextChildren = 0;
+    size_t m_rowsInStack = 0;
+    void raiseFullTextStack();
 };

@@ -3,6 +3,9 @@
 
 #include "lesson/study_panels.h"
 
+#include <QEvent>
+#include <QHash>
+#include <QTextDocument>
 #include <QPainter>
 
 RowLabel::RowLabel(QWidget *parent)
@@ -15,15 +18,83 @@ void RowLabel::setCaption(const QString &text)
 {
     setText(text);
     if (m_autoSize)
-        adjustSize();
+        sizeToCaption();
 }
 
 void RowLabel::setAutoSize(bool on)
 {
     m_autoSize = on;
     if (on)
-        adjustSize();
+        sizeToCaption();
 }
+
+namespace {
+
+// A caption in a font: the key of a measured one-line size.
+struct Caption
+{
+    QString text;
+    QFont font;
+    bool operator==(const Caption &other) const { return text == other.text && font == other.font; }
+};
+
+size_t qHash(const Caption &caption, size_t seed = 0)
+{
+    return qHashMulti(seed, caption.text, caption.font);
+}
+
+} // namespace
+
+void RowLabel::sizeToCaption()
+{
+    // The size of a label with nothing but its caption on one line depends on the caption
+    // and the font alone. A lesson's thousands of word labels repeat their words, and a
+    // lesson opened again shows the same captions: each is measured (shaped) once.
+    const bool plain = !wordWrap() && pixmap().isNull() && margin() == 0 && indent() < 0 && frameWidth() == 0
+                       && textFormat() != Qt::RichText && !(textFormat() == Qt::AutoText && Qt::mightBeRichText(text()))
+                       && !testAttribute(Qt::WA_StyleSheet) && minimumSize().isNull()
+                       && maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!plain) {
+        adjustSize();
+        return;
+    }
+    static QHash<Caption, QSize> measured;
+    const Caption caption{text(), font()};
+    if (const auto it = measured.constFind(caption); it != measured.cend()) {
+        resize(*it);
+        return;
+    }
+    adjustSize();
+    if (measured.size() > 50000) // a bound for a very long run over many books
+        measured.clear();
+    measured.insert(caption, size());
+}
+
+namespace {
+
+// Whether the label's own palette gives `role` the colour already in every group, as
+// setColor would: setting it again would change nothing, yet still resolve the palette
+// and send it to the label (a lesson opening sets the colours of thousands of labels).
+bool ownColour(const QWidget &widget, QPalette::ColorRole role, const QColor &color)
+{
+    const QPalette &p = widget.palette();
+    const QBrush brush(color);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        if (!p.isBrushSet(group, role) || p.brush(group, role) != brush)
+            return false;
+    return true;
+}
+
+void setOwnColour(QWidget &widget, QPalette::ColorRole role, const QColor &color)
+{
+    if (ownColour(widget, role, color))
+        return;
+    QPalette p = widget.palette();
+    p.setColor(role, color);
+    widget.setPalette(p);
+}
+
+} // namespace
 
 QColor RowLabel::backColor() const
 {
@@ -32,9 +103,7 @@ QColor RowLabel::backColor() const
 
 void RowLabel::setBackColor(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    setOwnColour(*this, QPalette::Window, color);
 }
 
 QColor RowLabel::foreColor() const
@@ -44,9 +113,7 @@ QColor RowLabel::foreColor() const
 
 void RowLabel::setForeColor(const QColor &color)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    setPalette(p);
+    setOwnColour(*this, QPalette::WindowText, color);
 }
 
 void RowLabel::copyLook(const RowLabel &from)
@@ -187,6 +254,29 @@ void poolOf(ControlArray<QLineEdit> &array, QWidget *parent, const char *name)
     });
 }
 
+// Keeps a layer at the origin of its container and at the container's size.
+class LayerFollower : public QObject
+{
+public:
+    LayerFollower(QWidget *container, QWidget *layer)
+        : QObject(layer), m_layer(layer)
+    {
+        layer->setGeometry(container->rect());
+        container->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_layer->setGeometry(static_cast<QWidget *>(watched)->rect());
+        return false;
+    }
+
+private:
+    QWidget *m_layer;
+};
+
 } // namespace
 
 LessonRows::LessonRows(StudyPanels &panels)
@@ -194,6 +284,14 @@ LessonRows::LessonRows(StudyPanels &panels)
 {
     QWidget *text = panels.MainPicture;
     QWidget *full = panels.AllWordMainPicture;
+    // Word labels share their content picture with thousands of markers and underlines
+    // otherwise; each label the window repaints is measured against every sibling above it.
+    FullTextOverlay = new QWidget(full);
+    FullTextOverlay->setObjectName(QStringLiteral("FullTextOverlay"));
+    FullTextOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    new LayerFollower(full, FullTextOverlay);
+    FullTextOverlay->show();
+    QWidget *overlay = FullTextOverlay;
     QWidget *page = panels.Picture2;
     QWidget *video = panels.VideoModePicture;
 
@@ -212,8 +310,8 @@ LessonRows::LessonRows(StudyPanels &panels)
     poolOf(FlashImage, page, "FlashImage");
     poolOf(CharLabel, full, "CharLabel");
     poolOf(AllWordTextLabel, full, "AllWordTextLabel");
-    poolOf(WordShape, full, "WordShape");
-    poolOf(AllWordLine, full, "AllWordLine");
+    poolOf(WordShape, overlay, "WordShape");
+    poolOf(AllWordLine, overlay, "AllWordLine");
     poolOf(PictureClickLabel, page, "PictureClickLabel");
     poolOf(PictureClickLine, page, "PictureClickLine");
 

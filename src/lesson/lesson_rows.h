@@ -46,6 +46,9 @@ public:
 private:
     void setWrapped(bool on);
     void measure();
+    // Sizes the label to its caption (adjustSize), taking a plain one-line caption's size
+    // from the sizes already measured for that caption in that font.
+    void sizeToCaption();
     bool m_autoSize = false;
     // Sizes measured for m_measuredText in m_measuredFont: on one line, and wrapped at
     // m_wrapWidth (0 while not measured).
@@ -98,8 +101,12 @@ public:
 
     // --- Full text (one element per word segment and per sentence end) -------------------
     ControlArray<RowLabel> AllWordTextLabel{"AllWordTextLabel", {0}};
+    // The new-word markers and the underlines stand above the word labels in one layer of
+    // the full text's content, FullTextOverlay: the content's size, at its origin (so their
+    // places are the content's), passing the mouse through.
     ControlArray<RowLabel> WordShape{"WordShape", {0}}; // new-word marker under a label
     ControlArray<RowLine> AllWordLine{"AllWordLine", {0}}; // the label's underline
+    QWidget *FullTextOverlay = nullptr;
 
     // --- Picture book page (same number as the full-text label) ------------------------
     ControlArray<RowLabel> PictureClickLabel{"PictureClickLabel", {0}};

@@ -3,8 +3,8 @@
 #include "library/book_library.h"
 
 #include "app/form1.h"
-#include "lesson/study_panels.h"
 #include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "library/book_tree_view.h"
 #include "library/favourites.h"
 #include "modes/form2.h"
@@ -108,13 +108,12 @@ void BookLibrary::CommandCaption()
     WordEndText = next ? nextLesson : QStringLiteral("返回首词");
     LessonEndCaption = next ? QStringLiteral("下一课") : QStringLiteral("首句");
     WordLessonEndCaption = next ? QStringLiteral("下一课") : QStringLiteral("首词");
+    // The lesson-end buttons of the panels, by their names in the panels' design.
+    StudyPanels &panels = main.lesson().panels();
     for (const char *name : {"SenBegainCommand", "WriteCommand(0)", "WriteModeCommand(3)", "WordBegainCommand",
-                             "OrderModeCommand(0)", "BackModeCommand(0)"}) {
-        if (auto *button = main.findChild<ImageButton *>(QString::fromLatin1(name)))
-            button->setCaption(LessonEndCaption);
-    }
-    if (auto *button = main.findChild<ImageButton *>(QStringLiteral("VoiceModeCommand(0)")))
-        button->setCaption(WordLessonEndCaption);
+                             "OrderModeCommand(0)", "BackModeCommand(0)"})
+        panels.button(QString::fromLatin1(name)).setCaption(LessonEndCaption);
+    panels.button(QStringLiteral("VoiceModeCommand(0)")).setCaption(WordLessonEndCaption);
 
     // The tips that tell how to get back to the first sentence are on screen only while
     // the lesson-end buttons lead to the next lesson.

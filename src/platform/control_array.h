@@ -9,9 +9,9 @@
 
 #include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 // The indexes an array is designed with, first to last; `last` OpenEnded for an array with
 // one element per word or sentence of the data.
@@ -67,55 +67,61 @@ public:
         }
         T *made = m_factory ? m_factory(index) : makeDefault();
         Q_ASSERT(made);
-        m_items[index] = Slot(made);
+        // The factory may have made other elements (its template), so the place is taken now.
+        const size_t place = placeOf(index);
+        if (place >= m_items.size())
+            m_items.resize(place + 1);
+        m_items[place] = Slot(made);
         return *made;
     }
 
     // The element when it exists, else nullptr; creates nothing.
     T *at(int index) const
     {
-        auto it = m_items.find(index);
-        return it == m_items.end() ? nullptr : it->second.get();
+        if (index < m_range.first)
+            return nullptr;
+        const size_t place = placeOf(index);
+        return place < m_items.size() ? m_items[place].get() : nullptr;
     }
     bool exists(int index) const { return at(index) != nullptr; }
 
     // Highest index in use, -1 when empty (the array's upper bound).
     int UBound() const
     {
-        for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
-            if (it->second.get())
-                return it->first;
+        for (size_t place = m_items.size(); place-- > 0;)
+            if (m_items[place].get())
+                return indexOf(place);
         return -1;
     }
     int LBound() const
     {
-        for (const auto &[index, slot] : m_items)
-            if (slot.get())
-                return index;
+        for (size_t place = 0; place < m_items.size(); ++place)
+            if (m_items[place].get())
+                return indexOf(place);
         return 0;
     }
     // Number of elements in use.
     int count() const
     {
         int n = 0;
-        for (const auto &entry : m_items)
-            n += entry.second.get() ? 1 : 0;
+        for (const Slot &slot : m_items)
+            n += slot.get() ? 1 : 0;
         return n;
     }
 
     // Removes one element (unloading a control-array item).
     void unload(int index)
     {
-        auto it = m_items.find(index);
-        if (it == m_items.end())
+        if (index < m_range.first || placeOf(index) >= m_items.size())
             return;
-        it->second.destroy();
-        m_items.erase(it);
+        m_items[placeOf(index)].destroy();
+        while (!m_items.empty() && !m_items.back().get())
+            m_items.pop_back();
     }
     void clear()
     {
-        for (auto &entry : m_items)
-            entry.second.destroy();
+        for (Slot &slot : m_items)
+            slot.destroy();
         m_items.clear();
     }
 
@@ -123,12 +129,18 @@ public:
     template <typename F>
     void forEach(F &&f) const
     {
-        for (const auto &[index, slot] : m_items)
-            if (T *item = slot.get())
-                f(index, *item);
+        for (size_t place = 0; place < m_items.size(); ++place)
+            if (T *item = m_items[place].get())
+                f(indexOf(place), *item);
     }
 
 private:
+    // Elements are kept by their place from the first index of the design range: an index
+    // is a place in a vector, not a search (the full text reaches its labels by index
+    // thousands of times per lesson).
+    size_t placeOf(int index) const { return size_t(qint64(index) - m_range.first); }
+    int indexOf(size_t place) const { return int(qint64(place) + m_range.first); }
+
     // QObjects are watched through QPointer, so an element deleted by its parent is seen
     // as gone; other types are owned outright. The slot's members do not depend on T being
     // complete, so an array can be declared where its element type is only named.
@@ -182,7 +194,7 @@ private:
     const char *m_name;
     IndexRange m_range;
     Factory m_factory;
-    std::map<int, Slot> m_items;
+    std::vector<Slot> m_items; // by place (index - first index)
     // The element an index outside the range gets in release builds (held apart, as the
     // elements' slots are, so that T may be incomplete where the array is declared).
     std::unique_ptr<Slot> m_standIn;

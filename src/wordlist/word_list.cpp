@@ -11,6 +11,7 @@
 #include "modes/form2.h"
 #include "platform/mouse_relay.h"
 #include "platform/program_folder.h"
+#include "platform/stacking_order.h"
 #include "words/words.h"
 
 #include <QFrame>
@@ -224,8 +225,10 @@ void WordList::makeTemplates()
 
 void WordList::makeRow(int n)
 {
-    for (ControlArray<RowLabel> *array : {&WordEnglishLabel, &EnglishClickLabel, &WordChineseLabel, &ChineseClickLabel,
-                                          &WordPronLabel, &WordLineLabel, &WordReadImage, &WordAddImage})
+    // The click areas and the icons are made last, so they stand above the row's texts as
+    // the list raises them.
+    for (ControlArray<RowLabel> *array : {&WordEnglishLabel, &WordChineseLabel, &WordPronLabel, &WordLineLabel,
+                                          &EnglishClickLabel, &ChineseClickLabel, &WordReadImage, &WordAddImage})
         (*array)(n);
     wireRow(n);
 }
@@ -295,10 +298,7 @@ void WordList::LoadWordList()
                               static_cast<QWidget *>(&WordPronLabel(n)), static_cast<QWidget *>(&WordLineLabel(n)),
                               static_cast<QWidget *>(&WordReadImage(n)), static_cast<QWidget *>(&WordAddImage(n))})
             part->show();
-        EnglishClickLabel(n).raise();
-        ChineseClickLabel(n).raise();
-        WordReadImage(n).raise();
-        WordAddImage(n).raise();
+        StackingOrder::raiseInOrder({&EnglishClickLabel(n), &ChineseClickLabel(n), &WordReadImage(n), &WordAddImage(n)});
         wireRow(n);
     }
     layRows();

@@ -255,6 +255,74 @@ TEST_F(LessonOpenerTest, PoolsGrowForALongerLessonAndAreReusedByAShorterOne)
     EXPECT_GE(panels.CurrentWordSenLabel.UBound(), 30);
 }
 
+// The full text's stacking after each opening is the one its steps raise: each sentence's
+// word labels in order (its closing label stays where it stands), its note and key icons
+// above them and under the next sentence's, then the layer with the underlines under the new-word markers, at the content's size.
+TEST_F(LessonOpenerTest, FullTextRowsStandUnderTheirUnderlinesAndMarkersInEveryOpening)
+{
+    QStringList longer, shorter;
+    for (int i = 1; i <= 6; ++i)
+        longer << record(english({"Row", "number", QString::number(i)}), u8("句子") + QString::number(i));
+    shorter << longer.mid(0, 2);
+    writeLesson(Book, 1, longer);
+    writeLesson(Book, 2, shorter);
+
+    QWidget &content = *m().lesson().panels().AllWordMainPicture;
+    const auto z = [](const QWidget &w) { return w.parentWidget()->children().indexOf(&w); };
+    const auto check = [&](const char *step) {
+        SCOPED_TRACE(step);
+        LessonRows &r = rows();
+        QWidget &overlay = *r.FullTextOverlay;
+        EXPECT_EQ(overlay.parentWidget(), &content);
+        if (content.isVisible()) { // a hidden content takes its size when it is shown
+            EXPECT_EQ(overlay.geometry(), content.rect());
+        }
+        EXPECT_FALSE(overlay.isHidden());
+        const int words = opener().AllWordCount;
+        int k = 1;
+        for (int i = 1; i <= m().AllSenCount; ++i) {
+            const int firstOfSentence = k;
+            while (k <= words && !r.AllWordTextLabel(k).caption().startsWith(u'#'))
+                ++k;
+            // k is the sentence's closing label, which stays where it stands.
+            for (int j = firstOfSentence; j < k; ++j) {
+                EXPECT_GT(z(r.NoteImage(i)), z(r.AllWordTextLabel(j))) << "sentence " << i << " label " << j;
+                EXPECT_GT(z(r.KeyImage(i)), z(r.AllWordTextLabel(j))) << "sentence " << i << " label " << j;
+                if (i > 1) {
+                    EXPECT_LT(z(r.KeyImage(i - 1)), z(r.AllWordTextLabel(j))) << "sentence " << i << " label " << j;
+                }
+                if (j > firstOfSentence) {
+                    EXPECT_LT(z(r.AllWordTextLabel(j - 1)), z(r.AllWordTextLabel(j))) << j;
+                }
+                EXPECT_LT(z(r.AllWordTextLabel(j)), z(overlay)) << j;
+            }
+            ++k;
+        }
+        for (int j = 1; j <= words; ++j) {
+            EXPECT_EQ(r.AllWordLine(j).parentWidget(), &overlay) << j;
+            EXPECT_EQ(r.WordShape(j).parentWidget(), &overlay) << j;
+            if (j > 1) {
+                EXPECT_LT(z(r.AllWordLine(j - 1)), z(r.AllWordLine(j))) << j;
+            }
+            EXPECT_LT(z(r.AllWordLine(words)), z(r.WordShape(j))) << j;
+        }
+    };
+    open(Book, 1);
+    check("a longer lesson");
+    open(Book, 1);
+    check("the same lesson again");
+    open(Book, 2);
+    check("a shorter lesson");
+    open(Book, 1);
+    check("the longer one again");
+
+    m().show();
+    m().lesson().panels().showMode(StudyMode::FullText);
+    content.resize(content.width() + 40, content.height() + 300);
+    ASSERT_TRUE(content.isVisible());
+    EXPECT_EQ(rows().FullTextOverlay->geometry(), content.rect()) << "the layer follows the content's size";
+}
+
 // The longest sentence is the one with the most "^" in its English field, from two "^" on;
 // ties keep the earlier one.
 TEST_F(LessonOpenerTest, LongestSentenceNeedsTwoMarks)

@@ -1,0 +1,18 @@
+// StackingOrder: raising many siblings in a given order at once. Each QWidget::raise()
+// searches and moves the widget in its parent's child list and measures it against its
+// siblings, so raising every word label of a long lesson one by one is quadratic; the
+// order is usually the one the labels already have from the lesson opened before.
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+namespace StackingOrder {
+
+// Leaves `widgets` (children of one parent, each once) stacked as if each had been raised
+// in turn: the parent's other children keep their order below them, and they stand on
+// top in the given order. Only the widgets that are out of that order are raised.
+void raiseInOrder(const std::vector<QWidget *> &widgets);
+
+} // namespace StackingOrder

@@ -1,0 +1,80 @@
+// Raising siblings in order at once: the stacking is the one raising each in turn gives.
+#include "platform/stacking_order.h"
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A parent with `count` named children (and a plain object among them, as a timer or a
+// watcher would be); widgets are picked by their numbers.
+struct Family
+{
+    std::unique_ptr<QWidget> parent = std::make_unique<QWidget>();
+    std::vector<QWidget *> child;
+
+    explicit Family(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto *w = new QWidget(parent.get());
+            w->setObjectName(QString::number(i));
+            child.push_back(w);
+            if (i == count / 2)
+                new QObject(parent.get());
+        }
+    }
+    std::vector<QWidget *> pick(const std::vector<int> &numbers) const
+    {
+        std::vector<QWidget *> picked;
+        for (int n : numbers)
+            picked.push_back(child[size_t(n)]);
+        return picked;
+    }
+    QStringList order() const
+    {
+        QStringList names;
+        for (const QObject *o : parent->children())
+            names << (o->isWidgetType() ? o->objectName() : QStringLiteral("object"));
+        return names;
+    }
+};
+
+struct Case
+{
+    const char *what;
+    std::vector<int> before; // raised one by one first, to set up the stacking
+    std::vector<int> raised;
+};
+
+} // namespace
+
+TEST(StackingOrder, GivesTheStackingOfRaisingEachInTurn)
+{
+    const Case cases[] = {
+        {"on top in order already", {}, {6, 7, 8, 9}},
+        {"all of them, in order", {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"the order of the last raising, after it", {2, 5, 1, 8}, {2, 5, 1, 8}},
+        {"a block with later ones of the order above it", {1, 2, 3, 7, 5}, {1, 2, 3, 5, 7}},
+        {"a block with another child above it", {1, 2, 3, 4}, {1, 2, 3}},
+        {"scattered", {}, {8, 1, 5, 3}},
+        {"reversed", {}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        {"the bottom ones", {}, {0, 1}},
+        {"one", {}, {4}},
+        {"none", {}, {}},
+    };
+    for (const Case &c : cases) {
+        Family expected(10), actual(10);
+        for (Family *f : {&expected, &actual})
+            for (QWidget *w : f->pick(c.before))
+                w->raise();
+        for (QWidget *w : expected.pick(c.raised))
+            w->raise();
+        StackingOrder::raiseInOrder(actual.pick(c.raised));
+        EXPECT_EQ(actual.order(), expected.order()) << c.what;
+    }
+}
