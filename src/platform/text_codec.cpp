@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace TextCodec {
 
 bool isRtf(const QByteArray &bytes)
@@ -22,6 +24,10 @@ QString decodePlain(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    // Bytes under 0x80 are the same characters in GB18030: a text of them alone (the word
+    // lists, most settings) needs no converter, which takes far longer per byte.
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return quint8(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder decoder("GB18030");
     if (!decoder.isValid())
         return QString::fromLocal8Bit(bytes);

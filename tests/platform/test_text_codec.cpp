@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+
 namespace {
 
 TEST(TextCodec, GbkBytesBothWays)
@@ -53,6 +55,20 @@ TEST(TextCodec, GbkCharacterTest)
     };
     for (const Row &row : rows)
         EXPECT_EQ(TextCodec::isGbkChar(row.ucs), row.gbk) << quint32(row.ucs);
+}
+
+TEST(TextCodec, EveryByteUnder0x80ReadsAsTheConverterReadsIt)
+{
+    QByteArray ascii;
+    for (int b = 0; b < 0x80; ++b)
+        ascii.append(char(b));
+    QStringDecoder converter("GB18030");
+    ASSERT_TRUE(converter.isValid());
+    const QString expected = converter.decode(ascii);
+    EXPECT_EQ(TextCodec::decodePlain(ascii), expected);
+    // One byte above them sends the whole text through the converter.
+    const QByteArray mixed = ascii + "\xC4\xE3";
+    EXPECT_EQ(TextCodec::decodePlain(mixed), expected + QString::fromUtf8("你"));
 }
 
 TEST(TextCodec, Utf8ByteOrderMarkMeansUtf8)
