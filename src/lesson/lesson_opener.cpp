@@ -42,10 +42,10 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QSet>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSet>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -936,7 +936,8 @@ void LessonOpener::picturePage()
 
 void LessonOpener::raiseUnderlines()
 {
-    // Above the word labels they underline, once the whole lesson is made.
+    // Above the word labels they underline, once the whole lesson is made (the stack is
+    // raised at the end of the opening).
     LessonRows &r = rows();
     for (int k = 1; k <= AllWordCount; ++k)
         m_fullTextStack.push_back(&r.AllWordLine(k));

@@ -5,8 +5,8 @@
 
 #include <QEvent>
 #include <QHash>
-#include <QTextDocument>
 #include <QPainter>
+#include <QTextDocument>
 
 RowLabel::RowLabel(QWidget *parent)
     : QLabel(parent)

@@ -12,7 +12,7 @@ namespace StackingOrder {
 
 // Leaves `widgets` (children of one parent, each once) stacked as if each had been raised
 // in turn: the parent's other children keep their order below them, and they stand on
-// top in the given order. Only the widgets that are out of that order are raised.
+// top in the given order. When they stand so already, none is raised.
 void raiseInOrder(const std::vector<QWidget *> &widgets);
 
 } // namespace StackingOrder
