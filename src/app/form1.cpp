@@ -249,8 +249,12 @@ Form31 &Form1::form31()
 
 Form6 &Form1::form6()
 {
-    if (!m_form6)
+    if (!m_form6) {
         m_form6 = std::make_unique<Form6>(*this);
+        m_form6->offScreen();
+        const LessonView &view = lesson();
+        m_form6->fill(view.SenEnglishTextLabel()->text(), view.SenChineseLabel()->text());
+    }
     return *m_form6;
 }
 

@@ -155,7 +155,10 @@ public:
     bool form4Loaded() const { return m_form4 != nullptr; }
     Form32 &form32(); // the study-count badge, off screen
     Form31 &form31(); // the wrong-word window
-    Form6 &form6();   // the sentence-edit window
+    // The sentence-edit window, made off screen when first asked for and then filled with
+    // the sentence shown (a sentence show fills it once it is made).
+    Form6 &form6();
+    Form6 *form6IfMade() { return m_form6.get(); }
     LessonView &lesson() { return *m_lesson; }
     Playback &playback() { return *m_playback; }
     FullText &fulltext() { return *m_fulltext; }

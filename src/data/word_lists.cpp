@@ -19,14 +19,22 @@ WordLists WordLists::read()
     WordLists lists;
     for (int n = 1; n <= 5; ++n)
         lists.WordLevel[n - 1] = readWhole(QStringLiteral("\\SETTING\\Level\\") + NumberText::str(n) + QStringLiteral(".dat"));
-    lists.WordData = readWhole(QStringLiteral("\\SETTING\\lib.dll"));
     for (int n = 1; n <= 7; ++n) {
         lists.WordSort[n - 1] = readWhole(QStringLiteral("\\SETTING\\Level\\S") + NumberText::str(n) + QStringLiteral(".dat"));
         if (n == 2)
             lists.WordSort[1] += lists.WordLevel[4];
     }
-    lists.wbr = readWhole(QStringLiteral("\\SETTING\\wg.dll"));
     return lists;
+}
+
+QString WordLists::dictionaryPath()
+{
+    return ProgramFolder::path(QStringLiteral("\\SETTING\\lib.dll"));
+}
+
+QString WordLists::phrases()
+{
+    return readWhole(QStringLiteral("\\SETTING\\wg.dll"));
 }
 
 QString WordLists::strSend()

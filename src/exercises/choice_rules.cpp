@@ -29,16 +29,31 @@ int drawRow()
 
 namespace {
 
-// The opening "$" (1-based) of every entry of the dictionary, in order: every "$" that
-// has text after it up to the next "$" or the end.
-QList<qsizetype> entryStarts(const WordDictionaryText &dictionary)
+// Whether the "$" at i (0-based) opens an entry: text follows it up to the next "$" or the
+// end.
+bool opensEntry(const QString &text, qsizetype i)
+{
+    return i + 1 < text.size() && text.at(i + 1) != u'$';
+}
+
+// The opening "$" (1-based) of up to `most` entries in dictionary order after the entry
+// opening at `own` (1-based), going on from the start and ending before `own` comes round
+// again; own < 1: from the start, every entry. Only the entries asked for are looked at, as
+// a sentence show asks for the options of every word of the sentence.
+QList<qsizetype> entriesAfter(const QString &text, qsizetype own, qsizetype most)
 {
     QList<qsizetype> starts;
-    const QString &text = dictionary.text();
-    for (qsizetype i = text.indexOf(u'$'); i >= 0; i = text.indexOf(u'$', i + 1)) {
-        const qsizetype next = text.indexOf(u'$', i + 1);
-        if ((next < 0 ? text.size() : next) > i + 1)
-            starts.append(i + 1);
+    const auto scan = [&](qsizetype from, qsizetype to) { // the "$" in [from, to), 0-based
+        for (qsizetype i = text.indexOf(u'$', from); i >= 0 && i < to && starts.size() < most;
+             i = text.indexOf(u'$', i + 1))
+            if (opensEntry(text, i))
+                starts.append(i + 1);
+    };
+    if (own > 0) {
+        scan(own, text.size());
+        scan(0, own - 1);
+    } else {
+        scan(0, text.size());
     }
     return starts;
 }
@@ -58,18 +73,12 @@ MeaningOptions meaningOptions(const WordDictionaryText &dictionary, const QStrin
     const qsizetype found = dictionary.find(headword);
     if (found > 0)
         options.right = meaningAt(dictionary, found);
-    const QList<qsizetype> starts = entryStarts(dictionary);
-    const qsizetype own = found > 0 ? starts.indexOf(found) : -1;
+    const QString &text = dictionary.text();
+    const qsizetype own = found > 0 && opensEntry(text, found - 1) ? found : -1;
     // The other entries in dictionary order, starting after the word's own and going on
-    // from the start.
-    QList<qsizetype> others;
-    const qsizetype n = starts.size();
-    for (qsizetype step = 1; step <= n; ++step) {
-        const qsizetype i = ((own < 0 ? -1 : own) + step) % n;
-        if (i != own)
-            others.append(starts.at(i));
-    }
-    // The 3rd, 6th and 9th of them; with fewer, the next one not taken yet.
+    // from the start: the 3rd, 6th and 9th of them; with fewer than nine, the next one not
+    // taken yet.
+    const QList<qsizetype> others = entriesAfter(text, own, 9);
     const qsizetype count = others.size();
     QList<bool> taken(count, false);
     for (int j = 1; j <= 3 && options.wrong.size() < count; ++j) {

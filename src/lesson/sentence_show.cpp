@@ -172,7 +172,8 @@ void SentenceShow::closingSteps()
     StudyPanels &p = panels();
     Exercises &ex = main.exercises();
     main.Label1(147).setText(main.Label1(49).text());
-    main.form6().fill(p.SenEnglishTextLabel->text(), p.SenChineseLabel->text());
+    if (Form6 *edit = main.form6IfMade())
+        edit->fill(p.SenEnglishTextLabel->text(), p.SenChineseLabel->text());
     if (main.mode() == StudyMode::VideoPlay)
         main.video().xdp();
     ex.ModeShape31Visible = false;

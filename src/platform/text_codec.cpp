@@ -1,6 +1,7 @@
-// Text codec: GB18030 through Qt's ICU-backed converters.
+// Text codec: GB18030 by table and through Qt's ICU-backed converters.
 #include "platform/text_codec.h"
 
+#include "platform/gb18030_tables.h"
 #include "platform/rtf_reader.h"
 
 #include <QStringDecoder>
@@ -28,10 +29,14 @@ QString decodePlain(const QByteArray &bytes)
     // lists, most settings) needs no converter, which takes far longer per byte.
     if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return quint8(c) < 0x80; }))
         return QString::fromLatin1(bytes);
-    QStringDecoder decoder("GB18030");
-    if (!decoder.isValid())
-        return QString::fromLocal8Bit(bytes);
-    return decoder.decode(bytes);
+    // The tables take a moment to make: a text of a few pages goes to the converter.
+    if (bytes.size() < 64 * 1024) {
+        QStringDecoder decoder("GB18030");
+        if (!decoder.isValid())
+            return QString::fromLocal8Bit(bytes);
+        return decoder.decode(bytes);
+    }
+    return Gb18030Tables::decode(bytes);
 }
 
 QString decodeFileText(const QByteArray &bytes)

@@ -39,6 +39,8 @@ public:
     void Command2_Click();
     // The close button: off screen, the typed texts kept.
     void ExitCommand_Click();
+    // Hidden off screen, where the window waits between uses.
+    void offScreen();
 
     QLabel *IconImage = nullptr;
     QLabel *Title = nullptr;
@@ -54,8 +56,6 @@ public:
     ImageButton *Command2 = nullptr; // "取消"
 
 private:
-    void offScreen();
-
     Form1 &m_main;
     ToolWinSetup m_setup;
     ToolWindowFrame m_frame;

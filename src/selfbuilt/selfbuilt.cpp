@@ -6,6 +6,7 @@
 #include "selfbuilt/form13.h"
 #include "selfbuilt/form6.h"
 #include "selfbuilt/form8.h"
+#include "data/word_lists.h"
 #include "words/form4.h"
 
 SelfBuilt::SelfBuilt(Form1 &main) : m_main(main) {}
@@ -57,9 +58,9 @@ void SelfBuilt::showForm13()
 
 const WordDictionaryText &SelfBuilt::phraseList()
 {
-    // The list is read once at start and never changes while the program runs.
+    // The list is read at its first use and never changes while the program runs.
     if (!m_phrasesRead) {
-        m_phrases.setText(m_main.form4().lists.wbr);
+        m_phrases.setText(WordLists::phrases());
         m_phrasesRead = true;
     }
     return m_phrases;

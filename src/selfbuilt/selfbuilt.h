@@ -67,8 +67,8 @@ public:
     // sentence, which is shown and played; the settings saved.
     void OpenPick();
 
-    // The phrase list of the sentence encoders (\SETTING\wg.dll as read at start, Form4's
-    // copy), with its look-up index built at the first use.
+    // The phrase list of the sentence encoders (\SETTING\wg.dll, Form4.wbr), read with its
+    // look-up index at the first use.
     const WordDictionaryText &phraseList();
 
     // --- Sentence merging and deletion (lesson_edits.cpp) ---------------------------------

@@ -69,7 +69,6 @@ void Video::PlaceVideoWindow()
     Form1 &m = m_main;
     if (m.playback().backupEngine())
         return;
-    const double r = m.DpiRatio;
     if (m.mode() == StudyMode::MiniWindow) {
         if (m_form)
             m_form->hide();

@@ -75,10 +75,9 @@ Form4::~Form4() = default;
 void Form4::Form_Load()
 {
     lists = WordLists::read();
-    main.words().WordData.setText(lists.WordData);
-    // The look-up index is built once the start-up has returned, so that neither the
-    // start-up nor the first look-up waits for it.
-    QTimer::singleShot(0, this, [this] { main.words().WordData.prepareIndex(); });
+    // The dictionary (megabytes of text) is decoded and indexed beside the rest of the
+    // start-up; the first look-up, at the first sentence shown, takes it over.
+    main.words().WordData.loadInBackground(WordLists::dictionaryPath());
     for (int i = 0; i < 3; ++i)
         SetTestListRadio(BookStudyList(i), i);
     for (int i = 0; i < 3; ++i)

@@ -1,26 +1,61 @@
 // The word dictionary text (\SETTING\lib.dll) and its one look-up rule.
 #include "words/word_dictionary.h"
 
-namespace {
+#include "platform/text_codec.h"
 
-// The first match in the text wins: a later entry of the same headword is not indexed.
-void keepFirst(QHash<QString, qsizetype> &index, QString key, qsizetype dollar)
+#include <QFile>
+
+const QString &WordDictionaryText::text() const
 {
-    if (!index.contains(key))
-        index.insert(std::move(key), dollar);
+    settle();
+    return m_text;
 }
-
-} // namespace
 
 void WordDictionaryText::setText(QString text)
 {
+    settle();
     m_text = std::move(text);
     m_indexed = false;
     m_index.clear();
 }
 
+void WordDictionaryText::loadInBackground(const QString &path)
+{
+    settle();
+    m_text.clear();
+    m_index.clear();
+    m_indexed = false;
+    // The file is read here, not through FileIo: its read cache belongs to the main thread.
+    m_loading = std::async(std::launch::async, [path] {
+        Loaded loaded;
+        // Mapped, not read: the decoder reads the file's pages where they lie instead of a
+        // copy of megabytes in fresh memory.
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
+            if (const uchar *mapped = file.map(0, file.size())) {
+                const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), file.size());
+                loaded.text = TextCodec::decodeFileText(bytes);
+            } else {
+                loaded.text = TextCodec::decodeFileText(file.readAll());
+            }
+        }
+        loaded.index.build(loaded.text);
+        return loaded;
+    });
+}
+
+void WordDictionaryText::settle() const
+{
+    if (!m_loading.valid())
+        return;
+    Loaded loaded = m_loading.get();
+    m_text = std::move(loaded.text);
+    m_index = std::move(loaded.index);
+    m_indexed = true;
+}
+
 // The key "$" + w + "[" can only match at a "$" whose run up to the next "[" holds no other
-// "$": that run is the headword the "$" opens. The first such "$" of each headword is kept.
+// "$": that run is the headword the "$" opens.
 void WordDictionaryText::indexEntryAt(qsizetype dollar) const
 {
     const qsizetype n = m_text.size();
@@ -29,56 +64,44 @@ void WordDictionaryText::indexEntryAt(qsizetype dollar) const
         if (data[i] == u'$')
             return;
         if (data[i] == u'[') {
-            keepFirst(m_index, m_text.mid(dollar + 1, i - dollar - 1).toCaseFolded(), dollar);
+            m_index.add(m_text, dollar, i);
             return;
         }
     }
 }
 
-void WordDictionaryText::buildIndex() const
-{
-    m_index.clear();
-    m_index.reserve(m_text.size() / 40);
-    const qsizetype n = m_text.size();
-    const QChar *data = m_text.constData();
-    qsizetype dollar = -1;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (data[i] == u'$') {
-            dollar = i;
-        } else if (data[i] == u'[' && dollar >= 0) {
-            keepFirst(m_index, m_text.mid(dollar + 1, i - dollar - 1).toCaseFolded(), dollar);
-            dollar = -1;
-        }
-    }
-    m_indexed = true;
-}
-
 void WordDictionaryText::prepareIndex() const
 {
-    if (!m_indexed)
-        buildIndex();
+    settle();
+    if (!m_indexed) {
+        m_index.build(m_text);
+        m_indexed = true;
+    }
 }
 
 qsizetype WordDictionaryText::find(const QString &word) const
 {
+    settle();
     // A word that holds a separator could match across entries: search the text as it is.
     if (word.contains(u'$') || word.contains(u'[')) {
         const qsizetype at = m_text.indexOf(u'$' + word + u'[', 0, Qt::CaseInsensitive);
         return at < 0 ? 0 : at + 1;
     }
     prepareIndex();
-    const auto it = m_index.constFind(word.toCaseFolded());
-    return it == m_index.constEnd() ? 0 : *it + 1;
+    const qsizetype at = m_index.find(m_text, word);
+    return at < 0 ? 0 : at + 1;
 }
 
 qsizetype WordDictionaryText::closingAfter(qsizetype pos) const
 {
+    settle();
     const qsizetype at = m_text.indexOf(u'$', pos);
     return at < 0 ? 0 : at + 1;
 }
 
 QString WordDictionaryText::mid(qsizetype pos, qsizetype end) const
 {
+    settle();
     if (pos < 1)
         return {};
     return end > pos ? m_text.mid(pos - 1, end - pos) : m_text.mid(pos - 1);
@@ -104,6 +127,7 @@ bool WordDictionaryText::appendEntry(const QString &headword, const QString &pho
 {
     if (headword.isEmpty())
         return false;
+    settle();
     if (!m_text.endsWith(u'$'))
         m_text += u'$';
     const qsizetype dollar = m_text.size() - 1;
@@ -115,6 +139,7 @@ bool WordDictionaryText::appendEntry(const QString &headword, const QString &pho
 
 void WordDictionaryText::replace(qsizetype pos, qsizetype length, const QString &with)
 {
+    settle();
     if (pos < 1 || pos - 1 > m_text.size())
         return;
     m_text.replace(pos - 1, length, with);
@@ -124,6 +149,7 @@ void WordDictionaryText::replace(qsizetype pos, qsizetype length, const QString 
 
 int WordDictionaryText::replaceEntries(const QString &old, const QString &with)
 {
+    settle();
     qsizetype open = m_text.indexOf(u'$');
     if (open < 0)
         return 0;

@@ -1,23 +1,32 @@
 // The word dictionary text (\SETTING\lib.dll) and its one look-up rule.
 #pragma once
 
-#include <QHash>
+#include "words/headword_index.h"
+
 #include <QString>
+
+#include <future>
 
 // The whole dictionary text: "$" and then entries "<headword>[<phonetic>]<meaning>", each
 // closed by "$". A word w is found at the first occurrence of "$" + w + "[", letters
 // compared without regard to case. The first-match rule is kept, but answered from an
 // index of every "$" that opens a "[" so that a look-up does not scan the whole text; the
 // index is kept up to date by the changes made through this class.
+//
+// The text can be handed over as its file: it is read, decoded and indexed on a helper
+// thread, and the first use of the dictionary waits for that work.
 class WordDictionaryText
 {
 public:
     WordDictionaryText() = default;
     explicit WordDictionaryText(QString text) : m_text(std::move(text)) {}
 
-    const QString &text() const { return m_text; }
+    const QString &text() const;
     void setText(QString text);
-    bool isEmpty() const { return m_text.isEmpty(); }
+    // The text of the file at `path` (read whole, its code page decoded as FileIo::readText
+    // does; empty when it cannot be read), with its index, made on a helper thread.
+    void loadInBackground(const QString &path);
+    bool isEmpty() const { return text().isEmpty(); }
 
     // Builds the index now rather than at the first look-up.
     void prepareIndex() const;
@@ -58,11 +67,17 @@ public:
     int replaceEntries(const QString &old, const QString &with);
 
 private:
-    void buildIndex() const;
+    struct Loaded
+    {
+        QString text;
+        HeadwordIndex index;
+    };
+    // Takes over what the helper thread made, waiting for it when it is still at work.
+    void settle() const;
     void indexEntryAt(qsizetype dollar) const; // dollar: 0-based
 
-    QString m_text;
-    // case-folded headword -> 0-based position of the first "$" that opens it
-    mutable QHash<QString, qsizetype> m_index;
+    mutable QString m_text;
+    mutable HeadwordIndex m_index;
     mutable bool m_indexed = false;
+    mutable std::future<Loaded> m_loading;
 };

@@ -3,6 +3,7 @@
 #include "data/word_lists.h"
 
 #include "data_folder_fixture.h"
+#include "platform/file_io.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,9 @@ TEST_F(WordListFiles, EveryFileIsReadWhole)
     EXPECT_EQ(lists.WordSort[1], QStringLiteral("$sort2$$level5$word$\r\n")) << "grade 2 ends with the five-star list";
     for (int n = 3; n <= 7; ++n)
         EXPECT_EQ(lists.WordSort[n - 1], QStringLiteral("$sort%1$").arg(n)) << n;
-    EXPECT_EQ(lists.WordData, dictionary) << "IPA outside GBK and line breaks survive";
-    EXPECT_EQ(lists.wbr, u8("$look after$照顾$"));
+    EXPECT_EQ(FileIo::readText(WordLists::dictionaryPath()), dictionary)
+        << "IPA outside GBK and line breaks survive";
+    EXPECT_EQ(WordLists::phrases(), u8("$look after$照顾$"));
     EXPECT_EQ(WordLists::strSend(), QStringLiteral("source")) << "the dictionary source is read when asked for";
 }
 
@@ -46,8 +48,8 @@ TEST_F(WordListFiles, MissingFilesReadEmpty)
         EXPECT_TRUE(lists.WordLevel[n].isEmpty()) << n;
     for (int n : {0, 2, 3, 4, 5, 6})
         EXPECT_TRUE(lists.WordSort[n].isEmpty()) << n;
-    EXPECT_TRUE(lists.WordData.isEmpty());
-    EXPECT_TRUE(lists.wbr.isEmpty());
+    EXPECT_TRUE(FileIo::readText(WordLists::dictionaryPath()).isEmpty());
+    EXPECT_TRUE(WordLists::phrases().isEmpty());
     EXPECT_TRUE(WordLists::strSend().isEmpty());
 }
 

@@ -76,6 +76,9 @@ TEST(ChoiceRules, MeaningOptions)
         {2, "w2", "m2", {"m1"}},
         {1, "w1", "m1", {}},
         {12, "none", "", {"m3", "m6", "m9"}},     // a word the dictionary lacks
+        {10, "w2", "m2", {"m5", "m8", "m1"}},     // ten entries: the 9th after it is the first
+        {9, "w4", "m4", {"m7", "m1", "m5"}},      // nine: eight others, the 9th is the 1st of them
+        {4, "w3", "m3", {"m2", "m4", "m1"}},      // four: three others, each once
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(testing::Message() << row.word << " of " << row.entries);

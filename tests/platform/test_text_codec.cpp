@@ -1,5 +1,6 @@
 // Text codec: code page 936 as GB18030, UTF-8 with a byte-order mark, RTF detection.
 #include "platform/text_codec.h"
+#include "platform/gb18030_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,54 @@ TEST(TextCodec, EveryByteUnder0x80ReadsAsTheConverterReadsIt)
     // One byte above them sends the whole text through the converter.
     const QByteArray mixed = ascii + "\xC4\xE3";
     EXPECT_EQ(TextCodec::decodePlain(mixed), expected + QString::fromUtf8("你"));
+}
+
+// The decoder reads by table what it can and leaves the rest to the converter (and a short
+// text to the converter alone): every text must read exactly as the converter reads it
+// whole, valid or not.
+TEST(TextCodec, EveryTextReadsAsTheConverterReadsItWhole)
+{
+    QStringDecoder probe("GB18030");
+    ASSERT_TRUE(probe.isValid());
+    const auto whole = [](const QByteArray &bytes) -> QString {
+        QStringDecoder converter("GB18030");
+        return converter.decode(bytes);
+    };
+    QByteArray pairs;
+    for (int lead = 0x80; lead <= 0xFF; ++lead)
+        for (int trail = 0x30; trail <= 0xFF; ++trail)
+            pairs.append(char(lead)).append(char(trail)).append(' ');
+    QByteArray fours;
+    for (int b1 : {0x81, 0x82, 0x83, 0x84, 0x85, 0x90, 0x98, 0xE3, 0xE4, 0xFE})
+        for (int b2 = 0x30; b2 <= 0x39; ++b2)
+            for (int b3 = 0x81; b3 <= 0xFE; ++b3)
+                for (int b4 : {0x30, 0x35, 0x39})
+                    fours.append(char(b1)).append(char(b2)).append(char(b3)).append(char(b4));
+    const QByteArray texts[] = {
+        pairs,
+        fours,
+        "ship[\x81\x30\x81\x30]\xB4\xAC$\r\n", // a four-byte phonetic beside a two-byte meaning
+        "a\x81",                                 // a lead at the end
+        "a\x81\x30\x81",                         // a four-byte sequence cut short
+        "\x81\nb\x80\xFF\xC4\x7F\xC4\xE3",        // leads before a line break, 0x7F; 0x80 and 0xFF
+        "\xC4\xE3\x81\x30z\xC4\xE3",               // a lead and a digit that start nothing
+    };
+    for (const QByteArray &text : texts) {
+        EXPECT_EQ(TextCodec::decodePlain(text), whole(text)) << text.left(40).toHex().constData();
+        EXPECT_EQ(Gb18030Tables::decode(text), whole(text)) << text.left(40).toHex().constData();
+    }
+    // Soups of the bytes that matter, seeded so a failure repeats.
+    const char alphabet[] = {'a', '$', '\n', '\x30', '\x39', '\x40', '\x7F', '\x80', '\x81', '\x84',
+                             '\xA1', '\xC4', '\xE3', '\xFE', '\xFF'};
+    quint32 seed = 12345;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray soup;
+        for (int i = 0; i < 24; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            soup.append(alphabet[(seed >> 16) % sizeof alphabet]);
+        }
+        ASSERT_EQ(Gb18030Tables::decode(soup), whole(soup)) << soup.toHex().constData();
+    }
 }
 
 TEST(TextCodec, Utf8ByteOrderMarkMeansUtf8)

@@ -2,6 +2,9 @@
 #include "words/lemmatiser.h"
 #include "words/word_dictionary.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +76,57 @@ TEST(WordLookup, IndexAnswersAsASearchOfTheWholeText)
         for (const QString &w : words)
             EXPECT_EQ(d.find(w), scanFind(text, w)) << text.toStdString() << " / " << w.toStdString();
     }
+}
+
+// Headwords outside ASCII fold as QString::toCaseFolded folds them, also where a folded
+// letter is an ASCII one (the Kelvin sign K folds to k) or a letter lies outside the BMP.
+TEST(WordLookup, LettersOutsideAsciiFoldAsTheTextSearchFoldsThem)
+{
+    const QString text = QStringLiteral("$Éclair[]闪电泡芙$éCLAIR[]又$\u212Aelvin[]开$kelvin[]开尔文$"
+                                        "\U00010400x[]德$\U00010428X[]德2$straße[]街$STRASSE[]街道$");
+    const WordDictionaryText d(text);
+    const QString words[] = {
+        QStringLiteral("éclair"), QStringLiteral("ÉCLAIR"), QStringLiteral("kelvin"), QStringLiteral("KELVIN"),
+        QStringLiteral("\u212Aelvin"), QStringLiteral("\U00010428x"), QStringLiteral("\U00010400X"),
+        QStringLiteral("straße"), QStringLiteral("strasse"), QStringLiteral("STRAẞE"),
+    };
+    for (const QString &w : words)
+        EXPECT_EQ(d.find(w), scanFind(text, w)) << w.toStdString();
+}
+
+// The file handed over is read, decoded and indexed on a helper thread; whatever is asked
+// first (the text, a look-up, a change) gets the finished dictionary.
+TEST(WordLookup, ADictionaryLoadedInTheBackgroundAnswersAsOneSetFromItsText)
+{
+    const QString text = QStringLiteral("$ship[ʃɪp]n. 船；舰$Sea[siː]n. 海$sea[]又$");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lib.dll"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    file.close();
+    const WordDictionaryText set(text);
+
+    WordDictionaryText byText;
+    byText.loadInBackground(path);
+    EXPECT_EQ(byText.text(), text);
+    WordDictionaryText byFind;
+    byFind.loadInBackground(path);
+    EXPECT_EQ(byFind.find(QStringLiteral("SEA")), set.find(QStringLiteral("sea")));
+    EXPECT_EQ(byFind.find(QStringLiteral("ship")), 1);
+    WordDictionaryText byAppend;
+    byAppend.loadInBackground(path);
+    EXPECT_TRUE(byAppend.appendEntry(QStringLiteral("boat"), QString(), QStringLiteral("小船")));
+    EXPECT_EQ(byAppend.text(), text + QStringLiteral("boat[]小船$"));
+    EXPECT_EQ(byAppend.find(QStringLiteral("Boat")), text.size());
+    // A text set while the load runs wins over it; a second load replaces the first.
+    WordDictionaryText replaced;
+    replaced.loadInBackground(path);
+    replaced.setText(QStringLiteral("$go[]去$"));
+    EXPECT_EQ(replaced.find(QStringLiteral("ship")), 0);
+    replaced.loadInBackground(folder.filePath(QStringLiteral("missing.dll")));
+    EXPECT_TRUE(replaced.isEmpty());
+    EXPECT_EQ(replaced.find(QStringLiteral("go")), 0);
 }
 
 TEST(WordLookup, AppendOpensTheEntryAndIsFoundAfterwards)

@@ -1,0 +1,44 @@
+// HeadwordIndex: where each headword of a dictionary text opens, found by its letters
+// without regard to case (the same letters as QString::toCaseFolded gives). Keys are not
+// stored: an entry holds the position of the "$" that opens the headword, its length and
+// its hash, and a look-up compares against the text itself. The index of a dictionary of
+// 200,000 entries is then a few megabytes and builds without one allocation per entry.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+class HeadwordIndex
+{
+public:
+    void clear() { m_entries.clear(); }
+    bool isEmpty() const { return m_entries.empty(); }
+
+    // Every "$" of `text` whose run up to the next "[" holds no other "$": the headword
+    // that "$" opens.
+    void build(QStringView text);
+    // Adds the headword text[dollar + 1, open) that opens at `dollar` (0-based).
+    void add(QStringView text, qsizetype dollar, qsizetype open);
+
+    // The 0-based position of the first "$" (in the text) whose headword has the letters of
+    // `word`, or -1 when none has.
+    qsizetype find(QStringView text, const QString &word) const;
+
+private:
+    struct Entry
+    {
+        quint32 hash;
+        quint32 length;
+        qsizetype dollar;
+        bool operator<(const Entry &other) const
+        {
+            return hash != other.hash ? hash < other.hash : dollar < other.dollar;
+        }
+    };
+
+    // Sorted by hash, and by position among equal hashes, so that the first match found
+    // is the first in the text.
+    std::vector<Entry> m_entries;
+};
