@@ -5,11 +5,12 @@
 //
 // Every headword of the dictionary is looked up in capitals, and as many made-up misses,
 // in several rounds: the figures are of each word's fastest round (what the look-up costs
-// without the machine's other work), the worst of all rounds shown beside them. The
-// index build (done once after start-up) and the reading of the file are shown apart.
+// without the machine's other work), the worst of all rounds shown beside them. The load
+// as the start-up makes it, and the reading, decoding and indexing in it, are shown apart.
 #include "bench_figures.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
+#include "platform/text_codec.h"
 #include "words/lemmatiser.h"
 #include "words/word_dictionary.h"
 
@@ -47,10 +48,21 @@ int main(int argc, char **argv)
     }
     ProgramFolder::setRoot(folder);
 
+    // The file as the start-up hands it over: read, decoded and indexed on a helper thread
+    // (the first use waits for it); then its bytes and its decoding apart.
+    const QString path = ProgramFolder::path(u"\\SETTING\\lib.dll");
     QElapsedTimer timer;
     timer.start();
-    WordDictionaryText dictionary(FileIo::readText(ProgramFolder::path(u"\\SETTING\\lib.dll")));
+    WordDictionaryText dictionary;
+    dictionary.loadInBackground(path);
+    dictionary.text();
+    const double loadMs = msSince(timer);
+    timer.restart();
+    const QByteArray bytes = FileIo::readWhole(path);
     const double readMs = msSince(timer);
+    timer.restart();
+    const QString decoded = TextCodec::decodeFileText(bytes);
+    const double decodeMs = msSince(timer);
 
     // The headwords, cut from the text as the look-up rule sees them.
     QStringList headwords;
@@ -66,11 +78,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no entries in %s/SETTING/lib.dll\n", qPrintable(folder));
         return 2;
     }
-    std::printf("dictionary: %lld entries, %lld characters, read in %.1f ms\n", static_cast<long long>(headwords.size()),
-                static_cast<long long>(text.size()), readMs);
+    std::printf("dictionary: %lld entries, %lld characters; loaded (read, decoded, indexed) in %.1f ms\n",
+                static_cast<long long>(headwords.size()), static_cast<long long>(text.size()), loadMs);
+    std::printf("  of its %lld bytes: read %.1f ms, decoded %.1f ms\n", static_cast<long long>(bytes.size()), readMs,
+                decodeMs);
 
     timer.restart();
-    dictionary.prepareIndex();
+    const WordDictionaryText again(decoded);
+    again.prepareIndex();
     std::printf("index build: %.2f ms\n", msSince(timer));
 
     const size_t n = size_t(headwords.size());
