@@ -52,6 +52,20 @@ inline double largest(const std::vector<double> &values)
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
+// One turn of the program's event loop, as a click in the window runs it: `step`, then the
+// events it posted (layout requests, the repaint) until the loop is idle. The whole turn
+// goes to `turn` and the step alone to `alone`, in milliseconds.
+inline void timeTurn(const std::function<void()> &step, std::vector<double> &turn, std::vector<double> &alone)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    alone.push_back(timer.nsecsElapsed() / 1e6);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    turn.push_back(timer.nsecsElapsed() / 1e6);
+}
+
 // The times of one operation measured again and again, in milliseconds.
 struct Timings
 {

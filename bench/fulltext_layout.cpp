@@ -18,7 +18,6 @@
 #include "window/window_chrome.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -37,13 +36,7 @@ double measure(Form1 &window, const char *what, const std::function<void(int)> &
 {
     std::vector<double> ms, alone;
     for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        step(round);
-        alone.push_back(timer.nsecsElapsed() / 1e6);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
+        BenchFigures::timeTurn([&] { step(round); }, ms, alone);
         window.playback().VoicePause();
         QCoreApplication::processEvents();
     }

@@ -15,7 +15,6 @@
 #include "playback/playback.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -28,18 +27,11 @@ constexpr int Rounds = 5;
 
 // One turn of the event loop: the step, then the events it posted until the loop is idle
 // (the repaint among them), as a choice in the order menu runs; `alone` gets the step.
-double timed(Form1 &window, const std::function<void()> &step, std::vector<double> &ms, std::vector<double> &alone)
+void timed(Form1 &window, const std::function<void()> &step, std::vector<double> &ms, std::vector<double> &alone)
 {
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    alone.push_back(timer.nsecsElapsed() / 1e6);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    ms.push_back(timer.nsecsElapsed() / 1e6);
+    BenchFigures::timeTurn(step, ms, alone);
     window.playback().VoicePause();
     QCoreApplication::processEvents();
-    return ms.back();
 }
 
 } // namespace

@@ -101,6 +101,14 @@ const Tables &tables()
 
 namespace Gb18030Tables {
 
+QString byConverter(QByteArrayView bytes)
+{
+    QStringDecoder decoder("GB18030");
+    if (!decoder.isValid())
+        return QString::fromLocal8Bit(bytes);
+    return decoder.decode(bytes);
+}
+
 QString decode(const QByteArray &bytes)
 {
     const Tables &t = tables();
@@ -127,35 +135,33 @@ QString decode(const QByteArray &bytes)
                     i += 2;
                     continue;
                 }
-            } else if (b <= 0x84 && isDigit(b2) && i + 3 < n && isLead(data[i + 2]) && isDigit(data[i + 3])) {
-                const size_t at = ((size_t(b - 0x81) * 10 + (b2 - 0x30)) * Leads + (data[i + 2] - 0x81)) * 10
-                                  + (data[i + 3] - 0x30);
-                if (const char16_t c = t.four[at]) {
-                    to[k++] = c;
-                    i += 4;
-                    continue;
-                }
-            } else if (b >= 0x90 && isDigit(b2) && i + 3 < n && isLead(data[i + 2]) && isDigit(data[i + 3])) {
-                // Beyond the BMP the sequences run in the order of the code points from
-                // 0x90308130 (U+10000) to 0xE3329A35 (U+10FFFF).
-                const char32_t ucs = 0x10000
-                                     + ((char32_t(b - 0x90) * 10 + (b2 - 0x30)) * Leads + (data[i + 2] - 0x81)) * 10
-                                     + (data[i + 3] - 0x30);
-                if (ucs <= 0x10FFFF) {
-                    to[k++] = QChar::highSurrogate(ucs);
-                    to[k++] = QChar::lowSurrogate(ucs);
-                    i += 4;
-                    continue;
+            } else if (isDigit(b2) && i + 3 < n && isLead(data[i + 2]) && isDigit(data[i + 3])) {
+                if (b <= 0x84) {
+                    const size_t at = ((size_t(b - 0x81) * 10 + (b2 - 0x30)) * Leads + (data[i + 2] - 0x81)) * 10
+                                      + (data[i + 3] - 0x30);
+                    if (const char16_t c = t.four[at]) {
+                        to[k++] = c;
+                        i += 4;
+                        continue;
+                    }
+                } else if (b >= 0x90) {
+                    // Beyond the BMP the sequences run in the order of the code points from
+                    // 0x90308130 (U+10000) to 0xE3329A35 (U+10FFFF).
+                    const char32_t ucs = 0x10000
+                                         + ((char32_t(b - 0x90) * 10 + (b2 - 0x30)) * Leads + (data[i + 2] - 0x81)) * 10
+                                         + (data[i + 3] - 0x30);
+                    if (ucs <= 0x10FFFF) {
+                        to[k++] = QChar::highSurrogate(ucs);
+                        to[k++] = QChar::lowSurrogate(ucs);
+                        i += 4;
+                        continue;
+                    }
                 }
             }
         }
         // Anything else: the converter reads the rest, from this character boundary on.
-        QStringDecoder decoder("GB18030");
         out.truncate(k);
-        if (decoder.isValid())
-            out += decoder.decode(QByteArrayView(bytes).sliced(i));
-        else
-            out += QString::fromLocal8Bit(bytes.mid(i));
+        out += byConverter(QByteArrayView(bytes).sliced(i));
         return out;
     }
     out.truncate(k);

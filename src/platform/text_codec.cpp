@@ -4,7 +4,6 @@
 #include "platform/gb18030_tables.h"
 #include "platform/rtf_reader.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -30,12 +29,8 @@ QString decodePlain(const QByteArray &bytes)
     if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return quint8(c) < 0x80; }))
         return QString::fromLatin1(bytes);
     // The tables take a moment to make: a text of a few pages goes to the converter.
-    if (bytes.size() < 64 * 1024) {
-        QStringDecoder decoder("GB18030");
-        if (!decoder.isValid())
-            return QString::fromLocal8Bit(bytes);
-        return decoder.decode(bytes);
-    }
+    if (bytes.size() < 64 * 1024)
+        return Gb18030Tables::byConverter(bytes);
     return Gb18030Tables::decode(bytes);
 }
 

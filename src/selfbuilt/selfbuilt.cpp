@@ -2,12 +2,11 @@
 #include "selfbuilt/selfbuilt.h"
 
 #include "app/form1.h"
+#include "data/word_lists.h"
 #include "selfbuilt/form10.h"
 #include "selfbuilt/form13.h"
 #include "selfbuilt/form6.h"
 #include "selfbuilt/form8.h"
-#include "data/word_lists.h"
-#include "words/form4.h"
 
 SelfBuilt::SelfBuilt(Form1 &main) : m_main(main) {}
 

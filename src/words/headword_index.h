@@ -14,7 +14,6 @@ class HeadwordIndex
 {
 public:
     void clear() { m_entries.clear(); }
-    bool isEmpty() const { return m_entries.empty(); }
 
     // Every "$" of `text` whose run up to the next "[" holds no other "$": the headword
     // that "$" opens.
