@@ -233,6 +233,10 @@ private:
     void renderFiltered(const QString &lessonText);
     void flowPrologue(bool chinese);
     void flowEpilogue();
+    // Applies the raises and lowers of the text panel's rows that a pass over the lesson
+    // collected (placeSentenceRows, placeRecallBlock), in one go: raising each row by
+    // itself searches all its siblings, and the order is mostly the one they have.
+    void stackRows();
     void sizeContent(int textEnd);
     // Text recall: the cover of a ClickMode on every row (the reset keeps the English
     // labels' back style), and a cover operation with its hint.
@@ -251,4 +255,5 @@ private:
     std::vector<QPointer<QObject>> m_noteWatches;
     QTextEdit *m_allNoteText = nullptr; // child of Picture7(22)
     bool m_segmentDesigned = false;     // Label3(0) has its design place and colour
+    std::vector<QWidget *> m_rowsRaised, m_rowsLowered; // for stackRows, in their order
 };

@@ -137,11 +137,13 @@ void FullText::ShowTextMode()
     for (int i = 1; i <= count; ++i) {
         RowLabel &before = r.AllWordTextLabel(i - 1);
         RowLabel &label = r.AllWordTextLabel(i);
+        const bool terminator = isTerminator(label);
         label.move(rightOf(before), before.y());
-        label.show();
+        if (!terminator) // a terminator stays hidden
+            label.show();
         if (rightOf(label) > limit && endsInSmallLetter(label))
             label.move(wrapLeft, label.y() + label.height() + panels.px(60));
-        if (isTerminator(label)) {
+        if (terminator) {
             label.move(rightOf(before) - panels.px(15), label.y());
             if (dialogue) {
                 ++speaker;
@@ -170,7 +172,7 @@ void FullText::ShowTextMode()
             }
         }
         placeWordLine(i);
-        if (isTerminator(label))
+        if (terminator)
             label.hide();
     }
 

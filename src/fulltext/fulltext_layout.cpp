@@ -102,10 +102,12 @@ void FullText::flowPrologue(bool chinese)
     panels.AllWordMoveImage->move(panels.AllWordMoveImage->x(), panels.px(255));
     RowLabel &anchor = r.AllWordTextLabel(0);
     anchor.move(panels.px(ShowIndexMode() == 0 ? 510 : 570) - anchor.width(), panels.px(FirstTop));
+    // The flow with the Chinese lines hides those it does not show at its end.
     if (chinese)
         ChineseLineWidth = std::max(0, panels.MainPicture->width() - r.EnglishTextLabel(0).x() - panels.px(60));
-    for (int n = 1; n <= m_main.AllSenCount; ++n)
-        r.AllChineseLabel(n).hide();
+    else
+        for (int n = 1; n <= m_main.AllSenCount; ++n)
+            r.AllChineseLabel(n).hide();
 
     // The number template at its design left, moved by the restored shift; the speaker
     // icons of every sentence at theirs.
@@ -156,10 +158,13 @@ void FullText::ShowEnglishChinese()
     int sentenceTop = opener.AllWordCount >= 1 ? r.AllWordTextLabel(0).y() : 0;
     int widest = 0;
     int recallBottom = panels.px(FirstTop) - panels.px(75);
+    int chineseShown = 0;
+    bool beforeEnds = false; // the label before this one is a sentence's terminator
     for (int i = 1; i <= opener.AllWordCount; ++i) {
         RowLabel &before = r.AllWordTextLabel(i - 1);
         RowLabel &label = r.AllWordTextLabel(i);
-        if (i > 1 && isTerminator(before)) {
+        const bool terminator = isTerminator(label);
+        if (i > 1 && beforeEnds) {
             ++n;
             // The closed sentence's terminator heads this one, under its Chinese line.
             before.move(lineStart + panels.px(15), bottomOf(r.AllChineseLabel(n - 1)) + panels.px(75));
@@ -167,26 +172,35 @@ void FullText::ShowEnglishChinese()
             sentenceTop = before.y();
             widest = 0;
         }
-        label.move(rightOf(before), before.y());
-        label.show();
-        if (rightOf(label) > limit && passesLetterTest(label))
-            label.move(lineStart, bottomOf(before) + panels.px(30));
-        if (!isTerminator(label))
+        // Each label is moved once, to the end of the line or to the next line; only the
+        // words show (a terminator stays hidden).
+        QPoint at(rightOf(before), before.y());
+        if (at.x() + label.width() > limit && passesLetterTest(label))
+            at = QPoint(lineStart, bottomOf(before) + panels.px(30));
+        label.move(at);
+        if (!terminator) {
+            label.show();
             widest = std::max(widest, rightOf(label) - lineStart);
-        if (isTerminator(label)) {
+        } else {
             placeRecallBlock(n, widest, r.AllWordTextLabel(0).height() + label.y() - sentenceTop, panels.px(75), chineseGap,
                              recallBottom);
             RowLabel &line = r.AllChineseLabel(n);
             FullTextFlow::wrapChinese(line, ChineseLineWidth, chineseLine, panels.px(45));
             line.move(lineStart, bottomOf(before) + chineseGap);
             line.show();
+            chineseShown = std::max(chineseShown, n);
             textEnd = bottomOf(line);
             FullTextFlow::placeNote(panels, r.NoteImage(n), before, before.y());
         }
         placeWordLine(i);
-        if (isTerminator(label))
+        if (terminator)
             label.hide();
+        beforeEnds = terminator;
     }
+    // The Chinese lines stay shown from the layout before where this one shows them too.
+    for (int m = chineseShown + 1; m <= m_main.AllSenCount; ++m)
+        r.AllChineseLabel(m).hide();
+    stackRows();
     sizeContent(textEnd);
     flowEpilogue();
 }
@@ -207,35 +221,45 @@ void FullText::OnlyShowEnglish()
     int sentenceTop = count >= 1 ? r.AllWordTextLabel(0).y() : 0;
     int widest = 0;
     int recallBottom = panels.px(FirstTop) - panels.px(60);
+    bool beforeEnds = false; // the label before this one is a sentence's terminator
     for (int i = 1; i <= count; ++i) {
         RowLabel &before = r.AllWordTextLabel(i - 1);
         RowLabel &label = r.AllWordTextLabel(i);
-        label.move(rightOf(before), before.y());
-        label.show();
-        if (rightOf(label) > limit && passesLetterTest(label))
-            label.move(lineStart, bottomOf(before) + panels.px(30));
-        if (i > 1 && isTerminator(before)) {
+        const bool terminator = isTerminator(label);
+        // Each label is moved once: to the end of the line, to the next line, or under
+        // the sentence before; only the words show.
+        QPoint at(rightOf(before), before.y());
+        if (at.x() + label.width() > limit && passesLetterTest(label))
+            at = QPoint(lineStart, bottomOf(before) + panels.px(30));
+        const bool opens = i > 1 && beforeEnds;
+        if (opens)
+            at = QPoint(lineStart, before.y() + label.height() + panels.px(165));
+        label.move(at);
+        if (!terminator)
+            label.show();
+        if (opens) {
             ++n;
-            label.move(lineStart, before.y() + label.height() + panels.px(165));
             if (i > 2)
                 FullTextFlow::placeNote(panels, r.NoteImage(n - 1), r.AllWordTextLabel(i - 2), before.y());
             placeHead(panels, r, n, label.y(), label.height());
             sentenceTop = label.y();
             widest = 0;
         }
-        if (!isTerminator(label))
+        if (!terminator)
             widest = std::max(widest, rightOf(label) - lineStart);
         else
             placeRecallBlock(n, widest, r.AllWordTextLabel(0).height() + label.y() - sentenceTop, panels.px(60),
                              panels.px(60), recallBottom);
         placeWordLine(i);
-        if (isTerminator(label))
+        if (terminator)
             label.hide();
         else
             textEnd = std::max(textEnd, bottomOf(label));
+        beforeEnds = terminator;
     }
     if (count >= 2)
         FullTextFlow::placeNote(panels, r.NoteImage(n), r.AllWordTextLabel(count - 1), r.AllWordTextLabel(count).y());
+    stackRows();
     sizeContent(textEnd);
     flowEpilogue();
 }

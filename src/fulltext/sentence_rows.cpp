@@ -7,8 +7,11 @@
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "platform/stacking_order.h"
 
 #include <QLineEdit>
+
+#include <utility>
 
 namespace {
 
@@ -45,7 +48,7 @@ void FullText::placeSentenceRows()
         box.setAutoFillBackground(true);
         const int boxHeight = english.wordWrap() ? english.fontMetrics().height() : english.height();
         box.setGeometry(english.x(), y, english.width() + px(30), boxHeight);
-        box.raise();
+        m_rowsRaised.push_back(&box);
         r.HornImage(i).move(std::max(0, english.x() - r.HornImage(i).width() - px(30)),
                             y + (english.fontMetrics().height() - r.HornImage(i).height()) / 2);
 
@@ -61,12 +64,20 @@ void FullText::placeSentenceRows()
         RowLabel &pad = r.ChinesePointLabel(i);
         pad.setAutoSize(false);
         pad.setGeometry(chinese.x(), chinese.y() - px(15), chinese.width(), chinese.height() + px(75));
-        pad.lower();
+        m_rowsLowered.push_back(&pad);
         const int foot = bottom + px(SentenceGap) / 2;
         r.SenLine(i).setLine(english.x(), english.x() + std::max(english.width(), chinese.width()), foot, foot);
         y = bottom + px(SentenceGap);
     }
+    // The raises and lowers wait for the full text's flow, which stacks these rows again
+    // (layoutLesson applies them where it does not).
     content.resize(content.width(), std::max(y + px(BottomMargin), px(BottomMargin)));
+}
+
+void FullText::stackRows()
+{
+    StackingOrder::raiseInOrder(std::exchange(m_rowsRaised, {}));
+    StackingOrder::lowerInOrder(std::exchange(m_rowsLowered, {}));
 }
 
 void FullText::placeRecallBlock(int k, int width, int height, int gap, int chineseGap, int &bottom)
@@ -88,7 +99,7 @@ void FullText::placeRecallBlock(int k, int width, int height, int gap, int chine
     box.setAutoFillBackground(true);
     box.setGeometry(english.x(), english.y(), english.width() + px(30),
                     english.wordWrap() ? english.fontMetrics().height() : english.height());
-    box.raise();
+    m_rowsRaised.push_back(&box);
     RowLabel &horn = r.HornImage(k);
     horn.move(std::max(0, english.x() - horn.width() - px(30)), english.y() + r.EnglishTextLabel(0).height() / 2 - horn.height() / 2);
     const int blockBottom = english.y() + english.height();
@@ -102,13 +113,13 @@ void FullText::placeRecallBlock(int k, int width, int height, int gap, int chine
         if (chinese.wordWrap())
             chinese.resize(limit, chinese.wrappedHeight(limit));
         chinese.move(r.ChineseTextLabel(0).x(), blockBottom + chineseGap);
-        chinese.raise();
+        m_rowsRaised.push_back(&chinese);
         bottom = chinese.y() + chinese.height();
     }
     RowLabel &pad = r.ChinesePointLabel(k);
     pad.setAutoSize(false);
     pad.setGeometry(chinese.x(), chinese.y() - px(15), chinese.width(), chinese.height() + px(75));
-    pad.lower();
+    m_rowsLowered.push_back(&pad);
     QWidget &content = *panels.MainPicture;
     content.resize(content.width(), bottom + px(180));
 }
@@ -125,6 +136,7 @@ void FullText::layoutLesson()
     recall().place();
     placeChineseSwitch();
     SetEnglishMode();
+    stackRows();
     SetVScroll();
     SetPos();
 }

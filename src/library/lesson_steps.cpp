@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "video/video.h"
 #include "library/book_tree_view.h"
 #include "library/favourites.h"
 #include "modes/form2.h"
@@ -125,12 +126,13 @@ void BookLibrary::CommandCaption()
         hint.setText(QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
         hint.adjustSize();
         tip.move(tip.x(), main.tw(2085 * r));
-        // The video panel's first-sentence button, through its bar and its panel.
+        // The video panel's first-sentence button (once the panel is wired), through its
+        // bar and its panel.
         int left = 0;
-        for (const char *name : {"VideoBegainCommand", "Picture4", "VideoModePicture"}) {
-            if (const QWidget *w = main.findChild<QWidget *>(QString::fromLatin1(name)))
+        for (const QWidget *w : {static_cast<const QWidget *>(main.video().VideoBegainCommand),
+                                 static_cast<const QWidget *>(panels.Picture4), static_cast<const QWidget *>(panels.VideoModePicture)})
+            if (w)
                 left += w->x();
-        }
         videoTip.move(left, videoTip.y());
         videoTip.resize(hint.width() + main.tw(140 * r), videoTip.height());
     } else {

@@ -10,9 +10,13 @@
 
 namespace StackingOrder {
 
-// Leaves `widgets` (children of one parent, each once) stacked as if each had been raised
-// in turn: the parent's other children keep their order below them, and they stand on
-// top in the given order. When they stand so already, none is raised.
-void raiseInOrder(const std::vector<QWidget *> &widgets);
+// Leaves `widgets` (children of one parent) stacked as if each had been raised in turn:
+// the parent's other children keep their order below them, and they stand on top in the
+// given order, a widget named twice where its last raise puts it. When they stand so
+// already, none is raised.
+void raiseInOrder(std::vector<QWidget *> widgets);
+// The same at the bottom: `widgets` stacked as if each had been lowered in turn, so the
+// last one lowest. When they stand so already, none is lowered.
+void lowerInOrder(std::vector<QWidget *> widgets);
 
 } // namespace StackingOrder

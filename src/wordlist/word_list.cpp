@@ -91,12 +91,8 @@ void WordList::makeTemplates()
             auto *label = new RowLabel(WordListPicture);
             label->setAttribute(Qt::WA_NoMousePropagation);
             label->hide();
-            if (index > 0) {
-                const RowLabel &model = array(0);
-                label->copyLook(model);
-                label->setCaption(model.caption());
-                label->move(model.pos());
-            }
+            if (index > 0)
+                fromTemplate(*label, array(0));
             return label;
         });
     };
@@ -223,14 +219,31 @@ void WordList::makeTemplates()
     connect(m_background, &MouseRelay::MouseMove, this, [this] { WordListPicture_MouseMove(); });
 }
 
-void WordList::makeRow(int n)
+void WordList::fromTemplate(RowLabel &label, const RowLabel &model)
 {
-    // The click areas and the icons are made last, so they stand above the row's texts as
-    // the list raises them.
+    label.hide();
+    label.copyLook(model);
+    label.setCaption(model.caption());
+    label.move(model.pos());
+}
+
+bool WordList::makeRow(int n)
+{
+    // A row an earlier list made is taken back to its templates; a new one is made from
+    // them. The click areas and the icons are made last, so they stand above the row's
+    // texts as the list raises them (a row made before keeps that stacking).
+    bool made = false;
     for (ControlArray<RowLabel> *array : {&WordEnglishLabel, &WordChineseLabel, &WordPronLabel, &WordLineLabel,
-                                          &EnglishClickLabel, &ChineseClickLabel, &WordReadImage, &WordAddImage})
-        (*array)(n);
+                                          &EnglishClickLabel, &ChineseClickLabel, &WordReadImage, &WordAddImage}) {
+        if (RowLabel *row = array->at(n)) {
+            fromTemplate(*row, (*array)(0));
+        } else {
+            (*array)(n);
+            made = true;
+        }
+    }
     wireRow(n);
+    return made;
 }
 
 void WordList::wireRow(int n)
@@ -248,18 +261,18 @@ void WordList::wireRow(int n)
     WordAddImage(n).setAccessibleName(QStringLiteral("设置") + word);
 }
 
-void WordList::unloadRows()
+void WordList::hideRowsFrom(int first)
 {
     for (ControlArray<RowLabel> *array : {&WordEnglishLabel, &EnglishClickLabel, &WordChineseLabel, &ChineseClickLabel,
                                           &WordPronLabel, &WordReadImage, &WordLineLabel, &WordAddImage})
-        for (int i = array->UBound(); i >= 1; --i)
-            array->unload(i);
+        for (int i = first; i <= array->UBound(); ++i)
+            if (RowLabel *row = array->at(i))
+                row->hide();
 }
 
 void WordList::LoadWordList()
 {
     StudyPanels &p = panels();
-    unloadRows();
 
     // The templates carry the list's fonts: the start-up, the font dialog and the size
     // steps set them from the full text's fonts; each row copies its template.
@@ -288,7 +301,7 @@ void WordList::LoadWordList()
     const WordDictionaryText &dictionary = main.words().WordData;
     for (const WordListRules::Entry &entry : std::as_const(Rows)) {
         const int n = ++WordListCount;
-        makeRow(n);
+        const bool made = makeRow(n);
         WordEnglishLabel(n).setCaption(entry.headword);
         const WordListRules::RowTexts texts = WordListRules::rowTexts(dictionary, entry.headword);
         WordPronLabel(n).setCaption(texts.phonetic);
@@ -298,9 +311,12 @@ void WordList::LoadWordList()
                               static_cast<QWidget *>(&WordPronLabel(n)), static_cast<QWidget *>(&WordLineLabel(n)),
                               static_cast<QWidget *>(&WordReadImage(n)), static_cast<QWidget *>(&WordAddImage(n))})
             part->show();
-        StackingOrder::raiseInOrder({&EnglishClickLabel(n), &ChineseClickLabel(n), &WordReadImage(n), &WordAddImage(n)});
+        if (made)
+            StackingOrder::raiseInOrder({&EnglishClickLabel(n), &ChineseClickLabel(n), &WordReadImage(n), &WordAddImage(n)});
         wireRow(n);
     }
+    // The rows of a longer list before stay made, hidden, for the next one.
+    hideRowsFrom(WordListCount + 1);
     layRows();
 
     SetWordTop();

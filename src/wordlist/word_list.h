@@ -29,9 +29,10 @@ public:
     WordList &operator=(const WordList &) = delete;
 
     // --- Building and placing ----------------------------------------------------------
-    // Throws the old rows away and builds one row per marked word of the shown records,
-    // then places the list below the text (SetWordTop). Rows start in the templates'
-    // colours; the caller applies the sub-mode with ListMode.
+    // Builds one row per marked word of the shown records, taking the rows an earlier list
+    // made back to their templates before it makes more (rows left over stay hidden), then
+    // places the list below the text (SetWordTop). Rows start in the templates' colours;
+    // the caller applies the sub-mode with ListMode.
     void LoadWordList();
     // Puts WordListPicture under the element that ends the text, sizes the content picture
     // for text and list, shows or hides the list (CloseWord) and updates the scroll bars.
@@ -105,6 +106,9 @@ public:
     // The tip panel's word labels (element 0 the template).
     ControlArray<RowLabel> SenTipLabel{"SenTipLabel", {0}};
 
+    // Whether row `row` belongs to the list built last (rows of a longer list before stay
+    // made, hidden).
+    bool inUse(int row) const { return row >= 1 && row <= WordListCount; }
     // Whether a row part shows: its text colour is its template's.
     bool shown(const RowLabel &label, const ControlArray<RowLabel> &array);
 
@@ -114,9 +118,11 @@ private:
     QColor hiddenColor(); // the page colour of the full text, which hides a row part
     void makeTipPanel();
     void makeTemplates();
-    void makeRow(int n);
+    // The template's look, caption and place on a row element, hidden.
+    static void fromTemplate(RowLabel &label, const RowLabel &model);
+    bool makeRow(int n); // true when it made new elements
     void wireRow(int n);
-    void unloadRows();
+    void hideRowsFrom(int first);
     void layColumns();
     void setHidden(RowLabel &label, bool hidden, const ControlArray<RowLabel> &array);
     void rowPress(int k);

@@ -90,7 +90,7 @@ void WordList::ClickArea_MouseDown(Area area, int k, Qt::MouseButton Button)
 
 void WordList::ClickArea_MouseUp(int k, Qt::MouseButton Button)
 {
-    if (main.AllSetWord && WordEnglishLabel.exists(k))
+    if (main.AllSetWord && inUse(k))
         main.words().OpenWebDic(WordEnglishLabel(k).caption());
     main.Timer25(40).setEnabled(false);
     if (Button == Qt::LeftButton)
@@ -239,8 +239,8 @@ void WordList::tzb()
 
 void WordList::showReadIcon(int row, bool pressed)
 {
-    RowLabel *icon = WordReadImage.at(row);
-    if (!icon || row < 1)
+    RowLabel *icon = inUse(row) ? WordReadImage.at(row) : nullptr;
+    if (!icon)
         return;
     const QPixmap picture(ProgramFolder::path(pressed ? u"\\Bitmap\\Read_1.gif" : u"\\Bitmap\\Read_0.gif"));
     if (!picture.isNull())
@@ -323,7 +323,7 @@ void WordList::DelKeyWord()
     Words &words = main.words();
     QString word;
     if (main.mode() == StudyMode::FullText) {
-        if (!WordEnglishLabel.exists(words.WordRowIndex) || words.WordRowIndex < 1)
+        if (!inUse(words.WordRowIndex))
             return;
         word = WordEnglishLabel(words.WordRowIndex).caption();
     } else {

@@ -92,7 +92,7 @@ void WordList::WordSenTip()
     m_tipChinese->adjustSize();
 
     const int row = main.words().WordRowIndex;
-    const int headword = WordEnglishLabel.exists(row) && row >= 1 ? WordEnglishLabel(row).width() : 0;
+    const int headword = inUse(row) ? WordEnglishLabel(row).width() : 0;
     const int available = p.AllWordMainPicture->width() - headword - px(330);
 
     for (int k = 1; k <= SenTipLabel.UBound(); ++k) {

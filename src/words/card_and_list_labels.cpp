@@ -32,6 +32,6 @@ QLabel *Words::WordChineseLabel(int i)
 
 int Words::WordEnglishLabelCount()
 {
-    // The template, label 0, counts as one.
-    return wordList().WordEnglishLabel.UBound() + 1;
+    // The template, label 0, counts as one; rows of a longer list before are not in use.
+    return wordList().WordListCount + 1;
 }

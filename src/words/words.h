@@ -285,7 +285,8 @@ public:
     // while the card has not been made.
     QString WordCardLabel1(int index) const;
     // The word list's rows WordEnglishLabel(i), WordPronLabel(i), WordChineseLabel(i)
-    // (nullptr for a row that does not exist) and how many WordEnglishLabel labels there are.
+    // (nullptr for a row that does not exist) and how many WordEnglishLabel labels the list
+    // uses, the template included.
     QLabel *WordEnglishLabel(int i);
     QLabel *WordPronLabel(int i);
     QLabel *WordChineseLabel(int i);
