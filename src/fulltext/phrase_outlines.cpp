@@ -12,7 +12,11 @@ namespace {
 
 void outline(RowLabel &label, bool on)
 {
-    label.setFrameShape(on ? QFrame::Box : QFrame::NoFrame);
+    // Setting a frame re-measures and repaints the label even when nothing changes.
+    const QFrame::Shape shape = on ? QFrame::Box : QFrame::NoFrame;
+    if (label.frameShape() == shape && label.frameShadow() == QFrame::Plain && label.lineWidth() == 1)
+        return;
+    label.setFrameShape(shape);
     label.setFrameShadow(QFrame::Plain);
     label.setLineWidth(1);
 }

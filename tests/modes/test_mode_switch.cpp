@@ -1,9 +1,12 @@
 // The study-mode switch and the mode tabs in the main window over a copied demo program
 // folder: a click on each tab shows that mode's panel alone, records the tab, stops what
 // plays and clears the held-key flags; the dictation tab leads to the chosen variant;
-// video play falls back to the full text for a lesson without video; the chosen mode is
-// written with the settings and comes back at the next start.
+// video play falls back to the full text for a lesson without video; a mode reached after
+// the sentence changed in another shows that sentence and nothing of the one before; the
+// chosen mode is written with the settings and comes back at the next start.
 #include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
 #include "data/settings_fields.h"
 #include "data/settings_file.h"
 #include "exercises/exercises.h"
@@ -14,6 +17,7 @@
 #include "platform/image_button.h"
 #include "platform/vb_timer.h"
 #include "playback/playback.h"
+#include "playback/repeat_loop.h"
 #include "video/video.h"
 #include "words/words.h"
 
@@ -23,7 +27,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <QTextEdit>
 
 #include <vector>
 
@@ -170,6 +178,124 @@ TEST_F(ModeSwitchTest, VideoTabShowsOnlyForAVideoLesson)
         EXPECT_EQ(tabs.Image1->width(), tabs.IconImage20->x() + (row.video ? tabs.IconImage20->width() : 0));
         if (!row.video) {
             EXPECT_EQ(tabs.IconImage16->x(), tab(1).x()) << "the marker follows the fallback";
+        }
+    }
+}
+
+namespace {
+
+// What a panel shows on screen: the texts of its labels, boxes and text areas that are shown
+// inside it.
+QStringList shownTexts(const QWidget &panel)
+{
+    QStringList texts;
+    for (const QWidget *w : panel.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&panel))
+            continue;
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            text = label->text();
+        else if (const auto *box = qobject_cast<const QLineEdit *>(w))
+            text = box->text();
+        else if (const auto *area = qobject_cast<const QTextEdit *>(w))
+            text = area->toPlainText();
+        if (!text.trimmed().isEmpty())
+            texts << text.trimmed();
+    }
+    return texts;
+}
+
+// The words of an English field or of a panel's texts, in lower case, without marks and
+// punctuation (a sentence's first word shows capitalised).
+QSet<QString> wordsOf(const QString &english)
+{
+    QSet<QString> words;
+    for (const QString &word : english.split(QRegularExpression(QStringLiteral("[^A-Za-z']+")), Qt::SkipEmptyParts))
+        words.insert(word.toLower());
+    return words;
+}
+QSet<QString> wordsOf(const QStringList &texts)
+{
+    QSet<QString> words;
+    for (const QString &text : texts)
+        if (!text.contains(u' '))
+            words.unite(wordsOf(text));
+    return words;
+}
+
+} // namespace
+
+TEST_F(ModeSwitchTest, AModeReachedAfterTheSentenceChangedShowsThatSentenceAlone)
+{
+    const auto english = [this](int n) {
+        return RecordFields::field(m().BasicLabel.record(n), SentenceRecord::English);
+    };
+    const auto chinese = [this](int n) {
+        return RecordFields::field(m().BasicLabel.record(n), SentenceRecord::Chinese).trimmed();
+    };
+    ASSERT_GE(m().SenCountLabel, 3);
+    // Words only the first sentence has: the sign of a panel left as it was.
+    QSet<QString> stale = wordsOf(english(1));
+    stale.subtract(wordsOf(english(3)));
+    ASSERT_FALSE(stale.isEmpty());
+    ASSERT_NE(chinese(1), chinese(3));
+
+    // What the panel shows of the lesson: every sentence, the current one, or (the picture
+    // page of a book that has none) no sentence text.
+    enum class Shows { Lesson, Sentence, Page };
+    const struct {
+        const char *what;
+        int tab;
+        const char *writeMode; // the chosen dictation variant
+        Shows shows;
+        bool rowOfWords; // every word of the sentence shows in the panel's row
+    } rows[] = {
+        {"full text", 1, "2", Shows::Lesson, false},
+        {"text recall", 3, "2", Shows::Lesson, false},
+        {"word-order dictation", 4, "2", Shows::Sentence, true},
+        {"word browse", 6, "2", Shows::Sentence, false},
+        {"write what you hear", 4, "1", Shows::Sentence, false},
+        {"listening recall", 8, "2", Shows::Sentence, true},
+        {"sentence fill-in", 9, "2", Shows::Sentence, false},
+        {"ordering", 10, "2", Shows::Sentence, true},
+        {"free spelling", 4, "5", Shows::Sentence, true},
+        {"point reading", 13, "2", Shows::Page, false},
+        {"sentence study", 2, "2", Shows::Sentence, true},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        m().exercises().WriteMode = QString::fromUtf8(r.writeMode);
+        // Sentence 1 in another mode (sentence study, or the full text before it), then two
+        // steps on there, as the next-sentence button takes them.
+        click(r.tab == 2 ? 1 : 2);
+        m().setSentence(1);
+        m().lesson().ShowCurrentSentence();
+        m().playback().loop().SenNextCommand_Click();
+        m().playback().loop().SenNextCommand_Click();
+        m().playback().VoicePause();
+        ASSERT_EQ(m().f, 3);
+
+        click(r.tab);
+        QCoreApplication::processEvents();
+        const QWidget *panel = p().modePanel(m().mode());
+        ASSERT_TRUE(panel && panel->isVisible());
+        const QStringList texts = shownTexts(*panel);
+        const QString all = texts.join(u'\n');
+        if (r.shows == Shows::Lesson) {
+            EXPECT_TRUE(all.contains(chinese(1)) && all.contains(chinese(3))) << all.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(all.contains(chinese(1))) << "the Chinese of sentence 1 still shows:\n" << all.toStdString();
+        const QSet<QString> shownWords = wordsOf(texts);
+        for (const QString &word : stale)
+            EXPECT_FALSE(shownWords.contains(word)) << "a word of sentence 1 still shows: " << word.toStdString();
+        if (r.shows == Shows::Page)
+            continue;
+        // Sentence 3 shows, its Chinese line and, where the panel has a word row, the row.
+        EXPECT_TRUE(all.contains(chinese(3))) << all.toStdString();
+        if (r.rowOfWords) {
+            for (const QString &word : wordsOf(english(3)))
+                EXPECT_TRUE(shownWords.contains(word)) << "missing from the row: " << word.toStdString() << "\n" << all.toStdString();
         }
     }
 }
