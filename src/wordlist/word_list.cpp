@@ -459,7 +459,7 @@ void WordList::SetWordTop()
         if (!english || !listShown || text.LessonImageCount < 1)
             return textEnd;
         const QLabel *picture = text.LessonImage.at(text.LessonImageCount);
-        return picture && picture->isVisible() ? std::max(textEnd, bottomOf(*picture)) : textEnd;
+        return picture && !picture->isHidden() ? std::max(textEnd, bottomOf(*picture)) : textEnd;
     };
     int end = 0;
     if (text.om <= 1) {
