@@ -4,8 +4,9 @@
 //     bench_sentence_orders [program folder] [sentences]   (default: $QUORLEN_HOME, 300)
 //
 // Timed per order, each as one turn of the event loop with its repaint and as the step
-// alone: re-laying the rendered lesson in the order (LessonShowOrder, with the difficulty
-// rows for orders 5 and 6), and the whole re-render of the lesson in it.
+// alone: re-laying the rendered lesson in the order (LessonShowOrder, which lays it out in
+// lesson order first, with the difficulty rows for orders 5 and 6; for lesson order the
+// layout alone), and the whole re-render of the lesson in it (what the order menu runs).
 #include "bench_figures.h"
 #include "app/form1.h"
 #include "fulltext/fulltext.h"
@@ -61,7 +62,10 @@ int main(int argc, char **argv)
         std::vector<double> apply, render, applyAlone, renderAlone;
         for (int round = 0; round < Rounds; ++round) {
             timed(window, [&] {
-                text.layoutLesson();
+                // A sorted order re-lays the lesson from lesson order itself; lesson order
+                // is that layout alone.
+                if (om == SentenceOrder::LessonOrder)
+                    text.layoutLesson();
                 if (om >= SentenceOrder::ByDifficulty)
                     text.ListOrder();
                 text.om = om;
