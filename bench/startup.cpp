@@ -9,7 +9,8 @@
 // figures: the time to the first show and its resident memory. The program also goes on
 // until the lesson sound plays (the media library is loaded after the first show) and
 // gives that time, and its memory then, with the lesson open and playing. Printed: medians
-// and worst cases of both, the ratio of the medians and the program's memory.
+// and worst cases of both, the ratios of the medians (from process start, from main, and of
+// the lesson sound to the baseline's window) and the program's memory.
 #include "bench_figures.h"
 #include "process_clock.h"
 #include "app/form1.h"
@@ -200,8 +201,12 @@ int main(int argc, char **argv)
                 qPrintable(folder), qPrintable(env.value(QStringLiteral("QUORLEN_MEDIA_OUTPUT"))));
     printSeries("the program, demo lesson open:", program);
     printSeries("baseline (Qt Widgets, libmpv and GStreamer started, one label shown):", least);
-    const double baseMedian = BenchFigures::median(least.process);
-    std::printf("ratio of the medians from process start: %.2f\n",
-                baseMedian > 0 ? BenchFigures::median(program.process) / baseMedian : 0.0);
+    using BenchFigures::median;
+    const auto ratio = [](double of, double to) { return to > 0 ? of / to : 0.0; };
+    std::printf("ratio of the medians from process start: %.2f\n", ratio(median(program.process), median(least.process)));
+    std::printf("ratio of the medians from main: %.2f\n", ratio(median(program.sinceMain), median(least.sinceMain)));
+    if (!program.sound.empty())
+        std::printf("the lesson sound against the baseline's window (medians from process start): %.2f\n",
+                    ratio(median(program.sound), median(least.process)));
     return 0;
 }
