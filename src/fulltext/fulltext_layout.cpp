@@ -102,10 +102,11 @@ void FullText::flowPrologue(bool chinese)
     panels.AllWordMoveImage->move(panels.AllWordMoveImage->x(), panels.px(255));
     RowLabel &anchor = r.AllWordTextLabel(0);
     anchor.move(panels.px(ShowIndexMode() == 0 ? 510 : 570) - anchor.width(), panels.px(FirstTop));
-    // The flow with the Chinese lines hides those it does not show at its end.
     if (chinese)
         ChineseLineWidth = std::max(0, panels.MainPicture->width() - r.EnglishTextLabel(0).x() - panels.px(60));
-    else
+    // Without the Chinese every line goes; the flow with it hides, at its end, the lines
+    // it did not show.
+    if (!chinese)
         for (int n = 1; n <= m_main.AllSenCount; ++n)
             r.AllChineseLabel(n).hide();
 
@@ -197,7 +198,8 @@ void FullText::ShowEnglishChinese()
             label.hide();
         beforeEnds = terminator;
     }
-    // The Chinese lines stay shown from the layout before where this one shows them too.
+    // The lines this layout did not reach go; those it reached stayed shown from the layout
+    // before instead of being hidden and shown again.
     for (int m = chineseShown + 1; m <= m_main.AllSenCount; ++m)
         r.AllChineseLabel(m).hide();
     stackRows();

@@ -5,11 +5,11 @@
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
-#include "video/video.h"
 #include "library/book_tree_view.h"
 #include "library/favourites.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
+#include "video/video.h"
 #include "words/words.h"
 
 #include <QAction>
