@@ -25,42 +25,45 @@ void keepLastOfEach(std::vector<QWidget *> &widgets)
     widgets = std::move(kept);
 }
 
+enum class End { Top, Bottom };
+
+// Whether raising (lowering) each widget in turn would move nothing: they stand at that
+// end of their parent's children already, in that order (the last one lowest at the
+// bottom). True for none.
+bool standInOrder(const std::vector<QWidget *> &widgets, End end)
+{
+    if (widgets.empty())
+        return true;
+    const QWidget *parent = widgets.front()->parentWidget();
+    if (!parent)
+        return false;
+    const QObjectList &children = parent->children();
+    const qsizetype n = children.size();
+    const qsizetype m = qsizetype(widgets.size());
+    if (m > n)
+        return false;
+    for (qsizetype i = 0; i < m; ++i) {
+        const QObject *child = end == End::Top ? children.at(n - m + i) : children.at(m - 1 - i);
+        if (child != widgets[size_t(i)])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void StackingOrder::raiseInOrder(std::vector<QWidget *> widgets)
 {
-    if (widgets.empty())
-        return;
     keepLastOfEach(widgets);
-    // The widgets stand at the top in this order already: nothing moves.
-    if (const QWidget *parent = widgets.front()->parentWidget()) {
-        const QObjectList &children = parent->children();
-        const qsizetype n = children.size();
-        const qsizetype m = qsizetype(widgets.size());
-        bool inPlace = m <= n;
-        for (qsizetype i = 0; i < m && inPlace; ++i)
-            inPlace = children.at(n - m + i) == widgets[size_t(i)];
-        if (inPlace)
-            return;
-    }
-    for (QWidget *widget : widgets)
-        widget->raise();
+    if (!standInOrder(widgets, End::Top))
+        for (QWidget *widget : widgets)
+            widget->raise();
 }
 
 void StackingOrder::lowerInOrder(std::vector<QWidget *> widgets)
 {
-    if (widgets.empty())
-        return;
     keepLastOfEach(widgets);
-    if (const QWidget *parent = widgets.front()->parentWidget()) {
-        const QObjectList &children = parent->children();
-        const qsizetype m = qsizetype(widgets.size());
-        bool inPlace = m <= children.size();
-        for (qsizetype i = 0; i < m && inPlace; ++i)
-            inPlace = children.at(i) == widgets[size_t(m - 1 - i)];
-        if (inPlace)
-            return;
-    }
-    for (QWidget *widget : widgets)
-        widget->lower();
+    if (!standInOrder(widgets, End::Bottom))
+        for (QWidget *widget : widgets)
+            widget->lower();
 }

@@ -242,7 +242,6 @@ bool WordList::makeRow(int n)
             made = true;
         }
     }
-    wireRow(n);
     return made;
 }
 

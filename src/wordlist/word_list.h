@@ -120,7 +120,9 @@ private:
     void makeTemplates();
     // The template's look, caption and place on a row element, hidden.
     static void fromTemplate(RowLabel &label, const RowLabel &model);
-    bool makeRow(int n); // true when it made new elements
+    // Row n at its templates, made where no list made it before; true when it made new
+    // elements. The caller wires it once its captions are set.
+    bool makeRow(int n);
     void wireRow(int n);
     void hideRowsFrom(int first);
     void layColumns();
