@@ -97,6 +97,9 @@ public:
     // ShowTip shows sentence 1 of a lesson carrying the title mark as a centred bold title;
     // NoTip undoes that and sets the left anchor of the first line.
     void ShapeSet(int i);
+    // Shows or hides the new-word mark of label i. A mark is made, under its label, when it
+    // is first shown: most words never show one.
+    void showWordShape(int i, bool shown);
     // Places the underline AllWordLine(i) under label i and its word mark (ShapeSet). A
     // terminator label carries no text, so its line stays empty where the sentence's
     // underline shows it.

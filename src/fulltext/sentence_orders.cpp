@@ -213,8 +213,8 @@ void FullText::relayFullTextInOrder()
             label.move(label.x(), label.y() - d);
             RowLine &line = r.AllWordLine(k);
             line.setLine(line.X1, line.X2, line.Y1 - d, line.Y1 - d);
-            RowLabel &shape = r.WordShape(k);
-            shape.move(shape.x(), shape.y() - d);
+            if (RowLabel *shape = r.WordShape.at(k))
+                shape->move(shape->x(), shape->y() - d);
         }
         for (RowLabel *control : {&r.AllChineseLabel(s), &voice, &r.NoteImage(s)})
             control->move(control->x(), control->y() - d);

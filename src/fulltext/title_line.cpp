@@ -31,9 +31,25 @@ void setBold(RowLabel &label, bool bold)
 void FullText::ShapeSet(int i)
 {
     LessonRows &r = m_main.lesson().opener().rows();
+    // Only a word that shows its new-word mark has one.
+    RowLabel *shape = r.WordShape.at(i);
+    if (!shape)
+        return;
     const RowLabel &label = r.AllWordTextLabel(i);
-    RowLabel &shape = r.WordShape(i);
-    shape.setGeometry(label.x(), label.y() + label.height(), label.width(), shape.height());
+    shape->setGeometry(label.x(), label.y() + label.height(), label.width(), shape->height());
+}
+
+void FullText::showWordShape(int i, bool shown)
+{
+    LessonRows &r = m_main.lesson().opener().rows();
+    if (!shown) {
+        if (RowLabel *shape = r.WordShape.at(i))
+            shape->hide();
+        return;
+    }
+    r.WordShape(i);
+    ShapeSet(i);
+    r.WordShape(i).show();
 }
 
 void FullText::placeWordLine(int i)

@@ -539,10 +539,10 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
     LessonRows &r = rows();
     const bool pictureBook = isPictureBook();
     // The outlines and underlines are raised above the labels once the whole lesson is
-    // made (raiseUnderlines, finalTouches).
+    // made (raiseUnderlines, finalTouches). A new-word mark is made only for a word that
+    // shows one.
     const auto make = [&](int n) {
         r.AllWordTextLabel(n);
-        r.WordShape(n);
         r.AllWordLine(n);
         // Every word label of a picture book has its region and underline, also where
         // a lesson of another book made the label.
@@ -564,16 +564,8 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
             pictureRegion(k, segment);
         if (SentenceSegments::isWordToken(segment)) {
             if (segment.contains(NewWordMark)) {
-                if (highlight) {
-                    r.WordShape(k).hide();
-                    label.setForeColor(wordColor());
-                } else if (plain) {
-                    r.WordShape(k).hide();
-                    label.setForeColor(NearBlack);
-                } else {
-                    r.WordShape(k).show();
-                    label.setForeColor(NearBlack);
-                }
+                main.fulltext().showWordShape(k, !highlight && !plain);
+                label.setForeColor(highlight ? wordColor() : NearBlack);
             }
             label.setCaption(SentenceSegments::surface(segment));
         }
@@ -1060,7 +1052,8 @@ void LessonOpener::finalTouches()
 {
     LessonRows &r = rows();
     for (int i = 1; i < LessonRows::elements(r.AllWordTextLabel); ++i)
-        m_fullTextStack.push_back(&r.WordShape(i));
+        if (RowLabel *shape = r.WordShape.at(i))
+            m_fullTextStack.push_back(shape);
     raiseFullTextStack();
     const bool article = main.fulltext().isArticleBook();
     main.form2().KeySenMode(0).setEnabled(!(article && main.fulltext().AllChineseCheck == u"0"));

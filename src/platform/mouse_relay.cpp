@@ -21,6 +21,19 @@ void MouseRelay::watch(QWidget *widget, int index, bool track)
 
 bool MouseRelay::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every event of every watched widget passes here (each show, move and paint of
+    // thousands of row labels): the others go before the widget is looked up.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Enter:
+    case QEvent::Leave:
+        break;
+    default:
+        return false;
+    }
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget)
         return false;

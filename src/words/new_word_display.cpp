@@ -3,6 +3,7 @@
 #include "modes/form2.h"
 
 #include "app/form1.h"
+#include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
@@ -57,8 +58,7 @@ void colourNewWords(Form1 &main, const QColor &colour, bool shapes, bool keepPic
         if (!label)
             continue;
         const bool newWord = label->foreColor() != plain;
-        if (RowLabel *shape = rows.WordShape.at(i))
-            shape->setVisible(newWord && shapes);
+        main.fulltext().showWordShape(i, newWord && shapes);
         if (newWord)
             label->setForeColor(colour);
     }

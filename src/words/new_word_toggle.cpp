@@ -2,6 +2,7 @@
 // or clears its new-word mark in the lesson, its full-text twin SetAllKeyWord, and the
 // word menu's command for the same.
 #include "app/form1.h"
+#include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
@@ -104,10 +105,8 @@ void Words::setNewWordMark(bool mark, int slot, int token, int label)
     if (label > 0) {
         LessonRows &rows = m_main.lesson().opener().rows();
         rows.AllWordTextLabel(label).setForeColor(mark ? wordColor : rows.AllWordTextLabel(0).foreColor());
-        if (markers)
-            rows.WordShape(label).setVisible(mark);
-        else if (!mark)
-            rows.WordShape(label).hide();
+        if (markers || !mark)
+            m_main.fulltext().showWordShape(label, markers && mark);
     }
 
     m_main.SaveData();

@@ -255,6 +255,93 @@ TEST_F(LessonOpenerTest, PoolsGrowForALongerLessonAndAreReusedByAShorterOne)
     EXPECT_GE(panels.CurrentWordSenLabel.UBound(), 30);
 }
 
+// The labels an opening builds, counted under the full text and the sentence list, in the
+// full text where both show every sentence: none for a lesson the pools already hold, and
+// for a longer one only what it shows. Of the new word labels only the sentences' ends stay
+// hidden, a new-word mark is built only where a word shows one, and every other hidden
+// label built is a part of a new sentence's row (its note, key, voice or speaker icon).
+TEST_F(LessonOpenerTest, AnOpeningBuildsLabelsOnlyForWhatItShows)
+{
+    m().setMode(StudyMode::FullText);
+    m().lesson().panels().showMode(StudyMode::FullText);
+    for (int item : {3, 4, 5}) // new words outlined
+        m().form2().nlf(item).setChecked(item == 3);
+    StudyPanels &panels = m().lesson().panels();
+    const auto labels = [&panels] {
+        QList<QLabel *> all = panels.AllWordMainPicture->findChildren<QLabel *>();
+        all += panels.MainPicture->findChildren<QLabel *>();
+        return QSet<QLabel *>(all.begin(), all.end());
+    };
+    const auto builtSince = [&labels](const QSet<QLabel *> &before) { return labels() - before; };
+
+    // The start-up's demo lesson filled the pools; the long lesson outgrows it in sentences
+    // and words, and marks the first word of its last two sentences new.
+    const int sentences = m().AllSenCount;
+    const int words = opener().AllWordCount;
+    const int perSentence = words / std::max(1, sentences) + 2;
+    QStringList shortLesson, longLesson;
+    for (int i = 1; i <= 3; ++i)
+        shortLesson << record(english({"Short", "one", QString::number(i)}), u8("短句"));
+    const int longCount = sentences + 4;
+    for (int i = 1; i <= longCount; ++i) {
+        QStringList tokens;
+        for (int j = 0; j < perSentence; ++j)
+            tokens << QStringLiteral("w%1x%2").arg(i).arg(j);
+        QString english = LessonBuilders::english(tokens);
+        if (i > longCount - 2) // the first token's third field takes the mark
+            english.replace(english.indexOf(QStringLiteral("$$$$$^")), 6, u8("$◆$$$$^"));
+        longLesson << record(english, u8("长句"));
+    }
+    writeLesson(Book, 1, shortLesson);
+    writeLesson(Book, 2, longLesson);
+
+    QSet<QLabel *> before = labels();
+    open(Book, 1);
+    EXPECT_TRUE(builtSince(before).isEmpty()) << "a shorter lesson";
+    before = labels();
+    open(Book, 1);
+    EXPECT_TRUE(builtSince(before).isEmpty()) << "the same lesson again";
+
+    const int poolWords = rows().AllWordTextLabel.UBound();
+    before = labels();
+    open(Book, 2);
+    ASSERT_EQ(m().AllSenCount, longCount);
+    ASSERT_GT(opener().AllWordCount, poolWords);
+    const QSet<QLabel *> built = builtSince(before);
+    int hiddenWords = 0, otherHidden = 0;
+    QSet<QLabel *> newSentenceParts;
+    for (int i = sentences + 1; i <= longCount; ++i)
+        for (ControlArray<RowLabel> *pool : {&rows().NoteImage, &rows().KeyImage, &rows().AllVoiceImage,
+                                             &rows().SenNumLabel, &rows().CharLabel, &rows().FlashImage})
+            if (RowLabel *part = pool->at(i))
+                newSentenceParts.insert(part);
+    int ends = 0;
+    for (int k = poolWords + 1; k <= opener().AllWordCount; ++k)
+        if (rows().AllWordTextLabel(k).caption().startsWith(u'#'))
+            ++ends;
+    QList<QLabel *> shapes;
+    for (QLabel *label : built) {
+        const QString name = label->objectName();
+        if (name.startsWith(QLatin1String("WordShape(")))
+            shapes << label;
+        else if (!label->isHidden())
+            continue;
+        else if (name.startsWith(QLatin1String("AllWordTextLabel(")))
+            ++hiddenWords;
+        else if (!newSentenceParts.contains(label))
+            ++otherHidden;
+    }
+    EXPECT_EQ(hiddenWords, ends) << "hidden word labels built: only the sentences' ends";
+    ASSERT_EQ(shapes.size(), 2) << "new-word marks built: one per marked word";
+    for (const QLabel *shape : shapes)
+        EXPECT_FALSE(shape->isHidden());
+    EXPECT_EQ(otherHidden, 0) << "hidden labels built outside the new sentences' rows";
+
+    before = labels();
+    open(Book, 2);
+    EXPECT_TRUE(builtSince(before).isEmpty()) << "the long lesson again";
+}
+
 // The full text's stacking after each opening is the one its steps raise: each sentence's
 // word labels in order (its closing label stays where it stands), its note and key icons
 // above them and under the next sentence's, then the layer with the underlines under the new-word markers, at the content's size.
