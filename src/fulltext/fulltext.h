@@ -16,6 +16,7 @@
 class Form1;
 class FullTextMouse;
 class QTextEdit;
+class RowLine;
 class ScrollBars;
 class TextRecallMouse;
 struct ArticleBooks;
@@ -104,6 +105,9 @@ public:
     // terminator label carries no text, so its line stays empty where the sentence's
     // underline shows it.
     void placeWordLine(int i);
+    // Shows or hides the underline of label i. An underline is made, under its label and
+    // beneath the word marks, when it is first shown: only the current sentence shows its.
+    void showWordLine(int i, bool shown);
     void ShowTip();
     void NoTip();
     int LessonImageCount = 0; // last lesson picture element of the article layout
@@ -227,6 +231,8 @@ public:
 
 private:
     void flowFullText(bool chinese);
+    // Sets the underline `line` of label i to the label's foot.
+    void underline(RowLine &line, int i);
     // Orders: List4 names sentences 1 to AllSenCount once each.
     bool orderListUsable() const;
     void relayFullTextInOrder();

@@ -201,8 +201,8 @@ void FullText::ShowTextMode()
             for (int j = t + 1; j <= end; ++j) {
                 RowLabel &label = r.AllWordTextLabel(j);
                 label.move(label.x() - shift, label.y());
-                RowLine &line = r.AllWordLine(j);
-                line.setLine(line.X1 - shift, line.X2 - shift, line.Y1, line.Y2);
+                if (RowLine *line = r.AllWordLine.at(j))
+                    line->setLine(line->X1 - shift, line->X2 - shift, line->Y1, line->Y2);
                 ShapeSet(j);
                 if (label.caption().contains(u'#'))
                     break;

@@ -213,9 +213,9 @@ void FullTextMouse::walkSentence(int from, int &b, int &e)
     const HeldWordPlace place = sentenceWalk(from, count, caption);
     b = place.b;
     e = place.e;
-    for (int k = 1; k <= count; ++k)
-        r.AllWordLine(k).setVisible(k >= std::max(1, place.b) && k <= place.e);
     FullText &text = main.fulltext();
+    for (int k = 1; k <= count; ++k)
+        text.showWordLine(k, k >= std::max(1, place.b) && k <= place.e);
     text.UnderlineFrom = std::max(1, place.b);
     text.UnderlineTo = place.e;
     main.setSentence(std::clamp(place.f, 1, std::max(1, main.AllSenCount)));

@@ -211,8 +211,8 @@ void FullText::relayFullTextInOrder()
         for (int k = from; k <= to; ++k) {
             RowLabel &label = r.AllWordTextLabel(k);
             label.move(label.x(), label.y() - d);
-            RowLine &line = r.AllWordLine(k);
-            line.setLine(line.X1, line.X2, line.Y1 - d, line.Y1 - d);
+            if (RowLine *line = r.AllWordLine.at(k))
+                line->setLine(line->X1, line->X2, line->Y1 - d, line->Y1 - d);
             if (RowLabel *shape = r.WordShape.at(k))
                 shape->move(shape->x(), shape->y() - d);
         }

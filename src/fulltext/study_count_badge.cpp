@@ -134,7 +134,7 @@ void FullText::SetSenOrder()
     LessonRows &r = opener.rows();
     const int count = opener.AllWordCount;
     for (int k = 1; k <= count; ++k)
-        r.AllWordLine(k).hide();
+        showWordLine(k, false);
     int n = 0;
     for (int j = 1; j <= count; ++j) {
         if (r.AllWordTextLabel(j).caption().startsWith(u'#'))
@@ -142,7 +142,7 @@ void FullText::SetSenOrder()
         if (n != m_main.f)
             continue;
         for (int k = j - 1; k >= 1; --k) {
-            r.AllWordLine(k).show();
+            showWordLine(k, true);
             if (r.AllWordTextLabel(k).caption().startsWith(u'#'))
                 break;
         }

@@ -55,11 +55,34 @@ void FullText::showWordShape(int i, bool shown)
 void FullText::placeWordLine(int i)
 {
     LessonRows &r = m_main.lesson().opener().rows();
-    const RowLabel &label = r.AllWordTextLabel(i);
+    if (RowLine *line = r.AllWordLine.at(i))
+        underline(*line, i);
+    ShapeSet(i);
+}
+
+void FullText::underline(RowLine &line, int i)
+{
+    const RowLabel &label = m_main.lesson().opener().rows().AllWordTextLabel(i);
     const int foot = label.y() + label.height() + m_main.lesson().panels().px(15);
     const bool terminator = label.caption().startsWith(u'#');
-    r.AllWordLine(i).setLine(label.x(), terminator ? label.x() : label.x() + label.width(), foot, foot);
-    ShapeSet(i);
+    line.setLine(label.x(), terminator ? label.x() : label.x() + label.width(), foot, foot);
+}
+
+void FullText::showWordLine(int i, bool shown)
+{
+    LessonRows &r = m_main.lesson().opener().rows();
+    RowLine *line = r.AllWordLine.at(i);
+    if (!shown) {
+        if (line)
+            line->hide();
+        return;
+    }
+    if (!line) {
+        line = &r.AllWordLine(i);
+        line->lower(); // the marks stand above the underlines
+        underline(*line, i);
+    }
+    line->show();
 }
 
 namespace {

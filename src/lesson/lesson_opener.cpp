@@ -539,11 +539,10 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
     LessonRows &r = rows();
     const bool pictureBook = isPictureBook();
     // The outlines and underlines are raised above the labels once the whole lesson is
-    // made (raiseUnderlines, finalTouches). A new-word mark is made only for a word that
-    // shows one.
+    // made (raiseUnderlines, finalTouches). Both are made only for a word that shows one
+    // (FullText::showWordShape, showWordLine).
     const auto make = [&](int n) {
         r.AllWordTextLabel(n);
-        r.AllWordLine(n);
         // Every word label of a picture book has its region and underline, also where
         // a lesson of another book made the label.
         if (pictureBook) {
@@ -928,7 +927,7 @@ void LessonOpener::picturePage()
         main.fulltext().UnderlineFrom = 1;
         for (int j = e - 1; j >= 1; --j) {
             main.fulltext().UnderlineFrom = j;
-            r.AllWordLine(j).show();
+            main.fulltext().showWordLine(j, true);
             if (picture && !r.PictureClickLabel(j).isHidden())
                 r.PictureClickLine(j).show();
             if (r.AllWordTextLabel(j).caption().startsWith(u'#'))
@@ -961,7 +960,8 @@ void LessonOpener::raiseUnderlines()
     // raised at the end of the opening).
     LessonRows &r = rows();
     for (int k = 1; k <= AllWordCount; ++k)
-        m_fullTextStack.push_back(&r.AllWordLine(k));
+        if (RowLine *line = r.AllWordLine.at(k))
+            m_fullTextStack.push_back(line);
 }
 
 void LessonOpener::raiseFullTextStack()

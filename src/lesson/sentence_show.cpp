@@ -485,8 +485,7 @@ void SentenceShow::fullTextUnderline()
             continue;
         int i = k - 1;
         for (; i >= 1; --i) {
-            if (RowLine *line = rows.AllWordLine.at(i))
-                line->show();
+            main.fulltext().showWordLine(i, true);
             if (pictureBook)
                 if (const RowLabel *region = rows.PictureClickLabel.at(i); region && !region->isHidden())
                     if (RowLine *line = rows.PictureClickLine.at(i))

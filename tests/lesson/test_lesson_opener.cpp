@@ -348,9 +348,15 @@ TEST_F(LessonOpenerTest, AnOpeningBuildsLabelsOnlyForWhatItShows)
 TEST_F(LessonOpenerTest, FullTextRowsStandUnderTheirUnderlinesAndMarkersInEveryOpening)
 {
     QStringList longer, shorter;
-    for (int i = 1; i <= 6; ++i)
-        longer << record(english({"Row", "number", QString::number(i)}), u8("句子") + QString::number(i));
+    for (int i = 1; i <= 6; ++i) {
+        // "number" is a new word, outlined.
+        QString row = english({"Row", "number", QString::number(i)});
+        row.replace(QStringLiteral("$number$$$$$^"), u8("$number$◆$$$$^"));
+        longer << record(row, u8("句子") + QString::number(i));
+    }
     shorter << longer.mid(0, 2);
+    for (int item : {3, 4, 5})
+        m().form2().nlf(item).setChecked(item == 3);
     writeLesson(Book, 1, longer);
     writeLesson(Book, 2, shorter);
 
@@ -385,14 +391,25 @@ TEST_F(LessonOpenerTest, FullTextRowsStandUnderTheirUnderlinesAndMarkersInEveryO
             }
             ++k;
         }
-        for (int j = 1; j <= words; ++j) {
-            EXPECT_EQ(r.AllWordLine(j).parentWidget(), &overlay) << j;
-            EXPECT_EQ(r.WordShape(j).parentWidget(), &overlay) << j;
-            if (j > 1) {
-                EXPECT_LT(z(r.AllWordLine(j - 1)), z(r.AllWordLine(j))) << j;
+        // The underlines and new-word marks made so far (a word gets them when it first
+        // shows them): the underlines under every mark.
+        qsizetype highestLine = -1;
+        int lines = 0;
+        for (int j = 1; j <= words; ++j)
+            if (const RowLine *line = r.AllWordLine.at(j)) {
+                EXPECT_EQ(line->parentWidget(), &overlay) << j;
+                highestLine = std::max(highestLine, z(*line));
+                ++lines;
             }
-            EXPECT_LT(z(r.AllWordLine(words)), z(r.WordShape(j))) << j;
-        }
+        EXPECT_GT(lines, 0) << "the current sentence is underlined";
+        int shapes = 0;
+        for (int j = 1; j <= words; ++j)
+            if (const RowLabel *shape = r.WordShape.at(j)) {
+                EXPECT_EQ(shape->parentWidget(), &overlay) << j;
+                EXPECT_LT(highestLine, z(*shape)) << j;
+                shapes += !shape->isHidden();
+            }
+        EXPECT_EQ(shapes, m().AllSenCount) << "one outlined word in each sentence";
     };
     open(Book, 1);
     check("a longer lesson");
@@ -402,6 +419,9 @@ TEST_F(LessonOpenerTest, FullTextRowsStandUnderTheirUnderlinesAndMarkersInEveryO
     check("a shorter lesson");
     open(Book, 1);
     check("the longer one again");
+    m().setSentence(3);
+    m().lesson().ShowCurrentSentence();
+    check("another sentence underlined");
 
     m().show();
     m().lesson().panels().showMode(StudyMode::FullText);
