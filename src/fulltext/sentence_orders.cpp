@@ -18,6 +18,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -92,6 +93,12 @@ void FullText::LessonShowOrder()
     // the automatic advances then count the sentences instead of waiting for a list.
     if (om < SentenceOrder::LessonOrder || om > SentenceOrder::ByDifficultyReversed)
         om = SentenceOrder::LessonOrder;
+    // The views are re-laid out of sight and drawn once when they show again.
+    std::optional<RepaintOnce::OutOfSight> fullText, sentenceList;
+    if (om > 1) {
+        fullText.emplace(panels.AllWordMainPicture);
+        sentenceList.emplace(panels.MainPicture);
+    }
 
     // 1. The wait notice over the sentence panel while the views are re-laid, from
     //    lesson order (a re-render that kept the views, as of a missing lesson file, may
@@ -157,7 +164,10 @@ void FullText::LessonShowOrder()
         words.SetWordTop();
         SetKeyImage();
         SetVScroll();
-        // The rows shown in their new places are drawn with one repaint of the window.
+        // The views show again, their rows in their new places drawn with one repaint of
+        // the window.
+        fullText.reset();
+        sentenceList.reset();
         RepaintOnce::collapsePendingUpdates();
     }
 }

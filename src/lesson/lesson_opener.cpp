@@ -29,6 +29,7 @@
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
+#include "platform/repaint_once.h"
 #include "platform/stacking_order.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
@@ -41,12 +42,10 @@
 #include "words/words.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QPointer>
 #include <QSet>
 #include <QTextEdit>
 
@@ -89,31 +88,6 @@ QMessageBox *notice(Form1 &main, const QString &text)
 {
     return NoticeBox::open(&main, text);
 }
-
-// Keeps a view's content hidden while a lesson opening rebuilds it, when it is on screen:
-// hiding, moving and showing each of its thousands of labels in sight repaints and
-// announces every one, out of sight none. A content holding the focus (a box being typed
-// in) is left as it is, so the focus stays where it is.
-class OutOfSight
-{
-public:
-    explicit OutOfSight(QWidget *content)
-        : m_content(content && content->isVisible() && !content->isAncestorOf(QApplication::focusWidget()) ? content : nullptr)
-    {
-        if (m_content)
-            m_content->hide();
-    }
-    ~OutOfSight()
-    {
-        if (m_content)
-            m_content->show();
-    }
-    OutOfSight(const OutOfSight &) = delete;
-    OutOfSight &operator=(const OutOfSight &) = delete;
-
-private:
-    QPointer<QWidget> m_content;
-};
 
 } // namespace
 
@@ -166,8 +140,8 @@ QLabel &LessonOpener::IconImage(int index)
 
 void LessonOpener::msx()
 {
-    const OutOfSight fullText(main.lesson().panels().AllWordMainPicture);
-    const OutOfSight sentenceList(main.lesson().panels().MainPicture);
+    const RepaintOnce::OutOfSight fullText(main.lesson().panels().AllWordMainPicture);
+    const RepaintOnce::OutOfSight sentenceList(main.lesson().panels().MainPicture);
     entrySteps();
     if (!missingLesson()) {
         readLesson();

@@ -6,6 +6,19 @@
 #include <QEvent>
 #include <QWidget>
 
+RepaintOnce::OutOfSight::OutOfSight(QWidget *content)
+    : m_content(content && content->isVisible() && !content->isAncestorOf(QApplication::focusWidget()) ? content : nullptr)
+{
+    if (m_content)
+        m_content->hide();
+}
+
+RepaintOnce::OutOfSight::~OutOfSight()
+{
+    if (m_content)
+        m_content->show();
+}
+
 void RepaintOnce::collapsePendingUpdates()
 {
     QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);

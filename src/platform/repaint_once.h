@@ -2,6 +2,9 @@
 // repaint of each window instead.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 namespace RepaintOnce {
 
 // Drops the pending "repaint later" requests that showing a widget leaves for the next turn
@@ -11,5 +14,22 @@ namespace RepaintOnce {
 // lesson's thousands of word labels were shown, that is quadratic in the labels. One whole
 // repaint draws the same.
 void collapsePendingUpdates();
+
+// Keeps a view's content hidden while a step rebuilds or re-lays it, when it is on screen:
+// moving, hiding and showing each of its thousands of labels in sight repaints each on its
+// own, measured against every sibling above it, and announces each; out of sight none, and
+// the content is drawn once when it shows again. A content holding the focus (a box being
+// typed in) is left as it is, so the focus stays where it is.
+class OutOfSight
+{
+public:
+    explicit OutOfSight(QWidget *content);
+    ~OutOfSight();
+    OutOfSight(const OutOfSight &) = delete;
+    OutOfSight &operator=(const OutOfSight &) = delete;
+
+private:
+    QPointer<QWidget> m_content;
+};
 
 } // namespace RepaintOnce
