@@ -164,8 +164,10 @@ void FullText::LessonShowOrder()
         words.SetWordTop();
         SetKeyImage();
         SetVScroll();
-        // The views show again, their rows in their new places drawn with one repaint of
-        // the window.
+    }
+    // The views show again, their rows in their new places drawn with one repaint of the
+    // window (also when a list that could not be walked left the lesson in lesson order).
+    if (fullText) {
         fullText.reset();
         sentenceList.reset();
         RepaintOnce::collapsePendingUpdates();

@@ -26,6 +26,24 @@ void setBold(RowLabel &label, bool bold)
         label.adjustSize();
 }
 
+// Shows or hides element i of a word's pool; an element shown for the first time is made
+// then, and `made` places it. Hiding one never made makes nothing.
+template <typename Element, typename Made>
+void showMadeOnFirstShow(ControlArray<Element> &pool, int i, bool shown, Made made)
+{
+    Element *element = pool.at(i);
+    if (!shown) {
+        if (element)
+            element->hide();
+        return;
+    }
+    if (!element) {
+        element = &pool(i);
+        made(*element);
+    }
+    element->show();
+}
+
 } // namespace
 
 void FullText::ShapeSet(int i)
@@ -41,15 +59,7 @@ void FullText::ShapeSet(int i)
 
 void FullText::showWordShape(int i, bool shown)
 {
-    LessonRows &r = m_main.lesson().opener().rows();
-    if (!shown) {
-        if (RowLabel *shape = r.WordShape.at(i))
-            shape->hide();
-        return;
-    }
-    r.WordShape(i);
-    ShapeSet(i);
-    r.WordShape(i).show();
+    showMadeOnFirstShow(m_main.lesson().opener().rows().WordShape, i, shown, [this, i](RowLabel &) { ShapeSet(i); });
 }
 
 void FullText::placeWordLine(int i)
@@ -70,19 +80,10 @@ void FullText::underline(RowLine &line, int i)
 
 void FullText::showWordLine(int i, bool shown)
 {
-    LessonRows &r = m_main.lesson().opener().rows();
-    RowLine *line = r.AllWordLine.at(i);
-    if (!shown) {
-        if (line)
-            line->hide();
-        return;
-    }
-    if (!line) {
-        line = &r.AllWordLine(i);
-        line->lower(); // the marks stand above the underlines
-        underline(*line, i);
-    }
-    line->show();
+    showMadeOnFirstShow(m_main.lesson().opener().rows().AllWordLine, i, shown, [this, i](RowLine &line) {
+        line.lower(); // the marks stand above the underlines
+        underline(line, i);
+    });
 }
 
 namespace {
