@@ -61,8 +61,29 @@ bool writeAtomic(const QString &path, const std::function<bool(QIODevice &)> &wr
     return true;
 }
 
+namespace {
+
+// Whether the file at `path` holds exactly `bytes`.
+bool holds(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray held = file.readAll();
+    return file.error() == QFileDevice::NoError && held == bytes;
+}
+
+} // namespace
+
 bool writeAtomic(const QString &path, const QByteArray &bytes, QString *error)
 {
+    // The lesson and its study list are saved at every sentence shown, most often as they
+    // stand: a file that holds these bytes already is left alone, which spares the synced
+    // write and rename.
+    if (holds(path, bytes)) {
+        ReadCache::keepFile(path, bytes);
+        return true;
+    }
     const bool written = writeAtomic(path, [&bytes](QIODevice &dev) { return dev.write(bytes) == bytes.size(); }, error);
     // The file holds these bytes now: within an opening it need not be read back.
     if (written)

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -105,6 +106,37 @@ TEST_F(FileIoTest, NoRoomLeftKeepsTheOldFileAndReportsTheFailure)
     const QByteArray next(8 * 1024, 'x');
     ASSERT_TRUE(FileIo::writeAtomic(path, next));
     EXPECT_EQ(FileIo::readWhole(path), next);
+}
+
+// The inode of the file at `path`: an atomic write renames a new file over the old one.
+ino_t inodeOf(const QString &path)
+{
+    struct stat info{};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(FileIoTest, BytesTheFileHoldsAlreadyLeaveItAsItIs)
+{
+    const QString path = file("1.dat");
+    const QByteArray text = "^Hello^ ^world^|你好，世界|||";
+    ASSERT_TRUE(FileIo::writeAtomic(path, text));
+    const ino_t before = inodeOf(path);
+    ASSERT_NE(before, ino_t(0));
+
+    EXPECT_TRUE(FileIo::writeAtomic(path, text));
+    EXPECT_EQ(inodeOf(path), before) << "the same bytes are not written again";
+
+    // Other bytes of the same length, and a longer text, are written.
+    QByteArray other = text;
+    other[1] = 'J';
+    for (const QByteArray &next : {other, other + "x"}) {
+        SCOPED_TRACE(next.constData());
+        const ino_t old = inodeOf(path);
+        EXPECT_TRUE(FileIo::writeAtomic(path, next));
+        EXPECT_NE(inodeOf(path), old);
+        EXPECT_EQ(FileIo::readWhole(path), next);
+    }
+    EXPECT_EQ(entries(), QStringList{"1.dat"});
 }
 
 TEST_F(FileIoTest, WriteIntoMissingFolderFailsWithAnError)
