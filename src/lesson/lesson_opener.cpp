@@ -471,19 +471,17 @@ void LessonOpener::sentenceRow(int i, const QString &record, int &k)
         WriteTotal += NumberText::valInt(score);
     }
 
-    english.setAutoSize(true);
     english.setOpaque(false);
 
     RowLabel &character = r.CharLabel(i);
     character.setCaption(speaker.isEmpty() ? QString() : speaker + QLatin1Char(':'));
     CharLabelMaxWidth = std::max<double>(CharLabelMaxWidth, character.width());
 
-    english.setCaption(QString());
     QPalette boxPalette = box.palette();
     boxPalette.setColor(QPalette::Base, fullTextBackColor());
     box.setPalette(boxPalette);
 
-    english.setCaption(SentenceSegments::englishLine(englishField));
+    english.setSizedCaption(SentenceSegments::englishLine(englishField));
     english.show();
     box.show();
     box.setText(english.caption());
@@ -531,16 +529,14 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
         ++k;
         make(k);
         RowLabel &label = r.AllWordTextLabel(k);
-        label.setAutoSize(true);
-        label.setCaption(segment);
+        // A word shows its surface form; a label that showed it before is left as it is.
+        const bool word = SentenceSegments::isWordToken(segment);
+        label.setSizedCaption(word ? SentenceSegments::surface(segment) : segment);
         if (pictureBook)
             pictureRegion(k, segment);
-        if (SentenceSegments::isWordToken(segment)) {
-            if (segment.contains(NewWordMark)) {
-                main.fulltext().showWordShape(k, !highlight && !plain);
-                label.setForeColor(highlight ? wordColor() : NearBlack);
-            }
-            label.setCaption(SentenceSegments::surface(segment));
+        if (word && segment.contains(NewWordMark)) {
+            main.fulltext().showWordShape(k, !highlight && !plain);
+            label.setForeColor(highlight ? wordColor() : NearBlack);
         }
         m_fullTextStack.push_back(&label);
     }

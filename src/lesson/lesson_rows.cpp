@@ -21,6 +21,13 @@ void RowLabel::setCaption(const QString &text)
         sizeToCaption();
 }
 
+void RowLabel::setSizedCaption(const QString &text)
+{
+    m_autoSize = true;
+    setText(text);
+    sizeToCaption();
+}
+
 void RowLabel::setAutoSize(bool on)
 {
     m_autoSize = on;

@@ -26,6 +26,9 @@ public:
     QString caption() const { return text(); }
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
+    // AutoSize on and the caption set, measured once (setAutoSize then setCaption measures
+    // the caption before too).
+    void setSizedCaption(const QString &text);
     bool opaque() const { return autoFillBackground(); }
     void setOpaque(bool on) { setAutoFillBackground(on); }
     QColor backColor() const;
