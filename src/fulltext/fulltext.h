@@ -205,8 +205,11 @@ public:
     // Applies the order om to the views of the rendered lesson (laid out in lesson order):
     // fills List4 for orders 2 to 4, re-lays both sentence views row by row, numbers the
     // rows and makes the first row current. An order whose list does not name every
-    // sentence once falls back to lesson order for this lesson.
-    void LessonShowOrder();
+    // sentence once falls back to lesson order for this lesson. A sorted order starts from
+    // the lesson order's layout: made here, unless the caller has just made it (the lesson
+    // opening and the window's re-layout lay the text out before they apply the order).
+    enum class LessonLayout { LayOutFirst, JustLaidOut };
+    void LessonShowOrder(LessonLayout layout = LessonLayout::LayOutFirst);
     int ChineseLineWidth = 0; // widest Chinese line of the full text before it wraps, pixels
 
     // --- Sentence orders and the key-sentence view -------------------------------------

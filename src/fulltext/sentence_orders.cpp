@@ -84,7 +84,7 @@ bool FullText::orderListUsable() const
     return true;
 }
 
-void FullText::LessonShowOrder()
+void FullText::LessonShowOrder(LessonLayout layout)
 {
     StudyPanels &panels = m_main.lesson().panels();
     LessonRows &r = m_main.lesson().opener().rows();
@@ -104,7 +104,8 @@ void FullText::LessonShowOrder()
     //    lesson order (a re-render that kept the views, as of a missing lesson file, may
     //    have left them in an order already).
     if (om > 1) {
-        layoutLesson();
+        if (layout == LessonLayout::LayOutFirst)
+            layoutLesson();
         QLabel &wait = m_main.Label1(398);
         if (wait.parentWidget() != &notice) {
             wait.setParent(&notice);

@@ -1008,7 +1008,8 @@ void LessonOpener::orderRestore()
         text.ListOrder();
     if (const std::optional<int> om = SentenceOrder::orderOfCode(order))
         text.om = *om;
-    text.LessonShowOrder();
+    // The window's layout of this opening (windowSetUp) has laid the text out in lesson order.
+    text.LessonShowOrder(windowLaidOut() ? FullText::LessonLayout::JustLaidOut : FullText::LessonLayout::LayOutFirst);
     bool numeric = false;
     const double index = order.trimmed().toDouble(&numeric);
     if (numeric) {

@@ -180,8 +180,9 @@ void WindowChrome::tnk()
     relayout();
     FullText &text = m_main.fulltext();
     if (text.om > 1) {
-        // A sorted order: the rows are sorted again and the sentence shown and played anew.
-        text.LessonShowOrder();
+        // A sorted order: the rows, just laid out in lesson order, are sorted again and the
+        // sentence shown and played anew.
+        text.LessonShowOrder(FullText::LessonLayout::JustLaidOut);
         m_main.setSentence(sentence);
         m_main.lesson().ShowCurrentSentence();
         m_main.playback().SenPlaySound();

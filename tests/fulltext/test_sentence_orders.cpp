@@ -141,6 +141,25 @@ protected:
         }
     }
 
+    // Where every full-text word label and every sentence row stands and whether it shows,
+    // and where both views' contents are scrolled to.
+    QList<QRect> placed()
+    {
+        QList<QRect> out;
+        const auto add = [&out](const QWidget &w) { out.append(w.isHidden() ? QRect() : w.geometry()); };
+        for (int k = 1; k <= m().lesson().opener().AllWordCount; ++k)
+            add(rows().AllWordTextLabel(k));
+        for (int s = 1; s <= m().AllSenCount; ++s)
+            for (const QWidget *w : {static_cast<const QWidget *>(&rows().EnglishTextLabel(s)),
+                                     static_cast<const QWidget *>(&rows().ChineseTextLabel(s)),
+                                     static_cast<const QWidget *>(&rows().AllChineseLabel(s)),
+                                     static_cast<const QWidget *>(&rows().SenNumLabel(s))})
+                add(*w);
+        add(*m().lesson().panels().AllWordMainPicture);
+        add(*m().lesson().panels().MainPicture);
+        return out;
+    }
+
     ImageButton *button(const char *name) { return &m().lesson().panels().button(QString::fromLatin1(name)); }
     QString counter() { return m().Label1(9).text(); }
 };
@@ -267,6 +286,29 @@ TEST_F(SentenceOrderTest, OrderMenuChangesAndStoresTheOrder)
     for (int s = 2; s <= 5; ++s)
         EXPECT_GT(firstWord(s).y(), firstWord(s - 1).y()) << s;
     EXPECT_EQ(main.lesson().SenEnglishTextLabel()->text(), LessonView::englishText(main.BasicLabel.record(1)));
+    main.playback().VoicePause();
+}
+
+// An opening in a sorted order starts from the lesson-order layout the opening has just
+// made: the text is laid out once, and everything stands where the order puts it when it is
+// applied to a fresh lesson-order layout.
+TEST_F(SentenceOrderTest, AnOpeningInAStoredOrderLaysTheTextOutOnceWhereTheOrderPutsIt)
+{
+    storeSetting(SettingsField::TM57, QStringLiteral("4"));
+    Form1 &main = start();
+    FullText &text = main.fulltext();
+    ASSERT_EQ(list4(), LongestFirst);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const int layouts = text.LayoutRuns;
+        main.LoadData();
+        EXPECT_EQ(text.LayoutRuns, layouts + 1);
+        expectLaidOutIn(LongestFirst);
+        const QList<QRect> opened = placed();
+        text.LessonShowOrder(FullText::LessonLayout::LayOutFirst);
+        EXPECT_EQ(placed(), opened);
+        EXPECT_EQ(list4(), LongestFirst);
+    }
     main.playback().VoicePause();
 }
 
