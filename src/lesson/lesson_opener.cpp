@@ -403,11 +403,15 @@ void LessonOpener::resetRows()
         sizeOf(r.ChinesePointLabel.at(i), r.ChinesePointLabel(0));
     }
 
+    // The window's layout of the opening shows or hides each word label the lesson uses
+    // (windowSetUp): those are left as they are until then, and buildRows hides the rest.
+    const bool laidOut = windowLaidOut();
     const RowLabel &model = r.AllWordTextLabel(0);
     const int words = r.AllWordTextLabel.UBound();
     for (int j = 1; j <= words; ++j) {
         if (RowLabel *label = r.AllWordTextLabel.at(j)) {
-            label->hide();
+            if (!laidOut)
+                label->hide();
             label->setForeColor(model.foreColor());
             QFont font = label->font();
             font.setPointSizeF(model.font().pointSizeF());
@@ -432,6 +436,10 @@ void LessonOpener::buildRows()
     for (int i = 1; i <= count; ++i)
         sentenceRow(i, main.BasicLabel.record(i), k);
     AllWordCount = k;
+    if (windowLaidOut())
+        for (int j = k + 1; j <= rows().AllWordTextLabel.UBound(); ++j)
+            if (RowLabel *unused = rows().AllWordTextLabel.at(j))
+                unused->hide();
     m_fullTextChildren = main.lesson().panels().AllWordMainPicture->children().size();
     m_rowsInStack = m_fullTextStack.size();
 
