@@ -1,6 +1,8 @@
 // The sentence orders' keys and the sorting of the order list.
 #include "fulltext/sentence_order_keys.h"
 
+#include "words/level_lookup.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -119,11 +121,8 @@ int sentenceOfRow(QStringView row)
 int DifficultyRows::gradePoints(const QString &headword) const
 {
     static constexpr int Points[] = {1, 2, 3, 3, 4, 4, 4};
-    const QString entry = u'$' + headword + u'$';
-    for (std::size_t i = 0; i < gradeLists.size(); ++i)
-        if (gradeLists[i].contains(entry, Qt::CaseInsensitive))
-            return Points[i];
-    return 1; // "[其他]"
+    const int grade = grades.grade(headword);
+    return grade >= 1 ? Points[grade - 1] : 1; // 1: "[其他]"
 }
 
 QStringList DifficultyRows::rows(const QString &lessonText, const QStringList &records, bool hardestFirst) const

@@ -10,6 +10,10 @@
 #include <array>
 #include <optional>
 
+namespace WordLevels {
+class FoldedLists;
+}
+
 namespace SentenceOrder {
 
 // om: 1 lesson order, 2 alphabetical, 3 by length, 4 by length longest first, 5 by
@@ -53,8 +57,10 @@ int sentenceOfRow(QStringView row);
 // 100 and, hardest first, turned into 100 minus it.
 struct DifficultyRows
 {
-    // The exam grade lists, each a text of "$<word>$" entries.
-    std::array<QString, 7> gradeLists;
+    // The exam grade lists (each a text of "$<word>$" entries), folded once for look-up:
+    // a long lesson has hundreds of headwords, and a scan of the lists' text for each took
+    // most of the order's making.
+    const WordLevels::FoldedLists &grades;
 
     // The points of a headword's grade.
     int gradePoints(const QString &headword) const;

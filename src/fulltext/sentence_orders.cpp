@@ -10,7 +10,6 @@
 #include "lesson/study_panels.h"
 #include "platform/repaint_once.h"
 #include "playback/playback.h"
-#include "words/form4.h"
 #include "words/words.h"
 
 #include <QLabel>
@@ -43,8 +42,7 @@ void FullText::ListOrder()
 {
     if (const std::optional<int> order = SentenceOrder::orderOfCode(m_main.Slots.TM(Slot::SentenceOrder)))
         om = *order;
-    SentenceOrder::DifficultyRows keys;
-    keys.gradeLists = m_main.form4().lists.WordSort;
+    const SentenceOrder::DifficultyRows keys{m_main.words().foldedLevels()};
     List4 = keys.rows(m_main.lesson().LessonData, m_main.BasicLabel.records(),
                       om == SentenceOrder::ByDifficultyReversed);
 }

@@ -9,7 +9,7 @@
 #include "notes/notes.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
-#include "words/form4.h"
+#include "words/words.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -164,8 +164,7 @@ void Form20::Timer2_Timer()
 void Form20::Timer3_Timer()
 {
     // The rows of the full text's difficulty order, hardest first: "<key>:<text>*<n>".
-    SentenceOrder::DifficultyRows difficulty;
-    difficulty.gradeLists = main.form4().lists.WordSort;
+    const SentenceOrder::DifficultyRows difficulty{main.words().foldedLevels()};
     const QStringList rows = difficulty.rows(main.lesson().LessonData, main.BasicLabel.records(), true);
     QList<int> sentences;
     QStringList texts;

@@ -3,6 +3,9 @@
 // ties and odd records.
 #include "fulltext/sentence_order_keys.h"
 
+#include "data/word_lists.h"
+#include "words/level_lookup.h"
+
 #include "lesson_builders.h"
 
 #include <gtest/gtest.h>
@@ -138,11 +141,19 @@ QString lessonText(const QStringList &records)
     return u'*' + records.join(u'*') + u'*';
 }
 
+// The seven exam grade lists, folded as the program folds them.
+WordLevels::FoldedLists gradeLists(const std::array<QString, 7> &texts)
+{
+    WordLists lists;
+    lists.WordSort = texts;
+    return WordLevels::FoldedLists(lists);
+}
+
 TEST(SentenceOrderKeys, DifficultyRows)
 {
-    DifficultyRows keys;
-    keys.gradeLists = {u8("$good$$Apple$"), u8("$middle$"), u8("$night$$apple$"), u8("$six$"), u8("$ielts$"),
-                       u8("$toefl$"), u8("$gre$")};
+    const WordLevels::FoldedLists grades = gradeLists({u8("$good$$Apple$"), u8("$middle$"), u8("$night$$apple$"),
+                                                       u8("$six$"), u8("$ielts$"), u8("$toefl$"), u8("$gre$")});
+    const DifficultyRows keys{grades};
 
     const struct {
         const char *name;
@@ -191,8 +202,8 @@ TEST(SentenceOrderKeys, DifficultyRows)
     EXPECT_EQ(sentences(rows), (QList<int>{1, 10, 11, 12, 2, 3, 4, 5, 6, 7, 8, 9}));
 
     // The example of a sentence scoring 7: "Good" of grade 3 and "night" of grade 5.
-    DifficultyRows example;
-    example.gradeLists = {QString(), QString(), u8("$good$"), QString(), u8("$night$")};
+    const WordLevels::FoldedLists exampleGrades = gradeLists({QString(), QString(), u8("$good$"), QString(), u8("$night$")});
+    const DifficultyRows example{exampleGrades};
     QStringList lesson(11, record({token(u8("x"), u8("x"))}));
     lesson.append(record({token(u8("Good"), u8("good")), token(u8("night"), u8("night"))}));
     EXPECT_TRUE(example.rows(lessonText(lesson), lesson, false).contains(u8("007:Good night.*12")));
@@ -201,7 +212,8 @@ TEST(SentenceOrderKeys, DifficultyRows)
 
 TEST(SentenceOrderKeys, DifficultyOfOddRecords)
 {
-    DifficultyRows keys;
+    const WordLevels::FoldedLists none;
+    const DifficultyRows keys{none};
     // A record without "^" (a damaged or empty English field) and an empty record score 0
     // and keep their sentence numbers.
     const QStringList records = {u8("no tokens#中文#1#2#"), QString(), record({token(u8("Hi"), u8("hi"))})};
