@@ -403,15 +403,11 @@ void LessonOpener::resetRows()
         sizeOf(r.ChinesePointLabel.at(i), r.ChinesePointLabel(0));
     }
 
-    // The window's layout of the opening shows or hides each word label the lesson uses
-    // (windowSetUp): those are left as they are until then, and buildRows hides the rest.
-    const bool laidOut = windowLaidOut();
+    // The word labels' visibility is buildRows' to set.
     const RowLabel &model = r.AllWordTextLabel(0);
     const int words = r.AllWordTextLabel.UBound();
     for (int j = 1; j <= words; ++j) {
         if (RowLabel *label = r.AllWordTextLabel.at(j)) {
-            if (!laidOut)
-                label->hide();
             label->setForeColor(model.foreColor());
             QFont font = label->font();
             font.setPointSizeF(model.font().pointSizeF());
@@ -436,10 +432,12 @@ void LessonOpener::buildRows()
     for (int i = 1; i <= count; ++i)
         sentenceRow(i, main.BasicLabel.record(i), k);
     AllWordCount = k;
-    if (windowLaidOut())
-        for (int j = k + 1; j <= rows().AllWordTextLabel.UBound(); ++j)
-            if (RowLabel *unused = rows().AllWordTextLabel.at(j))
-                unused->hide();
+    // The window's layout of the opening (windowSetUp) shows or hides each word label the
+    // lesson uses, so those are left as they stand; the others are hidden, and all of them
+    // where no layout follows (the mini window).
+    for (int j = windowLaidOut() ? k + 1 : 1; j <= rows().AllWordTextLabel.UBound(); ++j)
+        if (RowLabel *label = rows().AllWordTextLabel.at(j))
+            label->hide();
     m_fullTextChildren = main.lesson().panels().AllWordMainPicture->children().size();
     m_rowsInStack = m_fullTextStack.size();
 

@@ -6,6 +6,7 @@
 #include "platform/text_codec.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace FileIo {
@@ -63,14 +64,18 @@ bool writeAtomic(const QString &path, const std::function<bool(QIODevice &)> &wr
 
 namespace {
 
-// Whether the file at `path` holds exactly `bytes`.
+// Whether the file at `path` holds exactly `bytes`: what the opening read or wrote of it,
+// else the file itself when its size matches (read as every read is, so an opening reads
+// it once).
 bool holds(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+    if (const std::optional<QByteArray> kept = ReadCache::file(path))
+        return *kept == bytes;
+    if (QFileInfo(path).size() != bytes.size())
         return false;
-    const QByteArray held = file.readAll();
-    return file.error() == QFileDevice::NoError && held == bytes;
+    bool read = false;
+    const QByteArray held = readWhole(path, &read);
+    return read && held == bytes;
 }
 
 } // namespace
@@ -80,10 +85,8 @@ bool writeAtomic(const QString &path, const QByteArray &bytes, QString *error)
     // The lesson and its study list are saved at every sentence shown, most often as they
     // stand: a file that holds these bytes already is left alone, which spares the synced
     // write and rename.
-    if (holds(path, bytes)) {
-        ReadCache::keepFile(path, bytes);
+    if (holds(path, bytes))
         return true;
-    }
     const bool written = writeAtomic(path, [&bytes](QIODevice &dev) { return dev.write(bytes) == bytes.size(); }, error);
     // The file holds these bytes now: within an opening it need not be read back.
     if (written)

@@ -1,5 +1,6 @@
 // Whole-file read and atomic write on real files in a temporary folder.
 #include "platform/file_io.h"
+#include "platform/read_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,17 @@ TEST_F(FileIoTest, BytesTheFileHoldsAlreadyLeaveItAsItIs)
 
     EXPECT_TRUE(FileIo::writeAtomic(path, text));
     EXPECT_EQ(inodeOf(path), before) << "the same bytes are not written again";
+    {
+        // Within an opening the comparison reads the file once, as the opening's own reads
+        // do, and not at all after the opening read it.
+        const ReadCache::Opening opening;
+        const ReadCache::Tally tally;
+        EXPECT_TRUE(FileIo::writeAtomic(path, text));
+        EXPECT_EQ(FileIo::readWhole(path), text);
+        EXPECT_TRUE(FileIo::writeAtomic(path, text));
+        EXPECT_EQ(tally.reads(path), 1);
+        EXPECT_EQ(inodeOf(path), before);
+    }
 
     // Other bytes of the same length, and a longer text, are written.
     QByteArray other = text;
