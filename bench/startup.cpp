@@ -7,16 +7,19 @@
 // start is a first start of the day on the same data, then the baseline program
 // (bench_startup_baseline: the same stack with one label); each child prints its own
 // figures: the time to the first show and its resident memory. The program also goes on
-// until the lesson sound plays (the media library is loaded after the first show) and
+// until the lesson sound plays (the media library is loaded while the window is made) and
 // gives that time, and its memory then, with the lesson open and playing. Printed: medians
 // and worst cases of both, the ratios of the medians (from process start, from main, and of
-// the lesson sound to the baseline's window) and the program's memory.
+// the lesson sound to the baseline's window) and the program's memory. Last, how long a
+// thread start waits at most while the media library loads, as the program loads it (its
+// dependencies one by one) and in one piece, each in a fresh child.
 #include "bench_figures.h"
 #include "process_clock.h"
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/media_engine.h"
+#include "platform/mpv_library.h"
 #include "playback/playback.h"
 
 #include <QApplication>
@@ -28,9 +31,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <mpv/client.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 #include <ctime>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <vector>
 
@@ -71,6 +79,57 @@ int measure(int argc, char **argv)
     std::printf("%.1f %.1f %d %.1f %.1f %.1f\n", process, main, shown ? 1 : 0, ProcessClock::statusMegabytes("VmRSS"),
                 ProcessClock::statusMegabytes("VmHWM"), sound);
     return 0;
+}
+
+// While the media library loads, another thread starts and joins threads one after another
+// (the GUI thread starts threads during the start-up); prints the longest of those starts
+// and the load's time, both in ms. `whole`: one dlopen of the library, as it was loaded
+// before; otherwise as the program loads it.
+int loaderWait(bool whole)
+{
+    std::atomic<bool> done{false};
+    double longest = 0;
+    std::thread starter([&] {
+        while (!done.load()) {
+            QElapsedTimer start;
+            start.start();
+            std::thread([] {}).join();
+            longest = std::max(longest, start.nsecsElapsed() / 1e6);
+            usleep(100);
+        }
+    });
+    QElapsedTimer load;
+    load.start();
+    if (whole) {
+        const QByteArray soname = "libmpv.so." + QByteArray::number(MPV_CLIENT_API_VERSION >> 16);
+        if (!dlopen(soname.constData(), RTLD_LAZY | RTLD_LOCAL))
+            return 1;
+    } else {
+        MpvLibrary::preload();
+        if (!MpvLibrary::api())
+            return 1;
+    }
+    const double loadMs = load.nsecsElapsed() / 1e6;
+    done = true;
+    starter.join();
+    std::printf("%.2f %.1f\n", longest, loadMs);
+    return 0;
+}
+
+// Runs `loaderWait` in a child; false when it failed.
+bool runLoaderWait(bool whole, std::vector<double> *longest, std::vector<double> *load)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--loader-wait"), whole ? QStringLiteral("whole") : QStringLiteral("piecemeal")});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return false;
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    if (figures.size() != 2)
+        return false;
+    longest->push_back(figures[0].toDouble());
+    load->push_back(figures[1].toDouble());
+    return true;
 }
 
 using BenchFigures::copyFolder;
@@ -153,6 +212,8 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--measure") == 0)
         return measure(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "--loader-wait") == 0)
+        return loaderWait(qstrcmp(argv[2], "whole") == 0);
 
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
@@ -208,5 +269,20 @@ int main(int argc, char **argv)
     if (!program.sound.empty())
         std::printf("the lesson sound against the baseline's window (medians from process start): %.2f\n",
                     ratio(median(program.sound), median(least.process)));
+
+    std::vector<double> waitParts, loadParts, waitWhole, loadWhole;
+    for (int round = 0; round < rounds; ++round) {
+        if (!runLoaderWait(false, &waitParts, &loadParts) || !runLoaderWait(true, &waitWhole, &loadWhole)) {
+            std::fprintf(stderr, "the loader-wait run failed\n");
+            return 1;
+        }
+    }
+    using BenchFigures::largest;
+    std::printf("a thread start while the media library loads, longest wait, %d runs each:\n", rounds);
+    std::printf("  as the program loads it:  median %6.2f ms, worst %6.2f ms (the load: median %6.1f ms)\n",
+                median(waitParts), largest(waitParts), median(loadParts));
+    std::printf("  in one piece:             median %6.2f ms, worst %6.2f ms (the load: median %6.1f ms)\n",
+                median(waitWhole), largest(waitWhole), median(loadWhole));
+    std::printf("ratio of the medians of the longest wait: %.3f\n", ratio(median(waitParts), median(waitWhole)));
     return 0;
 }

@@ -123,6 +123,7 @@ struct PreparedCore
         // the GUI thread, before the helper starts.
         std::setlocale(LC_NUMERIC, "C");
         core = std::async(std::launch::async, [options = options, serial = serial] {
+            MpvLibrary::preload();
             Core made = createCore(options);
             if (QCoreApplication *app = QCoreApplication::instance())
                 QMetaObject::invokeMethod(app, [serial] { MpvCoreHandOver::handOver(serial); }, Qt::QueuedConnection);

@@ -38,9 +38,8 @@ public:
     // thread, so that the next controller made with the same options takes it instead of
     // doing that work itself. One core is prepared at a time; a controller made with other
     // options makes its own, and a core no controller took is destroyed with the
-    // application. With Start::Later the helper starts at startPrepared(): while the
-    // library loads, the system loader is locked, and the GUI thread would wait for it
-    // whenever it starts a thread or loads a plugin.
+    // application. With Start::Later the helper starts at startPrepared(), so that a
+    // controller made before is sure to wait for the core.
     enum class Start { Now, Later };
     static void prepare(const Options &options, Start when = Start::Now);
     static void startPrepared();

@@ -1,11 +1,16 @@
 // MpvLibrary: libmpv, loaded when it is first needed rather than with the program.
 #include "platform/mpv_library.h"
 
+#include "platform/library_preload.h"
+
 #include <QByteArray>
 
 #include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -31,6 +36,9 @@ Loaded load()
     // The library of the client API major version the program was built against (a major
     // version changes the soname); the unversioned name of the development package after.
     const QByteArray versioned = "libmpv.so." + QByteArray::number(qulonglong(BuiltMajor));
+    // Its dependencies first, one by one, so that the loader's locks, which the GUI thread
+    // needs to start a thread or load a plugin, are held for one library at a time.
+    LibraryPreload::loadDependencies(versioned);
     void *handle = nullptr;
     for (const QByteArray &name : {versioned, QByteArray("libmpv.so")}) {
         handle = dlopen(name.constData(), RTLD_LAZY | RTLD_LOCAL);
@@ -79,6 +87,17 @@ const Loaded &loadedLibrary()
 } // namespace
 
 namespace MpvLibrary {
+
+void preload()
+{
+    std::thread loader([] {
+        // Nice is per thread on Linux: this one yields to every other, and a thread it
+        // started would inherit that, so it starts none and ends with the load.
+        setpriority(PRIO_PROCESS, pid_t(gettid()), 19);
+        loadedLibrary();
+    });
+    loader.join();
+}
 
 const Api *api(QString *error)
 {

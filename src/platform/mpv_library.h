@@ -34,4 +34,9 @@ struct Api
 // than the one built against, with the reason in Chinese in *error.
 const Api *api(QString *error = nullptr);
 
+// Loads the library, unless it is loaded, on a thread of its own at the lowest CPU
+// priority, and waits for it: a helper preparing a player while the window is made takes
+// no processor time the window could use.
+void preload();
+
 } // namespace MpvLibrary

@@ -21,7 +21,10 @@ void WordDictionaryText::setText(QString text)
 
 void WordDictionaryText::loadInBackground(const QString &path)
 {
+    if (m_loading.valid() && m_loadingPath == path)
+        return;
     settle();
+    m_loadingPath = path;
     m_text.clear();
     m_index.clear();
     m_indexed = false;

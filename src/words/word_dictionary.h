@@ -24,7 +24,8 @@ public:
     const QString &text() const;
     void setText(QString text);
     // The text of the file at `path` (read whole, its code page decoded as FileIo::readText
-    // does; empty when it cannot be read), with its index, made on a helper thread.
+    // does; empty when it cannot be read), with its index, made on a helper thread. A load
+    // of the same file still at work is kept: the start-up begins it early.
     void loadInBackground(const QString &path);
     bool isEmpty() const { return text().isEmpty(); }
 
@@ -80,4 +81,5 @@ private:
     mutable HeadwordIndex m_index;
     mutable bool m_indexed = false;
     mutable std::future<Loaded> m_loading;
+    QString m_loadingPath; // the file m_loading reads
 };
