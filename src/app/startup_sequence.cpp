@@ -2,7 +2,9 @@
 #include "app/form1.h"
 #include "app/startup_steps.h"
 #include "data/word_lists.h"
+#include "platform/after_first_paint.h"
 #include "platform/mpv_engine.h"
+#include "platform/mpv_library.h"
 #include "platform/read_cache.h"
 #include "words/words.h"
 
@@ -20,13 +22,16 @@ void Form1::Form_Load()
     // The start-up is one opening: each file is read and each folder listed once.
     const ReadCache::Opening opening;
     // The lesson player's core, with the media library, is made on a helper thread while
-    // the window is made; the player opened meanwhile keeps what it is asked to do and plays
-    // when the core arrives. Whatever takes the system loader's lock on this thread is done
-    // before: starting a thread (the dictionary's loading, which Form4 asks for later) and
-    // the first regular-expression match (its JIT stack is a thread-local with a destructor).
+    // the window is made, yielding to it until it has painted; the player opened meanwhile
+    // keeps what it is asked to do and plays when the core arrives. Whatever takes the
+    // system loader's lock on this thread is done before: starting a thread (the
+    // dictionary's loading, which Form4 asks for later) and the first regular-expression
+    // match (its JIT stack is a thread-local with a destructor).
     words().WordData.loadInBackground(WordLists::dictionaryPath());
     static_cast<void>(QRegularExpression(QStringLiteral("^a")).match(u"a"));
+    MpvLibrary::setYielding(true);
     MpvEngine::prepare(MediaOutputs::defaults());
+    AfterFirstPaint::run(*this, [] { MpvLibrary::setYielding(false); });
     Startup::loadResources(*this);               // 1 to 4: icon, dates, scale, study tallies
     Startup::setStartValues(*this);              // 5 to 12: start values, mlt, start size
     Startup::loadSettings(*this);                // 13: the settings file and its slots

@@ -9,12 +9,20 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
 namespace {
 
 constexpr unsigned long BuiltMajor = MPV_CLIENT_API_VERSION >> 16;
+
+// The library of the client API major version the program was built against (a major
+// version changes the soname).
+QByteArray versionedName()
+{
+    return "libmpv.so." + QByteArray::number(qulonglong(BuiltMajor));
+}
 
 struct Loaded
 {
@@ -33,9 +41,8 @@ bool resolve(void *handle, const char *name, F *target)
 Loaded load()
 {
     Loaded result;
-    // The library of the client API major version the program was built against (a major
-    // version changes the soname); the unversioned name of the development package after.
-    const QByteArray versioned = "libmpv.so." + QByteArray::number(qulonglong(BuiltMajor));
+    // The versioned library; the unversioned name of the development package after.
+    const QByteArray versioned = versionedName();
     // Its dependencies first, one by one, so that the loader's locks, which the GUI thread
     // needs to start a thread or load a plugin, are held for one library at a time.
     LibraryPreload::loadDependencies(versioned);
@@ -88,15 +95,62 @@ const Loaded &loadedLibrary()
 
 namespace MpvLibrary {
 
+namespace {
+
+// Whether a load yields to the rest of the program, and whether the part of it that does
+// has finished; guarded by yieldLock.
+std::mutex yieldLock;
+std::condition_variable yieldChanged;
+bool yieldingNow = false;
+
+// A nice value that gives way to the window's threads without starving: at 19 the
+// loader, holding the loader's lock, got next to no processor on a busy machine, and
+// every thread waiting for that lock (the window's too) waited with it.
+constexpr int YieldingNice = 5;
+
+} // namespace
+
+void setYielding(bool yielding)
+{
+    {
+        const std::lock_guard<std::mutex> guard(yieldLock);
+        yieldingNow = yielding;
+    }
+    yieldChanged.notify_all();
+}
+
 void preload()
 {
-    std::thread loader([] {
-        // Nice is per thread on Linux: this one yields to every other, and a thread it
-        // started would inherit that, so it starts none and ends with the load.
-        setpriority(PRIO_PROCESS, pid_t(gettid()), 19);
+    bool yielding = false;
+    {
+        const std::lock_guard<std::mutex> guard(yieldLock);
+        yielding = yieldingNow;
+    }
+    if (!yielding) {
         loadedLibrary();
+        return;
+    }
+    bool asideDone = false;
+    // Nice is per thread on Linux and cannot be raised again, and a thread started by this
+    // one would inherit it: the yielding part runs on a thread of its own that starts none.
+    std::thread aside([&asideDone] {
+        setpriority(PRIO_PROCESS, pid_t(gettid()), YieldingNice);
+        LibraryPreload::loadDependencies(versionedName());
+        {
+            const std::lock_guard<std::mutex> guard(yieldLock);
+            asideDone = true;
+        }
+        yieldChanged.notify_all();
     });
-    loader.join();
+    {
+        std::unique_lock<std::mutex> guard(yieldLock);
+        yieldChanged.wait(guard, [&asideDone] { return asideDone || !yieldingNow; });
+    }
+    // Yielding is over, or the part aside is done: what is left loads here, at this thread's
+    // own priority, beside the end of the part aside.
+    LibraryPreload::loadDependencies(versionedName());
+    aside.join();
+    loadedLibrary();
 }
 
 const Api *api(QString *error)

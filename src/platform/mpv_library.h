@@ -34,9 +34,14 @@ struct Api
 // than the one built against, with the reason in Chinese in *error.
 const Api *api(QString *error = nullptr);
 
-// Loads the library, unless it is loaded, on a thread of its own at the lowest CPU
-// priority, and waits for it: a helper preparing a player while the window is made takes
-// no processor time the window could use.
+// Loads the library unless it is loaded, for a helper preparing a player. While the
+// program yields (setYielding), the library's dependencies load on a thread of lower CPU
+// priority, so that the window being made keeps its processor; when yielding ends, this
+// thread loads what is left at its own priority.
 void preload();
+
+// Whether a load yields to the rest of the program: on while the window is being made,
+// off once it is shown.
+void setYielding(bool yielding);
 
 } // namespace MpvLibrary

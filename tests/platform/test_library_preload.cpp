@@ -1,5 +1,6 @@
 // A library's dependency list read from its file, and its dependencies loaded before it.
 #include "platform/library_preload.h"
+#include "platform/mpv_library.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <mpv/client.h>
 
 #include <dlfcn.h>
+#include <chrono>
+#include <thread>
 #include <link.h>
 
 namespace {
@@ -108,6 +111,33 @@ TEST(LibraryPreload, TheDependenciesAreLoadedAndTheLibraryLeftToItsCaller)
     EXPECT_TRUE(added.begin()->endsWith("/" + soname)) << added.begin()->constData();
     // Loaded already: nothing more to do.
     EXPECT_EQ(LibraryPreload::loadDependencies(soname), 0);
+}
+
+// A load made while the program yields finishes whether or not the yielding ends: a window
+// that never paints must not keep the player from its library. (Each case in a process of
+// its own, as the tests run: a library loads once a process.)
+void loadWhileYielding(bool yieldingEndsMidway)
+{
+    MpvLibrary::setYielding(true);
+    std::thread helper([] { MpvLibrary::preload(); });
+    if (yieldingEndsMidway) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        MpvLibrary::setYielding(false);
+    }
+    helper.join();
+    QString error;
+    EXPECT_NE(MpvLibrary::api(&error), nullptr) << error.toStdString();
+    MpvLibrary::setYielding(false);
+}
+
+TEST(LibraryPreload, AYieldingLoadFinishesWhenNoWindowEverPaints)
+{
+    loadWhileYielding(false);
+}
+
+TEST(LibraryPreload, AYieldingLoadFinishesWhenTheYieldingEndsMidway)
+{
+    loadWhileYielding(true);
 }
 
 } // namespace
