@@ -31,8 +31,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <mpv/client.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -101,8 +99,7 @@ int loaderWait(bool whole)
     QElapsedTimer load;
     load.start();
     if (whole) {
-        const QByteArray soname = "libmpv.so." + QByteArray::number(MPV_CLIENT_API_VERSION >> 16);
-        if (!dlopen(soname.constData(), RTLD_LAZY | RTLD_LOCAL))
+        if (!dlopen(MpvLibrary::soname().constData(), RTLD_LAZY | RTLD_LOCAL))
             return 1;
     } else {
         MpvLibrary::preload();

@@ -92,21 +92,16 @@ bool readFile(QFile &file, Needs *needs)
     const QByteArray table = readAt(file, tableOffset, tableSize);
     if (table.isEmpty())
         return false;
-    QByteArray runpath, rpath;
     for (const Dyn &entry : std::as_const(entries)) {
         if (entry.d_tag == DT_NULL)
             break;
         if (entry.d_tag == DT_NEEDED)
             needs->needed.append(stringAt(table, entry.d_un.d_val));
-        else if (entry.d_tag == DT_RUNPATH)
-            runpath = stringAt(table, entry.d_un.d_val);
-        else if (entry.d_tag == DT_RPATH)
-            rpath = stringAt(table, entry.d_un.d_val);
+        else if ((entry.d_tag == DT_RUNPATH || entry.d_tag == DT_RPATH)
+                 && !stringAt(table, entry.d_un.d_val).isEmpty())
+            needs->ownSearchPath = true;
     }
     needs->needed.removeAll(QByteArray());
-    for (const QByteArray &folder : (runpath.isEmpty() ? rpath : runpath).split(':'))
-        if (!folder.isEmpty())
-            needs->searchPath.append(folder);
     return true;
 }
 
@@ -146,7 +141,7 @@ public:
             return; // left for the loading of the library that needs it
         // A library with a search path of its own has its dependencies looked for there
         // first: they are left for its own loading, which looks where it says.
-        if (needs.searchPath.isEmpty())
+        if (!needs.ownSearchPath)
             for (const QByteArray &dependency : std::as_const(needs.needed))
                 visit(dependency);
         if (dlopen(name.constData(), RTLD_LAZY | RTLD_LOCAL))
@@ -191,7 +186,7 @@ int loadDependencies(const QByteArray &soname)
         return 0;
     }
     Needs needs;
-    if (!Walk::readSystemLibrary(soname, &needs) || !needs.searchPath.isEmpty())
+    if (!Walk::readSystemLibrary(soname, &needs) || needs.ownSearchPath)
         return 0;
     Walk walk;
     for (const QByteArray &dependency : std::as_const(needs.needed))

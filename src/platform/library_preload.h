@@ -15,13 +15,13 @@
 
 namespace LibraryPreload {
 
-// The names a shared object needs (its DT_NEEDED entries) and its own search path
-// (DT_RUNPATH, or DT_RPATH when it has none), read from its file; nothing when the file is
-// no ELF shared object of this machine's kind or cannot be read.
+// The names a shared object needs (its DT_NEEDED entries) and whether it has a search path
+// of its own (DT_RUNPATH or DT_RPATH), read from its file; nothing when the file is no ELF
+// shared object of this machine's kind or cannot be read.
 struct Needs
 {
     QList<QByteArray> needed;
-    QList<QByteArray> searchPath;
+    bool ownSearchPath = false;
 };
 bool readNeeds(const QString &path, Needs *needs);
 

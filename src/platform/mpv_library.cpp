@@ -17,13 +17,6 @@ namespace {
 
 constexpr unsigned long BuiltMajor = MPV_CLIENT_API_VERSION >> 16;
 
-// The library of the client API major version the program was built against (a major
-// version changes the soname).
-QByteArray versionedName()
-{
-    return "libmpv.so." + QByteArray::number(qulonglong(BuiltMajor));
-}
-
 struct Loaded
 {
     MpvLibrary::Api api = {};
@@ -42,7 +35,7 @@ Loaded load()
 {
     Loaded result;
     // The versioned library; the unversioned name of the development package after.
-    const QByteArray versioned = versionedName();
+    const QByteArray versioned = MpvLibrary::soname();
     // Its dependencies first, one by one, so that the loader's locks, which the GUI thread
     // needs to start a thread or load a plugin, are held for one library at a time.
     LibraryPreload::loadDependencies(versioned);
@@ -110,6 +103,11 @@ constexpr int YieldingNice = 5;
 
 } // namespace
 
+QByteArray soname()
+{
+    return "libmpv.so." + QByteArray::number(qulonglong(BuiltMajor));
+}
+
 void setYielding(bool yielding)
 {
     {
@@ -135,7 +133,7 @@ void preload()
     // one would inherit it: the yielding part runs on a thread of its own that starts none.
     std::thread aside([&asideDone] {
         setpriority(PRIO_PROCESS, pid_t(gettid()), YieldingNice);
-        LibraryPreload::loadDependencies(versionedName());
+        LibraryPreload::loadDependencies(MpvLibrary::soname());
         {
             const std::lock_guard<std::mutex> guard(yieldLock);
             asideDone = true;
@@ -146,11 +144,10 @@ void preload()
         std::unique_lock<std::mutex> guard(yieldLock);
         yieldChanged.wait(guard, [&asideDone] { return asideDone || !yieldingNow; });
     }
-    // Yielding is over, or the part aside is done: what is left loads here, at this thread's
-    // own priority, beside the end of the part aside.
-    LibraryPreload::loadDependencies(versionedName());
-    aside.join();
+    // Yielding is over, or the part aside is done: what is left loads here (the library's
+    // load walks its dependencies first), at this thread's own priority.
     loadedLibrary();
+    aside.join();
 }
 
 const Api *api(QString *error)

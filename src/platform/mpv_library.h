@@ -6,6 +6,7 @@
 // window is built. The functions are the library's own, looked up by name once.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <mpv/client.h>
@@ -33,6 +34,10 @@ struct Api
 // wait for that load); nullptr when it cannot be loaded or is of another major version
 // than the one built against, with the reason in Chinese in *error.
 const Api *api(QString *error = nullptr);
+
+// The library of the client API major version the program was built against (a major
+// version changes the soname).
+QByteArray soname();
 
 // Loads the library unless it is loaded, for a helper preparing a player. While the
 // program yields (setYielding), the library's dependencies load on a thread of lower CPU

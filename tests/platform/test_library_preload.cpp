@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#include <mpv/client.h>
-
 #include <dlfcn.h>
 #include <chrono>
 #include <thread>
@@ -96,7 +94,7 @@ TEST(LibraryPreload, ACutOrForeignFileReadsAsNoLibrary)
 // afterwards finds everything in place.
 TEST(LibraryPreload, TheDependenciesAreLoadedAndTheLibraryLeftToItsCaller)
 {
-    const QByteArray soname = "libmpv.so." + QByteArray::number(MPV_CLIENT_API_VERSION >> 16);
+    const QByteArray soname = MpvLibrary::soname();
     ASSERT_FALSE(isLoaded(soname)) << "another test of this process loaded the library";
     const int loaded = LibraryPreload::loadDependencies(soname);
     EXPECT_GT(loaded, 10); // libmpv needs some two hundred libraries; the program links few
