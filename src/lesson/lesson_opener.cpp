@@ -28,6 +28,7 @@
 #include "platform/caption_fit.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
+#include "platform/palette_change.h"
 #include "platform/number_text.h"
 #include "platform/repaint_once.h"
 #include "platform/stacking_order.h"
@@ -377,6 +378,22 @@ void LessonOpener::countLesson()
 
 // ---- rows ---------------------------------------------------------------------------------
 
+namespace {
+
+// Gives the widget's own font the point size. Thousands of rows have it already at each
+// opening, and a font set again is still resolved and sent to the widget.
+void setPointSize(QWidget &widget, qreal points)
+{
+    const QFont &current = widget.font();
+    if (current.pointSizeF() == points && (current.resolveMask() & QFont::SizeResolved))
+        return;
+    QFont font = current;
+    font.setPointSizeF(points);
+    widget.setFont(font);
+}
+
+} // namespace
+
 void LessonOpener::resetRows()
 {
     LessonRows &r = rows();
@@ -391,11 +408,8 @@ void LessonOpener::resetRows()
                 w->hide();
         // A template's font size may have changed since the element was made.
         const auto sizeOf = [](QWidget *row, const QWidget &model) {
-            if (!row)
-                return;
-            QFont font = row->font();
-            font.setPointSizeF(model.font().pointSizeF());
-            row->setFont(font);
+            if (row)
+                setPointSize(*row, model.font().pointSizeF());
         };
         sizeOf(r.EnglishTextLabel.at(i), r.EnglishTextLabel(0));
         sizeOf(r.Text2.at(i), r.Text2(0));
@@ -409,9 +423,7 @@ void LessonOpener::resetRows()
     for (int j = 1; j <= words; ++j) {
         if (RowLabel *label = r.AllWordTextLabel.at(j)) {
             label->setForeColor(model.foreColor());
-            QFont font = label->font();
-            font.setPointSizeF(model.font().pointSizeF());
-            label->setFont(font);
+            setPointSize(*label, model.font().pointSizeF());
             label->setBackColor(senColor());
             label->setOpaque(false);
         }
@@ -485,7 +497,7 @@ void LessonOpener::sentenceRow(int i, const QString &record, int &k)
 
     QPalette boxPalette = box.palette();
     boxPalette.setColor(QPalette::Base, fullTextBackColor());
-    box.setPalette(boxPalette);
+    PaletteChange::set(box, boxPalette);
 
     english.setSizedCaption(SentenceSegments::englishLine(englishField));
     english.show();

@@ -2,6 +2,7 @@
 #include "lesson/lesson_rows.h"
 
 #include "lesson/study_panels.h"
+#include "platform/palette_change.h"
 
 #include <QEvent>
 #include <QHash>
@@ -125,12 +126,20 @@ void RowLabel::setForeColor(const QColor &color)
 
 void RowLabel::copyLook(const RowLabel &from)
 {
-    setFont(from.font());
-    setPalette(from.palette());
+    // A row taken back to its template (a word list made again) mostly has its look
+    // already: setting an equal font or palette again still resolves it against the
+    // parent's, and setting an equal pixmap drops the caption and the size hint, so only
+    // what differs is set.
+    const QFont font = from.font();
+    if (this->font() != font || this->font().resolveMask() != font.resolveMask())
+        setFont(font);
+    PaletteChange::set(*this, from.palette());
     setAutoFillBackground(from.autoFillBackground());
     setAlignment(from.alignment());
-    setWordWrap(from.wordWrap());
-    setPixmap(from.pixmap());
+    setWrapped(from.wordWrap());
+    const QPixmap pixmap = from.pixmap();
+    if (this->pixmap().cacheKey() != pixmap.cacheKey())
+        setPixmap(pixmap);
     m_autoSize = from.m_autoSize;
     resize(from.size());
     move(from.pos());

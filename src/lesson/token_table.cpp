@@ -1,7 +1,10 @@
 // The word-token normalisation table and its application to a lesson text.
 #include "lesson/token_table.h"
 
+#include <QHash>
+
 #include <array>
+#include <vector>
 
 namespace TokenTable {
 
@@ -158,6 +161,74 @@ QString applyToEnglishFields(const QString &text, const Rule &rule)
     return out;
 }
 
+// Which rules can meet the text at all. Every piece of a find text that lies between two
+// of its "^" is a whole token of any text it matches (the text between two "^" there), so
+// a rule whose whole tokens are not all in the text cannot change it. Most lessons meet
+// few rules: the others are passed over without a search through the whole text.
+class RuleFilter
+{
+public:
+    RuleFilter()
+    {
+        m_tokensOf.resize(Table.size());
+        for (std::size_t r = 0; r < Table.size(); ++r) {
+            const QStringView find = Table[r].find;
+            qsizetype open = find.indexOf(u'^');
+            while (open >= 0) {
+                const qsizetype close = find.indexOf(u'^', open + 1);
+                if (close < 0)
+                    break;
+                const QStringView token = find.mid(open + 1, close - open - 1);
+                auto it = m_index.constFind(token);
+                if (it == m_index.cend())
+                    it = m_index.insert(token, int(m_index.size()));
+                m_tokensOf[r].push_back(*it);
+                if (token.size() >= qsizetype(m_lengths.size()))
+                    m_lengths.resize(token.size() + 1, false);
+                m_lengths[token.size()] = true;
+                open = close;
+            }
+        }
+    }
+
+    // Which whole tokens of the rules `text` holds, by their numbers.
+    std::vector<bool> scan(QStringView text) const
+    {
+        std::vector<bool> present(m_index.size(), false);
+        qsizetype open = text.indexOf(u'^');
+        while (open >= 0) {
+            const qsizetype close = text.indexOf(u'^', open + 1);
+            if (close < 0)
+                break;
+            const qsizetype length = close - open - 1;
+            if (length < qsizetype(m_lengths.size()) && m_lengths[length]) {
+                const auto it = m_index.constFind(text.mid(open + 1, length));
+                if (it != m_index.cend())
+                    present[*it] = true;
+            }
+            open = close;
+        }
+        return present;
+    }
+
+    // False when rule `r` cannot match `text`, whose tokens `present` are. A rule without
+    // whole tokens is told by a search for its find text.
+    bool mayMatch(std::size_t r, QStringView text, const std::vector<bool> &present) const
+    {
+        if (m_tokensOf[r].empty())
+            return text.contains(Table[r].find);
+        for (int token : m_tokensOf[r])
+            if (!present[token])
+                return false;
+        return true;
+    }
+
+private:
+    QHash<QStringView, int> m_index;           // each whole token of the rules, numbered
+    std::vector<std::vector<int>> m_tokensOf;  // by rule
+    std::vector<bool> m_lengths;               // the lengths those tokens have
+};
+
 } // namespace
 
 std::span<const Rule> rules()
@@ -169,12 +240,18 @@ QString apply(const QString &lessonText)
 {
     // No find or replace text holds "#" or "*", so a match never crosses a field or a
     // record and the records keep their places through every rule.
+    static const RuleFilter filter;
     QString text = lessonText;
-    for (const Rule &rule : Table) {
+    std::vector<bool> present = filter.scan(text);
+    for (std::size_t r = 0; r < Table.size(); ++r) {
+        const Rule &rule = Table[r];
+        if (!filter.mayMatch(r, text, present))
+            continue;
         if (rule.scope == Scope::EnglishField)
             text = applyToEnglishFields(text, rule);
         else
             text.replace(rule.find.toString(), rule.replace.toString());
+        present = filter.scan(text); // what the rule made is there for the rules after it
     }
     return text;
 }

@@ -96,7 +96,15 @@ bool writeAtomic(const QString &path, const QByteArray &bytes, QString *error)
 
 QString readText(const QString &path, bool *ok)
 {
-    return TextCodec::decodeFileText(readWhole(path, ok));
+    // Within an opening a file is decoded once.
+    if (std::optional<QString> kept = ReadCache::text(path)) {
+        if (ok)
+            *ok = true;
+        return *kept;
+    }
+    const QString text = TextCodec::decodeFileText(readWhole(path, ok));
+    ReadCache::keepText(path, text);
+    return text;
 }
 
 bool writePlainText(const QString &path, const QString &text, QString *error)

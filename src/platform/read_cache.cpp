@@ -8,10 +8,16 @@ namespace ReadCache {
 
 namespace {
 
+struct KeptFile
+{
+    QByteArray bytes;
+    std::optional<QString> text; // decoded from `bytes`
+};
+
 struct Cache
 {
     int depth = 0;
-    QHash<QString, QByteArray> files;
+    QHash<QString, KeptFile> files;
     QHash<QString, QStringList> listings;
 };
 
@@ -77,15 +83,41 @@ Opening::~Opening()
     }
 }
 
+namespace {
+
+const KeptFile *keptFile(const QString &path)
+{
+    const auto it = cache.files.constFind(path);
+    return it == cache.files.cend() ? nullptr : &*it;
+}
+
+} // namespace
+
 std::optional<QByteArray> file(const QString &path)
 {
-    return kept(cache.files, path);
+    if (const KeptFile *kept = keptFile(path))
+        return kept->bytes;
+    return std::nullopt;
 }
 
 void keepFile(const QString &path, const QByteArray &bytes)
 {
     if (cache.depth > 0)
-        cache.files.insert(path, bytes);
+        cache.files.insert(path, KeptFile{bytes, std::nullopt});
+}
+
+std::optional<QString> text(const QString &path)
+{
+    if (const KeptFile *kept = keptFile(path))
+        return kept->text;
+    return std::nullopt;
+}
+
+void keepText(const QString &path, const QString &text)
+{
+    const auto it = cache.files.find(path);
+    if (it != cache.files.end())
+        it->text = text;
 }
 
 std::optional<QStringList> listing(const QString &folder)

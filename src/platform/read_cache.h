@@ -1,5 +1,5 @@
 // What one opening (the start-up, the opening of a lesson) has read already: the bytes of
-// each file read whole and the listing of each folder the case-insensitive path lookup
+// each file read whole (and the text decoded from them) and the listing of each folder the case-insensitive path lookup
 // went through. While a ReadCache::Opening is alive on a thread, a file is read from disk
 // and a folder listed once; what the program writes (FileIo's writes, the folders the
 // path lookup makes, downloads) is dropped from the cache, so the next lookup or read sees
@@ -28,8 +28,16 @@ public:
 
 // The bytes of `path` kept by the opening, if any.
 std::optional<QByteArray> file(const QString &path);
-// Keeps the bytes read from `path` (only within an opening).
+// Keeps the bytes read from `path` (only within an opening); a text kept for the bytes
+// before goes with them.
 void keepFile(const QString &path, const QByteArray &bytes);
+
+// The text decoded from the bytes kept for `path`, if the opening has decoded them: a
+// lesson file is read by several steps of one opening, and decoding it (its rich text
+// parsed) costs more than reading it.
+std::optional<QString> text(const QString &path);
+// Keeps the text decoded from the bytes kept for `path`; nothing when no bytes are kept.
+void keepText(const QString &path, const QString &text);
 
 // The listing of `folder` kept by the opening, if any.
 std::optional<QStringList> listing(const QString &folder);

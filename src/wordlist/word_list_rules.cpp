@@ -16,10 +16,12 @@ QString englishOf(const QString &record)
     return RecordFields::field(record, SentenceRecord::English);
 }
 
-// A token "surface$headword$mark$..." carries the mark when its third field starts with it.
-bool isMarked(const QString &token)
+// A token "surface$headword$mark$..." carries the mark when its third field starts with it
+// (the mark holds no "$"). Every token of a lesson is asked at each opening.
+bool isMarked(QStringView token)
 {
-    return token.section(u'$', 2, 2).startsWith(NewWordMark);
+    const qsizetype second = RecordFields::separatorPosition(token, 2, u'$');
+    return second >= 0 && token.mid(second + 1).startsWith(NewWordMark);
 }
 
 QString headwordOf(const QString &token)

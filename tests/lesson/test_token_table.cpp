@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -254,6 +256,65 @@ TEST(TokenTable, CutsIntoNormalisedRecordsAsALessonFilter)
     EXPECT_EQ(records[1], u8("^#x#0#0#############"));
     EXPECT_TRUE(LessonFile::split(u8("*"), TokenTable::apply).isEmpty());
     EXPECT_TRUE(LessonFile::split(QString(), TokenTable::apply).isEmpty());
+}
+
+// Every rule run over the whole text, one after the other: what the table means, without
+// passing over the rules a text cannot meet.
+QString eachRuleInTurn(const QString &lessonText)
+{
+    QString text = lessonText;
+    for (const TokenTable::Rule &rule : TokenTable::rules()) {
+        if (rule.scope == TokenTable::Scope::WholeText) {
+            text.replace(rule.find.toString(), rule.replace.toString());
+            continue;
+        }
+        // Between two "*", up to the first "#".
+        QString out;
+        qsizetype start = text.indexOf(u'*');
+        if (start < 0)
+            continue;
+        out += text.left(start + 1);
+        for (qsizetype next; (next = text.indexOf(u'*', start + 1)) >= 0; start = next) {
+            QString record = text.mid(start + 1, next - start - 1);
+            const qsizetype hash = record.indexOf(u'#');
+            QString english = hash < 0 ? record : record.left(hash);
+            english.replace(rule.find.toString(), rule.replace.toString());
+            out += english + (hash < 0 ? QString() : record.mid(hash)) + u'*';
+        }
+        out += text.mid(start + 1);
+        text = out;
+    }
+    return text;
+}
+
+// Lessons pieced together from the rules' own find and replace texts, cut at random and
+// mixed with tokens, fields and records, so that rules meet, follow and make each other's
+// tokens (a merge that makes the next rule's token, a symbol rule that makes a "^").
+TEST(TokenTable, PassingOverRulesChangesNoResult)
+{
+    QStringList pieces = {u"^a$a$$$$$^"_qs, u"^"_qs, u"$"_qs, u"'"_qs, u" "_qs, u"#"_qs, u"*"_qs,
+                          u8("#价格￥◆◆#0#1#"), u8("￥"), u8("◆"), u"^I$I$$$$$^"_qs, u"^'^"_qs};
+    for (const TokenTable::Rule &rule : TokenTable::rules()) {
+        pieces << rule.find.toString() << rule.replace.toString();
+        pieces << rule.find.left(rule.find.size() / 2).toString() << rule.find.mid(rule.find.size() / 2).toString();
+        // A find text that an earlier rule makes: the doubled mark collapses into it.
+        if (rule.find.contains(u8("◆")))
+            pieces << rule.find.toString().replace(u8("◆"), u8("◆◆"));
+    }
+    std::mt19937 random(43);
+    std::uniform_int_distribution<qsizetype> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(1, 40);
+    int changed = 0;
+    for (int n = 0; n < 3000; ++n) {
+        QString lesson = u"*"_qs;
+        for (int k = length(random); k > 0; --k)
+            lesson += pieces[piece(random)];
+        lesson += u'*';
+        const QString expected = eachRuleInTurn(lesson);
+        ASSERT_EQ(TokenTable::apply(lesson), expected) << qPrintable(lesson);
+        changed += expected != lesson;
+    }
+    EXPECT_GT(changed, 1000); // the lessons did meet the rules
 }
 
 // ---- loading

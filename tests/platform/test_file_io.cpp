@@ -179,4 +179,28 @@ TEST_F(FileIoTest, TextSavedAsRtfOrPlainReadsBackTheSame)
     EXPECT_EQ(FileIo::readText(file("2.dat")), lesson);
 }
 
+// Within an opening a file's text is decoded once; whatever the program writes to it
+// (either form, or the same bytes written again) is what the next read gives, and a failed
+// read is tried again.
+TEST_F(FileIoTest, AnOpeningReadsTheTextItLastWrote)
+{
+    const QString path = file("1.dat");
+    const ReadCache::Opening opening;
+    bool ok = false;
+    EXPECT_TRUE(FileIo::readText(path, &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    ASSERT_TRUE(FileIo::writeRtfText(path, "*^one$one$$$$$^#一#0#1*"));
+    EXPECT_EQ(FileIo::readText(path, &ok), "*^one$one$$$$$^#一#0#1*");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(FileIo::readText(path), "*^one$one$$$$$^#一#0#1*");
+
+    ASSERT_TRUE(FileIo::writePlainText(path, "*^two$two$$$$$^#二#0#1*"));
+    EXPECT_EQ(FileIo::readText(path), "*^two$two$$$$$^#二#0#1*");
+    ASSERT_TRUE(FileIo::writeRtfText(path, "*^three$three$$$$$^#三#0#1*"));
+    EXPECT_EQ(FileIo::readText(path), "*^three$three$$$$$^#三#0#1*");
+    ASSERT_TRUE(FileIo::writeAtomic(path, QByteArray("*^four$four$$$$$^#x#0#1*")));
+    EXPECT_EQ(FileIo::readText(path), "*^four$four$$$$$^#x#0#1*");
+    EXPECT_EQ(FileIo::readWhole(path), QByteArray("*^four$four$$$$$^#x#0#1*"));
+}
+
 } // namespace

@@ -46,8 +46,10 @@ TEST(WordListRules, EveryMarkedTokenIsARowInTextOrderWithItsOwnHeadword)
         EXPECT_EQ(rows.at(i).sentence, expected[i].sentence);
         EXPECT_EQ(rows.at(i).token, expected[i].token);
     }
-    // A mark outside the mark field (a word spelled with it) makes no row; no marks, no rows.
+    // A mark outside the mark field (a word spelled with it, the headword, the field after)
+    // makes no row; no marks, no rows.
     EXPECT_TRUE(entries({rec(QStringLiteral("^a◆b$a◆b$$$$$^.^")), rec(QString())}).isEmpty());
+    EXPECT_TRUE(entries({rec(QStringLiteral("^a$a◆$$$$$^ ^b$b$$◆$$$^ ^c$c^"))}).isEmpty());
 }
 
 TEST(WordListRules, RowTextsComeFromTheDictionaryIgnoringCase)
