@@ -85,11 +85,15 @@ namespace {
 // and send it to the label (a lesson opening sets the colours of thousands of labels).
 bool ownColour(const QWidget &widget, QPalette::ColorRole role, const QColor &color)
 {
+    // The brush setColor makes is a plain solid one; it is compared without making one.
     const QPalette &p = widget.palette();
-    const QBrush brush(color);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        if (!p.isBrushSet(group, role) || p.brush(group, role) != brush)
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (!p.isBrushSet(group, role))
             return false;
+        const QBrush &brush = p.brush(group, role);
+        if (brush.style() != Qt::SolidPattern || brush.color() != color || !brush.transform().isIdentity())
+            return false;
+    }
     return true;
 }
 
