@@ -1,9 +1,10 @@
 // What one opening (the start-up, the opening of a lesson) has read already: the bytes of
-// each file read whole (and the text decoded from them) and the listing of each folder the case-insensitive path lookup
-// went through. While a ReadCache::Opening is alive on a thread, a file is read from disk
-// and a folder listed once; what the program writes (FileIo's writes, the folders the
-// path lookup makes, downloads) is dropped from the cache, so the next lookup or read sees
-// it. Outside an opening nothing is kept: every read goes to the disk as before.
+// each file read whole (and the text decoded from them) and the listing of each folder
+// the case-insensitive path lookup went through. While a ReadCache::Opening is alive on a
+// thread, a file is read from disk and a folder listed once; what the program writes
+// (FileIo's writes, the folders the path lookup makes, downloads) is dropped from the
+// cache, so the next lookup or read sees it. Outside an opening nothing is kept: every
+// read goes to the disk as before.
 #pragma once
 
 #include <QByteArray>
