@@ -7,18 +7,20 @@
 #
 # Needs valgrind (apt-get install valgrind); the two runs take some minutes together.
 # Counts, offscreen on the null media output: the window made and its start-up steps
-# (bench_startup --measure, Form1's constructor and Form_Load), parts of them, and the
+# (bench_startup --measure, Form1's constructor and Form_Load), parts of them, the
 # lesson openings of bench_fulltext_layout on its 200-sentence lesson, per opening, by
-# what opened the lesson.
+# what opened the lesson, and bench_sentence_orders' re-renders of a 300-sentence lesson
+# in its orders (LoadData, what the order menu runs), per call.
 set -euo pipefail
 build="${1:?build folder}"
 folder="${2:?program folder}"
 command -v valgrind >/dev/null || { echo "bench/instructions.sh needs valgrind (apt-get install valgrind)" >&2; exit 2; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/start" "$work/layout"
+mkdir -p "$work/start" "$work/layout" "$work/orders"
 cp -r "$folder"/. "$work/start"/
 cp -r "$folder"/. "$work/layout"/
+cp -r "$folder"/. "$work/orders"/
 
 export QT_QPA_PLATFORM=offscreen QUORLEN_MEDIA_OUTPUT=null
 QUORLEN_HOME="$work/start" valgrind --tool=callgrind --collect-atstart=no \
@@ -27,6 +29,10 @@ QUORLEN_HOME="$work/start" valgrind --tool=callgrind --collect-atstart=no \
 valgrind --tool=callgrind --collect-atstart=no '--toggle-collect=Form1::LoadData()' \
   --callgrind-out-file="$work/layout.out" "$build/bench/bench_fulltext_layout" "$work/layout" 200 \
   >/dev/null 2>"$work/layout.log" &
+# Collected whole; the count is taken by caller.
+valgrind --tool=callgrind \
+  --callgrind-out-file="$work/orders.out" "$build/bench/bench_sentence_orders" "$work/orders" 300 \
+  >/dev/null 2>"$work/orders.log" &
 wait
 
 # The inclusive count of the first function whose name ends in $2, in millions.
@@ -39,7 +45,7 @@ perCall() {
   callgrind_annotate --tree=caller --inclusive=yes "$1" 2>/dev/null \
     | grep -B12 -E '\*  .*Form1::LoadData\(\)' | grep -F '<' | grep -F -- "$2" | head -1 \
     | sed -E 's/^ *([0-9,]+) .*\(([0-9,]+)x\).*/\1 \2/' | tr -d ',' \
-    | awk '{ printf "%8.1f M (%d openings)", $1 / 1e6 / $2, $2 }'
+    | awk '{ printf "%8.1f M (%d calls)", $1 / 1e6 / $2, $2 }'
 }
 
 echo "instructions executed (callgrind), $build on $folder:"
@@ -53,3 +59,4 @@ echo "    text shaped (QTextEngine::shapeText):         $(inclusive "$work/start
 # The bench's re-opening is a lambda of its main (its file name varies with inlining).
 echo "  a 200-sentence lesson opened again, per opening: $(perCall "$work/layout.out" 'main::{lambda(int)')"
 echo "  the same after a colour preset, per preset:      $(perCall "$work/layout.out" 'BackColorSet_Click')"
+echo "  a 300-sentence lesson re-rendered in an order:   $(perCall "$work/orders.out" 'main::{lambda()')"
