@@ -5,7 +5,7 @@
 #
 #   bench/instructions.sh <build folder> <program folder>
 #
-# Needs valgrind (apt-get install valgrind); the two runs take some minutes together.
+# Needs valgrind (apt-get install valgrind); the three runs take some minutes together.
 # Counts, offscreen on the null media output: the window made and its start-up steps
 # (bench_startup --measure, Form1's constructor and Form_Load), parts of them, the
 # lesson openings of bench_fulltext_layout on its 200-sentence lesson, per opening, by
@@ -26,14 +26,26 @@ export QT_QPA_PLATFORM=offscreen QUORLEN_MEDIA_OUTPUT=null
 QUORLEN_HOME="$work/start" valgrind --tool=callgrind --collect-atstart=no \
   '--toggle-collect=Form1::Form1(QWidget*)' '--toggle-collect=Form1::Form_Load()' \
   --callgrind-out-file="$work/start.out" "$build/bench/bench_startup" --measure >/dev/null 2>"$work/start.log" &
+starting=$!
 valgrind --tool=callgrind --collect-atstart=no '--toggle-collect=Form1::LoadData()' \
   --callgrind-out-file="$work/layout.out" "$build/bench/bench_fulltext_layout" "$work/layout" 200 \
   >/dev/null 2>"$work/layout.log" &
+opening=$!
 # Collected whole; the count is taken by caller.
 valgrind --tool=callgrind \
   --callgrind-out-file="$work/orders.out" "$build/bench/bench_sentence_orders" "$work/orders" 300 \
   >/dev/null 2>"$work/orders.log" &
-wait
+ordering=$!
+# A run that failed would print no counts: say which, with the end of its log.
+failed=0
+for run in start:$starting layout:$opening orders:$ordering; do
+  if ! wait "${run#*:}"; then
+    echo "the ${run%%:*} run failed:" >&2
+    tail -5 "$work/${run%%:*}.log" >&2
+    failed=1
+  fi
+done
+[ "$failed" = 0 ] || exit 1
 
 # The inclusive count of the first function whose name ends in $2, in millions.
 inclusive() {

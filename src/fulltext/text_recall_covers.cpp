@@ -11,7 +11,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
-#include "platform/palette_change.h"
+#include "platform/look_change.h"
 #include "playback/playback.h"
 
 #include <QLabel>
@@ -59,7 +59,7 @@ void setBox(Form1 &main, int i, bool covered, bool pointers)
     const QColor cover = englishCover(main);
     palette.setColor(QPalette::Text, covered ? cover : rowsOf(main).Text2(0).palette().color(QPalette::Text));
     palette.setColor(QPalette::Base, covered ? cover : viewBackground(main));
-    PaletteChange::set(box, palette);
+    LookChange::setPalette(box, palette);
     if (pointers)
         pointer(box, covered, true);
 }

@@ -27,8 +27,8 @@
 #include "notes/notes.h"
 #include "platform/caption_fit.h"
 #include "platform/image_button.h"
+#include "platform/look_change.h"
 #include "platform/notice_box.h"
-#include "platform/palette_change.h"
 #include "platform/number_text.h"
 #include "platform/repaint_once.h"
 #include "platform/stacking_order.h"
@@ -380,16 +380,13 @@ void LessonOpener::countLesson()
 
 namespace {
 
-// Gives the widget's own font the point size. Thousands of rows have it already at each
-// opening, and a font set again is still resolved and sent to the widget.
+// Gives the widget's own font the point size; thousands of rows have it already at each
+// opening.
 void setPointSize(QWidget &widget, qreal points)
 {
-    const QFont &current = widget.font();
-    if (current.pointSizeF() == points && (current.resolveMask() & QFont::SizeResolved))
-        return;
-    QFont font = current;
+    QFont font = widget.font();
     font.setPointSizeF(points);
-    widget.setFont(font);
+    LookChange::setFont(widget, font);
 }
 
 } // namespace
@@ -497,7 +494,7 @@ void LessonOpener::sentenceRow(int i, const QString &record, int &k)
 
     QPalette boxPalette = box.palette();
     boxPalette.setColor(QPalette::Base, fullTextBackColor());
-    PaletteChange::set(box, boxPalette);
+    LookChange::setPalette(box, boxPalette);
 
     english.setSizedCaption(SentenceSegments::englishLine(englishField));
     english.show();

@@ -2,7 +2,7 @@
 #include "lesson/lesson_rows.h"
 
 #include "lesson/study_panels.h"
-#include "platform/palette_change.h"
+#include "platform/look_change.h"
 
 #include <QEvent>
 #include <QHash>
@@ -134,10 +134,8 @@ void RowLabel::copyLook(const RowLabel &from)
     // already: setting an equal font or palette again still resolves it against the
     // parent's, and setting an equal pixmap drops the caption and the size hint, so only
     // what differs is set.
-    const QFont font = from.font();
-    if (this->font() != font || this->font().resolveMask() != font.resolveMask())
-        setFont(font);
-    PaletteChange::set(*this, from.palette());
+    LookChange::setFont(*this, from.font());
+    LookChange::setPalette(*this, from.palette());
     setAutoFillBackground(from.autoFillBackground());
     setAlignment(from.alignment());
     setWrapped(from.wordWrap());

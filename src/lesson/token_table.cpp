@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace TokenTable {
@@ -247,13 +248,17 @@ QString apply(const QString &lessonText)
         const Rule &rule = Table[r];
         if (!filter.mayMatch(r, text, present))
             continue;
-        if (rule.scope == Scope::EnglishField)
-            text = applyToEnglishFields(text, rule);
-        else
-            text.replace(rule.find.toString(), rule.replace.toString());
+        text = applyRule(std::move(text), rule);
         present = filter.scan(text); // what the rule made is there for the rules after it
     }
     return text;
+}
+
+QString applyRule(QString text, const Rule &rule)
+{
+    if (rule.scope == Scope::EnglishField)
+        return applyToEnglishFields(text, rule);
+    return text.replace(rule.find.toString(), rule.replace.toString());
 }
 
 } // namespace TokenTable

@@ -32,4 +32,7 @@ std::span<const Rule> rules();
 // gets the whole-text rules only.
 QString apply(const QString &lessonText);
 
+// One rule over the text, as apply() runs it.
+QString applyRule(QString text, const Rule &rule);
+
 } // namespace TokenTable

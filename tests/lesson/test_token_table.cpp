@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <random>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -258,32 +259,13 @@ TEST(TokenTable, CutsIntoNormalisedRecordsAsALessonFilter)
     EXPECT_TRUE(LessonFile::split(QString(), TokenTable::apply).isEmpty());
 }
 
-// Every rule run over the whole text, one after the other: what the table means, without
+// Every rule run over the text, one after the other: what the table means, without
 // passing over the rules a text cannot meet.
 QString eachRuleInTurn(const QString &lessonText)
 {
     QString text = lessonText;
-    for (const TokenTable::Rule &rule : TokenTable::rules()) {
-        if (rule.scope == TokenTable::Scope::WholeText) {
-            text.replace(rule.find.toString(), rule.replace.toString());
-            continue;
-        }
-        // Between two "*", up to the first "#".
-        QString out;
-        qsizetype start = text.indexOf(u'*');
-        if (start < 0)
-            continue;
-        out += text.left(start + 1);
-        for (qsizetype next; (next = text.indexOf(u'*', start + 1)) >= 0; start = next) {
-            QString record = text.mid(start + 1, next - start - 1);
-            const qsizetype hash = record.indexOf(u'#');
-            QString english = hash < 0 ? record : record.left(hash);
-            english.replace(rule.find.toString(), rule.replace.toString());
-            out += english + (hash < 0 ? QString() : record.mid(hash)) + u'*';
-        }
-        out += text.mid(start + 1);
-        text = out;
-    }
+    for (const TokenTable::Rule &rule : TokenTable::rules())
+        text = TokenTable::applyRule(std::move(text), rule);
     return text;
 }
 
