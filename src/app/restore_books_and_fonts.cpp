@@ -146,7 +146,7 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
         fonts.SenChineseLabel.name = SettingsRead::fontName(field(main, SenChineseLabelFontName));
         readSize(main, SenChineseLabelFontSize, fonts.SenChineseLabel.size);
     }
-    FontCopy::apply(*panels.SenChineseLabel, fonts.SenChineseLabel, main.DpiRatio);
+    FontCopy::apply(*panels.SenChineseLabel(), fonts.SenChineseLabel, main.DpiRatio);
 
     // The subtitle strip and the mini window.
     readSize(main, Form15Label1FontSize, fonts.Form15Label1_0.size);
@@ -189,7 +189,7 @@ void Form1::setfonts()
 {
     // The click-hint lines over the Chinese lines take the Chinese sentence font: all
     // sizes first, then all names.
-    const StoredFont source = FontCopy::stored(lesson().panels().SenChineseLabel->font());
+    const StoredFont source = FontCopy::stored(lesson().panels().SenChineseLabel()->font());
     static const int lines[] = {114, 115, 116, 117, 118, 119, 120, 121, 151, 122};
     for (const int i : lines) {
         QFont font = Label1(i).font();

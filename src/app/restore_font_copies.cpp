@@ -22,7 +22,7 @@ namespace {
 // The font the sentence panel's Chinese line shows.
 StoredFont sentenceChinese(Form1 &main)
 {
-    return FontCopy::stored(main.lesson().panels().SenChineseLabel->font());
+    return FontCopy::stored(main.lesson().panels().SenChineseLabel()->font());
 }
 
 } // namespace
@@ -62,10 +62,10 @@ void Startup::copyChineseLineFonts(Form1 &main)
 {
     StudyPanels &panels = main.lesson().panels();
     const StoredFont chinese = sentenceChinese(main);
-    FontCopy::copy({{panels.WriteSenChineseLabel, Take::Both, chinese},
-                    {panels.ClickWordChineseLabel, Take::Both, chinese},
-                    {panels.WriteWordChineseLabel, Take::Name, chinese}});
+    FontCopy::copy({{panels.WriteSenChineseLabel(), Take::Both, chinese},
+                    {panels.ClickWordChineseLabel(), Take::Both, chinese},
+                    {panels.WriteWordChineseLabel(), Take::Name, chinese}});
     main.setfonts();
-    FontCopy::copy({{panels.VoiceChineseTextLabel, Take::Both, chinese},
-                    {panels.WriteWordChineseLabel, Take::Both, chinese}});
+    FontCopy::copy({{panels.VoiceChineseTextLabel(), Take::Both, chinese},
+                    {panels.WriteWordChineseLabel(), Take::Both, chinese}});
 }

@@ -115,8 +115,8 @@ void Startup::restoreAfterLesson(Form1 &main)
         ex.WriteSenEnglishText = main.lesson().SenEnglishTextLabel()->text();
         StudyPanels &panels = main.lesson().panels();
         const StoredFont arial{QStringLiteral("Arial")};
-        FontCopy::copy({{panels.WriteSenEnglishLabel, FontCopy::Take::Name, arial},
-                        {panels.RichTextBox2, FontCopy::Take::Name, arial}});
+        FontCopy::copy({{panels.WriteSenEnglishLabel(), FontCopy::Take::Name, arial},
+                        {panels.RichTextBox2(), FontCopy::Take::Name, arial}});
     }
     if (ex.WriteChineseCheck == 0) {
         ex.ChineseCheckImage = QStringLiteral("\\Bitmap\\check_0.jpg");

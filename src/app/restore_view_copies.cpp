@@ -51,7 +51,7 @@ void Startup::copyViewFontsAndColours(Form1 &main)
     // word-browse word and its lines at fixed ratios. Rows made later copy their item 0, so
     // the templates of the other rows take the sentence row's size with its name.
     const StoredFont word = FontCopy::stored(panels.SenWordLabel(0).font());
-    QWidget *wordBox = panels.WriteWordText;
+    QWidget *wordBox = panels.WriteWordText();
     const QWidget *fillIn = panels.CurrentWordModePicture;
     FontCopy::copy({{main.Label1(152), Take::Name, word},
                     {panels.RecordWordLabel(0), Take::Name, word},
@@ -71,9 +71,9 @@ void Startup::copyViewFontsAndColours(Form1 &main)
                     {panels.ShowClickLabel(0), Take::Both, word},
                     {panels.BackLabel(0), Take::Both, word},
                     {FontCopy::made(&main.Picture7(3), QStringLiteral("BackText")), Take::Name, word},
-                    {panels.WriteSenEnglishLabel, Take::Name, word},
-                    {panels.RichTextBox2, Take::Name, word},
-                    {panels.WriteText, Take::Both, word},
+                    {panels.WriteSenEnglishLabel(), Take::Name, word},
+                    {panels.RichTextBox2(), Take::Name, word},
+                    {panels.WriteText(), Take::Both, word},
                     {main.Label1(67), Take::Name, word},
                     {main.Label1(57), Take::Name, word}});
     // The other boxes of the word-order dictation, and the fill-in box's measuring

@@ -82,7 +82,7 @@ void Form1::SetDat()
     Slots.setTM(Slot::ExamMode, sc.ExamBarVisible ? QStringLiteral("1") : QStringLiteral("0"));
     Slots.setTM(Slot::ExamSavedOptions, Label1(387).text());
     // The sentence list's scroll position as it stands, in twips.
-    const StudyPanels &panels = lesson().panels();
+    StudyPanels &panels = lesson().panels();
     if (panels.MainPicture && panels.MoveImage) {
         fulltext().MainPictureTop = twips(panels.MainPicture->y());
         fulltext().MoveImageTop = twips(panels.MoveImage->y());
@@ -101,7 +101,7 @@ void Form1::SetDat()
     const QFont fullEnglish = rows.AllWordTextLabel(0).font();
     const QFont fullChinese = rows.AllChineseLabel(0).font();
     const QFont sentenceWord = lesson().panels().SenWordLabel(0).font();
-    const QFont sentenceChinese = lesson().panels().SenChineseLabel->font();
+    const QFont sentenceChinese = lesson().panels().SenChineseLabel()->font();
     // A control's size is kept in the file as 96-dpi points.
     const auto points = [this](const QFont &font) { return single(FontPoints::stored(font.pointSizeF(), DpiRatio)); };
     const std::pair<int, QString> values[] = {

@@ -198,7 +198,7 @@ void ListenChoice::ChineseSelect()
     stats.move(stats.x(), tw(1620));
     ChoiceOptionRows::placeRows(main, *panel(), QStringLiteral("Label8"), QStringLiteral("Image7"), first, yaHei ? 60 : 0);
     QLabel &right = Label8(1);
-    right.setText(main.lesson().panels().SenChineseLabel->text());
+    right.setText(main.lesson().panels().SenChineseLabel()->text());
     for (int k = 1; k <= 4; ++k) {
         QLabel &option = Label8(k);
         option.setAccessibleName(option.text());
@@ -270,7 +270,7 @@ void ListenChoice::wcd()
         }
         ChoiceOptionRows::setMark(Image7(k), true);
         QLabel &chosen = Label8(k);
-        const bool right = chosen.text() == p.SenChineseLabel->text();
+        const bool right = chosen.text() == p.SenChineseLabel()->text();
         QLabel &message = main.Label1(346);
         QLabel &tick = icons.IconImage(72);
         QLabel &cross = icons.IconImage(73);
@@ -414,7 +414,7 @@ bool ListenChoice::eventFilter(QObject *watched, QEvent *event)
         // panel's background covers it, and only it, so the panel's help line and buttons
         // further down stay in view.
         QWidget *area = panel();
-        if (const QLabel *chinese = main.lesson().panels().ClickWordChineseLabel;
+        if (const QLabel *chinese = main.lesson().panels().ClickWordChineseLabel();
             chinese && chinese->parentWidget() == area->parentWidget()) {
             QPainter painter(area);
             painter.fillRect(chinese->geometry().translated(-area->pos()), area->palette().color(QPalette::Window));

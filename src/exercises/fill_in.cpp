@@ -138,7 +138,7 @@ void FillIn::setUp()
     // sight, whose "复读" only records that the word's sound was given. The word and its
     // letters take the sentence word font's name, the meaning the Chinese line's.
     const QString wordFamily = panels.SenWordLabel(0).font().family();
-    const QString chineseFamily = panels.SenChineseLabel->font().family();
+    const QString chineseFamily = panels.SenChineseLabel()->font().family();
     for (int n = 0; n < 5; ++n) {
         auto *line = new QLabel(m_panel);
         line->setObjectName(u"CurrentWordTextLabel(%1)"_s.arg(n));
@@ -331,7 +331,7 @@ void FillIn::setPrompt()
     for (int n = 0; n <= 3; ++n)
         anyLine = anyLine || !m_lines[n]->text().isEmpty();
     const QLabel &meaning = *m_lines[1];
-    const int top = anyLine ? meaning.y() + meaning.height() + tw(132) : main.lesson().panels().SenChineseLabel->y();
+    const int top = anyLine ? meaning.y() + meaning.height() + tw(132) : main.lesson().panels().SenChineseLabel()->y();
     prompt.move(prompt.x(), top);
     main.Picture7(59).move(main.Picture7(59).x(), top);
 }

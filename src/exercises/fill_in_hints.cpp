@@ -150,7 +150,7 @@ void FillIn::SetCue()
     QWidget &right = main.Picture7(0);
     QWidget &back = main.Picture7(59);
     const int firstWordLeft = panels.SenWordLabel.at(1) ? panels.SenWordLabel(1).x() : t(390);
-    const QLabel &chinese = *panels.SenChineseLabel;
+    const QLabel &chinese = *panels.SenChineseLabel();
 
     meaning.move(firstWordLeft + t(30), meaning.y());
     stats.move(meaning.x(), stats.y());

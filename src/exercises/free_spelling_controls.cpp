@@ -97,11 +97,11 @@ void FreeSpelling::BackModeCommand_MouseUp(int index, Qt::MouseButton button)
             loop.SenBegainCommand_Click();
         break;
     case 1:
-        if (enabled(loop.SenBackCommand))
+        if (enabled(loop.SenBackCommand()))
             loop.SenBackCommand_Click();
         break;
     case 2:
-        if (enabled(loop.SenNextCommand))
+        if (enabled(loop.SenNextCommand()))
             loop.SenNextCommand_Click();
         break;
     case 6:

@@ -213,7 +213,7 @@ void FreeSpelling::showMarker()
 void FreeSpelling::nextSentence()
 {
     RepeatLoop &loop = main.playback().loop();
-    if (loop.SenNextCommand && loop.SenNextCommand->isEnabled())
+    if (loop.SenNextCommand() && loop.SenNextCommand()->isEnabled())
         loop.SenNextCommand_Click();
     else
         loop.SenBegainCommand_Click();

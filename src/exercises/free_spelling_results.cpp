@@ -34,7 +34,7 @@ QString lastSenAction(Form1 &main)
 
 bool moreSentences(Form1 &main)
 {
-    const QWidget *next = main.playback().loop().SenNextCommand;
+    const QWidget *next = main.playback().loop().SenNextCommand();
     return next && next->isEnabled();
 }
 
@@ -129,7 +129,7 @@ void FreeSpelling::BackResults()
     }
     // The record keeps everything but its note and score; in the key-sentence view the
     // shown record is the whole lesson's by its index.
-    const QString note = panels.SenNoteText ? panels.SenNoteText->toPlainText() : QString();
+    const QString note = panels.SenNoteText() ? panels.SenNoteText()->toPlainText() : QString();
     main.BasicLabel.setRecord(main.f, WordOrderRules::scoredRecord(main.BasicLabel.record(main.f), note, main.S4));
     main.SaveData();
 

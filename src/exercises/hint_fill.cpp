@@ -28,7 +28,7 @@ bool sentenceDone(Form1 &main)
     if (main.Picture7(5).isHidden())
         return false;
     RepeatLoop &loop = main.playback().loop();
-    if (loop.SenNextCommand && loop.SenNextCommand->isEnabled())
+    if (loop.SenNextCommand() && loop.SenNextCommand()->isEnabled())
         loop.SenNextCommand_Click();
     else
         loop.SenBegainCommand_Click();
@@ -41,7 +41,7 @@ void Exercises::WordFill()
 {
     if (sentenceDone(m_main))
         return;
-    QLineEdit &box = *m_main.lesson().panels().WriteWordText;
+    QLineEdit &box = *m_main.lesson().panels().WriteWordText();
     WordOrderDictation &dictation = wordOrder();
     const QString word = dictation.currentWord();
     if (box.text() == word) {
@@ -73,7 +73,7 @@ void Exercises::LetterFill()
         NoticeBox::open(&m_main, QStringLiteral("测试模式下请使用键盘进行输入"));
         return;
     }
-    QLineEdit &box = *m_main.lesson().panels().WriteWordText;
+    QLineEdit &box = *m_main.lesson().panels().WriteWordText();
     WordOrderDictation &dictation = wordOrder();
     const QString word = dictation.currentWord();
     const QString typed = box.text();

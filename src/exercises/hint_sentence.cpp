@@ -20,9 +20,9 @@
 void Exercises::CueChineseCommand_Click()
 {
     StudyPanels &p = m_main.lesson().panels();
-    p.WriteSenChineseLabel->setText(p.SenChineseLabel->text());
-    p.WriteSenChineseLabel->setStyleSheet(QStringLiteral("color: black;"));
-    WriteSenChineseText = p.WriteSenChineseLabel->text();
+    p.WriteSenChineseLabel()->setText(p.SenChineseLabel()->text());
+    p.WriteSenChineseLabel()->setStyleSheet(QStringLiteral("color: black;"));
+    WriteSenChineseText = p.WriteSenChineseLabel()->text();
     m_main.form2().SetFoc();
 }
 
@@ -31,10 +31,10 @@ void Exercises::CueEnglishCommand_Click()
     StudyPanels &p = m_main.lesson().panels();
     WriteHear &panel = writeHear();
     panel.showSentence();
-    WriteSenEnglishText = p.WriteSenEnglishLabel->text();
+    WriteSenEnglishText = p.WriteSenEnglishLabel()->text();
     // A flat 10 whatever the sentence's length, on every use.
     hints().charge(QStringLiteral("WordCueCountLabel"), 10);
-    p.RichTextBox2->resize(p.WriteSenEnglishLabel->width() + p.px(60), p.WriteSenEnglishLabel->height());
+    p.RichTextBox2()->resize(p.WriteSenEnglishLabel()->width() + p.px(60), p.WriteSenEnglishLabel()->height());
     // The uncovered sentence shows where the last check found the first mistake.
     if (WriteChecked)
         panel.markWrongLetter();

@@ -234,7 +234,7 @@ void Ordering::sentenceFinished()
     box.resize(result.width() + tw(260), box.height());
 
     // The chips are gone: the Chinese moves up under the answer row, the boxes under it.
-    const QLabel &sentenceChinese = *p.SenChineseLabel;
+    const QLabel &sentenceChinese = *p.SenChineseLabel();
     main.Label1(120).move(main.Label1(120).x(), sentenceChinese.y());
     main.Label1(121).move(main.Label1(121).x(), sentenceChinese.y());
     box.move(box.x(), sentenceChinese.y() + sentenceChinese.height() + tw(138));

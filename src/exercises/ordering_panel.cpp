@@ -307,7 +307,7 @@ void Ordering::ShowClickLabel_MouseUp(int k, Qt::MouseButton button)
 
 int Ordering::firstWordWithCaption(const QString &caption) const
 {
-    const StudyPanels &p = main.lesson().panels();
+    StudyPanels &p = main.lesson().panels();
     for (int i = 1; i <= tokenCount(); ++i)
         if (deferredCaption(p.SenWordLabel, i) == caption)
             return i;

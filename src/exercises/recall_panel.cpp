@@ -124,6 +124,11 @@ void RecallPanel::hideCard()
 
 void RecallPanel::wire()
 {
+    main.lesson().panels().onBuild(StudyMode::ListeningRecall, [this] { wirePanel(); });
+}
+
+void RecallPanel::wirePanel()
+{
     if (m_wired)
         return;
     m_wired = true;
@@ -174,9 +179,9 @@ void RecallPanel::wire()
 
     // The translation and the panel's own background.
     auto *relay = new MouseRelay(this);
-    relay->watch(p.ClickWordChineseLabel, 0);
+    relay->watch(p.ClickWordChineseLabel(), 0);
     relay->watch(panel, 1);
-    p.ClickWordChineseLabel->setCursor(Qt::PointingHandCursor);
+    p.ClickWordChineseLabel()->setCursor(Qt::PointingHandCursor);
     const auto background = [panel](QPoint pos) { return panel->rect().contains(pos) && !panel->childAt(pos); };
     connect(relay, &MouseRelay::Click, this, [this](int index) {
         if (index == 0)
@@ -348,13 +353,13 @@ void RecallPanel::wholeSentenceToggle()
 
 void RecallPanel::setChineseShown(bool shown)
 {
-    main.lesson().panels().ClickWordChineseLabel->setVisible(shown);
+    main.lesson().panels().ClickWordChineseLabel()->setVisible(shown);
     main.Label1(122).setVisible(!shown);
 }
 
 void RecallPanel::toggleChinese()
 {
-    setChineseShown(main.lesson().panels().ClickWordChineseLabel->isHidden());
+    setChineseShown(main.lesson().panels().ClickWordChineseLabel()->isHidden());
 }
 
 void RecallPanel::advance()
@@ -385,7 +390,7 @@ void RecallPanel::showAll()
         return;
 
     StudyPanels &p = main.lesson().panels();
-    const RecallRules::ShowAllStep step = RecallRules::showAllStep(anyMasked, !p.ClickWordChineseLabel->isHidden());
+    const RecallRules::ShowAllStep step = RecallRules::showAllStep(anyMasked, !p.ClickWordChineseLabel()->isHidden());
     switch (step) {
     case RecallRules::ShowAllStep::Advance:
         advance();
@@ -498,7 +503,7 @@ void RecallPanel::ClickSetChinese_Click()
 {
     Exercises &ex = main.exercises();
     QAction *item = main.form2().ClickSetChinese;
-    QLabel *chinese = main.lesson().panels().ClickWordChineseLabel;
+    QLabel *chinese = main.lesson().panels().ClickWordChineseLabel();
     if (ex.ClickChineseCheck == 0) {
         item->setText(QStringLiteral("隐藏中文"));
         setChineseShown(true);

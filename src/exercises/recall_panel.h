@@ -27,6 +27,7 @@ public:
     // Connects the panel's controls to their handlers; once, when the panels exist. Word
     // labels made later are connected as they are made.
     void wire();
+    void wirePanel();
 
     // --- The panel as a whole -------------------------------------------------------------
     // The help line Label1(41) from TM27.

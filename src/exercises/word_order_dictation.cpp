@@ -81,7 +81,7 @@ void Exercises::WritWordNext() { wordOrder().WritWordNext(); }
 
 QLineEdit *WordOrderDictation::box() const
 {
-    return main.lesson().panels().WriteWordText;
+    return main.lesson().panels().WriteWordText();
 }
 
 void WordOrderDictation::placeLevelTip()
@@ -126,7 +126,7 @@ void WordOrderDictation::setBackEnabled(bool enabled)
 bool WordOrderDictation::hasNext() const
 {
     // The next-sentence button's own state: disabled at the last sentence of the order.
-    const QWidget *next = main.playback().loop().SenNextCommand;
+    const QWidget *next = main.playback().loop().SenNextCommand();
     return next && !next->testAttribute(Qt::WA_ForceDisabled);
 }
 
@@ -353,7 +353,7 @@ void WordOrderDictation::scoreSentence()
     // The record keeps everything but its note and score; in the key-sentence view the
     // shown record is the whole lesson's by its index.
     main.BasicLabel.setRecord(main.f, WordOrderRules::scoredRecord(main.BasicLabel.record(main.f),
-                                                                   p.SenNoteText->toPlainText().trimmed(), main.S4));
+                                                                   p.SenNoteText()->toPlainText().trimmed(), main.S4));
     main.SaveData();
     main.lesson().opener().recountDictation();
 

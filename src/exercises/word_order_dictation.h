@@ -25,6 +25,7 @@ public:
     // Ties the typing box, the buttons and the panel to their handlers; once, after the
     // panels are built.
     void wire();
+    void wirePanel();
 
     // The word step: reveals the word just completed (WriteWordIndex) and puts the box on
     // the next blank; with none left the sentence ends, and in test mode it is scored.

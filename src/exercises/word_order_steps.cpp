@@ -114,6 +114,11 @@ private:
 
 void WordOrderDictation::wire()
 {
+    main.lesson().panels().onBuild(StudyMode::WordOrderDictation, [this] { wirePanel(); });
+}
+
+void WordOrderDictation::wirePanel()
+{
     if (m_wired)
         return;
     m_wired = true;
@@ -349,7 +354,7 @@ void WordOrderDictation::WriteCommand_MouseUp(int index, Qt::MouseButton mouse)
     switch (index) {
     case 0: loop.SenBegainCommand_Click(); break;
     case 1:
-        if (loop.SenBackCommand && !loop.SenBackCommand->testAttribute(Qt::WA_ForceDisabled))
+        if (loop.SenBackCommand() && !loop.SenBackCommand()->testAttribute(Qt::WA_ForceDisabled))
             loop.SenBackCommand_Click();
         break;
     case 2:
@@ -465,9 +470,9 @@ void WordOrderDictation::WriteWordModePicture_Click()
 void WordOrderDictation::panelChildMouseUp(QWidget *child, Qt::MouseButton mouse)
 {
     StudyPanels &p = main.lesson().panels();
-    if (child == p.WriteWordChineseLabel) {
+    if (child == p.WriteWordChineseLabel()) {
         // The Chinese line gives way to its cover until the cover is clicked.
-        p.WriteWordChineseLabel->hide();
+        p.WriteWordChineseLabel()->hide();
         main.Label1(115).show();
         return;
     }

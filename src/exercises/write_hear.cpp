@@ -111,12 +111,12 @@ int WriteHear::px(double twips) const
 
 QString WriteHear::sentence() const
 {
-    return main.lesson().panels().SenEnglishTextLabel->text();
+    return main.lesson().panels().SenEnglishTextLabel()->text();
 }
 
 QTextEdit &WriteHear::input() const
 {
-    return *main.lesson().panels().WriteText;
+    return *main.lesson().panels().WriteText();
 }
 
 bool WriteHear::tipShown() const
@@ -135,6 +135,11 @@ void WriteHear::playSound(const QString &name) const
 }
 
 void WriteHear::wire()
+{
+    main.lesson().panels().onBuild(StudyMode::WriteWhatYouHear, [this] { wirePanel(); });
+}
+
+void WriteHear::wirePanel()
 {
     if (m_wired)
         return;
@@ -165,10 +170,10 @@ void WriteHear::wire()
     });
 
     // The answer row: it never keeps the focus; its mouse events on its viewport.
-    p.RichTextBox2->installEventFilter(this);
-    p.RichTextBox2->viewport()->installEventFilter(this);
-    p.RichTextBox2->viewport()->setMouseTracking(true);
-    p.RichTextBox2->setCursorWidth(0);
+    p.RichTextBox2()->installEventFilter(this);
+    p.RichTextBox2()->viewport()->installEventFilter(this);
+    p.RichTextBox2()->viewport()->setMouseTracking(true);
+    p.RichTextBox2()->setCursorWidth(0);
 
     // The completion tip holds its message label.
     QWidget &tip = main.Picture7(31);
@@ -203,7 +208,7 @@ void WriteHear::wire()
 
     // The Chinese line, the Chinese switch and the panel's own background.
     auto *relay = new MouseRelay(p.WriteModePicture);
-    relay->watch(p.WriteSenChineseLabel, 0);
+    relay->watch(p.WriteSenChineseLabel(), 0);
     QLabel *check = p.label(QStringLiteral("ChineseCheckImage"));
     if (check) {
         relay->watch(check, 1);
@@ -216,7 +221,7 @@ void WriteHear::wire()
         english->setCursor(Qt::PointingHandCursor);
         english->setAccessibleName(QStringLiteral("英文"));
     }
-    p.WriteSenChineseLabel->setCursor(Qt::PointingHandCursor);
+    p.WriteSenChineseLabel()->setCursor(Qt::PointingHandCursor);
     QObject::connect(relay, &MouseRelay::Click, this, [this](int index) {
         if (index == 0)
             WriteSenChineseLabel_Click();
@@ -248,20 +253,20 @@ void WriteHear::SetWriteSenEnglishLabel()
 {
     StudyPanels &p = main.lesson().panels();
     const QString shape = WriteHearCheck::mask(sentence());
-    p.WriteSenEnglishLabel->setText(shape);
-    setFamily(*p.WriteSenEnglishLabel, TimesNewRoman);
-    setFamily(*p.RichTextBox2, TimesNewRoman);
-    p.RichTextBox2->setPlainText(shape);
-    p.RichTextBox2->resize(p.WriteSenEnglishLabel->width() + px(60), p.WriteSenEnglishLabel->height());
+    p.WriteSenEnglishLabel()->setText(shape);
+    setFamily(*p.WriteSenEnglishLabel(), TimesNewRoman);
+    setFamily(*p.RichTextBox2(), TimesNewRoman);
+    p.RichTextBox2()->setPlainText(shape);
+    p.RichTextBox2()->resize(p.WriteSenEnglishLabel()->width() + px(60), p.WriteSenEnglishLabel()->height());
 }
 
 void WriteHear::showSentence()
 {
     StudyPanels &p = main.lesson().panels();
-    p.WriteSenEnglishLabel->setText(sentence());
-    setFamily(*p.WriteSenEnglishLabel, Arial);
-    setFamily(*p.RichTextBox2, Arial);
-    p.RichTextBox2->setPlainText(sentence());
+    p.WriteSenEnglishLabel()->setText(sentence());
+    setFamily(*p.WriteSenEnglishLabel(), Arial);
+    setFamily(*p.RichTextBox2(), Arial);
+    p.RichTextBox2()->setPlainText(sentence());
 }
 
 void WriteHear::showAnswerRow()
@@ -283,7 +288,7 @@ void WriteHear::showAnswerRow()
 void WriteHear::SetWriteSenLayout()
 {
     StudyPanels &p = main.lesson().panels();
-    QLabel &frame = *p.WriteSenEnglishLabel;
+    QLabel &frame = *p.WriteSenEnglishLabel();
     const int r60 = px(60);
     if (main.mode() == StudyMode::WriteWhatYouHear) {
         // The sentence in runs of letters and hyphens and runs of the rest, in the sentence
@@ -297,15 +302,15 @@ void WriteHear::SetWriteSenLayout()
         frame.setText(sentence());
         frame.raise();
         frame.resize(box.width, box.height);
-        p.RichTextBox2->setGeometry(frame.x(), frame.y(), box.width + r60, box.height);
-        p.RichTextBox2->raise();
+        p.RichTextBox2()->setGeometry(frame.x(), frame.y(), box.width + r60, box.height);
+        p.RichTextBox2()->raise();
     }
 
     // The Chinese line under the answer row, its switch and caption beside it, the typing
     // box under it.
-    QLabel &chinese = *p.WriteSenChineseLabel;
+    QLabel &chinese = *p.WriteSenChineseLabel();
     const int chineseTop = frame.y() + frame.height() + px(main.SenYaHei ? 60 : 125);
-    chinese.setGeometry(chinese.x(), chineseTop, p.SenChineseLabel->width(), p.SenChineseLabel->height());
+    chinese.setGeometry(chinese.x(), chineseTop, p.SenChineseLabel()->width(), p.SenChineseLabel()->height());
     QLabel &caption = main.Label1(4);
     caption.move(caption.x(), chineseTop);
     WindowLayout &layout = main.chrome().layout();
@@ -322,7 +327,7 @@ void WriteHear::resetCheck()
     Exercises &ex = main.exercises();
     WriteWrongPos = 1;
     ex.WriteChecked = false;
-    QTextEdit &row = *main.lesson().panels().RichTextBox2;
+    QTextEdit &row = *main.lesson().panels().RichTextBox2();
     clearMarks(row);
     row.setTextCursor(QTextCursor(row.document()));
 }
@@ -346,7 +351,7 @@ void WriteHear::refocus()
 void WriteHear::nextOrEnd()
 {
     RepeatLoop &loop = main.playback().loop();
-    if (loop.SenNextCommand && loop.SenNextCommand->isEnabled())
+    if (loop.SenNextCommand() && loop.SenNextCommand()->isEnabled())
         loop.SenNextCommand_Click();
     else
         loop.SenBegainCommand_Click();
@@ -354,7 +359,7 @@ void WriteHear::nextOrEnd()
 
 void WriteHear::markWrongLetter()
 {
-    QTextEdit &row = *main.lesson().panels().RichTextBox2;
+    QTextEdit &row = *main.lesson().panels().RichTextBox2();
     clearMarks(row);
     QTextCursor cursor(row.document());
     const int at = WriteWrongPos - 1;
@@ -410,7 +415,7 @@ bool WriteHear::keyPress(QKeyEvent &event)
         return false;
     Exercises &ex = main.exercises();
     StudyPanels &p = main.lesson().panels();
-    if (ex.WriteEnglishCheck == 0 && p.WriteSenEnglishLabel->text() == sentence())
+    if (ex.WriteEnglishCheck == 0 && p.WriteSenEnglishLabel()->text() == sentence())
         SetWriteSenEnglishLabel();
     if (!enter)
         playSound(QStringLiteral("type.wav"));
@@ -519,7 +524,7 @@ void WriteHear::WriteModeCommand_MouseEnter(int Index)
 void WriteHear::WriteSenBackCommand_Click()
 {
     RepeatLoop &loop = main.playback().loop();
-    if (loop.SenBackCommand && loop.SenBackCommand->isEnabled())
+    if (loop.SenBackCommand() && loop.SenBackCommand()->isEnabled())
         loop.SenBackCommand_Click();
     main.form2().SetFoc();
 }
@@ -527,7 +532,7 @@ void WriteHear::WriteSenBackCommand_Click()
 void WriteHear::WriteSenNextCommand_Click()
 {
     RepeatLoop &loop = main.playback().loop();
-    if (loop.SenNextCommand && loop.SenNextCommand->isEnabled())
+    if (loop.SenNextCommand() && loop.SenNextCommand()->isEnabled())
         loop.SenNextCommand_Click();
     input().clear();
     refocus();
@@ -536,9 +541,9 @@ void WriteHear::WriteSenNextCommand_Click()
 void WriteHear::WriteSenChineseLabel_Click()
 {
     StudyPanels &p = main.lesson().panels();
-    QLabel &line = *p.WriteSenChineseLabel;
-    if (line.text() != p.SenChineseLabel->text()) {
-        line.setText(p.SenChineseLabel->text());
+    QLabel &line = *p.WriteSenChineseLabel();
+    if (line.text() != p.SenChineseLabel()->text()) {
+        line.setText(p.SenChineseLabel()->text());
         line.setStyleSheet(ShownChineseStyle);
         main.form2().SetFoc();
     } else {
@@ -561,8 +566,8 @@ void WriteHear::setChineseLine(bool shown)
     ex.ChineseCheckImage = shown ? QStringLiteral("\\Bitmap\\check_1.jpg") : QStringLiteral("\\Bitmap\\check_0.jpg");
     if (QLabel *check = p.label(QStringLiteral("ChineseCheckImage")))
         check->setPixmap(QPixmap(ProgramFolder::path(ex.ChineseCheckImage)));
-    QLabel &line = *p.WriteSenChineseLabel;
-    line.setText(shown ? p.SenChineseLabel->text() : main.Label1(114).text());
+    QLabel &line = *p.WriteSenChineseLabel();
+    line.setText(shown ? p.SenChineseLabel()->text() : main.Label1(114).text());
     line.setStyleSheet(shown ? ShownChineseStyle : HiddenChineseStyle);
     ex.WriteSenChineseText = line.text();
     main.form2().SetChineseText->setText(shown ? QStringLiteral("隐藏中文") : QStringLiteral("显示中文"));
@@ -585,7 +590,7 @@ void WriteHear::SetEnglishText_Click()
     // The switch picture follows the menu item as it follows its own click.
     if (QLabel *check = main.lesson().panels().label(QStringLiteral("EnglishCheckImage")))
         check->setPixmap(QPixmap(ProgramFolder::path(ex.EnglishCheckImage)));
-    ex.WriteSenEnglishText = main.lesson().panels().WriteSenEnglishLabel->text();
+    ex.WriteSenEnglishText = main.lesson().panels().WriteSenEnglishLabel()->text();
 }
 
 void WriteHear::panelMouseDown(Qt::MouseButton button)
@@ -613,7 +618,7 @@ void WriteHear::panelMouseUp(Qt::MouseButton button)
     Words &words = main.words();
     if (button == Qt::LeftButton) {
         if (main.exercises().WriteEnglishCheck == 0 && !words.WordCardShown
-            && main.lesson().panels().RichTextBox2->toPlainText() == sentence()) {
+            && main.lesson().panels().RichTextBox2()->toPlainText() == sentence()) {
             nextOrEnd();
             refocus();
         }
@@ -627,7 +632,7 @@ void WriteHear::answerRowUp(Qt::MouseButton button)
     main.Timer25(26).setEnabled(false);
     main.chrome().mouse().WordCardHold() = false;
     if (button == Qt::LeftButton) {
-        if (main.lesson().panels().RichTextBox2->toPlainText() != sentence())
+        if (main.lesson().panels().RichTextBox2()->toPlainText() != sentence())
             main.exercises().CueEnglishCommand_Click();
         else
             SetWriteSenEnglishLabel();
@@ -640,7 +645,7 @@ void WriteHear::answerRowUp(Qt::MouseButton button)
 void WriteHear::lookUpWordAt(int offset)
 {
     StudyPanels &p = main.lesson().panels();
-    const QString text = p.RichTextBox2->toPlainText();
+    const QString text = p.RichTextBox2()->toPlainText();
     main.words().GetWord();
     // The letter under the pointer, or the nearest one before it.
     qsizetype at = std::max(0, offset);
@@ -678,7 +683,7 @@ void WriteHear::lookUpWordAt(int offset)
 bool WriteHear::eventFilter(QObject *watched, QEvent *event)
 {
     StudyPanels &p = main.lesson().panels();
-    if (watched == p.WriteText->viewport()) {
+    if (watched == p.WriteText()->viewport()) {
         if (event->type() == QEvent::ContextMenu)
             return true; // the right press has opened the panel's menu
         if (event->type() == QEvent::MouseButtonPress) {
@@ -690,7 +695,7 @@ bool WriteHear::eventFilter(QObject *watched, QEvent *event)
             main.words().WordCardShown = false;
         return false;
     }
-    if (watched == p.WriteText) {
+    if (watched == p.WriteText()) {
         if (event->type() == QEvent::KeyPress)
             return keyPress(*static_cast<QKeyEvent *>(event));
         if (event->type() == QEvent::InputMethod) {
@@ -710,14 +715,14 @@ bool WriteHear::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == p.RichTextBox2 && event->type() == QEvent::FocusIn) {
+    if (watched == p.RichTextBox2() && event->type() == QEvent::FocusIn) {
         main.form2().SetFoc();
         return false;
     }
-    if (watched == p.RichTextBox2->viewport()) {
+    if (watched == p.RichTextBox2()->viewport()) {
         if (event->type() == QEvent::MouseMove) {
             auto *move = static_cast<QMouseEvent *>(event);
-            WriteMouseOffset = p.RichTextBox2->cursorForPosition(move->position().toPoint()).position();
+            WriteMouseOffset = p.RichTextBox2()->cursorForPosition(move->position().toPoint()).position();
             if (!main.Picture7(17).isHidden() && !main.Timer25(7).enabled())
                 main.Picture7(17).hide();
             // Coming from a word label, the pointer lets the word card go.
@@ -727,7 +732,7 @@ bool WriteHear::eventFilter(QObject *watched, QEvent *event)
             hover = 0;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             auto *up = static_cast<QMouseEvent *>(event);
-            WriteMouseOffset = p.RichTextBox2->cursorForPosition(up->position().toPoint()).position();
+            WriteMouseOffset = p.RichTextBox2()->cursorForPosition(up->position().toPoint()).position();
             answerRowUp(up->button());
             return true;
         } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {

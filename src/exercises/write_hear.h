@@ -20,6 +20,7 @@ public:
 
     // Connects the panel's controls to their handlers; once, when the panels exist.
     void wire();
+    void wirePanel();
 
     // The mask of the sentence in the answer row and its frame, in "Times New Roman".
     void SetWriteSenEnglishLabel();

@@ -160,15 +160,15 @@ void FullText::AutoShowChinese()
         RecallCovers::setChinese(m_main, f, false, false);
 
     // Every sentence panel shows its Chinese line; the stored options stay.
-    panels.SenChineseLabel->show();
+    panels.SenChineseLabel()->show();
     m_main.Label1(114).hide();
-    panels.SenNoteText->show();
-    panels.NoneNotePicture->setVisible(panels.SenNoteText->toPlainText().isEmpty());
-    showChinese(panels.WriteWordChineseLabel, panels.label(StudyMode::WordOrderDictation, QStringLiteral("Label1(115)")));
-    showChinese(panels.VoiceChineseTextLabel, panels.label(StudyMode::WordBrowse, QStringLiteral("Label1(151)")));
-    panels.WriteSenChineseLabel->setText(panels.SenChineseLabel->text());
-    panels.WriteSenChineseLabel->setStyleSheet(QStringLiteral("color: black;"));
-    showChinese(panels.ClickWordChineseLabel, panels.label(StudyMode::ListeningRecall, QStringLiteral("Label1(122)")));
+    panels.SenNoteText()->show();
+    panels.NoneNotePicture()->setVisible(panels.SenNoteText()->toPlainText().isEmpty());
+    showChinese(panels.WriteWordChineseLabel(), panels.label(StudyMode::WordOrderDictation, QStringLiteral("Label1(115)")));
+    showChinese(panels.VoiceChineseTextLabel(), panels.label(StudyMode::WordBrowse, QStringLiteral("Label1(151)")));
+    panels.WriteSenChineseLabel()->setText(panels.SenChineseLabel()->text());
+    panels.WriteSenChineseLabel()->setStyleSheet(QStringLiteral("color: black;"));
+    showChinese(panels.ClickWordChineseLabel(), panels.label(StudyMode::ListeningRecall, QStringLiteral("Label1(122)")));
     showChinese(panels.label(StudyMode::SentenceFillIn, QStringLiteral("Label1(118)")),
                 panels.label(StudyMode::SentenceFillIn, QStringLiteral("Label1(119)")));
     showChinese(panels.label(StudyMode::Ordering, QStringLiteral("Label1(120)")),

@@ -34,7 +34,7 @@ QString sentenceText(Form1 &main, bool chinese)
     QString text = r.EnglishTextLabel(f).caption();
     if (!chinese)
         return text;
-    const QTextEdit *note = main.lesson().panels().SenNoteText;
+    const QTextEdit *note = main.lesson().panels().SenNoteText();
     return text + LineBreak + r.ChineseTextLabel(f).caption() + LineBreak
         + (note ? note->toPlainText().trimmed() : QString());
 }

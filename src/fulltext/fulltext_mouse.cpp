@@ -111,10 +111,27 @@ void FullTextMouse::wire()
             AllWordMainPicture_MouseMove();
     });
 
-    // The sentence-study panel: words (their index), the Chinese line (0), the background (-1).
-    m_sentence->watch(panels.SenChineseLabel, 0);
+    // The sentence-study panel's words and buttons, once it is made.
+    panels.onBuild(StudyMode::SentenceStudy, [this] { wireSentencePanel(); });
+
+    // The text-recall boxes: the right release picks the word under the pointer.
+    QObject::connect(m_boxes, &MouseRelay::MouseUp, m_boxes, [this](int i, B b, S, QPoint pos) {
+        if (b == Qt::RightButton)
+            Text2_MouseUpRight(i, pos);
+    });
+}
+
+void FullTextMouse::wireSentencePanel()
+{
+    using B = Qt::MouseButton;
+    using Bs = Qt::MouseButtons;
+    using S = Qt::KeyboardModifiers;
+    StudyPanels &panels = main.lesson().panels();
+    // Words (their index), the Chinese line (0), the background (-1).
+    watchArray(panels.SenWordLabel, m_sentence);
+    m_sentence->watch(panels.SenChineseLabel(), 0);
     m_sentence->watch(panels.SenModePicture, -1);
-    panels.SenChineseLabel->setAttribute(Qt::WA_NoMousePropagation);
+    panels.SenChineseLabel()->setAttribute(Qt::WA_NoMousePropagation);
     QObject::connect(m_sentence, &MouseRelay::MouseDown, m_sentence, [this](int i, B b, S, QPoint) {
         if (i > 0)
             SenWordLabel_MouseDown(i, b);
@@ -140,11 +157,6 @@ void FullTextMouse::wire()
     ImageButton &first = panels.button(QStringLiteral("Command2"));
     QObject::connect(&first, &QAbstractButton::clicked, &first, [this] { Command2_Click(); });
 
-    // The text-recall boxes: the right release picks the word under the pointer.
-    QObject::connect(m_boxes, &MouseRelay::MouseUp, m_boxes, [this](int i, B b, S, QPoint pos) {
-        if (b == Qt::RightButton)
-            Text2_MouseUpRight(i, pos);
-    });
 }
 
 void FullTextMouse::watchArrays()
@@ -155,7 +167,6 @@ void FullTextMouse::watchArrays()
     watchArray(r.AllVoiceImage, m_voices);
     watchArray(r.NoteImage, m_notes, false);
     watchArray(r.KeyImage, m_keys, false);
-    watchArray(main.lesson().panels().SenWordLabel, m_sentence);
     watchArray(r.Text2, m_boxes, false);
     // Picture-only icons are named by what they do, and show the hand.
     for (auto [icons, name] : {std::pair{&r.NoteImage, QStringLiteral("注释")}, std::pair{&r.KeyImage, QStringLiteral("重点句")},

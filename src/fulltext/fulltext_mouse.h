@@ -129,6 +129,7 @@ private:
     void viewMove();
     bool isWord(int label) const;
     QString RichTextBox2Text() const;
+    void wireSentencePanel();
     void watchArrays();
 
     Form1 &main;

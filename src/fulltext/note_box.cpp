@@ -70,7 +70,7 @@ int sentenceAnchor(Form1 &main, int f)
 void FullText::wireNoteBoxes()
 {
     QTextEdit &all = AllNoteText();
-    if (QTextEdit *sentence = m_main.lesson().panels().SenNoteText) {
+    if (QTextEdit *sentence = m_main.lesson().panels().SenNoteText()) {
         m_noteWatches.emplace_back(new NoteBoxWatch(*this, all, *sentence));
         m_noteWatches.emplace_back(new NoteBoxWatch(*this, *sentence, all));
     }

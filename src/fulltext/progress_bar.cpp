@@ -21,7 +21,7 @@ void FullText::SetPos()
 {
     StudyPanels &panels = m_main.lesson().panels();
     LessonRows &r = m_main.lesson().opener().rows();
-    const QWidget &video = *panels.Picture8;
+    const QWidget &video = *panels.Picture8();
     RowLabel &model = r.Label3(0);
     if (!m_segmentDesigned) {
         // Element 0 carries the design; the video-size menus move it to -45 or -120.

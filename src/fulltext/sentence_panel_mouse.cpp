@@ -64,10 +64,10 @@ void FullTextMouse::SenChineseLabel_Click()
 {
     StudyPanels &panels = main.lesson().panels();
     hideWordCard();
-    panels.SenChineseLabel->hide();
+    panels.SenChineseLabel()->hide();
     main.Label1(114).show();
-    panels.NoneNotePicture->hide();
-    panels.SenNoteText->hide();
+    panels.NoneNotePicture()->hide();
+    panels.SenNoteText()->hide();
 }
 
 void FullTextMouse::SenModePicture_MouseDown(Qt::MouseButton Button)

@@ -70,7 +70,7 @@ void FullText::SetNumForm()
         break;
     }
     case StudyMode::WriteWhatYouHear: {
-        const QWidget &box = *panels.RichTextBox2;
+        const QWidget &box = *panels.RichTextBox2();
         const QPoint at = inMain(box, m_main);
         badge.move(origin.x() + at.x() + box.width() - px(15), origin.y() + at.y() + px(60));
         badge.show();

@@ -62,7 +62,7 @@ void FullTextMouse::InstrText()
 
 QString FullTextMouse::RichTextBox2Text() const
 {
-    const RichTextBox *box = main.lesson().panels().RichTextBox2;
+    const RichTextBox *box = main.lesson().panels().RichTextBox2();
     return box ? box->toPlainText() : QString();
 }
 

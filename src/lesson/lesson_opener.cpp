@@ -740,7 +740,7 @@ void LessonOpener::postLoad()
         main.fulltext().PointEnglish();
     else if (cover == u"3")
         main.fulltext().PointEnglishChinese();
-    main.lesson().panels().WriteText->clear();
+    main.lesson().panels().WriteText()->clear();
 
     // Video mode plays on from the current sentence.
     if (main.mode() == StudyMode::VideoPlay) {

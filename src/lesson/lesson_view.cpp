@@ -38,12 +38,12 @@ LessonView::~LessonView() = default;
 
 QLabel *LessonView::SenEnglishTextLabel() const
 {
-    return m_panels->SenEnglishTextLabel;
+    return m_panels->SenEnglishTextLabel();
 }
 
 QLabel *LessonView::SenChineseLabel() const
 {
-    return m_panels->SenChineseLabel;
+    return m_panels->SenChineseLabel();
 }
 
 QString LessonView::englishText(const QString &record)

@@ -173,7 +173,7 @@ void SentenceShow::closingSteps()
     Exercises &ex = main.exercises();
     main.Label1(147).setText(main.Label1(49).text());
     if (Form6 *edit = main.form6IfMade())
-        edit->fill(p.SenEnglishTextLabel->text(), p.SenChineseLabel->text());
+        edit->fill(p.SenEnglishTextLabel()->text(), p.SenChineseLabel()->text());
     if (main.mode() == StudyMode::VideoPlay)
         main.video().xdp();
     ex.ModeShape31Visible = false;
@@ -199,16 +199,16 @@ void SentenceShow::emptyState()
     WordTokenCount = 0;
     BuildSentenceWords();
     const QString empty = QStringLiteral("本课没有句子");
-    p.SenEnglishTextLabel->clear();
-    for (QLabel *label : {p.SenChineseLabel, p.VoiceChineseTextLabel, p.WriteWordChineseLabel,
-                          p.ClickWordChineseLabel, p.WriteSenChineseLabel, p.MiniChineseTextLabel}) {
+    p.SenEnglishTextLabel()->clear();
+    for (QLabel *label : {p.SenChineseLabel(), p.VoiceChineseTextLabel(), p.WriteWordChineseLabel(),
+                          p.ClickWordChineseLabel(), p.WriteSenChineseLabel(), p.MiniChineseTextLabel()}) {
         label->setText(empty);
         label->adjustSize();
     }
-    p.MiniEnglishTextLabel->clear();
-    p.SenNoteText->clear();
-    p.NoneNotePicture->hide();
-    p.RichTextBox2->clear();
+    p.MiniEnglishTextLabel()->clear();
+    p.SenNoteText()->clear();
+    p.NoneNotePicture()->hide();
+    p.RichTextBox2()->clear();
     for (const char *name : {"Label1(9)", "Label1(83)", "Label1(10)", "Label1(43)", "Label1(71)", "Label1(20)"})
         if (QLabel *counter = p.label(QString::fromLatin1(name))) {
             counter->setText(SentenceSplit::positionText(0, 0));
@@ -339,26 +339,26 @@ void SentenceShow::sentenceTexts(const QString &record)
 
     // The word card of the sentence before goes.
     main.words().WordCardShown = false;
-    p.SenEnglishTextLabel->setText(english);
-    p.SenEnglishTextLabel->setAccessibleName(english);
+    p.SenEnglishTextLabel()->setText(english);
+    p.SenEnglishTextLabel()->setAccessibleName(english);
     BuildSentenceWords();
-    p.SenChineseLabel->setText(chinese);
-    p.SenChineseLabel->setAccessibleName(chinese);
-    p.MiniChineseTextLabel->setText(chinese);
-    p.MiniEnglishTextLabel->setText(english);
-    p.VoiceEnglishTextLabel->setText(english);
-    p.VoiceChineseTextLabel->setText(chinese);
+    p.SenChineseLabel()->setText(chinese);
+    p.SenChineseLabel()->setAccessibleName(chinese);
+    p.MiniChineseTextLabel()->setText(chinese);
+    p.MiniEnglishTextLabel()->setText(english);
+    p.VoiceEnglishTextLabel()->setText(english);
+    p.VoiceChineseTextLabel()->setText(chinese);
     main.Label1(69).setText(chinese);
 
     // Write what you hear: the English or its letter mask.
     ex.writeHear().showAnswerRow();
 
     // The note, and its placeholder while the sentence has none.
-    p.SenNoteText->setPlainText(main.S3.trimmed());
-    p.NoneNotePicture->setVisible(full.SenChineseCheck == 1 && p.SenNoteText->toPlainText().isEmpty());
-    full.AllNoteText().setPlainText(p.SenNoteText->toPlainText());
+    p.SenNoteText()->setPlainText(main.S3.trimmed());
+    p.NoneNotePicture()->setVisible(full.SenChineseCheck == 1 && p.SenNoteText()->toPlainText().isEmpty());
+    full.AllNoteText().setPlainText(p.SenNoteText()->toPlainText());
 
-    p.WriteWordText->clear();
+    p.WriteWordText()->clear();
     FillLetterCount = 0;
     ex.WordCueVisible = false;
     CueStep = 0;
@@ -384,17 +384,17 @@ void SentenceShow::sentenceTexts(const QString &record)
         counter.setAccessibleName(where);
         counter.adjustSize();
     }
-    p.SenChineseLabel->setVisible(shown(full.SenChineseCheck));
+    p.SenChineseLabel()->setVisible(shown(full.SenChineseCheck));
     for (const char *name : {"WrongCountLabel", "NextCueCountLabel", "WordCueCountLabel"})
         p.label(QString::fromLatin1(name))->setText(QStringLiteral("0"));
     p.label(QStringLiteral("SenFractionLabel"))->setText(QStringLiteral("100"));
 
     // The dictation and recall Chinese lines follow the sentence panel's.
-    p.WriteWordChineseLabel->setText(chinese);
-    p.ClickWordChineseLabel->setText(chinese);
-    const QRect line = p.SenChineseLabel->geometry();
-    p.WriteWordChineseLabel->setGeometry(line.translated(0, p.px(30)));
-    p.ClickWordChineseLabel->setGeometry(line);
+    p.WriteWordChineseLabel()->setText(chinese);
+    p.ClickWordChineseLabel()->setText(chinese);
+    const QRect line = p.SenChineseLabel()->geometry();
+    p.WriteWordChineseLabel()->setGeometry(line.translated(0, p.px(30)));
+    p.ClickWordChineseLabel()->setGeometry(line);
 
     fullTextUnderline();
     // The sentence list and the full text follow the sentence, except in their own mode.
@@ -403,10 +403,10 @@ void SentenceShow::sentenceTexts(const QString &record)
     if (main.mode() != StudyMode::FullText)
         full.AllSen();
     ex.WriteWordIndex = 0;
-    p.WriteWordText->show();
+    p.WriteWordText()->show();
 
     // The video panel's picture area fills the panel above its bar.
-    p.Picture8->resize(p.Picture8->width(), p.VideoModePicture->height() - p.Picture4->height() - p.px(520));
+    p.Picture8()->resize(p.Picture8()->width(), p.VideoModePicture->height() - p.Picture4()->height() - p.px(520));
 
     navigationButtons();
     // The word-order dictation starts on its first blank, the buttons set for the position.
@@ -427,41 +427,41 @@ void SentenceShow::layoutLabels()
     StudyPanels &p = panels();
     const bool yaHei = main.SenYaHei;
     const bool fullScreen = main.form2().AllScreen && main.form2().AllScreen->text() != QStringLiteral("全屏播放");
-    SenTextMaxWidth = (fullScreen ? p.Picture8->width() : p.TextPicture->width()) - p.px(800);
+    SenTextMaxWidth = (fullScreen ? p.Picture8()->width() : p.TextPicture->width()) - p.px(800);
     const int sentenceWidth = std::max(p.px(2000), p.SenModePicture->width() - p.px(390 + 400));
-    wrap(*p.SenEnglishTextLabel, SenTextMaxWidth, false);
-    p.VoiceEnglishTextLabel->setFont(p.SenEnglishTextLabel->font());
-    p.VoiceEnglishTextLabel->resize(p.SenEnglishTextLabel->size());
+    wrap(*p.SenEnglishTextLabel(), SenTextMaxWidth, false);
+    p.VoiceEnglishTextLabel()->setFont(p.SenEnglishTextLabel()->font());
+    p.VoiceEnglishTextLabel()->resize(p.SenEnglishTextLabel()->size());
     WriteSenMaxWidth = p.TextPicture->width() - p.px(760);
 
     // The sentence panel: the Chinese under the last word row, the note under it.
     const QLabel &last = p.SenWordLabel(std::max(0, SenWordCount));
     const int chineseTop = last.y() + last.height() + p.px(yaHei ? 75 : 135);
-    p.SenChineseLabel->move(p.px(390), chineseTop);
-    wrap(*p.SenChineseLabel, SenTextMaxWidth, true);
+    p.SenChineseLabel()->move(p.px(390), chineseTop);
+    wrap(*p.SenChineseLabel(), SenTextMaxWidth, true);
     QWidget *soundChinese = p.control(QStringLiteral("SoundChineseModePicture"));
     soundChinese->setGeometry(0, chineseTop, p.ClickWordModePicture->width(),
                               std::max(0, p.ClickWordModePicture->height() - chineseTop - p.px(550)));
     main.Label1(69).move(main.Label1(69).x(), chineseTop);
-    const int noteTop = p.SenChineseLabel->y() + p.SenChineseLabel->height() + p.px(yaHei ? 90 : 155);
-    p.SenNoteText->move(p.SenNoteText->x(), noteTop);
-    p.NoneNotePicture->move(p.NoneNotePicture->x(), noteTop);
+    const int noteTop = p.SenChineseLabel()->y() + p.SenChineseLabel()->height() + p.px(yaHei ? 90 : 155);
+    p.SenNoteText()->move(p.SenNoteText()->x(), noteTop);
+    p.NoneNotePicture()->move(p.NoneNotePicture()->x(), noteTop);
     main.Label1(2).move(main.Label1(2).x(), noteTop);
-    p.SenNoteText->resize(p.SenNoteText->width(), std::max(p.px(400), p.SenModePicture->height() - noteTop - p.px(690)));
+    p.SenNoteText()->resize(p.SenNoteText()->width(), std::max(p.px(400), p.SenModePicture->height() - noteTop - p.px(690)));
 
     // Write what you hear: the answer row, the Chinese, then the typing box.
     main.exercises().SetWriteSenLayout();
 
     // Word browse: the sentence panel's Chinese line at the wrap width; the tag row's
     // layout puts it under its word row.
-    QLabel &browseChinese = *p.VoiceChineseTextLabel;
-    browseChinese.setWordWrap(p.SenChineseLabel->wordWrap());
-    browseChinese.resize(SenTextMaxWidth, p.SenChineseLabel->height());
+    QLabel &browseChinese = *p.VoiceChineseTextLabel();
+    browseChinese.setWordWrap(p.SenChineseLabel()->wordWrap());
+    browseChinese.resize(SenTextMaxWidth, p.SenChineseLabel()->height());
 
     // The mini strip: the English, the Chinese under it.
-    wrap(*p.MiniEnglishTextLabel, sentenceWidth, false);
-    p.MiniChineseTextLabel->move(p.px(390), p.MiniEnglishTextLabel->y() + p.MiniEnglishTextLabel->height() + p.px(135));
-    wrap(*p.MiniChineseTextLabel, sentenceWidth, true);
+    wrap(*p.MiniEnglishTextLabel(), sentenceWidth, false);
+    p.MiniChineseTextLabel()->move(p.px(390), p.MiniEnglishTextLabel()->y() + p.MiniEnglishTextLabel()->height() + p.px(135));
+    wrap(*p.MiniChineseTextLabel(), sentenceWidth, true);
 }
 
 void SentenceShow::fullTextUnderline()
@@ -576,10 +576,10 @@ void SentenceShow::panelResets()
     // Stretch B: the prompts of the sentence before go.
     for (int n : {19, 29, 28, 26, 43, 17, 15})
         main.Picture7(n).hide();
-    p.WriteText->resize(std::max(p.px(1000), WriteSenMaxWidth - p.px(60)),
-                        std::max(p.px(400), p.WriteModePicture->height() - p.WriteText->y() - p.px(780)));
+    p.WriteText()->resize(std::max(p.px(1000), WriteSenMaxWidth - p.px(60)),
+                        std::max(p.px(400), p.WriteModePicture->height() - p.WriteText()->y() - p.px(780)));
     main.Picture7(31).hide();
-    p.WriteText->clear();
+    p.WriteText()->clear();
     // The key-sentence mark: the key-sentence marking makes the sentence's words in the
     // full text opaque.
     const RowLabel *first = main.lesson().opener().rows().AllWordTextLabel.at(AllWordIndex + 1);
@@ -629,14 +629,14 @@ void SentenceShow::showSentenceChinese()
     StudyPanels &p = panels();
     const bool sentence = shown(main.fulltext().SenChineseCheck);
     main.form2().SenModeChinese->setText(sentence ? QStringLiteral("隐藏中文") : QStringLiteral("显示中文"));
-    p.SenChineseLabel->setVisible(sentence);
+    p.SenChineseLabel()->setVisible(sentence);
     main.Label1(114).setVisible(!sentence);
-    p.NoneNotePicture->setVisible(sentence && p.SenNoteText->toPlainText().isEmpty());
-    p.SenNoteText->setVisible(sentence);
+    p.NoneNotePicture()->setVisible(sentence && p.SenNoteText()->toPlainText().isEmpty());
+    p.SenNoteText()->setVisible(sentence);
     main.Label1(2).setVisible(sentence);
     const QString picture = sentence ? QStringLiteral("\\Bitmap\\check_1.jpg") : QStringLiteral("\\Bitmap\\check_0.jpg");
     if (m_checkPicture != picture) {
-        p.SenChineseCheckImage->setPixmap(QPixmap(ProgramFolder::path(picture)));
+        p.SenChineseCheckImage()->setPixmap(QPixmap(ProgramFolder::path(picture)));
         m_checkPicture = picture;
     }
 }
@@ -646,7 +646,7 @@ void SentenceShow::chineseLines()
     StudyPanels &p = panels();
     Exercises &ex = main.exercises();
     Form2 &menus = main.form2();
-    const QString chinese = p.SenChineseLabel->text();
+    const QString chinese = p.SenChineseLabel()->text();
     const QString mask = SentenceSplit::maskedChinese(chinese);
     for (int n : {116, 118, 120})
         main.Label1(n).setText(chinese);
@@ -662,12 +662,12 @@ void SentenceShow::chineseLines()
     };
     const bool click = shown(ex.ClickChineseCheck);
     menus.ClickSetChinese->setText(caption(click));
-    p.ClickWordChineseLabel->setVisible(click);
+    p.ClickWordChineseLabel()->setVisible(click);
     main.Label1(122).setVisible(!click);
 
     const bool word = shown(ex.WordChineseCheck);
     menus.SenSetChinese->setText(caption(word));
-    p.WriteWordChineseLabel->setVisible(word);
+    p.WriteWordChineseLabel()->setVisible(word);
     main.Label1(115).setVisible(!word);
 
     showSentenceChinese();
@@ -696,16 +696,16 @@ void SentenceShow::SetChineseLabel()
     // sentence panel stands, so its Chinese line gives the place. The ordering pair goes
     // under the last chip.
     StudyPanels &p = panels();
-    const QRect line = p.SenChineseLabel->geometry();
+    const QRect line = p.SenChineseLabel()->geometry();
     main.Label1(114).setGeometry(line);
-    main.Label1(115).setGeometry(line.x(), p.WriteWordChineseLabel->y(), line.width(), line.height());
+    main.Label1(115).setGeometry(line.x(), p.WriteWordChineseLabel()->y(), line.width(), line.height());
     for (int n : {116, 117, 118, 119})
         main.Label1(n).setGeometry(line);
     const QLabel &lastChip = p.ShowClickLabel(std::max(0, WordTokenCount));
     const int orderTop = lastChip.y() + lastChip.height() + p.px(main.SenYaHei ? 90 : 150);
     main.Label1(120).setGeometry(line.x(), orderTop, line.width(), line.height());
     main.Label1(121).setGeometry(line.x(), main.Label1(120).y(), line.width(), line.height());
-    main.Label1(151).setGeometry(p.VoiceChineseTextLabel->geometry());
+    main.Label1(151).setGeometry(p.VoiceChineseTextLabel()->geometry());
     main.Label1(122).setGeometry(line);
 }
 
@@ -717,7 +717,7 @@ void SentenceShow::SetUseNum()
     StudyPanels &p = panels();
     const int parked = -p.px(880);
     const bool newLearner = main.exercises().SpellErrorCount < 3 && main.StartCount < 5;
-    const QLabel &chinese = *p.WriteWordChineseLabel;
+    const QLabel &chinese = *p.WriteWordChineseLabel();
     QWidget &errorTip = main.Picture7(34);
     errorTip.move(errorTip.x(), newLearner ? chinese.y() + chinese.height() + p.px(90) : parked);
     main.Picture7(33).move(main.Picture7(33).x(), parked);
@@ -744,10 +744,10 @@ void SentenceShow::lessonEndNotices()
     main.bookLibrary().CommandCaption();
 
     // The prompts under the sentence.
-    const QLabel &chinese = *p.SenChineseLabel;
+    const QLabel &chinese = *p.SenChineseLabel();
     main.Picture7(5).move(main.Picture7(5).x(), chinese.y() + chinese.height() + p.px(180));
     main.Picture7(57).move(main.Picture7(57).x(),
-                           p.ClickWordChineseLabel->y() + p.ClickWordChineseLabel->height() + p.px(150));
+                           p.ClickWordChineseLabel()->y() + p.ClickWordChineseLabel()->height() + p.px(150));
     main.Picture7(57).hide();
     const bool dictation = main.mode() == StudyMode::WordOrderDictation;
     const int k = dictation ? (main.Picture7(5).isHidden() ? 210 : 590) : (main.Picture7(2).isHidden() ? 645 : 1025);

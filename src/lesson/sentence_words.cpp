@@ -290,7 +290,7 @@ void SentenceShow::followWordRows()
     StudyPanels &p = panels();
     Exercises &ex = main.exercises();
     const StudyMode mode = main.mode();
-    if (QLineEdit *typing = p.WriteWordText)
+    if (QLineEdit *typing = p.WriteWordText())
         if (const QLabel *word = p.WriteWordLabel.at(ex.WriteWordIndex))
             typing->move(word->pos());
     if (mode == StudyMode::WordOrderDictation) {

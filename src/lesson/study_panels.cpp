@@ -9,6 +9,7 @@
 #include "platform/image_button.h"
 #include "platform/rich_text_box.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -43,10 +44,36 @@ int indexIn(const QString &name, QLatin1StringView array)
 // The design right edge of element 0 of the word rows (the view's fwl), twips.
 constexpr int FirstWordRight = 390;
 
+// Makes a panel and brings it up to date when it is shown by any means, before it paints.
+class PanelShowFilter : public QObject
+{
+public:
+    PanelShowFilter(StudyPanels &panels, StudyMode mode, QObject *parent)
+        : QObject(parent), m_panels(panels), m_mode(mode)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::ShowToParent)
+            m_panels.ready(m_mode);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    StudyPanels &m_panels;
+    StudyMode m_mode;
+};
+
 } // namespace
 
 StudyPanels::StudyPanels(Form1 &main)
     : main(main)
+    , m_steps([this](StudyMode mode) {
+        const QWidget *panel = modePanel(mode);
+        return panel && !panel->isHidden();
+    })
 {
     AllWordModePicture = makePanel(&main, "AllWordModePicture");
     SenModePicture = makePanel(&main, "SenModePicture");
@@ -69,6 +96,8 @@ StudyPanels::StudyPanels(Form1 &main)
     CommandStrip = makePanel(&main, "CommandStrip");
     CommandStrip->show();
 
+    // The scrolled areas of the two lists and the page are the panels' frames too: the
+    // lesson's rows are made into them.
     TextPicture = makePanel(TextModePicture, "TextPicture");
     TextPicture->show();
     MainPicture = makePanel(TextPicture, "MainPicture");
@@ -90,50 +119,38 @@ StudyPanels::StudyPanels(Form1 &main)
     m_controls.insert(QStringLiteral("AllWordTextPicture"), AllWordTextPicture);
     m_controls.insert(QStringLiteral("Picture2"), Picture2);
 
+    makeRows();
+    // The panels whose designs hold only the frames above are made with them.
+    for (StudyMode frames : {StudyMode::FullText, StudyMode::TextRecall, StudyMode::PointReading}) {
+        buildPanel(frames);
+        m_built[size_t(frames)] = true;
+    }
+
+    // A Label1 or Picture7 element of a panel's design is that panel's control: reaching
+    // it makes the panel.
+    main.Label1.setBeforeUse([this](int index) {
+        if (index >= 0)
+            if (const StudyMode mode = panelOfLabel1(index); mode != StudyMode::None)
+                ready(mode);
+    });
+    main.Picture7.setBeforeUse([this](int index) {
+        if (index >= 0)
+            if (const StudyMode mode = panelOfPicture7(index); mode != StudyMode::None)
+                ready(mode);
+    });
+    // A panel shown by any means is made and current before it paints.
     for (StudyMode m : StudyModes)
-        buildPanel(m);
+        modePanel(m)->installEventFilter(new PanelShowFilter(*this, m, modePanel(m)));
+}
 
-    SenEnglishTextLabel = label(QStringLiteral("SenEnglishTextLabel"));
-    SenChineseLabel = label(QStringLiteral("SenChineseLabel"));
-    SenNoteText = qobject_cast<QTextEdit *>(control(QStringLiteral("SenNoteText")));
-    NoneNotePicture = label(QStringLiteral("NoneNotePicture"));
-    SenChineseCheckImage = label(QStringLiteral("SenChineseCheckImage"));
-    SenShowChineseLabel = label(QStringLiteral("SenShowChineseLabel"));
-    VoiceEnglishTextLabel = label(QStringLiteral("VoiceEnglishTextLabel"));
-    VoiceChineseTextLabel = label(QStringLiteral("VoiceChineseTextLabel"));
-    WriteWordChineseLabel = label(QStringLiteral("WriteWordChineseLabel"));
-    ClickWordChineseLabel = label(QStringLiteral("ClickWordChineseLabel"));
-    WriteSenEnglishLabel = label(QStringLiteral("WriteSenEnglishLabel"));
-    WriteSenChineseLabel = label(QStringLiteral("WriteSenChineseLabel"));
-    RichTextBox2 = qobject_cast<RichTextBox *>(control(QStringLiteral("RichTextBox2")));
-    WriteText = qobject_cast<QTextEdit *>(control(QStringLiteral("WriteText")));
-    WriteWordText = qobject_cast<QLineEdit *>(control(QStringLiteral("WriteWordText")));
-    MiniChineseTextLabel = label(QStringLiteral("MiniChineseTextLabel"));
-    MiniEnglishTextLabel = label(QStringLiteral("MiniEnglishTextLabel"));
-    Picture8 = control(QStringLiteral("Picture8"));
-    Picture4 = control(QStringLiteral("Picture4"));
-    paintBackground(Picture8, QColor(20, 20, 20));
-    paintBackground(Picture4, QColor(236, 239, 244));
-    SenEnglishTextLabel->setFont(englishFont());
-    VoiceEnglishTextLabel->setFont(englishFont());
-    MiniEnglishTextLabel->setFont(englishFont());
-    WriteSenEnglishLabel->setFont(englishFont());
-    RichTextBox2->setFont(englishFont());
-    RichTextBox2->setReadOnly(true);
-    RichTextBox2->setFrameShape(QFrame::NoFrame);
-    RichTextBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RichTextBox2->viewport()->setAutoFillBackground(false);
-    NoneNotePicture->setStyleSheet(QStringLiteral("color: #5a6b85;"));
-    NoneNotePicture->setCursor(Qt::PointingHandCursor);
-
-    // The listening-translation status lies in its panel.
-    main.Label1(344).setParent(control(QStringLiteral("SoundChineseModePicture")));
-
+void StudyPanels::makeRows()
+{
     // Item 0 of a row is its template: it carries the design font, and every later item
     // is made with the font the template has then (the start-up puts the stored fonts
     // on the templates).
     const QFont english = englishFont();
-    const auto rowOf = [english](ControlArray<QLabel> &row, QWidget *panel, const char *name) {
+    const auto rowOf = [this, english](ControlArray<QLabel> &row, StudyMode mode, const char *name) {
+        QWidget *panel = modePanel(mode);
         row.setFactory([&row, english, panel, name](int index) {
             auto *label = new QLabel(panel);
             label->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index));
@@ -142,17 +159,19 @@ StudyPanels::StudyPanels(Form1 &main)
             label->hide();
             return label;
         });
+        row.setBeforeUse([this, mode](int) { ready(mode); });
     };
-    rowOf(SenWordLabel, SenModePicture, "SenWordLabel");
-    rowOf(ClickWordLabel, ClickWordModePicture, "ClickWordLabel");
-    rowOf(RecordWordLabel, VoiceModePicture, "RecordWordLabel");
-    rowOf(OrderLabel, OrderModePicture, "OrderLabel");
-    rowOf(ShowClickLabel, OrderModePicture, "ShowClickLabel");
-    rowOf(BackLabel, BackModePicture, "BackLabel");
-    rowOf(WriteWordLabel, WriteWordModePicture, "WriteWordLabel");
-    rowOf(CurrentWordSenLabel, CurrentWordModePicture, "CurrentWordSenLabel");
-    const auto lineOf = [](QWidget *panel, const char *name) {
-        return [panel, name](int index) {
+    rowOf(SenWordLabel, StudyMode::SentenceStudy, "SenWordLabel");
+    rowOf(ClickWordLabel, StudyMode::ListeningRecall, "ClickWordLabel");
+    rowOf(RecordWordLabel, StudyMode::WordBrowse, "RecordWordLabel");
+    rowOf(OrderLabel, StudyMode::Ordering, "OrderLabel");
+    rowOf(ShowClickLabel, StudyMode::Ordering, "ShowClickLabel");
+    rowOf(BackLabel, StudyMode::FreeSentenceSpelling, "BackLabel");
+    rowOf(WriteWordLabel, StudyMode::WordOrderDictation, "WriteWordLabel");
+    rowOf(CurrentWordSenLabel, StudyMode::SentenceFillIn, "CurrentWordSenLabel");
+    const auto lineOf = [this](ControlArray<QFrame> &row, StudyMode mode, const char *name) {
+        QWidget *panel = modePanel(mode);
+        row.setFactory([panel, name](int index) {
             auto *line = new QFrame(panel);
             line->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index));
             line->setFrameShape(QFrame::NoFrame);
@@ -162,14 +181,15 @@ StudyPanels::StudyPanels(Form1 &main)
             line->setPalette(palette);
             line->hide();
             return line;
-        };
+        });
+        row.setBeforeUse([this, mode](int) { ready(mode); });
     };
-    ClickWordLine.setFactory(lineOf(ClickWordModePicture, "ClickWordLine"));
-    WriteWordLine.setFactory(lineOf(WriteWordModePicture, "WriteWordLine"));
-    CurrentWordSenLine.setFactory(lineOf(CurrentWordModePicture, "CurrentWordSenLine"));
-    OrderLine.setFactory(lineOf(OrderModePicture, "OrderLine"));
-    BackLine.setFactory(lineOf(BackModePicture, "BackLine"));
-    KeyWordPicture.setFactory([&main](int index) {
+    lineOf(ClickWordLine, StudyMode::ListeningRecall, "ClickWordLine");
+    lineOf(WriteWordLine, StudyMode::WordOrderDictation, "WriteWordLine");
+    lineOf(CurrentWordSenLine, StudyMode::SentenceFillIn, "CurrentWordSenLine");
+    lineOf(OrderLine, StudyMode::Ordering, "OrderLine");
+    lineOf(BackLine, StudyMode::FreeSentenceSpelling, "BackLine");
+    KeyWordPicture.setFactory([this](int index) {
         auto *mark = new QLabel(&main);
         mark->setObjectName(QStringLiteral("KeyWordPicture(%1)").arg(index));
         mark->setStyleSheet(QStringLiteral("background: transparent; color: #d01010;"));
@@ -178,17 +198,127 @@ StudyPanels::StudyPanels(Form1 &main)
         mark->hide();
         return mark;
     });
-
-    // The templates (element 0) anchor the rows: token 1 starts at their right edge.
-    for (ControlArray<QLabel> *row : {&SenWordLabel, &RecordWordLabel, &ClickWordLabel, &WriteWordLabel,
-                                      &CurrentWordSenLabel, &OrderLabel, &BackLabel, &ShowClickLabel}) {
-        QLabel &anchor = (*row)(0);
-        anchor.setGeometry(0, px(PanelDesign::WordRowTop), px(FirstWordRight), px(300));
-        anchor.hide();
-    }
 }
 
 StudyPanels::~StudyPanels() = default;
+
+void StudyPanels::ready(StudyMode mode)
+{
+    const size_t m = size_t(mode);
+    if (m == 0 || m >= m_built.size() || m_busy[m])
+        return;
+    if (m_built[m] && !m_steps.behind(mode))
+        return;
+    m_busy[m] = true;
+    if (!m_built[m]) {
+        build(mode);
+        m_built[m] = true;
+    }
+    m_steps.catchUp(mode);
+    m_busy[m] = false;
+}
+
+void StudyPanels::onBuild(StudyMode mode, std::function<void()> build)
+{
+    if (built(mode))
+        build();
+    else
+        m_builds[size_t(mode)].push_back(std::move(build));
+}
+
+void StudyPanels::whenMade(int label1Index, std::function<void(QLabel &)> setUp)
+{
+    const StudyMode mode = panelOfLabel1(label1Index);
+    if (mode == StudyMode::None || built(mode))
+        setUp(main.Label1(label1Index));
+    else
+        onBuild(mode, [this, label1Index, setUp = std::move(setUp)] { setUp(main.Label1(label1Index)); });
+}
+
+void StudyPanels::build(StudyMode mode)
+{
+    buildPanel(mode);
+    takeNamedControls(mode);
+    // The templates (element 0) anchor the rows: token 1 starts at their right edge.
+    const auto anchor = [this](ControlArray<QLabel> &row) {
+        QLabel &first = row(0);
+        first.setGeometry(0, px(PanelDesign::WordRowTop), px(FirstWordRight), px(300));
+        first.hide();
+    };
+    switch (mode) {
+    case StudyMode::SentenceStudy: anchor(SenWordLabel); break;
+    case StudyMode::WordBrowse: anchor(RecordWordLabel); break;
+    case StudyMode::ListeningRecall: anchor(ClickWordLabel); break;
+    case StudyMode::WordOrderDictation: anchor(WriteWordLabel); break;
+    case StudyMode::SentenceFillIn: anchor(CurrentWordSenLabel); break;
+    case StudyMode::Ordering: anchor(OrderLabel); anchor(ShowClickLabel); break;
+    case StudyMode::FreeSentenceSpelling: anchor(BackLabel); break;
+    default: break;
+    }
+    // What the other parts of the program put into the panel.
+    std::vector<std::function<void()>> builds;
+    builds.swap(m_builds[size_t(mode)]);
+    for (const auto &extra : builds)
+        extra();
+}
+
+void StudyPanels::takeNamedControls(StudyMode mode)
+{
+    const auto named = [this, mode](const char *name) { return m_modeControls.value(QStringLiteral("%1:%2").arg(int(mode)).arg(QLatin1String(name))); };
+    const auto labelNamed = [&named](const char *name) { return qobject_cast<QLabel *>(named(name)); };
+    switch (mode) {
+    case StudyMode::SentenceStudy:
+        m_SenEnglishTextLabel = labelNamed("SenEnglishTextLabel");
+        m_SenChineseLabel = labelNamed("SenChineseLabel");
+        m_SenNoteText = qobject_cast<QTextEdit *>(named("SenNoteText"));
+        m_NoneNotePicture = labelNamed("NoneNotePicture");
+        m_SenChineseCheckImage = labelNamed("SenChineseCheckImage");
+        m_SenShowChineseLabel = labelNamed("SenShowChineseLabel");
+        m_SenEnglishTextLabel->setFont(englishFont());
+        m_NoneNotePicture->setStyleSheet(QStringLiteral("color: #5a6b85;"));
+        m_NoneNotePicture->setCursor(Qt::PointingHandCursor);
+        break;
+    case StudyMode::WordBrowse:
+        m_VoiceEnglishTextLabel = labelNamed("VoiceEnglishTextLabel");
+        m_VoiceChineseTextLabel = labelNamed("VoiceChineseTextLabel");
+        m_VoiceEnglishTextLabel->setFont(englishFont());
+        break;
+    case StudyMode::WordOrderDictation:
+        m_WriteWordChineseLabel = labelNamed("WriteWordChineseLabel");
+        m_WriteWordText = qobject_cast<QLineEdit *>(named("WriteWordText"));
+        break;
+    case StudyMode::ListeningRecall:
+        m_ClickWordChineseLabel = labelNamed("ClickWordChineseLabel");
+        // The listening-translation status lies in its panel.
+        main.Label1(344).setParent(named("SoundChineseModePicture"));
+        break;
+    case StudyMode::WriteWhatYouHear:
+        m_WriteSenEnglishLabel = labelNamed("WriteSenEnglishLabel");
+        m_WriteSenChineseLabel = labelNamed("WriteSenChineseLabel");
+        m_RichTextBox2 = qobject_cast<RichTextBox *>(named("RichTextBox2"));
+        m_WriteText = qobject_cast<QTextEdit *>(named("WriteText"));
+        m_WriteSenEnglishLabel->setFont(englishFont());
+        m_RichTextBox2->setFont(englishFont());
+        m_RichTextBox2->setReadOnly(true);
+        m_RichTextBox2->setFrameShape(QFrame::NoFrame);
+        m_RichTextBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_RichTextBox2->viewport()->setAutoFillBackground(false);
+        break;
+    case StudyMode::MiniWindow:
+        m_MiniChineseTextLabel = labelNamed("MiniChineseTextLabel");
+        m_MiniEnglishTextLabel = labelNamed("MiniEnglishTextLabel");
+        m_MiniEnglishTextLabel->setFont(englishFont());
+        break;
+    case StudyMode::VideoPlay:
+        m_Picture8 = named("Picture8");
+        m_Picture4 = named("Picture4");
+        paintBackground(m_Picture8, QColor(20, 20, 20));
+        paintBackground(m_Picture4, QColor(236, 239, 244));
+        break;
+    default:
+        break;
+    }
+}
 
 int StudyPanels::px(double twips) const
 {
@@ -209,64 +339,68 @@ QFont StudyPanels::chineseFont() const
     return font;
 }
 
-void StudyPanels::buildPanel(StudyMode mode)
+QWidget *StudyPanels::makeControl(const PanelDesign::Item &item, StudyMode mode)
 {
     using PanelDesign::Kind;
     QWidget *panel = modePanel(mode);
+    const QString name = QString::fromLatin1(item.name);
+    if (const int n = indexIn(name, QLatin1StringView("Label1")); n >= 0) {
+        QLabel &label = main.Label1(n);
+        label.setParent(panel);
+        label.setText(QString::fromUtf8(item.caption));
+        return &label;
+    }
+    if (const int p = indexIn(name, QLatin1StringView("Picture7")); p >= 0) {
+        // A prompt panel of the window's Picture7 array, with its caption label.
+        QWidget &prompt = main.Picture7(p);
+        prompt.setParent(panel);
+        if (*item.caption) {
+            auto *text = new QLabel(QString::fromUtf8(item.caption), &prompt);
+            text->setStyleSheet(QStringLiteral("color: #b35900;"));
+            text->adjustSize();
+            prompt.resize(text->size());
+        }
+        return &prompt;
+    }
+    QWidget *widget = nullptr;
+    switch (item.kind) {
+    case Kind::Label:
+    case Kind::Chinese:
+        widget = new QLabel(QString::fromUtf8(item.caption), panel);
+        break;
+    case Kind::Note:
+        widget = new QTextEdit(panel);
+        break;
+    case Kind::Input:
+        widget = new QLineEdit(panel);
+        break;
+    case Kind::Answer:
+        widget = new RichTextBox(panel);
+        break;
+    case Kind::Button: {
+        auto *button = new ImageButton(QString::fromUtf8(item.caption), panel);
+        button->setCursor(Qt::PointingHandCursor);
+        widget = button;
+        break;
+    }
+    case Kind::Area:
+        // An icon area shows a picture; the other areas are bars and frames.
+        widget = name.startsWith(QLatin1String("IconImage(")) ? new QLabel(panel) : new QWidget(panel);
+        break;
+    }
+    widget->setObjectName(name == QLatin1String("StudyCount") ? QStringLiteral("StudyCount(%1)").arg(int(mode)) : name);
+    return widget;
+}
+
+void StudyPanels::buildPanel(StudyMode mode)
+{
+    using PanelDesign::Kind;
     for (const PanelDesign::Item &item : PanelDesign::items(mode)) {
         const QString name = QString::fromLatin1(item.name);
+        // A frame made with the panels takes its design place; the others are made now.
         QWidget *widget = m_controls.value(name);
-        const bool shared = widget && name == QLatin1String("StudyCount");
-        if (!widget || shared) {
-            if (const int n = indexIn(name, QLatin1StringView("Label1")); n >= 0) {
-                QLabel &label = main.Label1(n);
-                label.setParent(panel);
-                label.setText(QString::fromUtf8(item.caption));
-                widget = &label;
-            } else if (const int p = indexIn(name, QLatin1StringView("Picture7")); p >= 0) {
-                // A prompt panel of the window's Picture7 array, with its caption label.
-                QWidget &prompt = main.Picture7(p);
-                prompt.setParent(panel);
-                if (*item.caption) {
-                    auto *text = new QLabel(QString::fromUtf8(item.caption), &prompt);
-                    text->setStyleSheet(QStringLiteral("color: #b35900;"));
-                    text->adjustSize();
-                    prompt.resize(text->size());
-                }
-                widget = &prompt;
-            } else {
-                switch (item.kind) {
-                case Kind::Label:
-                case Kind::Chinese:
-                    widget = new QLabel(QString::fromUtf8(item.caption), panel);
-                    break;
-                case Kind::Note:
-                    widget = new QTextEdit(panel);
-                    break;
-                case Kind::Input:
-                    widget = new QLineEdit(panel);
-                    break;
-                case Kind::Answer:
-                    widget = new RichTextBox(panel);
-                    break;
-                case Kind::Button: {
-                    auto *button = new ImageButton(QString::fromUtf8(item.caption), panel);
-                    button->setCursor(Qt::PointingHandCursor);
-                    widget = button;
-                    break;
-                }
-                case Kind::Area:
-                    // An icon area shows a picture; the other areas are bars and frames.
-                    widget = name.startsWith(QLatin1String("IconImage(")) ? new QLabel(panel) : new QWidget(panel);
-                    break;
-                }
-            }
-            widget->setObjectName(shared || name == QLatin1String("StudyCount")
-                                      ? QStringLiteral("StudyCount(%1)").arg(int(mode))
-                                      : name);
-        }
-        if (!m_controls.contains(name))
-            m_controls.insert(name, widget);
+        if (!widget)
+            widget = makeControl(item, mode);
         m_modeControls.insert(QStringLiteral("%1:%2").arg(int(mode)).arg(name), widget);
 
         if (item.kind == Kind::Chinese) {
@@ -307,8 +441,17 @@ QWidget *StudyPanels::modePanel(StudyMode mode) const
 void StudyPanels::showMode(StudyMode mode)
 {
     for (StudyMode m : StudyModes)
-        if (QWidget *panel = modePanel(m))
-            panel->setVisible(m == mode);
+        setShown(m, m == mode);
+}
+
+void StudyPanels::setShown(StudyMode mode, bool shown)
+{
+    QWidget *panel = modePanel(mode);
+    if (!panel)
+        return;
+    if (shown)
+        ready(mode);
+    panel->setVisible(shown);
 }
 
 void StudyPanels::placeMainWindow(QWidget &tree)
@@ -325,13 +468,61 @@ void StudyPanels::placeMainWindow(QWidget &tree)
     main.fulltext().layoutLesson();
 }
 
+StudyMode StudyPanels::panelOf(const QString &name)
+{
+    // Every name of the designs with the first panel that has it.
+    static const QHash<QString, StudyMode> panels = [] {
+        QHash<QString, StudyMode> byName;
+        for (StudyMode mode : StudyModes)
+            for (const PanelDesign::Item &item : PanelDesign::items(mode))
+                byName.insert(QString::fromLatin1(item.name), byName.value(QString::fromLatin1(item.name), mode));
+        return byName;
+    }();
+    return panels.value(name, StudyMode::None);
+}
+
+namespace {
+
+// The panel of each element of a window array that the designs place in a panel, by index.
+std::vector<StudyMode> designPanels(QLatin1StringView array, int elements)
+{
+    std::vector<StudyMode> byIndex(size_t(elements), StudyMode::None);
+    for (StudyMode mode : StudyModes)
+        for (const PanelDesign::Item &item : PanelDesign::items(mode))
+            if (const int n = indexIn(QString::fromLatin1(item.name), array); n >= 0 && n < elements)
+                byIndex[size_t(n)] = mode;
+    return byIndex;
+}
+
+StudyMode panelAt(const std::vector<StudyMode> &panels, int index)
+{
+    return index >= 0 && index < int(panels.size()) ? panels[size_t(index)] : StudyMode::None;
+}
+
+} // namespace
+
+StudyMode StudyPanels::panelOfLabel1(int index)
+{
+    static const std::vector<StudyMode> panels = designPanels(QLatin1StringView("Label1"), 428);
+    return panelAt(panels, index);
+}
+
+StudyMode StudyPanels::panelOfPicture7(int index)
+{
+    static const std::vector<StudyMode> panels = designPanels(QLatin1StringView("Picture7"), 101);
+    return panelAt(panels, index);
+}
+
 QWidget *StudyPanels::control(const QString &name) const
 {
-    return m_controls.value(name);
+    const StudyMode mode = panelOf(name);
+    return mode == StudyMode::None ? m_controls.value(name) : control(mode, name);
 }
 
 QWidget *StudyPanels::control(StudyMode mode, const QString &name) const
 {
+    // Reaching a control makes its panel (the lookup is logically const).
+    const_cast<StudyPanels *>(this)->ready(mode);
     return m_modeControls.value(QStringLiteral("%1:%2").arg(int(mode)).arg(name));
 }
 

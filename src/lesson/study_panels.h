@@ -1,9 +1,13 @@
 // StudyPanels: the panel of each study mode and the controls inside them that show the
-// current sentence. Every panel is made once with the main window; a sentence show fills
-// all of them, the hidden ones included, so a mode switch only shows another panel.
+// current sentence. The panels' frames are made with the main window; a panel's controls
+// are made the first time the panel is shown or any of them is reached. The steps that
+// show the lesson fill the panels shown; a panel left behind catches up when it is next
+// shown or reached (PanelSteps), so every way to a control finds it current.
 #pragma once
 
 #include "data/study_mode.h"
+#include "lesson/panel_design.h"
+#include "lesson/panel_steps.h"
 #include "platform/control_array.h"
 
 #include <QFrame>
@@ -11,6 +15,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class Form1;
@@ -27,10 +32,25 @@ public:
     StudyPanels(const StudyPanels &) = delete;
     StudyPanels &operator=(const StudyPanels &) = delete;
 
-    // The panel of study mode `mode`, nullptr for a mode without one.
+    // The panel of study mode `mode`, nullptr for a mode without one (its frame: its
+    // controls may not be made yet).
     QWidget *modePanel(StudyMode mode) const;
     // Shows the panel of `mode` and hides the others (the least form of the mode switch).
     void showMode(StudyMode mode);
+    // Shows or hides one panel; a panel shown is made and brought up to date first.
+    void setShown(StudyMode mode, bool shown);
+
+    // Makes the panel's controls when they are not made and brings the panel up to the
+    // lesson and the sentence shown: every way to a panel's controls goes through it.
+    void ready(StudyMode mode);
+    bool built(StudyMode mode) const { return m_built[size_t(mode)]; }
+    // What other parts of the program add to a panel when its controls are made (in the
+    // order they were added, after the panel's design), run once per panel.
+    void onBuild(StudyMode mode, std::function<void()> build);
+    // Which panels the steps that show the lesson fill now.
+    PanelSteps &steps() { return m_steps; }
+    bool fills(StudyMode mode) const { return m_steps.fills(mode); }
+    bool fillsWindow() const { return m_steps.fillsWindow(); }
 
     // Places the book tree, the mode-tab strip, the panels and the command strip in the
     // main window at their design places.
@@ -51,6 +71,16 @@ public:
     ImageButton &button(const QString &name) const;
     QLabel *label(const QString &name) const;
     QLabel *label(StudyMode mode, const QString &name) const;
+    // The panel whose design holds the control of that name (StudyMode::None for none;
+    // the study count's is the sentence panel's).
+    static StudyMode panelOf(const QString &name);
+    // The panel a Label1 or Picture7 element of the design stands in (StudyMode::None for
+    // an element of no panel's design).
+    static StudyMode panelOfLabel1(int index);
+    static StudyMode panelOfPicture7(int index);
+    // Runs `setUp` on Label1(index) now, or, for an element of a panel not made yet, once
+    // the panel is made (a set-up that must not make the panel).
+    void whenMade(int label1Index, std::function<void(QLabel &)> setUp);
 
     // The panels, by study mode.
     QWidget *AllWordModePicture = nullptr;     // 1 full text
@@ -85,25 +115,28 @@ public:
 
     // The sentence panel's English (the source the other panels copy; the words are shown
     // by the word row) and Chinese, and the other panels' sentence labels.
-    QLabel *SenEnglishTextLabel = nullptr;
-    QLabel *SenChineseLabel = nullptr;
-    QTextEdit *SenNoteText = nullptr;
-    QLabel *NoneNotePicture = nullptr; // "[点此添加注释]"
-    QLabel *SenChineseCheckImage = nullptr; // check box of the sentence panel's Chinese line
-    QLabel *SenShowChineseLabel = nullptr;  // its caption "中文"
-    QLabel *VoiceEnglishTextLabel = nullptr;
-    QLabel *VoiceChineseTextLabel = nullptr;
-    QLabel *WriteWordChineseLabel = nullptr;
-    QLabel *ClickWordChineseLabel = nullptr;
-    QLabel *WriteSenEnglishLabel = nullptr;
-    QLabel *WriteSenChineseLabel = nullptr;
-    RichTextBox *RichTextBox2 = nullptr; // write what you hear: the English or its mask
-    QTextEdit *WriteText = nullptr;      // write what you hear: the typing box
-    QLineEdit *WriteWordText = nullptr;  // word-order dictation: the typing box
-    QLabel *MiniChineseTextLabel = nullptr;
-    QLabel *MiniEnglishTextLabel = nullptr;
-    QWidget *Picture8 = nullptr; // video picture area
-    QWidget *Picture4 = nullptr; // video bar
+    QLabel *SenEnglishTextLabel() { return named<QLabel>(StudyMode::SentenceStudy, m_SenEnglishTextLabel); }
+    QLabel *SenChineseLabel() { return named<QLabel>(StudyMode::SentenceStudy, m_SenChineseLabel); }
+    QTextEdit *SenNoteText() { return named<QTextEdit>(StudyMode::SentenceStudy, m_SenNoteText); }
+    QLabel *NoneNotePicture() { return named<QLabel>(StudyMode::SentenceStudy, m_NoneNotePicture); } // "[点此添加注释]"
+    // Check box of the sentence panel's Chinese line, and its caption "中文".
+    QLabel *SenChineseCheckImage() { return named<QLabel>(StudyMode::SentenceStudy, m_SenChineseCheckImage); }
+    QLabel *SenShowChineseLabel() { return named<QLabel>(StudyMode::SentenceStudy, m_SenShowChineseLabel); }
+    QLabel *VoiceEnglishTextLabel() { return named<QLabel>(StudyMode::WordBrowse, m_VoiceEnglishTextLabel); }
+    QLabel *VoiceChineseTextLabel() { return named<QLabel>(StudyMode::WordBrowse, m_VoiceChineseTextLabel); }
+    QLabel *WriteWordChineseLabel() { return named<QLabel>(StudyMode::WordOrderDictation, m_WriteWordChineseLabel); }
+    QLabel *ClickWordChineseLabel() { return named<QLabel>(StudyMode::ListeningRecall, m_ClickWordChineseLabel); }
+    QLabel *WriteSenEnglishLabel() { return named<QLabel>(StudyMode::WriteWhatYouHear, m_WriteSenEnglishLabel); }
+    QLabel *WriteSenChineseLabel() { return named<QLabel>(StudyMode::WriteWhatYouHear, m_WriteSenChineseLabel); }
+    // Write what you hear: the English or its mask, and the typing box.
+    RichTextBox *RichTextBox2() { return named<RichTextBox>(StudyMode::WriteWhatYouHear, m_RichTextBox2); }
+    QTextEdit *WriteText() { return named<QTextEdit>(StudyMode::WriteWhatYouHear, m_WriteText); }
+    // Word-order dictation: the typing box.
+    QLineEdit *WriteWordText() { return named<QLineEdit>(StudyMode::WordOrderDictation, m_WriteWordText); }
+    QLabel *MiniChineseTextLabel() { return named<QLabel>(StudyMode::MiniWindow, m_MiniChineseTextLabel); }
+    QLabel *MiniEnglishTextLabel() { return named<QLabel>(StudyMode::MiniWindow, m_MiniEnglishTextLabel); }
+    QWidget *Picture8() { return named<QWidget>(StudyMode::VideoPlay, m_Picture8); } // video picture area
+    QWidget *Picture4() { return named<QWidget>(StudyMode::VideoPlay, m_Picture4); } // video bar
     // The dictation score strip Picture7(27) (LessonOpener::makeScoreStrip): Label1(305) the
     // stored score, Picture7(35) its badge "（完成）", the progress track and its bar.
     QLabel *ScoreLabel = nullptr;
@@ -134,10 +167,44 @@ public:
     QFont chineseFont() const;
 
 private:
+    template <typename T>
+    T *named(StudyMode mode, T *&control)
+    {
+        ready(mode);
+        return control;
+    }
+    void build(StudyMode mode);
     void buildPanel(StudyMode mode);
+    QWidget *makeControl(const PanelDesign::Item &item, StudyMode mode);
+    void takeNamedControls(StudyMode mode);
+    void makeRows();
 
     Form1 &main;
-    QHash<QString, QWidget *> m_controls;       // the first panel's control of each name
+    PanelSteps m_steps;
+    std::array<bool, 14> m_built{};
+    std::array<bool, 14> m_busy{};
+    std::array<std::vector<std::function<void()>>, 14> m_builds;
+    QHash<QString, QWidget *> m_controls;       // the controls of names outside the designs
     QHash<QString, QWidget *> m_modeControls;   // "<mode>:<name>"
     mutable std::unique_ptr<ImageButton> m_standIn; // what button() gives for a name not designed
+
+    QLabel *m_SenEnglishTextLabel = nullptr;
+    QLabel *m_SenChineseLabel = nullptr;
+    QTextEdit *m_SenNoteText = nullptr;
+    QLabel *m_NoneNotePicture = nullptr;
+    QLabel *m_SenChineseCheckImage = nullptr;
+    QLabel *m_SenShowChineseLabel = nullptr;
+    QLabel *m_VoiceEnglishTextLabel = nullptr;
+    QLabel *m_VoiceChineseTextLabel = nullptr;
+    QLabel *m_WriteWordChineseLabel = nullptr;
+    QLabel *m_ClickWordChineseLabel = nullptr;
+    QLabel *m_WriteSenEnglishLabel = nullptr;
+    QLabel *m_WriteSenChineseLabel = nullptr;
+    RichTextBox *m_RichTextBox2 = nullptr;
+    QTextEdit *m_WriteText = nullptr;
+    QLineEdit *m_WriteWordText = nullptr;
+    QLabel *m_MiniChineseTextLabel = nullptr;
+    QLabel *m_MiniEnglishTextLabel = nullptr;
+    QWidget *m_Picture8 = nullptr;
+    QWidget *m_Picture4 = nullptr;
 };

@@ -130,7 +130,7 @@ void BookLibrary::CommandCaption()
         // bar and its panel.
         int left = 0;
         for (const QWidget *w : {static_cast<const QWidget *>(main.video().VideoBegainCommand),
-                                 static_cast<const QWidget *>(panels.Picture4), static_cast<const QWidget *>(panels.VideoModePicture)})
+                                 static_cast<const QWidget *>(panels.Picture4()), static_cast<const QWidget *>(panels.VideoModePicture)})
             if (w)
                 left += w->x();
         videoTip.move(left, videoTip.y());

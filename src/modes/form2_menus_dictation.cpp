@@ -68,12 +68,12 @@ void Form2::WriteModeLoad()
         return;
     const Variant &chosen = variants[WriteModeChoice];
     StudyPanels &p = main.lesson().panels();
-    QTextEdit &box = *p.WriteText;
+    QTextEdit &box = *p.WriteText();
     if (chosen.mode == StudyMode::WordOrderDictation) {
-        p.WriteWordChineseLabel->move(p.WriteWordChineseLabel->x(), p.SenChineseLabel->y() + p.px(30));
+        p.WriteWordChineseLabel()->move(p.WriteWordChineseLabel()->x(), p.SenChineseLabel()->y() + p.px(30));
         main.playback().loop().Timer18.setEnabled(true);
     } else if (chosen.mode == StudyMode::WriteWhatYouHear) {
-        box.move(box.x(), p.WriteSenChineseLabel->y() + p.WriteSenChineseLabel->height() + p.px(110));
+        box.move(box.x(), p.WriteSenChineseLabel()->y() + p.WriteSenChineseLabel()->height() + p.px(110));
     }
     ModeTabs &tabs = modeSwitch().tabs();
     for (const Variant &variant : variants) {
@@ -164,8 +164,8 @@ void Form2::SenSetChinese_Click()
     const bool shown = ex.WordChineseCheck == 1;
     SenSetChinese->setText(chineseCaption(shown));
     if (!shown)
-        p.WriteWordChineseLabel->setCursor(Qt::PointingHandCursor);
-    p.WriteWordChineseLabel->setVisible(shown);
+        p.WriteWordChineseLabel()->setCursor(Qt::PointingHandCursor);
+    p.WriteWordChineseLabel()->setVisible(shown);
     main.Label1(115).setVisible(!shown);
 }
 

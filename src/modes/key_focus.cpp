@@ -50,8 +50,10 @@ KeyFocus::KeyFocus(Form1 &main)
                  {StudyMode::WordOrderDictation, "Text1(2)"},
                  {StudyMode::WriteWhatYouHear, "WriteText"}};
     for (const auto &box : boxes)
-        if (QWidget *widget = typingBox(box.mode, box.name))
-            noContextMenu(widget);
+        main.lesson().panels().onBuild(box.mode, [this, box] {
+            if (QWidget *widget = typingBox(box.mode, box.name))
+                noContextMenu(widget);
+        });
     LessonRows &rows = main.lesson().opener().rows();
     rows.Text2.forEach([](int, QLineEdit &box) { noContextMenu(&box); });
     // Every further sentence box the lesson loader makes, as soon as it is set up.
@@ -89,12 +91,12 @@ QWidget *KeyFocus::focusTarget(StudyMode mode) const
     case StudyMode::SentenceStudy: return panels.SenModePicture;
     case StudyMode::TextRecall: return panels.TextModePicture;
     case StudyMode::WordOrderDictation: {
-        QWidget *box = panels.WriteWordText;
+        QWidget *box = panels.WriteWordText();
         return box && !box->isHidden() ? box : nullptr;
     }
     case StudyMode::VideoPlay: return panels.VideoModePicture;
     case StudyMode::WordBrowse: return typingBox(StudyMode::WordBrowse, "Text1(3)");
-    case StudyMode::WriteWhatYouHear: return panels.WriteText;
+    case StudyMode::WriteWhatYouHear: return panels.WriteText();
     case StudyMode::SentenceFillIn: {
         QWidget *box = typingBox(StudyMode::SentenceFillIn, "CurrentWordWriteText");
         return box && !box->isHidden() ? box : nullptr;

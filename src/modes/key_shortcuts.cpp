@@ -202,11 +202,11 @@ void KeyShortcuts::backspace()
         break;
     case StudyMode::WordOrderDictation:
         if (shown(&main.Picture7(38))) {
-            if (panels.WriteWordText)
-                panels.WriteWordText->clear();
+            if (panels.WriteWordText())
+                panels.WriteWordText()->clear();
             ex.WriteFillCount = 0;
             ex.WordDoneCount = 0;
-        } else if (panels.WriteWordText && !panels.WriteWordText->text().isEmpty()) {
+        } else if (panels.WriteWordText() && !panels.WriteWordText()->text().isEmpty()) {
             ex.WriteFillCount = std::max(0, ex.WriteFillCount - 1);
         } else {
             dictationWordBack();
@@ -282,10 +282,10 @@ void KeyShortcuts::pageUp()
         return;
     }
     RepeatLoop &loop = main.playback().loop();
-    if (enabled(loop.SenBackCommand)) {
+    if (enabled(loop.SenBackCommand())) {
         loop.SenBackCommand_Click();
-        if (m == StudyMode::WriteWhatYouHear && main.lesson().panels().WriteText)
-            main.lesson().panels().WriteText->clear();
+        if (m == StudyMode::WriteWhatYouHear && main.lesson().panels().WriteText())
+            main.lesson().panels().WriteText()->clear();
     }
     if (m == StudyMode::WriteWhatYouHear)
         writePanelFocus();
@@ -299,10 +299,10 @@ void KeyShortcuts::pageDown()
         return;
     }
     RepeatLoop &loop = main.playback().loop();
-    if (enabled(loop.SenNextCommand)) {
+    if (enabled(loop.SenNextCommand())) {
         loop.SenNextCommand_Click();
-        if (m == StudyMode::WriteWhatYouHear && main.lesson().panels().WriteText)
-            main.lesson().panels().WriteText->clear();
+        if (m == StudyMode::WriteWhatYouHear && main.lesson().panels().WriteText())
+            main.lesson().panels().WriteText()->clear();
     } else {
         loop.SenBegainCommand_Click();
     }
@@ -339,7 +339,7 @@ void KeyShortcuts::up()
     const StudyMode m = mode();
     if (isDictation(m)) {
         RepeatLoop &loop = main.playback().loop();
-        if (enabled(loop.SenBackCommand))
+        if (enabled(loop.SenBackCommand()))
             loop.SenBackCommand_Click();
         if (m == StudyMode::WriteWhatYouHear)
             writePanelFocus();
@@ -492,8 +492,8 @@ void KeyShortcuts::f11()
         break;
     case StudyMode::WordOrderDictation:
         main.Label1(115).hide();
-        if (panels.WriteWordChineseLabel)
-            panels.WriteWordChineseLabel->show();
+        if (panels.WriteWordChineseLabel())
+            panels.WriteWordChineseLabel()->show();
         break;
     case StudyMode::SentenceFillIn:
         main.NoteReadSen = false;
@@ -501,9 +501,9 @@ void KeyShortcuts::f11()
         main.Label1(119).hide();
         break;
     case StudyMode::WordBrowse:
-        if (panels.VoiceChineseTextLabel) {
-            panels.VoiceChineseTextLabel->setCursor(Qt::ArrowCursor);
-            panels.VoiceChineseTextLabel->show();
+        if (panels.VoiceChineseTextLabel()) {
+            panels.VoiceChineseTextLabel()->setCursor(Qt::ArrowCursor);
+            panels.VoiceChineseTextLabel()->show();
         }
         main.Label1(151).hide();
         break;
@@ -524,7 +524,7 @@ void KeyShortcuts::f12()
         ex.CurrentWordFillCount = 0;
         break;
     case StudyMode::WriteWhatYouHear:
-        if (QTextEdit *text = main.lesson().panels().WriteText)
+        if (QTextEdit *text = main.lesson().panels().WriteText())
             text->clear();
         main.Picture7(31).hide();
         break;

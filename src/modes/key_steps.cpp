@@ -43,7 +43,7 @@ bool enabled(const QWidget *w)
 void KeyShortcuts::sentenceAdvance()
 {
     RepeatLoop &loop = main.playback().loop();
-    if (enabled(loop.SenNextCommand))
+    if (enabled(loop.SenNextCommand()))
         loop.SenNextCommand_Click();
     else
         loop.SenBegainCommand_Click(); // the last sentence: next lesson or the first sentence
@@ -221,16 +221,16 @@ void KeyShortcuts::redoMisspelledWords()
     show.CueStep = 0;
     ex.WriteWordIndex = 0;
     show.LastWord.clear();
-    if (panels.WriteWordText)
-        panels.WriteWordText->show();
+    if (panels.WriteWordText())
+        panels.WriteWordText()->show();
     // The word-level tip window at the box.
     ex.wordOrder().showLevelTip();
     main.form2().SetFoc();
     ex.WriteWordAdvance();
     ex.WordCueVisible = false;
     main.words().WordCardShown = false;
-    if (panels.WriteWordText)
-        panels.WriteWordText->clear();
+    if (panels.WriteWordText())
+        panels.WriteWordText()->clear();
     ex.WriteFillCount = 0;
     ex.WriteCommand5Enabled = true;
     ex.WriteCommand6Enabled = false;

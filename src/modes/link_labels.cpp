@@ -61,13 +61,14 @@ void setForeColor(QWidget &w, const QColor &c)
 LinkLabels::LinkLabels(Form1 &main)
     : main(main)
 {
-    for (const DesignCaption &item : LinkCaptions) {
-        QLabel &label = main.Label1(item.index);
-        if (label.text().isEmpty())
-            label.setText(QString::fromUtf8(item.caption));
-    }
+    StudyPanels &panels = main.lesson().panels();
+    for (const DesignCaption &item : LinkCaptions)
+        panels.whenMade(item.index, [caption = item.caption](QLabel &label) {
+            if (label.text().isEmpty())
+                label.setText(QString::fromUtf8(caption));
+        });
     for (int index : HandItems)
-        main.Label1(index).setCursor(Qt::PointingHandCursor);
+        panels.whenMade(index, [](QLabel &label) { label.setCursor(Qt::PointingHandCursor); });
     QObject::connect(&main.Label1Events, &MouseRelay::Click, &main, [this](int index) { Label1_Click(index); });
 }
 
@@ -101,18 +102,18 @@ void LinkLabels::Label1_Click(int Index)
         changeEngine();
         break;
     case 114:
-        reveal(114, panels.SenChineseLabel);
-        panels.NoneNotePicture->setVisible(panels.SenNoteText->toPlainText().isEmpty());
-        panels.SenNoteText->show();
+        reveal(114, panels.SenChineseLabel());
+        panels.NoneNotePicture()->setVisible(panels.SenNoteText()->toPlainText().isEmpty());
+        panels.SenNoteText()->show();
         break;
     case 115:
-        reveal(115, panels.WriteWordChineseLabel);
+        reveal(115, panels.WriteWordChineseLabel());
         break;
     case 122:
-        reveal(122, panels.ClickWordChineseLabel);
+        reveal(122, panels.ClickWordChineseLabel());
         break;
     case 151:
-        reveal(151, panels.VoiceChineseTextLabel);
+        reveal(151, panels.VoiceChineseTextLabel());
         break;
     case 116:
     case 118:

@@ -258,7 +258,7 @@ void ModeSwitch::ModeSelect()
     KeyReturn();
 
     // The score panel sits under the sentence panel's Chinese line, in every mode.
-    const QLabel *chinese = panels.SenChineseLabel;
+    const QLabel *chinese = panels.SenChineseLabel();
     const int k = mode == StudyMode::WordOrderDictation ? (main.Picture7(5).isVisible() ? 590 : 210)
                                                         : (main.Picture7(2).isVisible() ? 1025 : 645);
     score.move(score.x(), chinese->y() + chinese->height() + panels.SenModePicture->y() + px(k));
@@ -320,12 +320,12 @@ void ModeSwitch::TabImage_Click(int Index)
         menus.IntoRecord();
     }
 
-    panels.NoneNotePicture->setVisible(main.fulltext().SenChineseCheck == 1 && panels.SenNoteText->toPlainText().isEmpty());
+    panels.NoneNotePicture()->setVisible(main.fulltext().SenChineseCheck == 1 && panels.SenNoteText()->toPlainText().isEmpty());
     main.video().sck();
 
     main.exercises().SetWriteSenLayout();
     if (mode == StudyMode::WriteWhatYouHear) {
-        QTextEdit *box = panels.WriteText;
+        QTextEdit *box = panels.WriteText();
         box->resize(box->width(), panels.WriteModePicture->height() - box->y() - px(780));
     }
     if (mode == StudyMode::ListeningRecall)

@@ -30,6 +30,9 @@ public:
     // Makes the element of an index. The array deletes its elements when they are unloaded
     // or the array goes; a QObject element deleted elsewhere (by its parent) is seen as gone.
     using Factory = std::function<T *(int index)>;
+    // Runs before an element is reached (the index, or -1 for the whole array): the owner
+    // of the controls makes them, or brings them up to date, on first use.
+    using BeforeUse = std::function<void(int index)>;
 
     // `name` (a literal: the array's name in messages) and the design index range.
     ControlArray(const char *name, IndexRange range, Factory factory = {})
@@ -46,6 +49,7 @@ public:
     }
 
     void setFactory(Factory factory) { m_factory = std::move(factory); }
+    void setBeforeUse(BeforeUse beforeUse) { m_beforeUse = std::move(beforeUse); }
     const Factory &factory() const { return m_factory; }
     const char *name() const { return m_name; }
     IndexRange range() const { return m_range; }
@@ -78,6 +82,8 @@ public:
     // The element when it exists, else nullptr; creates nothing.
     T *at(int index) const
     {
+        if (m_beforeUse)
+            m_beforeUse(index);
         if (index < m_range.first)
             return nullptr;
         const size_t place = placeOf(index);
@@ -88,6 +94,7 @@ public:
     // Highest index in use, -1 when empty (the array's upper bound).
     int UBound() const
     {
+        beforeWhole();
         for (size_t place = m_items.size(); place-- > 0;)
             if (m_items[place].get())
                 return indexOf(place);
@@ -95,6 +102,7 @@ public:
     }
     int LBound() const
     {
+        beforeWhole();
         for (size_t place = 0; place < m_items.size(); ++place)
             if (m_items[place].get())
                 return indexOf(place);
@@ -103,6 +111,7 @@ public:
     // Number of elements in use.
     int count() const
     {
+        beforeWhole();
         int n = 0;
         for (const Slot &slot : m_items)
             n += slot.get() ? 1 : 0;
@@ -129,12 +138,19 @@ public:
     template <typename F>
     void forEach(F &&f) const
     {
+        beforeWhole();
         for (size_t place = 0; place < m_items.size(); ++place)
             if (T *item = m_items[place].get())
                 f(indexOf(place), *item);
     }
 
 private:
+    void beforeWhole() const
+    {
+        if (m_beforeUse)
+            m_beforeUse(-1);
+    }
+
     // Elements are kept by their place from the first index of the design range: an index
     // is a place in a vector, not a search (the full text reaches its labels by index
     // thousands of times per lesson).
@@ -194,6 +210,7 @@ private:
     const char *m_name;
     IndexRange m_range;
     Factory m_factory;
+    BeforeUse m_beforeUse;
     std::vector<Slot> m_items; // by place (index - first index)
     // The element an index outside the range gets in release builds (held apart, as the
     // elements' slots are, so that T may be incomplete where the array is declared).

@@ -15,6 +15,11 @@ std::mt19937 &engine()
 
 } // namespace
 
+void seed(unsigned value)
+{
+    engine().seed(value);
+}
+
 int between(int low, int high)
 {
     if (high <= low)

@@ -8,4 +8,7 @@ namespace RandomDraw {
 // in quick succession do not repeat one another as a clock-seeded generator would.
 int between(int low, int high);
 
+// Starts the draws again from `seed` (a test's repeatable run).
+void seed(unsigned value);
+
 } // namespace RandomDraw

@@ -10,18 +10,33 @@
 
 #include <QLabel>
 
+namespace {
+
+QWidget *panelButton(Form1 &main, const char *name)
+{
+    return &main.lesson().panels().button(QString::fromLatin1(name));
+}
+
+} // namespace
+
+QWidget *RepeatLoop::SenBackCommand() const { return panelButton(main, "SenBackCommand"); }
+QWidget *RepeatLoop::WriteSenBackCommand() const { return panelButton(main, "WriteSenBackCommand"); }
+QWidget *RepeatLoop::WordBackCommand() const { return panelButton(main, "WordBackCommand"); }
+QWidget *RepeatLoop::WriteCommand1() const { return panelButton(main, "WriteCommand(1)"); }
+QWidget *RepeatLoop::SenNextCommand() const { return panelButton(main, "SenNextCommand"); }
+QWidget *RepeatLoop::WriteSenNextCommand() const { return panelButton(main, "WriteSenNextCommand"); }
+QWidget *RepeatLoop::WordNextCommand() const { return panelButton(main, "WordNextCommand"); }
+QWidget *RepeatLoop::WriteCommand2() const { return panelButton(main, "WriteCommand(2)"); }
+
 void RepeatLoop::wireButtons()
 {
     StudyPanels &panels = main.lesson().panels();
-    SenBackCommand = &panels.button(QStringLiteral("SenBackCommand"));
-    SenNextCommand = &panels.button(QStringLiteral("SenNextCommand"));
-    WriteSenBackCommand = &panels.button(QStringLiteral("WriteSenBackCommand"));
-    WriteSenNextCommand = &panels.button(QStringLiteral("WriteSenNextCommand"));
-    WordBackCommand = &panels.button(QStringLiteral("WordBackCommand"));
-    WordNextCommand = &panels.button(QStringLiteral("WordNextCommand"));
-    WriteCommand1 = &panels.button(QStringLiteral("WriteCommand(1)"));
-    WriteCommand2 = &panels.button(QStringLiteral("WriteCommand(2)"));
+    panels.onBuild(StudyMode::SentenceStudy, [this] { wireSentencePanel(); });
+}
 
+void RepeatLoop::wireSentencePanel()
+{
+    StudyPanels &panels = main.lesson().panels();
     const auto onClick = [](ImageButton &button, auto handler) {
         QObject::connect(&button, &ImageButton::clicked, &button, handler);
     };
@@ -33,10 +48,10 @@ void RepeatLoop::wireButtons()
     // background (a click that a control of the panel passed on is not the background's).
     QWidget *panel = panels.SenModePicture;
     auto *relay = new MouseRelay(panel);
-    relay->watch(panels.SenChineseCheckImage, 0);
-    relay->watch(panels.SenShowChineseLabel, 1);
+    relay->watch(panels.SenChineseCheckImage(), 0);
+    relay->watch(panels.SenShowChineseLabel(), 1);
     relay->watch(panel, 2, false);
-    for (QLabel *label : {panels.SenChineseCheckImage, panels.SenShowChineseLabel})
+    for (QLabel *label : {panels.SenChineseCheckImage(), panels.SenShowChineseLabel()})
         label->setCursor(Qt::PointingHandCursor);
     QObject::connect(relay, &MouseRelay::MouseUp, panel,
                      [this, panel](int index, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {

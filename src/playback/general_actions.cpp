@@ -56,7 +56,7 @@ void DeferredActions::wordOrderGoOn()
 {
     main.exercises().WriteCommand4Shown = false;
     RepeatLoop &loop = main.playback().loop();
-    if (loop.SenNextCommand && loop.SenNextCommand->isEnabled())
+    if (loop.SenNextCommand() && loop.SenNextCommand()->isEnabled())
         loop.SenNextCommand_Click();
     else
         loop.SenBegainCommand_Click();

@@ -99,16 +99,12 @@ int RepeatLoop::list4Sentence(int index) const
 
 void RepeatLoop::setBackSetEnabled(bool on)
 {
-    for (QWidget *button : {SenBackCommand.data(), WriteSenBackCommand.data(), WordBackCommand.data(),
-                            WriteCommand1.data()})
-        if (button)
-            button->setEnabled(on);
+    for (QWidget *button : {SenBackCommand(), WriteSenBackCommand(), WordBackCommand(), WriteCommand1()})
+        button->setEnabled(on);
 }
 
 void RepeatLoop::setNextSetEnabled(bool on)
 {
-    for (QWidget *button : {SenNextCommand.data(), WriteSenNextCommand.data(), WordNextCommand.data(),
-                            WriteCommand2.data()})
-        if (button)
-            button->setEnabled(on);
+    for (QWidget *button : {SenNextCommand(), WriteSenNextCommand(), WordNextCommand(), WriteCommand2()})
+        button->setEnabled(on);
 }

@@ -59,15 +59,22 @@ public:
     void SenChineseCheckImage_Click(); // shows or hides the sentence panel's Chinese line
     void SenModePicture_Click();       // a click on the panel's background closes the word card
 
-    // The navigation buttons of the study panels (set by whoever builds them; a button
-    // that is not there is skipped). Back set and next set, in the order sentence panel,
-    // write what you hear, listening recall, word-order dictation.
-    QPointer<QWidget> SenBackCommand, WriteSenBackCommand, WordBackCommand, WriteCommand1;
-    QPointer<QWidget> SenNextCommand, WriteSenNextCommand, WordNextCommand, WriteCommand2;
+    // The navigation buttons of the study panels, found there. Back set and next set, in
+    // the order sentence panel, write what you hear, listening recall, word-order
+    // dictation.
+    QWidget *SenBackCommand() const;
+    QWidget *WriteSenBackCommand() const;
+    QWidget *WordBackCommand() const;
+    QWidget *WriteCommand1() const;
+    QWidget *SenNextCommand() const;
+    QWidget *WriteSenNextCommand() const;
+    QWidget *WordNextCommand() const;
+    QWidget *WriteCommand2() const;
     void setBackSetEnabled(bool on);
-    // Finds the buttons in the study panels and connects the sentence panel's to the
-    // procedures above (run once, when the main window is built).
+    // Connects the sentence panel's buttons to the procedures above once the panel is
+    // made (set up when the main window is built).
     void wireButtons();
+    void wireSentencePanel();
     void setNextSetEnabled(bool on);
 
     // --- Short one-shot timers (short_timers.cpp) -----------------------------------------

@@ -27,7 +27,7 @@ void Playback::makeABButton()
     ABReadCommand->setEnabled(false);
     // The free slot of the sentence panel's button row, between the steps and the recorder.
     const QRect place = PanelDesign::buttonSlot(3);
-    const StudyPanels &panels = m_main.lesson().panels();
+    StudyPanels &panels = m_main.lesson().panels();
     ABReadCommand->setGeometry(panels.px(place.x()), panels.px(place.y()), panels.px(place.width()),
                                panels.px(place.height()));
     // Any mouse button presses it.
@@ -38,7 +38,7 @@ void Playback::makeABButton()
 void Playback::makeSenPlayButton()
 {
     // The play button of the sentence panel, above the free slot of the button row.
-    const StudyPanels &panels = m_main.lesson().panels();
+    StudyPanels &panels = m_main.lesson().panels();
     SenPlayCommand = new ImageButton(QStringLiteral("朗读"), panels.SenModePicture);
     SenPlayCommand->setObjectName(QStringLiteral("SenPlayCommand"));
     SenPlayCommand->setCursor(Qt::PointingHandCursor);

@@ -39,7 +39,7 @@ void DeferredActions::wordRepeat()
             meaning.adjustSize();
             words.RichTextBox5Visible = true;
             main.Picture7(62).show();
-            if (QLabel *translation = main.lesson().panels().VoiceChineseTextLabel)
+            if (QLabel *translation = main.lesson().panels().VoiceChineseTextLabel())
                 translation->show();
             main.Label1(151).hide();
         }

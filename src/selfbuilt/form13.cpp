@@ -66,7 +66,7 @@ void Form13::open()
 {
     // The sentence shown now is the one the phrase goes into.
     m_pick = m_main.selfbuilt().currentSentence();
-    Text4->setPlainText(m_main.lesson().panels().SenEnglishTextLabel->text());
+    Text4->setPlainText(m_main.lesson().panels().SenEnglishTextLabel()->text());
     EntryBoxes::showAt(*this, EntryBoxes::centredOn(m_main, *this), Text4);
 }
 

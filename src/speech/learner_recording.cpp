@@ -34,6 +34,11 @@ void idleButtons(Form1 &main)
 
 void Speech::connectRecordButtons()
 {
+    m_main.lesson().panels().onBuild(StudyMode::SentenceStudy, [this] { connectSentencePanelButtons(); });
+}
+
+void Speech::connectSentencePanelButtons()
+{
     ImageButton &record = panelButton(m_main, "RecordCommand");
     ImageButton &stop = panelButton(m_main, "RecordStopCommand");
     ImageButton &play = panelButton(m_main, "UserVoiceCommand");

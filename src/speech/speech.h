@@ -72,6 +72,7 @@ public:
     void dropRecording();
     // Wires the sentence panel's recording buttons.
     void connectRecordButtons();
+    void connectSentencePanelButtons();
     bool recording() const;
     QString recordingFile() const; // the last finished recording
     int recordingEngine() const { return m_captureEngine; }

@@ -19,7 +19,7 @@ void Speech::WordChineseSet()
     Words &words = main.words();
     QLabel &meaning = main.Label1(144);
     QLabel &placeholder = main.Label1(151);
-    QLabel *translation = main.lesson().panels().VoiceChineseTextLabel;
+    QLabel *translation = main.lesson().panels().VoiceChineseTextLabel();
     if (menus.WordLate(0).isChecked()) {
         setForeColor(meaning, Qt::black);
         meaning.setCursor(Qt::ArrowCursor);

@@ -59,7 +59,7 @@ void Tools::cnk()
 
     // On to the next sentence, or the lesson-end step at the last one.
     RepeatLoop &loop = main.playback().loop();
-    if (loop.SenNextCommand && loop.SenNextCommand->isEnabled())
+    if (loop.SenNextCommand() && loop.SenNextCommand()->isEnabled())
         loop.SenNextCommand_Click();
     else
         loop.SenBegainCommand_Click();

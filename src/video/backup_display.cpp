@@ -113,7 +113,7 @@ void BackupDisplay::apply(Form1 &m)
     StudyPanels &p = m.lesson().panels();
     const double r = m.DpiRatio;
     if (!Picture9) {
-        Picture9 = display(p.Picture8, "Picture9");
+        Picture9 = display(p.Picture8(), "Picture9");
         Picture9->installEventFilter(new PictureClick(v, m, Picture9));
         Picture13 = new QWidget(&m);
         Picture13->setObjectName(QStringLiteral("Picture13"));
@@ -128,7 +128,7 @@ void BackupDisplay::apply(Form1 &m)
     }
     const bool video = v.currentIsVideo();
     const bool videoMode = m.mode() == StudyMode::VideoPlay;
-    Picture9->setGeometry(p.Picture8->width() / 2 - m.tw(4830 * r) / 2, m.tw(1380 * r), m.tw(4830 * r), m.tw(3555 * r));
+    Picture9->setGeometry(p.Picture8()->width() / 2 - m.tw(4830 * r) / 2, m.tw(1380 * r), m.tw(4830 * r), m.tw(3555 * r));
     Picture9->setVisible(video && videoMode);
     Picture13->move(m.width() - Picture13->width() - m.tw(700 * r), m.tw(2175 * r));
     Picture13->setVisible(video && !videoMode && m.mode() != StudyMode::MiniWindow);

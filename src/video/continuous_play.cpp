@@ -78,7 +78,7 @@ void Video::wirePanel()
         return;
     m_panelWired = true;
     StudyPanels &p = m_main.lesson().panels();
-    QWidget *bar = p.Picture4;
+    QWidget *bar = p.Picture4();
     ImageButton **slots[] = {&VideoBegainCommand, &VideoBackCommand, &VideoReadCommand,
                              &VideoPauseCommand,  &VideoNextCommand, &VideoPlayCommand};
     for (int i = 0; i < 6; ++i) {
@@ -118,7 +118,7 @@ void Video::placeBarButtons()
 {
     if (!m_panelWired)
         return;
-    const QWidget *bar = m_main.lesson().panels().Picture4;
+    const QWidget *bar = m_main.lesson().panels().Picture4();
     const double r = m_main.DpiRatio;
     // The buttons keep their design places from the middle of the bar.
     const int margin = (bar->width() - m_main.tw(BarWidth * r)) / 2;
@@ -146,7 +146,7 @@ void Video::placeBarButtons()
 
 void Video::makeSubtitleSwitches()
 {
-    QWidget *bar = m_main.lesson().panels().Picture4;
+    QWidget *bar = m_main.lesson().panels().Picture4();
     auto *relay = new MouseRelay(bar);
     const std::pair<QLabel **, const char *> made[] = {{&Image12, "Image12"}, {&Image13, "Image13"}};
     for (int i = 0; i < 2; ++i) {
@@ -231,13 +231,13 @@ void Video::wirePanelMouse()
     StudyPanels &p = m_main.lesson().panels();
     auto *relay = new MouseRelay(p.VideoModePicture);
     enum { Picture8, Panel, Bar };
-    relay->watch(p.Picture8, Picture8);
+    relay->watch(p.Picture8(), Picture8);
     relay->watch(p.VideoModePicture, Panel, true);
-    relay->watch(p.Picture4, Bar, false);
+    relay->watch(p.Picture4(), Bar, false);
     // The panel's and the bar's own handlers act only on their bare background.
     const auto bare = [](QWidget *w, QPoint pos) { return w->rect().contains(pos) && !w->childAt(pos); };
     QWidget *panel = p.VideoModePicture;
-    QWidget *bar = p.Picture4;
+    QWidget *bar = p.Picture4();
     QObject::connect(relay, &MouseRelay::MouseMove, panel,
                      [this, panel, bare](int i, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint pos) {
                          if (i == Picture8)
@@ -360,7 +360,7 @@ void Video::VideoBackCommand_Click()
 {
     Playback &play = m_main.playback();
     leaveForOneSentence(*this, play);
-    if (ownEnabled(play.loop().SenBackCommand))
+    if (ownEnabled(play.loop().SenBackCommand()))
         play.loop().SenBackCommand_Click();
 }
 
@@ -368,7 +368,7 @@ void Video::VideoNextCommand_Click()
 {
     Playback &play = m_main.playback();
     leaveForOneSentence(*this, play);
-    if (ownEnabled(play.loop().SenNextCommand))
+    if (ownEnabled(play.loop().SenNextCommand()))
         play.loop().SenNextCommand_Click();
     else if (m_main.form2().AutoNextLesson && m_main.form2().AutoNextLesson->isChecked())
         m_main.bookLibrary().IntoNextLesson();

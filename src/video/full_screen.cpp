@@ -58,13 +58,13 @@ void Video::xxcc()
     const QWidget &back = *p.BackModePicture;
     video.setGeometry(back.x() - m.tw(45 * r), back.y(), m.width() - m.tw(90 * r) - (back.x() - m.tw(45 * r)),
                       back.height());
-    p.Picture8->setGeometry(m.tw(75 * r), m.tw(360 * r), video.width() - m.tw(120 * r),
-                            video.height() - m.tw(515 * r) - p.Picture4->height());
+    p.Picture8()->setGeometry(m.tw(75 * r), m.tw(360 * r), video.width() - m.tw(120 * r),
+                            video.height() - m.tw(515 * r) - p.Picture4()->height());
     ::VideoForm &form = videoForm();
-    form.setGeometry(m.x() + video.x() + m.tw(75 * r), m.y() + m.tw(2030 * r), p.Picture8->width(),
-                     p.Picture8->height());
+    form.setGeometry(m.x() + video.x() + m.tw(75 * r), m.y() + m.tw(2030 * r), p.Picture8()->width(),
+                     p.Picture8()->height());
     form.setPlayerGeometry(QRect(QPoint(0, 0), form.size()));
-    p.Picture4->move(video.width() / 2 - p.Picture4->width() / 2, video.height() - p.Picture4->height() - m.tw(45 * r));
+    p.Picture4()->move(video.width() / 2 - p.Picture4()->width() / 2, video.height() - p.Picture4()->height() - m.tw(45 * r));
     placeBarButtons();
     LessonRows &rows = m.lesson().opener().rows();
     rows.Label3(0).move(m.tw(-45 * r), rows.Label3(0).y());
@@ -90,13 +90,13 @@ void fullScreenLayout(Form1 &m, Video &v, ::VideoForm &form, bool withBar)
     // The screen's size, also where the main window cannot shrink to it.
     video.setGeometry(0, 0, screen.width(), screen.height());
     video.raise();
-    const int pictureHeight = withBar ? video.height() - m.tw(200 * r) - p.Picture4->height() : video.height();
-    p.Picture8->setGeometry(0, 0, screen.width(), pictureHeight);
-    form.setGeometry(screen.x(), screen.y(), p.Picture8->width(), p.Picture8->height());
+    const int pictureHeight = withBar ? video.height() - m.tw(200 * r) - p.Picture4()->height() : video.height();
+    p.Picture8()->setGeometry(0, 0, screen.width(), pictureHeight);
+    form.setGeometry(screen.x(), screen.y(), p.Picture8()->width(), p.Picture8()->height());
     form.setPlayerGeometry(QRect(QPoint(0, 0), form.size()));
     form.raise();
-    const int barTop = withBar ? video.height() - p.Picture4->height() - m.tw(45 * r) : video.height();
-    p.Picture4->move(video.width() / 2 - p.Picture4->width() / 2, barTop);
+    const int barTop = withBar ? video.height() - p.Picture4()->height() - m.tw(45 * r) : video.height();
+    p.Picture4()->move(video.width() / 2 - p.Picture4()->width() / 2, barTop);
     LessonRows &rows = m.lesson().opener().rows();
     rows.Label3(0).move(m.tw(-120 * r), rows.Label3(0).y());
     m.fulltext().SetPos();

@@ -82,8 +82,8 @@ void Video::xdp()
         strip.setGeometry(m_form->x(), m_form->y() + m_form->height() - height, strip.width(), height);
     } else {
         StudyPanels &p = m.lesson().panels();
-        const QPoint corner = p.VideoModePicture->mapToGlobal(p.Picture8->pos());
-        strip.setGeometry(corner.x(), corner.y() + p.Picture8->height() - height, strip.width(), height);
+        const QPoint corner = p.VideoModePicture->mapToGlobal(p.Picture8()->pos());
+        strip.setGeometry(corner.x(), corner.y() + p.Picture8()->height() - height, strip.width(), height);
     }
     strip.applyMask();
 }

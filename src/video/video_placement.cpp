@@ -94,8 +94,8 @@ void Video::placeForMode()
     if (fullScreen())
         return;
     StudyPanels &p = m.lesson().panels();
-    m_form->setGeometry(m.x() + p.VideoModePicture->x() + m.tw(75 * r), m.y() + m.tw(2030 * r), p.Picture8->width(),
-                        p.Picture8->height());
+    m_form->setGeometry(m.x() + p.VideoModePicture->x() + m.tw(75 * r), m.y() + m.tw(2030 * r), p.Picture8()->width(),
+                        p.Picture8()->height());
     m_form->setPlayerGeometry(QRect(QPoint(0, 0), m_form->size()));
 }
 
@@ -126,15 +126,15 @@ void Video::SetMovieSize()
         return;
     }
     StudyPanels &p = m.lesson().panels();
-    p.Picture8->resize(std::max(0, p.VideoModePicture->width() - m.tw(120 * r)),
-                       std::max(0, p.VideoModePicture->height() - p.Picture4->height() - m.tw(520 * r)));
+    p.Picture8()->resize(std::max(0, p.VideoModePicture->width() - m.tw(120 * r)),
+                       std::max(0, p.VideoModePicture->height() - p.Picture4()->height() - m.tw(520 * r)));
     placeBarButtons();
     wireMarkers();
     BackupDisplay::apply(m);
     ::Form15 &strip = subtitleStrip();
     if (m.playback().backupEngine()) {
-        const QPoint corner = p.VideoModePicture->mapToGlobal(p.Picture8->pos());
-        strip.setGeometry(corner.x(), corner.y() + p.Picture8->height() - strip.height(), p.Picture8->width(),
+        const QPoint corner = p.VideoModePicture->mapToGlobal(p.Picture8()->pos());
+        strip.setGeometry(corner.x(), corner.y() + p.Picture8()->height() - strip.height(), p.Picture8()->width(),
                           strip.height());
         strip.show();
         strip.raise();
@@ -142,8 +142,8 @@ void Video::SetMovieSize()
         ::VideoForm &form = videoForm();
         form.show();
         if (!fullScreen()) {
-            form.setGeometry(m.x() + p.VideoModePicture->x() + m.tw(75 * r), m.y() + m.tw(2030 * r), p.Picture8->width(),
-                             p.Picture8->height());
+            form.setGeometry(m.x() + p.VideoModePicture->x() + m.tw(75 * r), m.y() + m.tw(2030 * r), p.Picture8()->width(),
+                             p.Picture8()->height());
             form.setPlayerGeometry(QRect(QPoint(0, 0), form.size()));
         }
         form.raise();

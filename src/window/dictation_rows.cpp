@@ -125,12 +125,10 @@ void PanelMouse::SetModeCommand()
 void PanelMouse::wireDictationRows()
 {
     StudyPanels &panels = main.lesson().panels();
-    const auto onClick = [&panels](const char *row, int index, auto handler) {
-        ImageButton &b = button(panels, row, index);
-        QObject::connect(&b, &ImageButton::clicked, &b, handler);
-    };
-    const auto replay = [this] { main.playback().SenPlaySound(); };
-    onClick("BackModeCommand", 3, replay);
+    panels.onBuild(StudyMode::FreeSentenceSpelling, [this, &panels] {
+        ImageButton &replay = button(panels, "BackModeCommand", 3);
+        QObject::connect(&replay, &ImageButton::clicked, &replay, [this] { main.playback().SenPlaySound(); });
+    });
 
     // The hint buttons: at a finished sentence they go on to the next one, else the next
     // hint of the current word, charged to the sentence's score.
@@ -138,10 +136,11 @@ void PanelMouse::wireDictationRows()
     // hint, restart and fill buttons on their release (FreeSpelling).
 
     // The dictation's "设置" opens its settings menu, as its settings icon does.
-    if (QLabel *settings = panels.label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel"))) {
+    panels.onBuild(StudyMode::WordOrderDictation, [this, &panels] {
+        QLabel *settings = panels.label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel"));
         settings->setCursor(Qt::PointingHandCursor);
         auto *relay = new MouseRelay(settings);
         relay->watch(settings, 0, false);
         QObject::connect(relay, &MouseRelay::Click, settings, [this](int) { main.form2().commandBar().Image10_Click(3); });
-    }
+    });
 }

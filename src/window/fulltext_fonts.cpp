@@ -239,8 +239,8 @@ void FullTextFonts::copyFromTemplates(Form1 &main)
                     {w.WordChineseLabel(0), Take::Size, english, MeaningRatio},
                     {w.WordChineseLabel(0), Take::Name, chinese},
                     {r.ChineseTextLabel(0), Take::Both, chinese},
-                    {panels.WriteSenEnglishLabel, Take::Both, word},
-                    {panels.RichTextBox2, Take::Both, word}});
+                    {panels.WriteSenEnglishLabel(), Take::Both, word},
+                    {panels.RichTextBox2(), Take::Both, word}});
     placeAnchor(main);
 }
 

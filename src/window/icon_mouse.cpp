@@ -145,7 +145,7 @@ void PanelMouse::IconImage_MouseUp(int Index, Qt::MouseButton, Qt::KeyboardModif
         hideCard();
         break;
     case 23:
-        if (QLineEdit *box = m.lesson().panels().WriteWordText)
+        if (QLineEdit *box = m.lesson().panels().WriteWordText())
             box->clear();
         ex.WriteFillCount = 0;
         ex.WriteMatchCount = 0;

@@ -29,7 +29,7 @@ void WindowLayout::sentenceAndDictation()
     SentenceShow &show = main.lesson().show();
     const int W = main.width();
     QWidget &sen = *p.SenModePicture;
-    QLabel &chinese = *p.SenChineseLabel;
+    QLabel &chinese = *p.SenChineseLabel();
     const bool yaHei = main.SenYaHei;
 
     // Write what you hear takes the sentence panel's size; its counter the same Left.
@@ -37,17 +37,17 @@ void WindowLayout::sentenceAndDictation()
     main.Label1(10).move(main.Label1(9).x(), main.Label1(10).y());
     // The note box: its width now (300 twips short of the panel's right edge; the box
     // starts right of its caption), a provisional height until the Chinese line is placed.
-    p.SenNoteText->resize(std::max(0, sen.width() - p.SenNoteText->x() - px(300)),
+    p.SenNoteText()->resize(std::max(0, sen.width() - p.SenNoteText()->x() - px(300)),
                           std::max(0, sen.height() - px(2800)));
     // The show-Chinese check box keeps 1200 twips from the right edge, its caption beside
     // it; both hang on the panel's foot as far as they stood at design, like the buttons.
     for (const PanelDesign::Item &item : PanelDesign::items(StudyMode::SentenceStudy)) {
         const QString name = QString::fromLatin1(item.name);
-        QLabel *label = name == QLatin1String("SenChineseCheckImage") ? p.SenChineseCheckImage
-                      : name == QLatin1String("SenShowChineseLabel")  ? p.SenShowChineseLabel
+        QLabel *label = name == QLatin1String("SenChineseCheckImage") ? p.SenChineseCheckImage()
+                      : name == QLatin1String("SenShowChineseLabel")  ? p.SenShowChineseLabel()
                                                                       : nullptr;
         if (label)
-            label->move(sen.width() - px(label == p.SenChineseCheckImage ? 1200 : 1200 - 310),
+            label->move(sen.width() - px(label == p.SenChineseCheckImage() ? 1200 : 1200 - 310),
                         sen.height() - px(PanelDesign::PanelArea.height() - item.twips.y()));
     }
 
@@ -58,15 +58,15 @@ void WindowLayout::sentenceAndDictation()
     // The video panel reaches 90 twips short of the window's right edge.
     QWidget &video = *p.VideoModePicture;
     video.resize(std::max(0, W - px(90) - video.x()), sen.height());
-    p.Picture8->resize(std::max(0, video.width() - px(120)), p.Picture8->height());
+    p.Picture8()->resize(std::max(0, video.width() - px(120)), p.Picture8()->height());
 
     // The word rows of every panel, then the English line wrapped at the text width (the
     // video picture's while the video plays full screen).
     show.ReflowSentenceWords();
     const bool fullScreen = main.form2().AllScreen && main.form2().AllScreen->text() != QStringLiteral("全屏播放");
-    show.SenTextMaxWidth = (fullScreen ? p.Picture8->width() : p.TextPicture->width()) - px(800); // SenWrapWidth
-    wrapSentenceLine(*p.SenEnglishTextLabel, show.SenTextMaxWidth, false);
-    p.VoiceEnglishTextLabel->resize(p.SenEnglishTextLabel->size());
+    show.SenTextMaxWidth = (fullScreen ? p.Picture8()->width() : p.TextPicture->width()) - px(800); // SenWrapWidth
+    wrapSentenceLine(*p.SenEnglishTextLabel(), show.SenTextMaxWidth, false);
+    p.VoiceEnglishTextLabel()->resize(p.SenEnglishTextLabel()->size());
     show.WriteSenMaxWidth = p.TextPicture->width() - px(760); // WriteWrapWidth
 
     // The Chinese line under the last row of words, the four choices from it down.
@@ -77,26 +77,26 @@ void WindowLayout::sentenceAndDictation()
         choices->resize(choices->width(), std::max(0, p.ClickWordModePicture->height() - choices->y() - px(550)));
     }
     wrapSentenceLine(chinese, show.SenTextMaxWidth, true);
-    p.VoiceChineseTextLabel->resize(chinese.size());
+    p.VoiceChineseTextLabel()->resize(chinese.size());
 
     // The note row under the Chinese line.
     const int noteTop = chinese.y() + chinese.height() + px(yaHei ? 90 : 155);
-    p.SenNoteText->move(p.SenNoteText->x(), noteTop);
-    p.NoneNotePicture->move(p.NoneNotePicture->x(), noteTop);
+    p.SenNoteText()->move(p.SenNoteText()->x(), noteTop);
+    p.NoneNotePicture()->move(p.NoneNotePicture()->x(), noteTop);
     main.Label1(2).move(main.Label1(2).x(), noteTop);
 
     SetCnTop();
-    p.VoiceChineseTextLabel->resize(show.SenTextMaxWidth, p.VoiceChineseTextLabel->height());
+    p.VoiceChineseTextLabel()->resize(show.SenTextMaxWidth, p.VoiceChineseTextLabel()->height());
 
-    p.SenNoteText->resize(p.SenNoteText->width(), std::max(0, sen.height() - p.SenNoteText->y() - px(690)));
+    p.SenNoteText()->resize(p.SenNoteText()->width(), std::max(0, sen.height() - p.SenNoteText()->y() - px(690)));
 
     // The other panels' Chinese lines copy the sentence panel's.
-    p.WriteWordChineseLabel->setText(chinese.text());
-    p.WriteWordChineseLabel->resize(chinese.size());
-    p.WriteWordChineseLabel->move(p.WriteWordChineseLabel->x(), chinese.y() + px(30));
-    p.ClickWordChineseLabel->setText(chinese.text());
-    p.ClickWordChineseLabel->resize(chinese.size());
-    p.ClickWordChineseLabel->move(p.ClickWordChineseLabel->x(), chinese.y());
+    p.WriteWordChineseLabel()->setText(chinese.text());
+    p.WriteWordChineseLabel()->resize(chinese.size());
+    p.WriteWordChineseLabel()->move(p.WriteWordChineseLabel()->x(), chinese.y() + px(30));
+    p.ClickWordChineseLabel()->setText(chinese.text());
+    p.ClickWordChineseLabel()->resize(chinese.size());
+    p.ClickWordChineseLabel()->move(p.ClickWordChineseLabel()->x(), chinese.y());
 
     // Write what you hear: its answer row, and the rows under its Chinese line.
     main.exercises().SetWriteSenLayout();
@@ -110,8 +110,8 @@ void WindowLayout::sentenceAndDictation()
     strip.move(strip.x(), sen.y() + chinese.y() + chinese.height() + px(gap));
 
     // The video picture above the command bar, the bar 45 twips above the panel's bottom.
-    p.Picture8->resize(p.Picture8->width(), std::max(0, video.height() - p.Picture4->height() - px(520)));
-    p.Picture4->move(p.Picture4->x(), video.height() - p.Picture4->height() - px(45));
+    p.Picture8()->resize(p.Picture8()->width(), std::max(0, video.height() - p.Picture4()->height() - px(520)));
+    p.Picture4()->move(p.Picture4()->x(), video.height() - p.Picture4()->height() - px(45));
 
     // The settings icons 625 twips short of the sentence panel's right edge (the video
     // panel's 138 twips further right).

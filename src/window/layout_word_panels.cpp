@@ -33,7 +33,7 @@ void WindowLayout::wordPanels()
     StudyPanels &p = panels();
     SentenceShow &show = main.lesson().show();
     QWidget &sen = *p.SenModePicture;
-    const QLabel &chinese = *p.SenChineseLabel;
+    const QLabel &chinese = *p.SenChineseLabel();
 
     // The fill-in and free-spelling panels take the sentence panel's size; the typing
     // area of the free spelling reaches 120 twips short of the panel's right edge.
@@ -45,8 +45,8 @@ void WindowLayout::wordPanels()
     main.Label1(71).move(main.Label1(9).x(), main.Label1(71).y());
 
     // Write what you hear: the typing box as wide as the answer row, down to the foot.
-    p.WriteText->resize(std::max(0, show.WriteSenMaxWidth - px(60)),
-                        std::max(0, p.WriteModePicture->height() - p.WriteText->y() - px(780)));
+    p.WriteText()->resize(std::max(0, show.WriteSenMaxWidth - px(60)),
+                        std::max(0, p.WriteModePicture->height() - p.WriteText()->y() - px(780)));
 
     // The Chinese overlays over their panels' Chinese lines; the free spelling's typing
     // area under its overlay.
@@ -58,7 +58,7 @@ void WindowLayout::wordPanels()
     banner.move(banner.x(), chinese.y() + chinese.height() + px(180));
 
     // The video bar centred in its panel, each width halved to a whole pixel.
-    p.Picture4->move(p.VideoModePicture->width() / 2 - p.Picture4->width() / 2, p.Picture4->y());
+    p.Picture4()->move(p.VideoModePicture->width() / 2 - p.Picture4()->width() / 2, p.Picture4()->y());
 
     // The button rows hang on their panels' feet as far as they stood at design; a row
     // along a panel's top (word browse's) stays there.

@@ -25,8 +25,16 @@
 
 MiniMode::MiniMode(Form1 &main)
     : main(main)
-    , m_window(std::make_unique<MiniWindow>(main, *this))
 {
+    // The mini window's controls are its strip's, made with the strip.
+    main.lesson().panels().onBuild(StudyMode::MiniWindow,
+                                   [this] { m_window = std::make_unique<MiniWindow>(this->main, *this); });
+}
+
+MiniWindow &MiniMode::window()
+{
+    main.lesson().panels().ready(StudyMode::MiniWindow);
+    return *m_window;
 }
 
 MiniMode::~MiniMode() = default;
@@ -150,8 +158,8 @@ void MiniMode::placeSubtitleStrip()
         return;
     int bottom = 0;
     if (main.playback().backupEngine()) {
-        const StudyPanels &p = main.lesson().panels();
-        bottom = main.y() + p.VideoModePicture->y() + p.Picture8->y() + p.Picture8->height();
+        StudyPanels &p = main.lesson().panels();
+        bottom = main.y() + p.VideoModePicture->y() + p.Picture8()->y() + p.Picture8()->height();
     } else if (const QWidget *player = video.VideoForm) {
         bottom = player->y() + player->height();
     } else {

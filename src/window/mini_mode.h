@@ -51,8 +51,8 @@ public:
     // After each step of a drag by the title: the companion windows follow the window.
     void followDrag();
 
-    // The mini window's controls.
-    MiniWindow &window() { return *m_window; }
+    // The mini window's controls (made with the mini window's strip).
+    MiniWindow &window();
 
     // The right end of an English line (screen width less a margin), pixels; set by the
     // last layout.

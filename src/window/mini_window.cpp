@@ -45,8 +45,8 @@ MiniWindow::MiniWindow(Form1 &main, MiniMode &mini)
     };
 
     // The single English label of the panel design gives way to the word labels.
-    if (p.MiniEnglishTextLabel)
-        p.MiniEnglishTextLabel->hide();
+    if (p.MiniEnglishTextLabel())
+        p.MiniEnglishTextLabel()->hide();
 
     TitleStrip = new QLabel(strip);
     TitleStrip->setObjectName(QStringLiteral("MiniTitleStrip"));
@@ -115,7 +115,7 @@ MiniWindow::MiniWindow(Form1 &main, MiniMode &mini)
     QObject::connect(&MiniEnglishEvents, &MouseRelay::MouseUp, this,
                      [this](int index, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) { wordUp(index, button); });
 
-    if (QLabel *chinese = p.MiniChineseTextLabel) {
+    if (QLabel *chinese = p.MiniChineseTextLabel()) {
         chinese->setAttribute(Qt::WA_NoMousePropagation);
         chinese->installEventFilter(this);
     }
@@ -132,7 +132,7 @@ QWidget *MiniWindow::MiniModePicture() const
 
 QLabel *MiniWindow::MiniChineseTextLabel() const
 {
-    return main.lesson().panels().MiniChineseTextLabel;
+    return main.lesson().panels().MiniChineseTextLabel();
 }
 
 bool MiniWindow::eventFilter(QObject *watched, QEvent *event)

@@ -123,6 +123,7 @@ private:
     void wireIcons();
     void wireTitleLinks();
     void wireVoiceMode();
+    void wireVoiceModePanel();
     // Enters the mini window from a return step; the mini window's own entry takes this
     // over once it exists.
     void enterMiniFromReturn();

@@ -119,7 +119,7 @@ void PanelMouse::Picture7_Click(int Index)
             ex.WordCueVisible = false;
             m.Picture7(26).hide();
             m.Picture7(43).hide();
-            if (QLineEdit *box = m.lesson().panels().WriteWordText; box && !box->isHidden())
+            if (QLineEdit *box = m.lesson().panels().WriteWordText(); box && !box->isHidden())
                 setFoc();
             hideCard();
             WordCardHold() = false;

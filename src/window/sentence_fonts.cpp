@@ -147,16 +147,16 @@ void ViewFonts::copyChineseMaster(bool withBrowseSizes)
     // labels; the word-browse meaning and example Chinese take its name (and, on a reset,
     // its size).
     StudyPanels &p = m_main.lesson().panels();
-    const QLabel *master = p.SenChineseLabel;
+    const QLabel *master = p.SenChineseLabel();
     const QString name = nameOf(master);
     const double size = sizeOf(master);
     setBoth(m_main.Label1.at(53), name, size);
-    for (QWidget *w : {static_cast<QWidget *>(p.WriteSenChineseLabel), static_cast<QWidget *>(p.ClickWordChineseLabel),
-                       static_cast<QWidget *>(p.WriteWordChineseLabel)})
+    for (QWidget *w : {static_cast<QWidget *>(p.WriteSenChineseLabel()), static_cast<QWidget *>(p.ClickWordChineseLabel()),
+                       static_cast<QWidget *>(p.WriteWordChineseLabel())})
         setBoth(w, name, size);
     for (const int n : HintLines)
         setBoth(m_main.Label1.at(n), name, size);
-    for (QWidget *w : {static_cast<QWidget *>(m_main.Label1.at(144)), static_cast<QWidget *>(p.VoiceChineseTextLabel)}) {
+    for (QWidget *w : {static_cast<QWidget *>(m_main.Label1.at(144)), static_cast<QWidget *>(p.VoiceChineseTextLabel())}) {
         if (withBrowseSizes)
             setSize(w, size);
         setName(w, name);
@@ -174,7 +174,7 @@ void ViewFonts::SenSize_Click(int Index)
     // (only once the choice is made: a cancelled dialog builds nothing).
     const auto fillBox = [&ex] { return &ex.fillIn().CurrentWordWriteText(); };
     const auto cell = [&ex] { return &ex.writeHear().Label4(0); };
-    const QList<QWidget *> hearEnglish{p.WriteSenEnglishLabel, p.RichTextBox2, p.WriteText};
+    const QList<QWidget *> hearEnglish{p.WriteSenEnglishLabel(), p.RichTextBox2(), p.WriteText()};
     const int last = p.SenWordLabel.UBound();
 
     switch (Index) {
@@ -185,7 +185,7 @@ void ViewFonts::SenSize_Click(int Index)
         const QString name = chosen->family();
         const double size = chosen->pointSizeF();
         setBoth(fillBox(), name, size);
-        setBoth(p.WriteWordText, name, size);
+        setBoth(p.WriteWordText(), name, size);
         // The gauges of typed text and of one English line, and the write-what-you-hear
         // cells, measure in the English font; the Chinese one keeps its own.
         for (QWidget *w : {static_cast<QWidget *>(main.Label1.at(59)), static_cast<QWidget *>(main.Label1.at(60)),
@@ -207,22 +207,22 @@ void ViewFonts::SenSize_Click(int Index)
             setName(p.RecordWordLabel.at(i), name);
         }
         setName(main.Label1.at(142), name);
-        setName(p.WriteWordChineseLabel, nameOf(p.SenChineseLabel));
+        setName(p.WriteWordChineseLabel(), nameOf(p.SenChineseLabel()));
         break;
     }
     case 1: {
-        const std::optional<QFont> chosen = chooseFont(p.SenChineseLabel->font());
+        const std::optional<QFont> chosen = chooseFont(p.SenChineseLabel()->font());
         if (!chosen)
             return;
-        setBoth(p.SenChineseLabel, chosen->family(), chosen->pointSizeF());
+        setBoth(p.SenChineseLabel(), chosen->family(), chosen->pointSizeF());
         copyChineseMaster(false);
-        main.SenYaHei = p.SenChineseLabel->font().family() == YaHei;
+        main.SenYaHei = p.SenChineseLabel()->font().family() == YaHei;
         break;
     }
     case 3: {
         const double english = 18 * r;
         setBoth(fillBox(), Arial, english);
-        setBoth(p.WriteWordText, Arial, english);
+        setBoth(p.WriteWordText(), Arial, english);
         setSize(&master, english);
         for (ControlArray<QLabel> *row : englishRows())
             setSize(&(*row)(0), english);
@@ -240,10 +240,10 @@ void ViewFonts::SenSize_Click(int Index)
             setBoth(p.RecordWordLabel.at(i), Arial, english);
         }
         if (main.WinOrder == 0) {
-            setBoth(p.SenChineseLabel, QStringLiteral("新宋体"), 10.5 * r);
+            setBoth(p.SenChineseLabel(), QStringLiteral("新宋体"), 10.5 * r);
             main.SenYaHei = false;
         } else {
-            setBoth(p.SenChineseLabel, YaHei, 12 * r);
+            setBoth(p.SenChineseLabel(), YaHei, 12 * r);
             main.SenYaHei = true;
         }
         copyChineseMaster(true);
@@ -268,7 +268,7 @@ void Form2::ndm()
     ViewFonts &fonts = m.fonts();
     const double r = m.DpiRatio;
     const QLabel &english = p.SenWordLabel(0);
-    const QLabel &chinese = *p.SenChineseLabel;
+    const QLabel &chinese = *p.SenChineseLabel();
 
     // The card: headword, phonetic and meaning at the masters' sizes, stacked.
     QLabel &headword = m.Label1(142);
@@ -297,8 +297,8 @@ void Form2::ndm()
     if (last >= 1) {
         const int words = m.lesson().show().SenWordCount;
         if (const QLabel *end = p.RecordWordLabel.at(words))
-            setTop(p.VoiceChineseTextLabel, bottomOf(*end) + m.tw(90 * r));
-        setSize(p.VoiceChineseTextLabel, sizeOf(&chinese));
+            setTop(p.VoiceChineseTextLabel(), bottomOf(*end) + m.tw(90 * r));
+        setSize(p.VoiceChineseTextLabel(), sizeOf(&chinese));
     }
     setLeft(&p.CurrentWordSenLabel(0), english.x());
 
@@ -317,7 +317,7 @@ void ViewFonts::senStep(double s, double t)
     const double r = m.DpiRatio;
     const auto d = [&m, r](double twips) { return m.tw(twips * r); };
     QLabel &english = p.SenWordLabel(0);
-    QLabel &chinese = *p.SenChineseLabel;
+    QLabel &chinese = *p.SenChineseLabel();
     QLabel &browse = p.RecordWordLabel(0);
     FillIn &fill = ex.fillIn();
     QLineEdit &fillBox = fill.CurrentWordWriteText();
@@ -330,40 +330,40 @@ void ViewFonts::senStep(double s, double t)
     stepSize(&chinese, s);
     for (const int n : {55, 53, 57, 59, 60, 75, 76})
         stepSize(m.Label1.at(n), s);
-    for (QWidget *w : {static_cast<QWidget *>(p.WriteSenEnglishLabel), static_cast<QWidget *>(p.RichTextBox2),
-                       static_cast<QWidget *>(p.WriteText), static_cast<QWidget *>(p.SenEnglishTextLabel)})
+    for (QWidget *w : {static_cast<QWidget *>(p.WriteSenEnglishLabel()), static_cast<QWidget *>(p.RichTextBox2()),
+                       static_cast<QWidget *>(p.WriteText()), static_cast<QWidget *>(p.SenEnglishTextLabel())})
         stepSize(w, s);
 
     // The Chinese line and the note start under the first word.
     if (const QLabel *first = p.SenWordLabel.at(1)) {
         setLeft(&chinese, first->x());
-        setLeft(p.SenNoteText, first->x());
+        setLeft(p.SenNoteText(), first->x());
     }
-    if (p.SenNoteText)
-        p.SenNoteText->resize(std::max(0, p.SenModePicture->width() - chinese.x() - d(300)), p.SenNoteText->height());
-    stepSize(p.WriteSenChineseLabel, s);
-    if (p.SenNoteText)
-        setLeft(p.NoneNotePicture, p.SenNoteText->x());
+    if (p.SenNoteText())
+        p.SenNoteText()->resize(std::max(0, p.SenModePicture->width() - chinese.x() - d(300)), p.SenNoteText()->height());
+    stepSize(p.WriteSenChineseLabel(), s);
+    if (p.SenNoteText())
+        setLeft(p.NoneNotePicture(), p.SenNoteText()->x());
 
     // Copies of the two masters.
     setSize(&p.CurrentWordSenLabel(0), sizeOf(&english));
     setSize(&fillBox, sizeOf(&english));
-    setSize(p.WriteWordText, sizeOf(&english));
-    setSize(p.control(QStringLiteral("Text1(2)")), sizeOf(p.WriteWordText));
+    setSize(p.WriteWordText(), sizeOf(&english));
+    setSize(p.control(QStringLiteral("Text1(2)")), sizeOf(p.WriteWordText()));
     setSize(&p.ClickWordLabel(0), sizeOf(&english));
-    setSize(p.ClickWordChineseLabel, sizeOf(&chinese));
+    setSize(p.ClickWordChineseLabel(), sizeOf(&chinese));
     for (const int n : {114, 115, 116, 117, 118, 119, 120, 121}) {
         setSize(m.Label1.at(n), sizeOf(&chinese));
         setLeft(m.Label1.at(n), chinese.x());
     }
-    for (QWidget *w : {static_cast<QWidget *>(p.VoiceChineseTextLabel), static_cast<QWidget *>(m.Label1.at(151)),
+    for (QWidget *w : {static_cast<QWidget *>(p.VoiceChineseTextLabel()), static_cast<QWidget *>(m.Label1.at(151)),
                        static_cast<QWidget *>(m.Label1.at(122))}) {
         setSize(w, sizeOf(&chinese));
         setLeft(w, chinese.x());
     }
-    setLeft(p.ClickWordChineseLabel, chinese.x());
-    setSize(p.WriteWordChineseLabel, sizeOf(&chinese));
-    setLeft(p.WriteWordChineseLabel, chinese.x());
+    setLeft(p.ClickWordChineseLabel(), chinese.x());
+    setSize(p.WriteWordChineseLabel(), sizeOf(&chinese));
+    setLeft(p.WriteWordChineseLabel(), chinese.x());
     setSize(&p.WriteWordLabel(0), sizeOf(&english));
     setLeft(&p.ShowClickLabel(0), english.x());
     const int last = p.SenWordLabel.UBound();

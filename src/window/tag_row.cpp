@@ -114,7 +114,7 @@ void WindowLayout::SetCnTop()
     if (main.mode() == StudyMode::WordBrowse)
         dictionary->resize(dictionary->width(), std::max(0, panel.height() - dictionary->y() - px(590)));
     dictionary->resize(std::max(0, panel.width() - dictionary->x() - px(120)), dictionary->height());
-    QLabel &sentenceChinese = *p.VoiceChineseTextLabel;
+    QLabel &sentenceChinese = *p.VoiceChineseTextLabel();
     sentenceChinese.move(sentenceChinese.x(), bottom(words(wordCount)) + px(90));
     strip.move(strip.x(), bottom(sentenceChinese) + px(240));
     strip.resize(std::max(0, dictionary->width() - px(15)), strip.height());

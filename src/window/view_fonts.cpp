@@ -49,12 +49,12 @@ void ViewFonts::dml()
             setBackground(*panel, colour);
     // The note prompt and the first word mark box of the sentence panel, the boxes of
     // word browse and listening recall.
-    for (QWidget *surface : std::initializer_list<QWidget *>{panels.NoneNotePicture, panels.KeyWordPicture.at(0),
+    for (QWidget *surface : std::initializer_list<QWidget *>{panels.NoneNotePicture(), panels.KeyWordPicture.at(0),
                                                              panels.control(QStringLiteral("SoundChineseModePicture"))})
         if (surface)
             setBackground(*surface, colour);
-    for (QWidget *box : std::initializer_list<QWidget *>{panels.SenNoteText, panels.WriteWordText, panels.WriteText,
-                                                         panels.RichTextBox2,
+    for (QWidget *box : std::initializer_list<QWidget *>{panels.SenNoteText(), panels.WriteWordText(), panels.WriteText(),
+                                                         panels.RichTextBox2(),
                                                          panels.control(QStringLiteral("RichTextBox5"))}) {
         if (!box)
             continue;

@@ -18,6 +18,11 @@
 
 void PanelMouse::wireVoiceMode()
 {
+    main.lesson().panels().onBuild(StudyMode::WordBrowse, [this] { wireVoiceModePanel(); });
+}
+
+void PanelMouse::wireVoiceModePanel()
+{
     StudyPanels &p = main.lesson().panels();
     QWidget *panel = p.VoiceModePicture;
     auto *relay = new MouseRelay(panel);

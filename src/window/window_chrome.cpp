@@ -217,10 +217,10 @@ void WindowChrome::makeFrame()
                      [this](int i, Qt::MouseButtons b, Qt::KeyboardModifiers s, QPoint p) { Image9_MouseMove(i, b, s, p); });
     QObject::connect(&Image9Events, &MouseRelay::MouseUp, &m_main,
                      [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) { Image9_MouseUp(i, b, s, p); });
-    if (QWidget *bar = m_main.lesson().panels().Picture4) {
-        Picture4Events.watch(bar, 0);
+    m_main.lesson().panels().onBuild(StudyMode::VideoPlay, [this] {
+        Picture4Events.watch(m_main.lesson().panels().Picture4(), 0);
         QObject::connect(&Picture4Events, &MouseRelay::MouseMove, &m_main, [this] { Picture4_MouseMove(); });
-    }
+    });
     QObject::connect(&Timer8, &VbTimer::Timer, &m_main, [this] { m_main.video().Timer8_Timer(); });
 }
 

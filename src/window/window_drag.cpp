@@ -41,7 +41,7 @@ void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
             if (mode == StudyMode::WordOrderDictation) {
                 // The word-level tip stays on the dictation input box.
                 QWidget *tip = m_main.words().Form26;
-                const QWidget *box = panels.WriteWordText;
+                const QWidget *box = panels.WriteWordText();
                 if (tip && box) {
                     const QWidget &panel = *panels.SenModePicture;
                     tip->move(m_main.x() + panel.x() + box->x() + m_main.tw(15 * r),
@@ -72,7 +72,7 @@ void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
             }
         } else if (backup && strip) {
             const QWidget &panel = *panels.VideoModePicture;
-            const QWidget &picture = *panels.Picture8;
+            const QWidget &picture = *panels.Picture8();
             strip->move(m_main.x() + panel.x() + picture.x(),
                         m_main.y() + panel.y() + picture.y() + picture.height() - strip->height());
         }

@@ -232,7 +232,7 @@ void WindowChrome::Form_Resize()
                 strip->move(strip->x(), player->y() + player->height() - strip->height());
         } else {
             StudyPanels &panels = m_main.lesson().panels();
-            const QWidget *picture = panels.Picture8;
+            const QWidget *picture = panels.Picture8();
             strip->move(strip->x(), m_main.y() + panels.VideoModePicture->y() + picture->y() + picture->height()
                                         - strip->height());
         }

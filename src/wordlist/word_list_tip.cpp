@@ -88,7 +88,7 @@ void WordList::WordSenTip()
     model.move(px(137) - model.width(), px(90));
     m_tipChinese->setFont(r.AllChineseLabel(0).font());
     m_tipChinese->setWordWrap(false);
-    m_tipChinese->setText(p.SenChineseLabel->text());
+    m_tipChinese->setText(p.SenChineseLabel()->text());
     m_tipChinese->adjustSize();
 
     const int row = main.words().WordRowIndex;

@@ -225,8 +225,13 @@ void Words::skl()
 
 void Words::wireSenNoteText()
 {
+    m_main.lesson().panels().onBuild(StudyMode::SentenceStudy, [this] { wireSenNoteTextPanel(); });
+}
+
+void Words::wireSenNoteTextPanel()
+{
     // The box's text area takes the mouse, so its clicks are watched there.
-    QTextEdit *note = m_main.lesson().panels().SenNoteText;
+    QTextEdit *note = m_main.lesson().panels().SenNoteText();
     if (!note)
         return;
     auto *relay = new MouseRelay(note);

@@ -211,6 +211,11 @@ void Words::placeSpellingRow()
 
 void Words::wireWordBrowse()
 {
+    m_main.lesson().panels().onBuild(StudyMode::WordBrowse, [this] { wireWordBrowsePanel(); });
+}
+
+void Words::wireWordBrowsePanel()
+{
     StudyPanels &p = m_main.lesson().panels();
     QWidget &row = m_main.Picture7(11);
     QLabel *caption = row.findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
@@ -224,8 +229,8 @@ void Words::wireWordBrowse()
     noContextMenu(box);
     // The spelling box takes the word-order dictation box's font name.
     QFont typing = p.englishFont();
-    if (p.WriteWordText)
-        typing.setFamily(p.WriteWordText->font().family());
+    if (p.WriteWordText())
+        typing.setFamily(p.WriteWordText()->font().family());
     box->setFont(typing);
     box->setGeometry(boxLeft, std::max(0, (row.height() - boxHeight) / 2 - p.px(15)), p.px(1060), boxHeight);
     box->setStyleSheet(u"QLineEdit { background: transparent; }"_s);

@@ -93,6 +93,11 @@ void coverWithQuestion(Form1 &main, QWidget &choice)
 
 void Words::wireTestCard()
 {
+    m_main.lesson().panels().onBuild(StudyMode::WordBrowse, [this] { wireTestCardPanel(); });
+}
+
+void Words::wireTestCardPanel()
+{
     Form1 &main = m_main;
     StudyPanels &panels = main.lesson().panels();
     QWidget *panel = panels.VoiceModePicture;
@@ -141,7 +146,7 @@ void Words::wireTestCard()
 
     // The sentence translation: a click hides it behind its placeholder line (the line's
     // own click, the link labels', shows it again).
-    if (QLabel *translation = panels.VoiceChineseTextLabel) {
+    if (QLabel *translation = panels.VoiceChineseTextLabel()) {
         auto *relay = new MouseRelay(translation);
         relay->watch(translation, 0, false);
         translation->setAttribute(Qt::WA_NoMousePropagation);
@@ -348,6 +353,6 @@ void Words::VoiceChineseTextLabel_Click()
 {
     Form1 &main = m_main;
     main.Label1(151).show();
-    if (QLabel *translation = main.lesson().panels().VoiceChineseTextLabel)
+    if (QLabel *translation = main.lesson().panels().VoiceChineseTextLabel())
         translation->hide();
 }

@@ -173,6 +173,7 @@ public:
     void skl();               // hides the card, pauses and explains the five star levels
     // A click into the sentence panel's note box SenNoteText hides the word card.
     void wireSenNoteText();
+    void wireSenNoteTextPanel();
     void SenNoteText_Click();
     QString Label7_0;         // Label7(0): frequency level name of the current word, or empty
 
@@ -371,6 +372,7 @@ public:
     // Puts the card's labels and icons on the word-browse panel and ties its button row,
     // its inert previous-word button and its translation line to their handlers.
     void wireTestCard();
+    void wireTestCardPanel();
     // View `view` of word browse (1 "浏览模式", 2 "点出词义", 3 "词义选择"): its tick among
     // Form2.WordLate, the meaning-choice sub-panel, and the settings items the view offers.
     // ViewIndex and the meaning display are the caller's.
@@ -400,6 +402,7 @@ public:
     // the sentence row RecordWordLabel and the dictionary box RichTextBox5 to their
     // handlers.
     void wireWordBrowse();
+    void wireWordBrowsePanel();
     // The word row: a click on word Index of the current sentence makes it the current
     // word, looks it up and speaks it; with Ctrl held it also toggles the word's new-word
     // mark (right button) or the sentence's key-sentence mark (other buttons).

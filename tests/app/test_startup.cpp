@@ -268,9 +268,9 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
         {"sentence word size 20 spreads with the word-browse ratios", SettingsField::SenWordLabelFontSize, "20",
          [](Form1 &m) {
              StudyPanels &p = m.lesson().panels();
-             return points(p.WriteWordText->font()) == 20
+             return points(p.WriteWordText()->font()) == 20
                     && points(m.exercises().fillIn().CurrentWordWriteText().font()) == 20
-                    && points(p.WriteText->font()) == 20 && near(points(m.Label1(142).font()), 29.16)
+                    && points(p.WriteText()->font()) == 20 && near(points(m.Label1(142).font()), 29.16)
                     && near(points(m.Label1(143).font()), 11) && near(points(p.RecordWordLabel(0).font()), 15.8)
                     && points(m.Label1(57).font()) == 20 && points(m.Label1(59).font()) == 20
                     && points(m.exercises().writeHear().Label4(0).font()) == 20;
@@ -289,14 +289,14 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
         {"sentence Chinese name on the other Chinese lines", SettingsField::SenChineseLabelFontName, "楷体",
          [](Form1 &m) {
              StudyPanels &p = m.lesson().panels();
-             return m.exercises().fillIn().CurrentWordTextLabel(1).font().family() == "楷体" && p.WriteSenChineseLabel->font().family() == "楷体"
-                    && p.WriteWordChineseLabel->font().family() == "楷体" && m.Label1(53).font().family() == "楷体"
+             return m.exercises().fillIn().CurrentWordTextLabel(1).font().family() == "楷体" && p.WriteSenChineseLabel()->font().family() == "楷体"
+                    && p.WriteWordChineseLabel()->font().family() == "楷体" && m.Label1(53).font().family() == "楷体"
                     && m.Label1(144).font().family() == "楷体";
          }},
         {"sentence Chinese size on the other Chinese lines", SettingsField::SenChineseLabelFontSize, "14",
          [](Form1 &m) {
              StudyPanels &p = m.lesson().panels();
-             return points(p.ClickWordChineseLabel->font()) == 14 && points(p.VoiceChineseTextLabel->font()) == 14
+             return points(p.ClickWordChineseLabel()->font()) == 14 && points(p.VoiceChineseTextLabel()->font()) == 14
                     && points(m.Label1(53).font()) == 14;
          }},
         {"mini word size on its measuring label", SettingsField::MiniEnglishTextLabelFontSize, "13",
@@ -345,8 +345,8 @@ TEST_F(StartupTest, CopiesStoredFontsAndColoursOverTheViews)
              const Exercises &e = m.exercises();
              return e.EnglishCheckImage == "\\Bitmap\\check_1.jpg" && !e.WriteSenEnglishText.isEmpty()
                     && e.WriteSenEnglishText == m.lesson().SenEnglishTextLabel()->text()
-                    && m.lesson().panels().WriteSenEnglishLabel->font().family() == "Arial"
-                    && m.lesson().panels().RichTextBox2->font().family() == "Arial";
+                    && m.lesson().panels().WriteSenEnglishLabel()->font().family() == "Arial"
+                    && m.lesson().panels().RichTextBox2()->font().family() == "Arial";
          }},
         {"backup engine checked on the centred engine panel", SettingsField::PlayEngine, "1",
          [](Form1 &m) {

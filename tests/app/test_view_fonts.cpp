@@ -137,17 +137,17 @@ TEST_F(ViewFontsTest, SentenceLabelsWordRowsAndTypingBoxesShowTheStoredFonts)
     const QLabel &first = p().SenWordLabel(1);
     EXPECT_EQ(first.width(), first.sizeHint().width());
 
-    for (QLabel *line : {p().SenChineseLabel, p().ClickWordChineseLabel, p().WriteSenChineseLabel,
-                         p().VoiceChineseTextLabel, p().WriteWordChineseLabel})
+    for (QLabel *line : {p().SenChineseLabel(), p().ClickWordChineseLabel(), p().WriteSenChineseLabel(),
+                         p().VoiceChineseTextLabel(), p().WriteWordChineseLabel()})
         EXPECT_TRUE(hasFont(*line, ChineseFamily, ChinesePoints)) << line->objectName().toStdString();
 
     // The typing boxes of the dictations.
-    EXPECT_TRUE(hasFont(*p().WriteWordText, WordFamily, WordPoints));
-    EXPECT_TRUE(hasFont(*p().WriteText, WordFamily, WordPoints));
+    EXPECT_TRUE(hasFont(*p().WriteWordText(), WordFamily, WordPoints));
+    EXPECT_TRUE(hasFont(*p().WriteText(), WordFamily, WordPoints));
     EXPECT_EQ(p().control(QStringLiteral("Text1(2)"))->font().family(), WordFamily);
     // Write what you hear keeps the word size under either font of its line.
-    EXPECT_DOUBLE_EQ(p().WriteSenEnglishLabel->font().pointSizeF(), WordPoints);
-    EXPECT_DOUBLE_EQ(p().RichTextBox2->font().pointSizeF(), WordPoints);
+    EXPECT_DOUBLE_EQ(p().WriteSenEnglishLabel()->font().pointSizeF(), WordPoints);
+    EXPECT_DOUBLE_EQ(p().RichTextBox2()->font().pointSizeF(), WordPoints);
 
     // The full text and the sentence list.
     ASSERT_GE(rows().AllWordTextLabel.UBound(), 1);

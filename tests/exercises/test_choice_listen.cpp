@@ -100,7 +100,7 @@ protected:
 TEST_F(ListenChoiceTest, FourOptionsInOneOfFourOrders)
 {
     ASSERT_NO_FATAL_FAILURE(startListening(1));
-    const QString right = m().lesson().panels().SenChineseLabel->text();
+    const QString right = m().lesson().panels().SenChineseLabel()->text();
     EXPECT_EQ(lc().Label8(1).text(), right);
     QSet<QString> texts;
     QSet<int> tops;
@@ -218,7 +218,7 @@ TEST_F(ListenChoiceTest, TheOptionsCoverTheChineseLineTheyAsk)
     ASSERT_FALSE(panel().isHidden());
     ASSERT_NO_FATAL_FAILURE(goTo(1));
     StudyPanels &p = m().lesson().panels();
-    const QLabel &chinese = *p.ClickWordChineseLabel;
+    const QLabel &chinese = *p.ClickWordChineseLabel();
     ASSERT_EQ(chinese.parentWidget(), panel().parentWidget());
     ASSERT_TRUE(chinese.isVisible() && !chinese.text().isEmpty()) << chinese.text().toStdString();
     const QPoint centre = chinese.geometry().center();
@@ -229,9 +229,9 @@ TEST_F(ListenChoiceTest, TheOptionsCoverTheChineseLineTheyAsk)
     // What the learner sees is the same with the Chinese line there or not.
     QWidget &recall = *panel().parentWidget();
     const QImage seen = recall.grab().toImage();
-    p.ClickWordChineseLabel->hide();
+    p.ClickWordChineseLabel()->hide();
     const QImage without = recall.grab().toImage();
-    p.ClickWordChineseLabel->show();
+    p.ClickWordChineseLabel()->show();
     EXPECT_TRUE(seen == without) << "the answer shows through the options";
 }
 
@@ -279,7 +279,7 @@ TEST_F(ListenChoiceTest, AFreshLessonAnsweredToItsEndKeepsItsVerdictsAfterTheExi
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
         ASSERT_EQ(m().f, n);
-        ASSERT_EQ(lc().Label8(1).text(), m().lesson().panels().SenChineseLabel->text());
+        ASSERT_EQ(lc().Label8(1).text(), m().lesson().panels().SenChineseLabel()->text());
         const int k = right[n - 1] ? 1 : 3;
         ASSERT_FALSE(lc().Label8(k).isHidden());
         EXPECT_EQ(chooseOnScreen(k), QStringLiteral("Label8(%1)").arg(k)) << "the option is in view";

@@ -145,51 +145,51 @@ TEST_F(DictationMenusTest, PassMarkStartsAtNoneAndTheMenusSetIt)
 TEST_F(DictationMenusTest, ShowAndHideItemsToggleTheLinesAndTheirCaptions)
 {
     menus().PenWriteModeSet(2).trigger();
-    const QString chinese = p().SenChineseLabel->text();
-    const QString english = p().SenEnglishTextLabel->text();
+    const QString chinese = p().SenChineseLabel()->text();
+    const QString english = p().SenEnglishTextLabel()->text();
     ASSERT_FALSE(chinese.isEmpty());
 
     // Write what you hear: the Chinese line, by menu item and by its check picture.
     for (int round = 0; round < 2; ++round) {
         const double before = ex().WriteChineseCheck;
         const QString caption = menus().SetChineseText->text();
-        const QString line = p().WriteSenChineseLabel->text();
+        const QString line = p().WriteSenChineseLabel()->text();
         if (round == 0)
             menus().SetChineseText->trigger();
         else
             QTest::mouseClick(p().label(QStringLiteral("ChineseCheckImage")), Qt::LeftButton);
         EXPECT_NE(ex().WriteChineseCheck, before);
-        EXPECT_EQ(p().WriteSenChineseLabel->text(), ex().WriteChineseCheck == 1 ? chinese : m().Label1(114).text());
+        EXPECT_EQ(p().WriteSenChineseLabel()->text(), ex().WriteChineseCheck == 1 ? chinese : m().Label1(114).text());
         EXPECT_EQ(menus().SetChineseText->text(), ex().WriteChineseCheck == 1 ? QStringLiteral("隐藏中文")
                                                                                : QStringLiteral("显示中文"));
         menus().SetChineseText->trigger();
         EXPECT_EQ(ex().WriteChineseCheck, before);
         EXPECT_EQ(menus().SetChineseText->text(), caption);
-        EXPECT_EQ(p().WriteSenChineseLabel->text(), line);
+        EXPECT_EQ(p().WriteSenChineseLabel()->text(), line);
     }
 
     // A click on the Chinese line shows it in black for the moment; a second hides it.
     if (ex().WriteChineseCheck == 1)
         menus().SetChineseText->trigger();
-    QTest::mouseClick(p().WriteSenChineseLabel, Qt::LeftButton);
-    EXPECT_EQ(p().WriteSenChineseLabel->text(), chinese);
-    QTest::mouseClick(p().WriteSenChineseLabel, Qt::LeftButton);
-    EXPECT_EQ(p().WriteSenChineseLabel->text(), m().Label1(114).text());
+    QTest::mouseClick(p().WriteSenChineseLabel(), Qt::LeftButton);
+    EXPECT_EQ(p().WriteSenChineseLabel()->text(), chinese);
+    QTest::mouseClick(p().WriteSenChineseLabel(), Qt::LeftButton);
+    EXPECT_EQ(p().WriteSenChineseLabel()->text(), m().Label1(114).text());
     EXPECT_EQ(ex().WriteChineseCheck, 0);
 
     // The English line: the mask or the sentence.
     if (ex().WriteEnglishCheck == 1)
         menus().SetEnglishText->trigger();
-    EXPECT_EQ(p().RichTextBox2->toPlainText(), WriteHearCheck::mask(english));
+    EXPECT_EQ(p().RichTextBox2()->toPlainText(), WriteHearCheck::mask(english));
     menus().SetEnglishText->trigger();
     EXPECT_EQ(ex().WriteEnglishCheck, 1);
-    EXPECT_EQ(p().RichTextBox2->toPlainText(), english);
-    EXPECT_EQ(p().RichTextBox2->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(p().RichTextBox2()->toPlainText(), english);
+    EXPECT_EQ(p().RichTextBox2()->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(menus().SetEnglishText->text(), QStringLiteral("隐藏英文"));
     menus().SetEnglishText->trigger();
     EXPECT_EQ(ex().WriteEnglishCheck, 0);
-    EXPECT_EQ(p().RichTextBox2->toPlainText(), WriteHearCheck::mask(english));
-    EXPECT_EQ(p().WriteSenEnglishLabel->text(), WriteHearCheck::mask(english));
+    EXPECT_EQ(p().RichTextBox2()->toPlainText(), WriteHearCheck::mask(english));
+    EXPECT_EQ(p().WriteSenEnglishLabel()->text(), WriteHearCheck::mask(english));
     EXPECT_EQ(menus().SetEnglishText->text(), QStringLiteral("显示英文"));
 
     // The other two panels' Chinese items.
@@ -197,7 +197,7 @@ TEST_F(DictationMenusTest, ShowAndHideItemsToggleTheLinesAndTheirCaptions)
         const double word = ex().WordChineseCheck;
         menus().SenSetChinese->trigger();
         EXPECT_NE(ex().WordChineseCheck, word);
-        EXPECT_EQ(p().WriteWordChineseLabel->isHidden(), ex().WordChineseCheck == 0);
+        EXPECT_EQ(p().WriteWordChineseLabel()->isHidden(), ex().WordChineseCheck == 0);
         EXPECT_EQ(m().Label1(115).isHidden(), ex().WordChineseCheck == 1);
         EXPECT_EQ(menus().SenSetChinese->text(), ex().WordChineseCheck == 1 ? QStringLiteral("隐藏中文")
                                                                               : QStringLiteral("显示中文"));

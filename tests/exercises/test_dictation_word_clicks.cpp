@@ -129,7 +129,7 @@ protected:
 TEST_F(DictationWordClicksTest, WordOrderDictationWrittenWords)
 {
     ASSERT_NO_FATAL_FAILURE(open(StudyMode::WordOrderDictation, "2"));
-    QLineEdit &box = *p().WriteWordText;
+    QLineEdit &box = *p().WriteWordText();
     QTest::keyClicks(&box, u8("Good "));
     ASSERT_EQ(ex().WriteWordIndex, 3);
     QLabel &written = p().WriteWordLabel(1);
@@ -199,7 +199,7 @@ TEST_F(DictationWordClicksTest, FreeSentenceSpellingAnswerRow)
 {
     // The whole-sentence box: the answer row shows the sentence after a left click on it.
     ASSERT_NO_FATAL_FAILURE(open(StudyMode::WriteWhatYouHear, "1"));
-    QTextEdit &row = *p().RichTextBox2;
+    QTextEdit &row = *p().RichTextBox2();
     click(row.viewport(), Qt::LeftButton, false, QPoint(3, 3));
     const QString text = row.toPlainText();
     ASSERT_EQ(text, u8("Good morning, Tom."));

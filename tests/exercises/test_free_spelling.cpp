@@ -382,7 +382,7 @@ TEST_F(FreeSpellingTest, CompletionPromptsFollowTheInputUsed)
     // mistake listed before.
     setTestMode(false);
     goTo(m().SenCountLabel);
-    ASSERT_FALSE(m().playback().loop().SenNextCommand->isEnabled());
+    ASSERT_FALSE(m().playback().loop().SenNextCommand()->isEnabled());
     QTest::keyClick(&box(), Qt::Key_Backspace); // one mistake listed
     for (int k : wordSlots()) {
         QTest::keyClick(&box(), Qt::Key_Equal); // fills the word

@@ -75,7 +75,7 @@ protected:
     StudyPanels &p() { return m().lesson().panels(); }
     Exercises &ex() { return m().exercises(); }
     HintBox &box() { return ex().hints(); }
-    QLineEdit &input() { return *p().WriteWordText; }
+    QLineEdit &input() { return *p().WriteWordText(); }
     QString label(const char *name) { return p().label(StudyMode::WordOrderDictation, QString::fromLatin1(name))->text(); }
     QString score() { return label("SenFractionLabel"); }
     QString row(int n) { return box().CueLabel[n]->text(); }
@@ -423,11 +423,11 @@ TEST_F(HintsTest, WholeSentenceHintsOfWriteWhatYouHear)
          StudyMode::WriteWhatYouHear);
     ex().WriteEnglishCheck = 0;
     ex().SetWriteSenEnglishLabel();
-    QTextEdit &answer = *p().RichTextBox2;
+    QTextEdit &answer = *p().RichTextBox2();
     ASSERT_NE(answer.toPlainText(), u8("Good morning."));
-    QWidget *to = p().WriteText;
+    QWidget *to = p().WriteText();
     QTest::keyClick(to, Qt::Key_F11);
-    EXPECT_EQ(p().WriteSenChineseLabel->text(), u8("早上好。"));
+    EXPECT_EQ(p().WriteSenChineseLabel()->text(), u8("早上好。"));
     EXPECT_EQ(score(), u8("100"));
     QTest::keyClick(to, Qt::Key_F10);
     EXPECT_EQ(answer.toPlainText(), u8("Good morning."));
@@ -446,9 +446,9 @@ TEST_F(HintsTest, WholeSentenceHintsOfWriteWhatYouHear)
         EXPECT_GT(button->width(), 10);
     }
     ex().SetWriteSenEnglishLabel();
-    p().WriteSenChineseLabel->setText(m().Label1(114).text());
+    p().WriteSenChineseLabel()->setText(m().Label1(114).text());
     QTest::mouseClick(&chineseHint, Qt::LeftButton);
-    EXPECT_EQ(p().WriteSenChineseLabel->text(), u8("早上好。"));
+    EXPECT_EQ(p().WriteSenChineseLabel()->text(), u8("早上好。"));
     EXPECT_EQ(score(), u8("80"));
     QTest::mouseClick(&englishHint, Qt::LeftButton);
     EXPECT_EQ(answer.toPlainText(), u8("Good morning."));
@@ -493,7 +493,7 @@ TEST_F(HintsTest, PressesInTheSentenceBoxOfWriteWhatYouHear)
 {
     open({record(LessonBuilders::english({u8("Good"), u8("morning")}), u8("早上好。"))}, false,
          StudyMode::WriteWhatYouHear);
-    QWidget *box = p().WriteText->viewport();
+    QWidget *box = p().WriteText()->viewport();
     QMenu *menu = m().form2().PenModeSet;
     m().words().WordCardShown = true;
     QTest::mousePress(box, Qt::RightButton, {}, QPoint(5, 5));

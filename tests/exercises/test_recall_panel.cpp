@@ -103,7 +103,7 @@ protected:
     }
     bool promptShown() { return !m().Picture7(57).isHidden(); }
     QString prompt() { return m().Label1(261).text(); }
-    bool chineseShown() { return !p().ClickWordChineseLabel->isHidden(); }
+    bool chineseShown() { return !p().ClickWordChineseLabel()->isHidden(); }
     // Record n of the open lesson's file as it is on disk now.
     QString lessonRecord(int n)
     {
@@ -360,7 +360,7 @@ TEST_F(RecallPanelTest, ChineseButtonTranslationClickAndReset)
     EXPECT_TRUE(chineseShown());
     EXPECT_TRUE(m().Label1(122).isHidden());
     EXPECT_EQ(ex().ClickChineseCheck, 0) << "the button does not change the setting";
-    QTest::mouseClick(p().ClickWordChineseLabel, Qt::LeftButton);
+    QTest::mouseClick(p().ClickWordChineseLabel(), Qt::LeftButton);
     EXPECT_FALSE(chineseShown());
     EXPECT_FALSE(m().Label1(122).isHidden());
 

@@ -80,7 +80,7 @@ protected:
     StudyPanels &p() { return m().lesson().panels(); }
     Exercises &ex() { return m().exercises(); }
     WordOrderDictation &dictation() { return ex().wordOrder(); }
-    QLineEdit &box() { return *p().WriteWordText; }
+    QLineEdit &box() { return *p().WriteWordText(); }
     QString score() { return p().label(QStringLiteral("SenFractionLabel"))->text(); }
     QString prompt() { return m().Label1(72).text(); }
     bool complete() { return !m().Picture7(5).isHidden(); }
@@ -289,7 +289,7 @@ TEST_F(WordOrderDictationTest, CompletionPromptFollowsTheLastInput)
     ASSERT_EQ(banner.parentWidget(), panel0);
     const QRect inPanel(banner.pos(), banner.size());
     EXPECT_TRUE(panel0->rect().contains(inPanel)) << inPanel.x() << "," << inPanel.y() << " " << inPanel.width() << "x" << inPanel.height();
-    const QLabel &chinese = *p().WriteWordChineseLabel;
+    const QLabel &chinese = *p().WriteWordChineseLabel();
     EXPECT_GT(banner.mapTo(&m(), QPoint(0, 0)).y(), chinese.mapTo(&m(), QPoint(0, 0)).y());
     EXPECT_TRUE(m().Label1(72).isVisibleTo(&banner));
     EXPECT_GE(banner.width(), m().Label1(72).width());
@@ -548,9 +548,9 @@ TEST_F(WordOrderDictationTest, AClickOnThePanelGoesOnFromACompleteSentence)
     EXPECT_EQ(m().f, 1);
     EXPECT_TRUE(m().words().WordCardShown);
     ex().WordChineseCheck = 1;
-    p().WriteWordChineseLabel->show();
-    QTest::mouseClick(p().WriteWordChineseLabel, Qt::LeftButton);
-    EXPECT_TRUE(p().WriteWordChineseLabel->isHidden());
+    p().WriteWordChineseLabel()->show();
+    QTest::mouseClick(p().WriteWordChineseLabel(), Qt::LeftButton);
+    EXPECT_TRUE(p().WriteWordChineseLabel()->isHidden());
     EXPECT_FALSE(m().Label1(115).isHidden());
     EXPECT_EQ(m().f, 1);
     // With the card closed, the empty area goes on.
@@ -579,7 +579,7 @@ TEST_F(WordOrderFromTheTabTest, ThePromptOfACompletedSentenceStandsInThePanel)
     main.form2().modeSwitch().TabImage_Click(4);
     ASSERT_EQ(main.mode(), StudyMode::WordOrderDictation);
     StudyPanels &panels = main.lesson().panels();
-    QLineEdit &box = *panels.WriteWordText;
+    QLineEdit &box = *panels.WriteWordText();
     // Typed as a user does: lower case, blanks between the words, none after the last.
     const int count = main.lesson().show().SenWordCount;
     for (int i = 1; i <= count; ++i)

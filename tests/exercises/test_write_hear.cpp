@@ -58,13 +58,13 @@ protected:
 
     StudyPanels &p() { return m().lesson().panels(); }
     Exercises &ex() { return m().exercises(); }
-    QTextEdit &box() { return *p().WriteText; }
+    QTextEdit &box() { return *p().WriteText(); }
     QWidget &tip() { return m().Picture7(31); }
 
     // The current sentence as the sentence display would have filled it.
     void useSentence(const QString &text)
     {
-        p().SenEnglishTextLabel->setText(text);
+        p().SenEnglishTextLabel()->setText(text);
         ex().writeHear().showAnswerRow();
         ex().writeHear().resetCheck();
         ex().SetWriteSenLayout();
@@ -78,7 +78,7 @@ protected:
     // The foreground and underline of character `at` of the answer row.
     QTextCharFormat rowFormat(int at)
     {
-        QTextCursor cursor(p().RichTextBox2->document());
+        QTextCursor cursor(p().RichTextBox2()->document());
         cursor.setPosition(at + 1);
         return cursor.charFormat();
     }
@@ -131,11 +131,11 @@ TEST_F(WriteHearTest, MaskedRowIsNeverMarkedAndTheKeyHandlerMasksTheFrameAgain)
 {
     ex().WriteEnglishCheck = 0;
     useSentence(Hello);
-    EXPECT_EQ(p().RichTextBox2->toPlainText(), QStringLiteral("_____, _____!"));
+    EXPECT_EQ(p().RichTextBox2()->toPlainText(), QStringLiteral("_____, _____!"));
     // The layout leaves the plain sentence in the frame; the first key masks it again.
-    EXPECT_EQ(p().WriteSenEnglishLabel->text(), Hello);
+    EXPECT_EQ(p().WriteSenEnglishLabel()->text(), Hello);
     type(QStringLiteral("helo"));
-    EXPECT_EQ(p().WriteSenEnglishLabel->text(), QStringLiteral("_____, _____!"));
+    EXPECT_EQ(p().WriteSenEnglishLabel()->text(), QStringLiteral("_____, _____!"));
     enter();
     EXPECT_EQ(ex().writeHear().WriteWrongPos, 4);
     EXPECT_FALSE(rowFormat(3).fontUnderline());
@@ -145,8 +145,8 @@ TEST_F(WriteHearTest, CompletionTipWordingAndEnterGoesOn)
 {
     ASSERT_GT(m().AllSenCount, 1);
     const int before = m().f;
-    useSentence(p().SenEnglishTextLabel->text());
-    const QString sentence = p().SenEnglishTextLabel->text();
+    useSentence(p().SenEnglishTextLabel()->text());
+    const QString sentence = p().SenEnglishTextLabel()->text();
     type(sentence);
     enter();
     ASSERT_FALSE(tip().isHidden());
@@ -162,8 +162,8 @@ TEST_F(WriteHearTest, CompletionTipWordingAndEnterGoesOn)
     while (p().button(QStringLiteral("SenNextCommand")).isOwnEnabled())
         m().playback().loop().SenNextCommand_Click();
     m().playback().VoicePause();
-    useSentence(p().SenEnglishTextLabel->text());
-    type(p().SenEnglishTextLabel->text());
+    useSentence(p().SenEnglishTextLabel()->text());
+    type(p().SenEnglishTextLabel()->text());
     enter();
     EXPECT_EQ(m().Label1(92).text(), QStringLiteral("句子拼写正确，当前句为最后一句，请继续按回车键")
                                          + m().bookLibrary().SenEndText + QStringLiteral("，或按F12键重做当前句子"));
@@ -281,9 +281,9 @@ TEST_F(WriteHearTest, DemoSentenceTypedEndToEnd)
 {
     // The demo's first sentence as the lesson shows it, typed key by key in lower case
     // without its punctuation.
-    const QString sentence = p().SenEnglishTextLabel->text();
+    const QString sentence = p().SenEnglishTextLabel()->text();
     ASSERT_FALSE(sentence.isEmpty());
-    EXPECT_EQ(p().RichTextBox2->toPlainText(), WriteHearCheck::mask(sentence));
+    EXPECT_EQ(p().RichTextBox2()->toPlainText(), WriteHearCheck::mask(sentence));
     QString typed;
     for (QChar c : sentence)
         if (WriteHearCheck::isLetter(c) || c == u' ')

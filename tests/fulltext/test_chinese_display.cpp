@@ -182,7 +182,7 @@ TEST_F(ChineseDisplayTest, ChineseShowsWhileTheVoiceReadsAfterThePlays)
     EXPECT_FALSE(RecallCovers::chineseShown(main, 1));
     EXPECT_FALSE(RecallCovers::chineseShown(main, 3));
     // The sentence panel shows its Chinese too; its own setting stays.
-    EXPECT_TRUE(shown(panels().SenChineseLabel));
+    EXPECT_TRUE(shown(panels().SenChineseLabel()));
     quiet();
 
     // In the full text with its Chinese lines hidden: the tip box under the sentence.
@@ -242,7 +242,7 @@ TEST_F(ChineseDisplayTest, NotePanelStandsUnderTheSentenceAndItsNoteIsSavedInThe
     note.setFocus();
     note.clear();
     QTest::keyClicks(&note, QStringLiteral("a#b*c^d"));
-    EXPECT_EQ(panels().SenNoteText->toPlainText(), u8("a#b*c^d"));
+    EXPECT_EQ(panels().SenNoteText()->toPlainText(), u8("a#b*c^d"));
     QTest::mouseClick(main.form2().commandBar().button(12), Qt::LeftButton); // close
     EXPECT_TRUE(box.isHidden());
     if (note.hasFocus())

@@ -103,7 +103,7 @@ TEST_F(CopyTextTest, SentenceCopiesTakeTheNoteOnlyWithTheChinese)
     main.lesson().ShowCurrentSentence();
     main.playback().VoicePause();
     const QString english = main.lesson().opener().rows().EnglishTextLabel(2).caption();
-    const QString note = main.lesson().panels().SenNoteText->toPlainText().trimmed();
+    const QString note = main.lesson().panels().SenNoteText()->toPlainText().trimmed();
     ASSERT_EQ(note, u8("注释二"));
 
     struct Row {

@@ -707,8 +707,8 @@ TEST_F(FullTextMouseTest, SentencePanelWordsAreLookedUpHeldAndMarked)
     EXPECT_TRUE(SentenceRecord::isKeySentence(lessonFile().at(1)));
 
     // A click on the Chinese line hides it behind its placeholder.
-    click(panels.SenChineseLabel);
-    EXPECT_TRUE(panels.SenChineseLabel->isHidden());
+    click(panels.SenChineseLabel());
+    EXPECT_TRUE(panels.SenChineseLabel()->isHidden());
     EXPECT_FALSE(main.Label1(114).isHidden());
 
     // Held for 300 ms: word browse.

@@ -524,7 +524,7 @@ TEST_F(FullTextViewTest, ProgressBarSegmentsSpanTheVideoPicture)
         for (int n = 1; n <= count; ++n)
             records.append(record(wordsOf(3, n), u8("第%1句。").arg(n), 2 * n));
         open(records, 5);
-        const QWidget &video = *p().Picture8;
+        const QWidget &video = *p().Picture8();
         const RowLabel &model = rows().Label3(0);
         EXPECT_EQ(model.y(), video.y() + video.height());
         for (int i = 1; i <= count; ++i) {

@@ -502,7 +502,7 @@ TEST_F(LessonOpenerTest, StoredSentenceBeyondTheLessonOpensAtTheFirst)
     EXPECT_EQ(m().f, 1);
     EXPECT_EQ(m().SavedSen, 1);
     EXPECT_EQ(m().S1, u8("1")); // the times shown are the shorter lesson's own
-    EXPECT_EQ(m().lesson().panels().SenEnglishTextLabel->text(), u8("S1."));
+    EXPECT_EQ(m().lesson().panels().SenEnglishTextLabel()->text(), u8("S1."));
     open(Book, 2, 0);
     EXPECT_EQ(m().f, 1);
 }
@@ -523,11 +523,11 @@ TEST_F(LessonOpenerTest, AfterTheSentenceTheModesTimersAreArmedAndTheInputsClear
         m().setMode(studyMode(row.mode));
         loop.Timer18.setEnabled(false);
         loop.Timer19.setEnabled(false);
-        m().lesson().panels().WriteText->setPlainText(u8("typed before"));
+        m().lesson().panels().WriteText()->setPlainText(u8("typed before"));
         open(Book, 1);
         EXPECT_EQ(loop.Timer18.enabled(), row.focusTimer);
         EXPECT_EQ(loop.Timer19.enabled(), row.playOnce);
-        EXPECT_TRUE(m().lesson().panels().WriteText->toPlainText().isEmpty());
+        EXPECT_TRUE(m().lesson().panels().WriteText()->toPlainText().isEmpty());
         // The title-bar link offers the "更多" menu.
         EXPECT_EQ(m().chrome().mouse().RegLabel().text(), u8("更多"));
         EXPECT_TRUE(m().Timer25(23).enabled());

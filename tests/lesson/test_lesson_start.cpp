@@ -110,10 +110,10 @@ TEST_F(LessonStartTest, StoredSentenceBeyondTheLessonOpensAtSentenceOne)
         EXPECT_EQ(main.SavedSen, 1);
         if (main.fulltext().om == 1)
             EXPECT_EQ(main.Label1(9).text(), QStringLiteral("1 / %1").arg(main.SenCountLabel));
-        const QString first = main.lesson().panels().SenEnglishTextLabel->text();
+        const QString first = main.lesson().panels().SenEnglishTextLabel()->text();
         main.setSentence(1);
         main.lesson().ShowCurrentSentence();
-        EXPECT_EQ(main.lesson().panels().SenEnglishTextLabel->text(), first);
+        EXPECT_EQ(main.lesson().panels().SenEnglishTextLabel()->text(), first);
     }
 }
 

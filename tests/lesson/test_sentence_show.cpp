@@ -115,10 +115,10 @@ TEST_F(SentenceShowTest, EveryPanelShowsTheSentence)
     EXPECT_EQ(m().S2, u8("4"));
     EXPECT_EQ(m().S3, u8("  名字  "));
     EXPECT_EQ(m().S4, u8("85"));
-    EXPECT_EQ(p().SenEnglishTextLabel->text(), u8("My name is Tom."));
+    EXPECT_EQ(p().SenEnglishTextLabel()->text(), u8("My name is Tom."));
     const QString chinese = u8("我叫汤姆，你呢？");
-    for (QLabel *label : {p().SenChineseLabel, p().VoiceChineseTextLabel, p().WriteWordChineseLabel,
-                          p().ClickWordChineseLabel, p().MiniChineseTextLabel, &m().Label1(69)})
+    for (QLabel *label : {p().SenChineseLabel(), p().VoiceChineseTextLabel(), p().WriteWordChineseLabel(),
+                          p().ClickWordChineseLabel(), p().MiniChineseTextLabel(), &m().Label1(69)})
         EXPECT_EQ(label->text(), chinese) << label->objectName().toStdString();
 
     // One label per token in every word row: My, " ", name, " ", is, " ", Tom, ".".
@@ -137,10 +137,10 @@ TEST_F(SentenceShowTest, EveryPanelShowsTheSentence)
     EXPECT_EQ(p().ShowClickLabel(4).text(), u8("Tom"));
     // The Chinese line stands under the last word row.
     const QLabel &last = p().SenWordLabel(8);
-    EXPECT_GT(p().SenChineseLabel->y(), last.y() + last.height() - 1);
+    EXPECT_GT(p().SenChineseLabel()->y(), last.y() + last.height() - 1);
 
-    EXPECT_EQ(p().SenNoteText->toPlainText(), u8("名字"));
-    EXPECT_TRUE(p().NoneNotePicture->isHidden());
+    EXPECT_EQ(p().SenNoteText()->toPlainText(), u8("名字"));
+    EXPECT_TRUE(p().NoneNotePicture()->isHidden());
     for (int n : {9, 83, 10, 43, 71, 20})
         EXPECT_EQ(m().Label1(n).text(), u8("2 / 3")) << "Label1(" << n << ")";
     EXPECT_EQ(m().Label1(344).text(), u8("（正确）"));
@@ -149,7 +149,7 @@ TEST_F(SentenceShowTest, EveryPanelShowsTheSentence)
 
     // The next sentence has no note, no count, no status and no score.
     showSentence(3);
-    EXPECT_FALSE(p().NoneNotePicture->isHidden());
+    EXPECT_FALSE(p().NoneNotePicture()->isHidden());
     EXPECT_EQ(m().Label1(344).text(), u8("（未测试）"));
     EXPECT_EQ(p().label(StudyMode::WriteWhatYouHear, u8("StudyCount"))->text(), u8("学习 [0]"));
     EXPECT_EQ(p().ScoreLabel->text(), u8("0"));
@@ -164,7 +164,7 @@ TEST_F(SentenceShowTest, WriteWhatYouHearShowsTheEnglishOrItsMask)
     for (const double check : {0.0, 1.0}) {
         m().exercises().WriteEnglishCheck = check;
         showSentence(1);
-        EXPECT_EQ(p().RichTextBox2->toPlainText(), check ? u8("It's 3 o'clock.") : u8("__'_ 3 _'_____."));
+        EXPECT_EQ(p().RichTextBox2()->toPlainText(), check ? u8("It's 3 o'clock.") : u8("__'_ 3 _'_____."));
         EXPECT_EQ(m().form2().SetEnglishText->text(), check ? u8("隐藏英文") : u8("显示英文"));
     }
 }
@@ -184,11 +184,11 @@ TEST_F(SentenceShowTest, ChineseLinesShownOrMaskedPerMode)
     };
     const Row rows[] = {
         {"listening recall", [](Form1 &f) -> double & { return f.exercises().ClickChineseCheck; },
-         [](Form1 &f) { return f.lesson().panels().ClickWordChineseLabel; }, 122, [](Form2 &m) { return m.ClickSetChinese; }},
+         [](Form1 &f) { return f.lesson().panels().ClickWordChineseLabel(); }, 122, [](Form2 &m) { return m.ClickSetChinese; }},
         {"word-order dictation", [](Form1 &f) -> double & { return f.exercises().WordChineseCheck; },
-         [](Form1 &f) { return f.lesson().panels().WriteWordChineseLabel; }, 115, [](Form2 &m) { return m.SenSetChinese; }},
+         [](Form1 &f) { return f.lesson().panels().WriteWordChineseLabel(); }, 115, [](Form2 &m) { return m.SenSetChinese; }},
         {"sentence study", [](Form1 &f) -> double & { return f.fulltext().SenChineseCheck; },
-         [](Form1 &f) { return f.lesson().panels().SenChineseLabel; }, 114, [](Form2 &m) { return m.SenModeChinese; }},
+         [](Form1 &f) { return f.lesson().panels().SenChineseLabel(); }, 114, [](Form2 &m) { return m.SenModeChinese; }},
         {"ordering", [](Form1 &f) -> double & { return f.exercises().OrderChineseCheck; },
          [](Form1 &f) { return &f.Label1(120); }, 121, [](Form2 &m) { return m.OrderSetChinese; }},
         {"fill-in", [](Form1 &f) -> double & { return f.exercises().GetChineseCheck; },
@@ -209,13 +209,13 @@ TEST_F(SentenceShowTest, ChineseLinesShownOrMaskedPerMode)
     // The sentence panel's note goes with its Chinese.
     m().fulltext().SenChineseCheck = 0;
     showSentence(2);
-    EXPECT_TRUE(p().SenNoteText->isHidden());
-    EXPECT_TRUE(p().NoneNotePicture->isHidden());
+    EXPECT_TRUE(p().SenNoteText()->isHidden());
+    EXPECT_TRUE(p().NoneNotePicture()->isHidden());
     // Write what you hear writes the text or the mask into its own Chinese label.
     for (const double check : {0.0, 1.0}) {
         m().exercises().WriteChineseCheck = check;
         showSentence(2);
-        EXPECT_EQ(p().WriteSenChineseLabel->text(), check ? text : mask);
+        EXPECT_EQ(p().WriteSenChineseLabel()->text(), check ? text : mask);
     }
 }
 
@@ -227,7 +227,7 @@ TEST_F(SentenceShowTest, SentenceNumbersOutsideTheLessonShowTheFirst)
     for (const int n : {0, -3, 4, 99}) {
         showSentence(n);
         EXPECT_EQ(m().f, 1) << n;
-        EXPECT_EQ(p().SenEnglishTextLabel->text(), u8("Good morning.")) << n;
+        EXPECT_EQ(p().SenEnglishTextLabel()->text(), u8("Good morning.")) << n;
         EXPECT_EQ(m().Label1(9).text(), u8("1 / 3")) << n;
         EXPECT_EQ(show().MergeIndex, 1) << n;
     }
@@ -238,7 +238,7 @@ TEST_F(SentenceShowTest, EmptyLessonAndEmptySentenceShowAClearState)
     open({});
     ASSERT_EQ(m().BasicLabel.count(), 0);
     showSentence(5);
-    EXPECT_EQ(p().SenChineseLabel->text(), u8("本课没有句子"));
+    EXPECT_EQ(p().SenChineseLabel()->text(), u8("本课没有句子"));
     EXPECT_EQ(m().Label1(9).text(), u8("0 / 0"));
     EXPECT_FALSE(enabled("SenBackCommand"));
     EXPECT_FALSE(enabled("SenNextCommand"));
@@ -250,7 +250,7 @@ TEST_F(SentenceShowTest, EmptyLessonAndEmptySentenceShowAClearState)
     showSentence(1);
     EXPECT_EQ(show().SenWordCount, 0);
     EXPECT_TRUE(p().SenWordLabel(1).isHidden());
-    EXPECT_EQ(p().SenChineseLabel->text(), u8("空句"));
+    EXPECT_EQ(p().SenChineseLabel()->text(), u8("空句"));
 }
 
 // ---- buttons at the ends of the lesson

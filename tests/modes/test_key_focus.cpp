@@ -216,7 +216,7 @@ TEST_F(KeyFocusTest, TimerRefocusesOnceHalfASecondAfterArming)
         QTest::qWait(200);
         m().SetFocusTimer.setEnabled(true); // armed again while armed: still one firing, at 500 ms
         EXPECT_EQ(m().focusWidget(), static_cast<QWidget *>(m().TreeView1)) << "not before its time";
-        QTRY_COMPARE_WITH_TIMEOUT(m().focusWidget(), static_cast<QWidget *>(p().WriteText), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m().focusWidget(), static_cast<QWidget *>(p().WriteText()), 2000);
         EXPECT_FALSE(m().SetFocusTimer.enabled()) << "it fires once per arming";
         EXPECT_EQ(m().form32().isVisible(), row.badgeAfter);
         m().form32().hide();
@@ -231,7 +231,7 @@ TEST_F(KeyFocusTest, TypingBoxesShowNoContextMenuButSeeTheRightButton)
     later.show();
     enter(StudyMode::TextRecall);
     // WriteText is not among them: its right press opens its panel's settings menu.
-    QWidget *boxes[] = {p().WriteWordText, named("Text1(2)"), &m().lesson().opener().rows().Text2(0), &later};
+    QWidget *boxes[] = {p().WriteWordText(), named("Text1(2)"), &m().lesson().opener().rows().Text2(0), &later};
     for (QWidget *box : boxes) {
         ASSERT_NE(box, nullptr);
         SCOPED_TRACE(qPrintable(box->objectName()));

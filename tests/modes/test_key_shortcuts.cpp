@@ -138,7 +138,7 @@ TEST_F(KeyShortcutsTest, WriteWhatYouHearEmptiesItsBoxOnASentenceStep)
 {
     enter(StudyMode::WriteWhatYouHear);
     goTo(1);
-    QTextEdit *box = p().WriteText;
+    QTextEdit *box = p().WriteText();
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("hello"));
     EXPECT_EQ(box->toPlainText(), QStringLiteral("hello"));
@@ -214,7 +214,7 @@ TEST_F(KeyShortcutsTest, CtrlF9TogglesTheSpeedOfTheDefaultEngine)
     // The typing box ignores F9: the key goes on to its parents, and the window must still
     // act on it once. (The keys are sent without QTest's modifier keys: the window knows
     // Ctrl from its own key-down only.)
-    QLineEdit *box = p().WriteWordText;
+    QLineEdit *box = p().WriteWordText();
     box->setFocus();
     MediaEngine &player = m().playback().WindowsMediaPlayer1();
     ASSERT_TRUE(player.setRate(1.0));
@@ -374,7 +374,7 @@ TEST_F(KeyShortcutsTest, KeysStillReachTheTypingBoxAfterTheWindow)
 {
     enter(StudyMode::WordOrderDictation);
     goTo(1);
-    QLineEdit *box = p().WriteWordText;
+    QLineEdit *box = p().WriteWordText();
     box->setFocus();
     // The box's own change handler runs after the window recorded the key.
     int codeSeenByBox = -1;
@@ -505,7 +505,7 @@ TEST_F(KeyShortcutsTest, WRedoesTheMisspelledWords)
     EXPECT_FALSE(ex().WordCueVisible);
     EXPECT_FALSE(m().words().WordCardShown);
     EXPECT_TRUE(p().control(QStringLiteral("Text1(2)"))->isHidden());
-    EXPECT_FALSE(p().WriteWordText->isHidden());
+    EXPECT_FALSE(p().WriteWordText()->isHidden());
 }
 
 TEST_F(KeyShortcutsTest, KeysCloseTheWordCardInTheDictations)
@@ -569,11 +569,11 @@ TEST_F(KeyShortcutsTest, F11ShowsTheChineseOfThePanel)
     } rows[] = {
         {"free spelling", 11, [](KeyShortcutsTest &t) { return &t.m().Label1(116); },
          [](KeyShortcutsTest &t) { return &t.m().Label1(117); }},
-        {"word order", 4, [](KeyShortcutsTest &t) { return t.p().WriteWordChineseLabel; },
+        {"word order", 4, [](KeyShortcutsTest &t) { return t.p().WriteWordChineseLabel(); },
          [](KeyShortcutsTest &t) { return &t.m().Label1(115); }},
         {"sentence fill-in", 9, [](KeyShortcutsTest &t) { return &t.m().Label1(118); },
          [](KeyShortcutsTest &t) { return &t.m().Label1(119); }},
-        {"word browse", 6, [](KeyShortcutsTest &t) { return t.p().VoiceChineseTextLabel; },
+        {"word browse", 6, [](KeyShortcutsTest &t) { return t.p().VoiceChineseTextLabel(); },
          [](KeyShortcutsTest &t) { return &t.m().Label1(151); }},
     };
     for (const auto &row : rows) {

@@ -230,9 +230,9 @@ TEST_F(LinkLabelsTest, CoversRevealTheChineseLineOfTheirPanel)
         int cover;
         QLabel *line;
     } cases[] = {
-        {115, p().WriteWordChineseLabel},
-        {122, p().ClickWordChineseLabel},
-        {151, p().VoiceChineseTextLabel},
+        {115, p().WriteWordChineseLabel()},
+        {122, p().ClickWordChineseLabel()},
+        {151, p().VoiceChineseTextLabel()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.cover);
@@ -249,15 +249,15 @@ TEST_F(LinkLabelsTest, SentenceCoverAlsoShowsTheNoteAreaWithItsPlaceholderOnlyWh
     for (const QString &note : {QString(), QStringLiteral("a note")}) {
         SCOPED_TRACE(note.toStdString());
         m().Label1(114).show();
-        p().SenChineseLabel->hide();
-        p().SenNoteText->hide();
-        p().SenNoteText->setPlainText(note);
-        p().NoneNotePicture->setVisible(note.isEmpty() ? false : true);
+        p().SenChineseLabel()->hide();
+        p().SenNoteText()->hide();
+        p().SenNoteText()->setPlainText(note);
+        p().NoneNotePicture()->setVisible(note.isEmpty() ? false : true);
         click(114);
         EXPECT_TRUE(m().Label1(114).isHidden());
-        EXPECT_FALSE(p().SenChineseLabel->isHidden());
-        EXPECT_FALSE(p().SenNoteText->isHidden());
-        EXPECT_EQ(p().NoneNotePicture->isHidden(), !note.isEmpty());
+        EXPECT_FALSE(p().SenChineseLabel()->isHidden());
+        EXPECT_FALSE(p().SenNoteText()->isHidden());
+        EXPECT_EQ(p().NoneNotePicture()->isHidden(), !note.isEmpty());
     }
 }
 

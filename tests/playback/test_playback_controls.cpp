@@ -347,7 +347,7 @@ TEST_F(PlaybackControlsTest, ShortTimersArmedByShowingAndOpening)
     main.LoadData();
     EXPECT_TRUE(play().loop().Timer18.enabled());
     EXPECT_TRUE(main.Timer25(30).enabled());
-    QLineEdit *input = main.lesson().panels().WriteWordText;
+    QLineEdit *input = main.lesson().panels().WriteWordText();
     ASSERT_NE(input, nullptr);
     EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == input; }, 2000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");

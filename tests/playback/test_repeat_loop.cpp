@@ -189,10 +189,9 @@ TEST_F(RepeatLoopTest, NavigationInLessonOrderAndInASortedOrder)
         {"sorted back at the first stays", true, 0, 0, Step::Back, count, 0, 1, 0},
         {"sorted first", true, 0, 4, Step::First, count, 0, 1, 0},
     };
-    QWidget next, back;
     RepeatLoop &loop = main.playback().loop();
-    loop.SenNextCommand = &next;
-    loop.SenBackCommand = &back;
+    QWidget &next = *loop.SenNextCommand();
+    QWidget &back = *loop.SenBackCommand();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         FullText &text = main.fulltext();
@@ -235,41 +234,41 @@ TEST_F(RepeatLoopTest, ChineseCheckBoxAndPanelBackgroundClicks)
     p.SenModePicture->show();
     main.fulltext().SenChineseCheck = 1;
     main.lesson().ShowCurrentSentence();
-    const QImage checked = p.SenChineseCheckImage->pixmap().toImage();
+    const QImage checked = p.SenChineseCheckImage()->pixmap().toImage();
     ASSERT_FALSE(checked.isNull());
 
-    QTest::mouseClick(p.SenChineseCheckImage, Qt::LeftButton);
+    QTest::mouseClick(p.SenChineseCheckImage(), Qt::LeftButton);
     EXPECT_EQ(main.fulltext().SenChineseCheck, 0);
-    EXPECT_TRUE(p.SenChineseLabel->isHidden());
+    EXPECT_TRUE(p.SenChineseLabel()->isHidden());
     EXPECT_FALSE(main.Label1(114).isHidden()); // the masked line
-    EXPECT_TRUE(p.SenNoteText->isHidden());
-    EXPECT_TRUE(p.NoneNotePicture->isHidden());
+    EXPECT_TRUE(p.SenNoteText()->isHidden());
+    EXPECT_TRUE(p.NoneNotePicture()->isHidden());
     EXPECT_EQ(main.form2().SenModeChinese->text(), QStringLiteral("显示中文"));
-    EXPECT_NE(p.SenChineseCheckImage->pixmap().toImage(), checked);
+    EXPECT_NE(p.SenChineseCheckImage()->pixmap().toImage(), checked);
 
     main.playback().loop().SenNextCommand_Click();
     main.playback().VoicePause();
-    EXPECT_TRUE(p.SenChineseLabel->isHidden());
+    EXPECT_TRUE(p.SenChineseLabel()->isHidden());
     main.SetDat();
     EXPECT_EQ(savedSettings().field(20), QStringLiteral("0"));
 
-    QTest::mouseClick(p.SenShowChineseLabel, Qt::LeftButton);
+    QTest::mouseClick(p.SenShowChineseLabel(), Qt::LeftButton);
     EXPECT_EQ(main.fulltext().SenChineseCheck, 1);
-    EXPECT_FALSE(p.SenChineseLabel->isHidden());
+    EXPECT_FALSE(p.SenChineseLabel()->isHidden());
     EXPECT_TRUE(main.Label1(114).isHidden());
-    EXPECT_FALSE(p.SenNoteText->isHidden());
+    EXPECT_FALSE(p.SenNoteText()->isHidden());
     EXPECT_EQ(main.form2().SenModeChinese->text(), QStringLiteral("隐藏中文"));
-    EXPECT_EQ(p.SenChineseCheckImage->pixmap().toImage(), checked);
+    EXPECT_EQ(p.SenChineseCheckImage()->pixmap().toImage(), checked);
 
     auto &cardShown = main.words().WordCardShown;
     bool &cardHeld = main.playback().deferred().KeepWordCard;
     cardShown = cardHeld = true;
     // The Chinese line's own click covers it and hides the card; the background's action
     // (which also lets go of the held card) is not run for it.
-    QTest::mouseClick(p.SenChineseLabel, Qt::LeftButton);
+    QTest::mouseClick(p.SenChineseLabel(), Qt::LeftButton);
     EXPECT_FALSE(cardShown);
     EXPECT_TRUE(cardHeld);
-    EXPECT_TRUE(p.SenChineseLabel->isHidden());
+    EXPECT_TRUE(p.SenChineseLabel()->isHidden());
     EXPECT_FALSE(main.Label1(114).isHidden());
     cardShown = true;
     const QPoint empty(p.SenModePicture->width() - 5, p.SenModePicture->height() / 2);

@@ -296,7 +296,7 @@ TEST_F(ExamTest, FiveSubjectsOnTheRealPanelsWithARestartBetween)
     const auto option = [&](bool rightOne) -> QLabel * {
         for (int k = 1; k <= 4; ++k)
             if (!listen.Label8(k).text().isEmpty() && listen.Label8(k).text() != u8("-")
-                && (listen.Label8(k).text() == m().lesson().panels().SenChineseLabel->text()) == rightOne)
+                && (listen.Label8(k).text() == m().lesson().panels().SenChineseLabel()->text()) == rightOne)
                 return &listen.Label8(k);
         return nullptr;
     };
@@ -347,8 +347,8 @@ TEST_F(ExamTest, FiveSubjectsOnTheRealPanelsWithARestartBetween)
     // 5. Dictation: every word typed.
     const auto typeSentence = [&] {
         for (int i = 1; i <= m().lesson().show().SenWordCount; ++i)
-            if (i == m().exercises().WriteWordIndex && !p.WriteWordText->isHidden())
-                QTest::keyClicks(p.WriteWordText, p.WriteWordLabel(i).text() + u' ');
+            if (i == m().exercises().WriteWordIndex && !p.WriteWordText()->isHidden())
+                QTest::keyClicks(p.WriteWordText(), p.WriteWordLabel(i).text() + u' ');
     };
     ASSERT_EQ(m().f, 1);
     typeSentence();

@@ -63,7 +63,7 @@ protected:
         m().setSentence(f);
         m().lesson().ShowCurrentSentence();
     }
-    QString shownEnglish() { return m().lesson().panels().SenEnglishTextLabel->text(); }
+    QString shownEnglish() { return m().lesson().panels().SenEnglishTextLabel()->text(); }
 
     QString editField(const QString &english)
     {
@@ -112,7 +112,7 @@ TEST_F(EditSentenceTest, TheMenuItemShowsTheCurrentSentenceAndOkReplacesOnlyItsT
     EXPECT_EQ(m().f, 2);
     EXPECT_FALSE(editor().onScreen());
     EXPECT_EQ(editor().Text3->toPlainText(), QStringLiteral("早上好＊汤姆"));
-    EXPECT_EQ(m().lesson().panels().SenChineseLabel->text(), QStringLiteral("早上好＊汤姆"));
+    EXPECT_EQ(m().lesson().panels().SenChineseLabel()->text(), QStringLiteral("早上好＊汤姆"));
 }
 
 TEST_F(EditSentenceTest, InTheKeyViewTheEditLandsInItsOwnRecordAmongEqualOnes)

@@ -154,7 +154,7 @@ TEST_F(VideoControlsTest, SubtitleSwitchesOnTheBar)
     toSentence(5);
     video().showSubtitleSwitches();
     Form15 &strip = video().subtitleStrip();
-    QWidget *bar = panels().Picture4;
+    QWidget *bar = panels().Picture4();
     struct Row {
         const char *what;
         bool english;
@@ -213,7 +213,7 @@ TEST_F(VideoControlsTest, MouseOverThePanelAndItsPicture)
     Words &words = main.words();
     QWidget &tip = main.Picture7(36);
     QWidget *panel = panels().VideoModePicture;
-    QWidget *picture = panels().Picture8;
+    QWidget *picture = panels().Picture8();
     Form15 &strip = video().subtitleStrip();
     ASSERT_TRUE(strip.isVisible());
     const QPoint bare = QPoint(panel->width() - 3, 3);
@@ -268,8 +268,8 @@ TEST_F(VideoControlsTest, MouseOverThePanelAndItsPicture)
 
     // The bar's own press and the panel's click close the card; a press on a button of the
     // bar leaves it to the button.
-    QTest::mousePress(panels().Picture4, Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseRelease(panels().Picture4, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mousePress(panels().Picture4(), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(panels().Picture4(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(words.WordCardShown);
     words.WordCardShown = true;
     QTest::mouseClick(panel, Qt::LeftButton, {}, bare);
@@ -317,8 +317,8 @@ TEST_F(VideoControlsTest, PlayerPausesItselfInWordStudyUnlessASentenceWasAskedFo
     form.move(main.x() + 400, main.y() + 300);
     play().VoicePlay();
     EXPECT_EQ(form.geometry(), QRect(main.x() + panels().VideoModePicture->x() + main.tw(75 * r),
-                                     main.y() + main.tw(2030 * r), panels().Picture8->width(),
-                                     panels().Picture8->height()));
+                                     main.y() + main.tw(2030 * r), panels().Picture8()->width(),
+                                     panels().Picture8()->height()));
     pause();
 }
 

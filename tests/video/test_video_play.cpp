@@ -200,7 +200,7 @@ TEST_F(VideoPlayTest, VideoWindowPlacesAndSizeSteps)
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(video().Picture6->isVisible());
     EXPECT_EQ(form.geometry(), QRect(main.x() + p.VideoModePicture->x() + main.tw(75 * r), main.y() + main.tw(2030 * r),
-                                     p.Picture8->width(), p.Picture8->height()));
+                                     p.Picture8()->width(), p.Picture8()->height()));
     EXPECT_EQ(form.WindowsMediaPlayer1->geometry(), QRect(QPoint(0, 0), form.size()));
     // A right-button release there opens the video settings menu.
     QTest::mouseRelease(form.WindowsMediaPlayer1, Qt::RightButton, {}, QPoint(5, 5));
@@ -288,7 +288,7 @@ TEST_F(VideoPlayTest, FullScreenByDoubleClickAndItsRefusalUnderTheBackupEngine)
     EXPECT_EQ(item->text(), QStringLiteral("全屏播放"));
     EXPECT_FALSE(form.ExitCommand->isVisible());
     StudyPanels &p = main.lesson().panels();
-    EXPECT_EQ(form.size(), p.Picture8->size());
+    EXPECT_EQ(form.size(), p.Picture8()->size());
     pause();
 
     play().Option3->setChecked(true);
@@ -328,7 +328,7 @@ TEST_F(VideoPlayTest, MissingOrUnplayableVideoIsToldOnceAndTheLessonStillOpens)
         else
             EXPECT_FALSE(told[0].contains(QStringLiteral("没有安装语音文件"))) << told[0].toStdString();
         EXPECT_EQ(main.SenCountLabel, 7);
-        EXPECT_FALSE(main.lesson().panels().SenEnglishTextLabel->text().isEmpty());
+        EXPECT_FALSE(main.lesson().panels().SenEnglishTextLabel()->text().isEmpty());
         // Playing the sentence again tells nothing more.
         QTest::mouseClick(&main.lesson().panels().button(QStringLiteral("SenNextCommand")), Qt::LeftButton);
         EXPECT_EQ(main.f, 2);

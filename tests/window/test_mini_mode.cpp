@@ -185,8 +185,8 @@ TEST_F(MiniModeTest, EntersPlaysTwoSentencesAndLeavesForTheFormerModeAndWindow)
         // The lesson plays on by itself: the first sentence, then the second.
         ASSERT_TRUE(waitFor([&] { return main().f == 2; }, 15000));
         EXPECT_EQ(captions(), sentenceTokens()) << "the strip shows the second sentence";
-        EXPECT_EQ(main().lesson().panels().MiniChineseTextLabel->text(),
-                  main().lesson().panels().SenChineseLabel->text());
+        EXPECT_EQ(main().lesson().panels().MiniChineseTextLabel()->text(),
+                  main().lesson().panels().SenChineseLabel()->text());
         ASSERT_TRUE(waitFor([&] { return main().f == 3; }, 15000));
 
         mini().MiniClose();

@@ -108,12 +108,12 @@ TEST_F(RelayoutRowsTest, ResizeMovesRowsOverlaysAndTips)
         for (const int gap : gaps)
             EXPECT_EQ(gap, px(30));
 
-        const QRect line = p().SenChineseLabel->geometry();
+        const QRect line = p().SenChineseLabel()->geometry();
         for (int n : {114, 116, 117, 118, 119, 122})
             EXPECT_EQ(m().Label1(n).geometry(), line) << n << rectText(m().Label1(n).geometry());
         EXPECT_EQ(m().Label1(115).geometry(),
-                  QRect(line.x(), p().WriteWordChineseLabel->y(), line.width(), line.height()));
-        EXPECT_EQ(m().Label1(151).geometry(), p().VoiceChineseTextLabel->geometry());
+                  QRect(line.x(), p().WriteWordChineseLabel()->y(), line.width(), line.height()));
+        EXPECT_EQ(m().Label1(151).geometry(), p().VoiceChineseTextLabel()->geometry());
         const QLabel &lastChip = p().ShowClickLabel(show().WordTokenCount);
         const int orderTop = bottom(lastChip) + px(m().SenYaHei ? 90 : 150);
         for (int n : {120, 121})
@@ -122,7 +122,7 @@ TEST_F(RelayoutRowsTest, ResizeMovesRowsOverlaysAndTips)
         // A new learner (the demo's first start) sees the spelling-error tip under the
         // dictation's Chinese line; the other tip is parked above the panel.
         ASSERT_LT(m().StartCount, 5);
-        EXPECT_EQ(m().Picture7(34).y(), bottom(*p().WriteWordChineseLabel) + px(90));
+        EXPECT_EQ(m().Picture7(34).y(), bottom(*p().WriteWordChineseLabel()) + px(90));
         EXPECT_EQ(m().Picture7(33).y(), -px(880));
     }
     // Three wrong inputs in this run park the error tip at the next re-layout.
@@ -148,17 +148,17 @@ TEST_F(RelayoutRowsTest, ShowAndRelayoutGiveALineOneSize)
             SCOPED_TRACE(QStringLiteral("%1 words, %2").arg(text.words).arg(QString::fromUtf8(size.what)).toStdString());
             resizeTo(size);
             show().ShowCurrentSentence();
-            const QSize english = p().SenEnglishTextLabel->size();
-            const QSize chinese = p().SenChineseLabel->size();
-            const QSize browse = p().VoiceChineseTextLabel->size();
-            const QSize written = p().WriteSenChineseLabel->size();
+            const QSize english = p().SenEnglishTextLabel()->size();
+            const QSize chinese = p().SenChineseLabel()->size();
+            const QSize browse = p().VoiceChineseTextLabel()->size();
+            const QSize written = p().WriteSenChineseLabel()->size();
             layout().WinMax();
-            EXPECT_EQ(p().WriteSenChineseLabel->size(), written);
-            EXPECT_EQ(p().SenEnglishTextLabel->size(), english);
-            EXPECT_EQ(p().SenChineseLabel->size(), chinese);
-            EXPECT_EQ(p().VoiceChineseTextLabel->size(), browse);
-            EXPECT_LE(p().SenChineseLabel->width(), show().SenTextMaxWidth);
-            EXPECT_LE(p().SenEnglishTextLabel->width(), show().SenTextMaxWidth);
+            EXPECT_EQ(p().WriteSenChineseLabel()->size(), written);
+            EXPECT_EQ(p().SenEnglishTextLabel()->size(), english);
+            EXPECT_EQ(p().SenChineseLabel()->size(), chinese);
+            EXPECT_EQ(p().VoiceChineseTextLabel()->size(), browse);
+            EXPECT_LE(p().SenChineseLabel()->width(), show().SenTextMaxWidth);
+            EXPECT_LE(p().SenEnglishTextLabel()->width(), show().SenTextMaxWidth);
         }
     }
 }
@@ -329,7 +329,7 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
 
         if (mode == StudyMode::WordOrderDictation) {
             const QLabel &word = p().WriteWordLabel(ex.WriteWordIndex);
-            EXPECT_EQ(p().WriteWordText->pos(), word.pos()) << rectText(p().WriteWordText->geometry());
+            EXPECT_EQ(p().WriteWordText()->pos(), word.pos()) << rectText(p().WriteWordText()->geometry());
             // The hint box under its word, pulled inside the window's right edge.
             const QWidget &box = *ex.hints().WordCuePicture;
             const QLabel &cue = p().ClickWordLabel(m().playback().deferred().CueWordIndex);

@@ -135,9 +135,9 @@ protected:
             row->forEach([&add](int, QLabel &label) { add(&label); });
         p().RecordWordLabel.forEach([&add](int, QLabel &label) { add(&label); });
         for (QWidget *w : std::initializer_list<QWidget *>{
-                 p().SenChineseLabel, p().WriteSenChineseLabel, p().ClickWordChineseLabel, p().WriteWordChineseLabel,
-                 p().VoiceChineseTextLabel, p().WriteSenEnglishLabel, p().RichTextBox2, p().WriteText,
-                 p().WriteWordText, p().SenEnglishTextLabel, p().SenNoteText, p().NoneNotePicture})
+                 p().SenChineseLabel(), p().WriteSenChineseLabel(), p().ClickWordChineseLabel(), p().WriteWordChineseLabel(),
+                 p().VoiceChineseTextLabel(), p().WriteSenEnglishLabel(), p().RichTextBox2(), p().WriteText(),
+                 p().WriteWordText(), p().SenEnglishTextLabel(), p().SenNoteText(), p().NoneNotePicture()})
             add(w);
         for (int n : {53, 55, 57, 59, 60, 75, 76, 114, 115, 116, 117, 118, 119, 120, 121, 122, 142, 143, 144, 151})
             if (QLabel *label = m().Label1.at(n)) {
@@ -188,7 +188,7 @@ protected:
 
 TEST_F(SentenceFontsTest, EnglishFontGoesOnEveryEnglishCarrierAndTheRowsStartAtTheirPlace)
 {
-    const QFont chineseBefore = p().SenChineseLabel->font();
+    const QFont chineseBefore = p().SenChineseLabel()->font();
     const QFont miniEnglish = m().Label1(75).font();
     const QFont miniChinese = m().Label1(76).font();
     const QFont chineseGauge = m().Label1(53).font();
@@ -218,11 +218,11 @@ TEST_F(SentenceFontsTest, EnglishFontGoesOnEveryEnglishCarrierAndTheRowsStartAtT
         QWidget *w;
         bool name;
     } boxes[] = {{"fill-in box", &m().exercises().fillIn().CurrentWordWriteText(), true},
-                 {"dictation box", p().WriteWordText, true},
-                 {"write-what-you-hear box", p().WriteText, true},
+                 {"dictation box", p().WriteWordText(), true},
+                 {"write-what-you-hear box", p().WriteText(), true},
                  {"write-what-you-hear cells", &m().exercises().writeHear().Label4(0), true},
-                 {"write-what-you-hear line", p().WriteSenEnglishLabel, false},
-                 {"write-what-you-hear answer", p().RichTextBox2, false},
+                 {"write-what-you-hear line", p().WriteSenEnglishLabel(), false},
+                 {"write-what-you-hear answer", p().RichTextBox2(), false},
                  {"gauge of the English line", &m().Label1(57), true},
                  {"gauge of typed text", &m().Label1(59), true},
                  {"gauge of one letter", &m().Label1(60), true}};
@@ -242,8 +242,8 @@ TEST_F(SentenceFontsTest, EnglishFontGoesOnEveryEnglishCarrierAndTheRowsStartAtT
     EXPECT_EQ(m().Label1(53).font(), chineseGauge);
     EXPECT_EQ(m().Label1(75).font(), miniEnglish);
     EXPECT_EQ(m().Label1(76).font(), miniChinese);
-    EXPECT_EQ(p().SenChineseLabel->font(), chineseBefore);
-    EXPECT_EQ(p().WriteWordChineseLabel->font().family(), chineseBefore.family());
+    EXPECT_EQ(p().SenChineseLabel()->font(), chineseBefore);
+    EXPECT_EQ(p().WriteWordChineseLabel()->font().family(), chineseBefore.family());
 
     // Word 1 of the sentence row and of the example row begin 390 twips in; the other
     // rows' anchors stand with the sentence row's.
@@ -274,12 +274,12 @@ TEST_F(SentenceFontsTest, ChineseFontGoesOnTheChineseCarriersAndOneGaugeOnly)
     {
         const char *what;
         QWidget *w;
-    } lines[] = {{"sentence Chinese", p().SenChineseLabel},
+    } lines[] = {{"sentence Chinese", p().SenChineseLabel()},
                  {"gauge of one Chinese line", &m().Label1(53)},
-                 {"write-what-you-hear Chinese", p().WriteSenChineseLabel},
-                 {"recall Chinese", p().ClickWordChineseLabel},
-                 {"dictation Chinese", p().WriteWordChineseLabel},
-                 {"example Chinese", p().VoiceChineseTextLabel},
+                 {"write-what-you-hear Chinese", p().WriteSenChineseLabel()},
+                 {"recall Chinese", p().ClickWordChineseLabel()},
+                 {"dictation Chinese", p().WriteWordChineseLabel()},
+                 {"example Chinese", p().VoiceChineseTextLabel()},
                  {"card meaning", &m().Label1(144)}};
     for (const auto &line : lines) {
         EXPECT_EQ(line.w->font().family(), u"Noto Serif CJK SC"_s) << line.what;
@@ -356,11 +356,11 @@ TEST_F(SentenceFontsTest, ResetGivesTheDefaultFontsScaledWithAndWithoutYaHei)
         m().fulltext().KeySenFilterCount = 7;
         chooseItem(3, std::nullopt);
         EXPECT_EQ(m().fulltext().KeySenFilterCount, 0) << "the reset reopens the lesson";
-        EXPECT_EQ(p().SenChineseLabel->font().family(), QString::fromUtf8(c.chinese));
-        EXPECT_TRUE(near(p().SenChineseLabel->font().pointSizeF(), c.chinesePoints * r));
+        EXPECT_EQ(p().SenChineseLabel()->font().family(), QString::fromUtf8(c.chinese));
+        EXPECT_TRUE(near(p().SenChineseLabel()->font().pointSizeF(), c.chinesePoints * r));
         EXPECT_EQ(m().SenYaHei, c.yaHei);
         EXPECT_EQ(m().Label1(144).font().family(), QString::fromUtf8(c.chinese));
-        EXPECT_TRUE(near(p().VoiceChineseTextLabel->font().pointSizeF(), c.chinesePoints * r));
+        EXPECT_TRUE(near(p().VoiceChineseTextLabel()->font().pointSizeF(), c.chinesePoints * r));
         for (ControlArray<QLabel> *row : englishRows()) {
             EXPECT_EQ((*row)(1).font().family(), u"Arial"_s) << row->name();
             EXPECT_TRUE(near((*row)(1).font().pointSizeF(), 18 * r)) << row->name();
@@ -369,8 +369,8 @@ TEST_F(SentenceFontsTest, ResetGivesTheDefaultFontsScaledWithAndWithoutYaHei)
         EXPECT_TRUE(near(m().Label1(142).font().pointSizeF(), 18 * 1.458 * r));
         EXPECT_EQ(m().exercises().fillIn().CurrentWordWriteText().font().family(), u"Arial"_s);
         EXPECT_TRUE(near(m().exercises().fillIn().CurrentWordWriteText().font().pointSizeF(), 18 * r));
-        EXPECT_EQ(p().WriteText->font().family(), u"Arial"_s);
-        EXPECT_TRUE(near(p().WriteText->font().pointSizeF(), 15 * r)) << "write what you hear types at 15";
+        EXPECT_EQ(p().WriteText()->font().family(), u"Arial"_s);
+        EXPECT_TRUE(near(p().WriteText()->font().pointSizeF(), 15 * r)) << "write what you hear types at 15";
         EXPECT_EQ(p().SenWordLabel(1).x(), rowStart());
         if (QLabel *check = p().label(u"EnglishCheckImage"_s)) {
             EXPECT_EQ(check->y(), m().tw(735 * r));
@@ -410,8 +410,8 @@ TEST_F(SentenceFontsTest, BigThenSmallStepRestoresEverySizeAndPlace)
     // example row's line. Everything else is as it was.
     FillIn &fill = m().exercises().fillIn();
     EXPECT_EQ(fill.CurrentWordTextLabel(2).font().pointSizeF(), fill.CurrentWordTextLabel(0).font().pointSizeF());
-    EXPECT_EQ(p().SenNoteText->x(), p().SenWordLabel(1).x());
-    EXPECT_EQ(p().NoneNotePicture->x(), p().SenNoteText->x());
+    EXPECT_EQ(p().SenNoteText()->x(), p().SenWordLabel(1).x());
+    EXPECT_EQ(p().NoneNotePicture()->x(), p().SenNoteText()->x());
     const std::set<QString> ruled{u"CurrentWordTextLabel(2)"_s, u"SenNoteText"_s, u"NoneNotePicture"_s};
     for (const auto &[name, look] : before) {
         if (ruled.count(name))
@@ -447,7 +447,7 @@ TEST_F(SentenceFontsTest, InMiniModeAWrappedChineseLineIsWholeGaugeLinesAfterASt
     m().setSentence(1);
     m().lesson().ShowCurrentSentence();
     // A size at which the sentence's Chinese is two and a half screens wide.
-    const QString text = p().SenChineseLabel->text();
+    const QString text = p().SenChineseLabel()->text();
     ASSERT_FALSE(text.isEmpty());
     const int screen = m().screen()->geometry().width();
     double points = 20;

@@ -19,8 +19,8 @@ const bool screenAt144 = [] {
 TEST_F(SentenceFontsTest, StepIsTwoPointsAtThisResolution)
 {
     ASSERT_NEAR(m().DpiRatio, 1440.0 / 144 / 15, 1e-6);
-    const double before = p().SenChineseLabel->font().pointSizeF();
+    const double before = p().SenChineseLabel()->font().pointSizeF();
     m().fonts().SenSetFontBig();
-    EXPECT_NEAR(p().SenChineseLabel->font().pointSizeF() - before, 2, 1e-4);
+    EXPECT_NEAR(p().SenChineseLabel()->font().pointSizeF() - before, 2, 1e-4);
     EXPECT_NEAR(before, 11 * m().DpiRatio, 1e-4) << "the stored 11 points at this resolution";
 }

@@ -264,7 +264,7 @@ TEST_F(TipsTest, ScoreStripFollowsATestPassOfTheWordOrderDictation)
     startWithScore();
     m().form2().PenStudySet(1).trigger();
     QWidget *panel = enter(StudyMode::WordOrderDictation);
-    QLineEdit &box = *p().WriteWordText;
+    QLineEdit &box = *p().WriteWordText();
     const auto typeSentence = [&] {
         for (int i = 1; i <= m().lesson().show().SenWordCount; ++i)
             if (i == ex().WriteWordIndex && !box.isHidden())

@@ -132,8 +132,8 @@ TEST_F(WindowLayoutTest, PanelsFollowTheWindowAtEachSize)
         EXPECT_EQ(commands.width(), panel.width());
         EXPECT_EQ(tabs.width(), panel.width());
         // The video picture sits above its command bar, the bar 45 twips above the foot.
-        EXPECT_LE(bottom(*p().Picture8), p().Picture4->y());
-        EXPECT_NEAR(bottom(*p().Picture4), p().VideoModePicture->height() - px(45), 1);
+        EXPECT_LE(bottom(*p().Picture8()), p().Picture4()->y());
+        EXPECT_NEAR(bottom(*p().Picture4()), p().VideoModePicture->height() - px(45), 1);
         // The full text's lines stay inside its content.
         const int words = m().lesson().opener().AllWordCount;
         for (int k = 1; k <= words; ++k)
@@ -167,7 +167,7 @@ TEST_F(WindowLayoutTest, SentenceWrapsInsideThePanel)
                 ++rows;
         }
         EXPECT_GT(rows, 1) << "forty words need more than one row";
-        const QLabel &chinese = *p().SenChineseLabel;
+        const QLabel &chinese = *p().SenChineseLabel();
         const int gap = px(m().SenYaHei ? 75 : 135);
         EXPECT_EQ(chinese.y(), lastBottom + gap);
         const int wrap = show().SenTextMaxWidth;
@@ -184,17 +184,17 @@ TEST_F(WindowLayoutTest, SentenceWrapsInsideThePanel)
         EXPECT_EQ(chinese.height(), lines * line);
         EXPECT_GE(chinese.height(), chinese.heightForWidth(wrap)) << "the caption fits its lines";
         // The English line as one label wraps the same way.
-        EXPECT_EQ(p().SenEnglishTextLabel->width(), wrap);
-        EXPECT_EQ(p().VoiceEnglishTextLabel->size(), p().SenEnglishTextLabel->size());
+        EXPECT_EQ(p().SenEnglishTextLabel()->width(), wrap);
+        EXPECT_EQ(p().VoiceEnglishTextLabel()->size(), p().SenEnglishTextLabel()->size());
         // The note row under the Chinese, inside the panel.
-        const QTextEdit &note = *p().SenNoteText;
+        const QTextEdit &note = *p().SenNoteText();
         EXPECT_EQ(note.y(), bottom(chinese) + px(m().SenYaHei ? 90 : 155));
         EXPECT_LE(bottom(note), panel.height());
         EXPECT_LE(right(note), panel.width());
         // The other panels' Chinese lines copy the sentence panel's.
-        EXPECT_EQ(p().ClickWordChineseLabel->geometry().topLeft().y(), chinese.y());
-        EXPECT_EQ(p().WriteWordChineseLabel->y(), chinese.y() + px(30));
-        EXPECT_EQ(p().WriteWordChineseLabel->size(), chinese.size());
+        EXPECT_EQ(p().ClickWordChineseLabel()->geometry().topLeft().y(), chinese.y());
+        EXPECT_EQ(p().WriteWordChineseLabel()->y(), chinese.y() + px(30));
+        EXPECT_EQ(p().WriteWordChineseLabel()->size(), chinese.size());
     }
 }
 
@@ -294,7 +294,7 @@ TEST_F(WindowLayoutTest, WordBrowseStackInOrder)
         QLabel &meaning = m().Label1(144);
         QWidget &spelling = m().Picture7(11);
         ControlArray<QLabel> &words = p().RecordWordLabel;
-        QLabel &chinese = *p().VoiceChineseTextLabel;
+        QLabel &chinese = *p().VoiceChineseTextLabel();
         QWidget &strip = m().Picture7(62);
         QWidget &dictionary = control(StudyMode::WordBrowse, "RichTextBox5");
         EXPECT_EQ(spelling.y(), bottom(meaning) + px(75));
@@ -341,7 +341,7 @@ TEST_F(WindowLayoutTest, SentenceShowLaysOutTheTagRow)
     show().ShowCurrentSentence();
     EXPECT_EQ(m().Picture7(11).y(), bottom(meaning) + px(75));
     const int count = show().SenWordCount;
-    EXPECT_EQ(p().VoiceChineseTextLabel->y(), bottom(p().RecordWordLabel(count)) + px(90));
+    EXPECT_EQ(p().VoiceChineseTextLabel()->y(), bottom(p().RecordWordLabel(count)) + px(90));
 }
 
 // An empty lesson: the layout runs at every size and the word-browse Chinese stands under
@@ -366,8 +366,8 @@ TEST_F(WindowLayoutTest, EmptyLessonLaysOut)
             layOut(size.width, size.height);
             EXPECT_EQ(show().SenWordCount, 0);
             EXPECT_TRUE(m().rect().contains(p().SenModePicture->geometry()));
-            EXPECT_EQ(p().VoiceChineseTextLabel->y(), bottom(p().RecordWordLabel(0)) + px(90));
-            EXPECT_EQ(p().SenChineseLabel->y(), bottom(p().SenWordLabel(0)) + px(m().SenYaHei ? 75 : 135));
+            EXPECT_EQ(p().VoiceChineseTextLabel()->y(), bottom(p().RecordWordLabel(0)) + px(90));
+            EXPECT_EQ(p().SenChineseLabel()->y(), bottom(p().SenWordLabel(0)) + px(m().SenYaHei ? 75 : 135));
         }
     }
 }

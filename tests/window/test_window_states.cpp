@@ -457,7 +457,7 @@ TEST_F(WindowStatesTest, WindowsOverTheMainWindowFollowADrag)
 
     // The video window on the video area of the left pane (105, 1670 twips in).
     EXPECT_EQ(player.pos(), QPoint(157, 231));
-    const QLineEdit *box = main.lesson().panels().WriteWordText;
+    const QLineEdit *box = main.lesson().panels().WriteWordText();
     const QPoint boxOnScreen = box->mapTo(&main, QPoint(0, 0)) + main.pos();
     EXPECT_EQ(tip.x(), boxOnScreen.x() + 1);
     EXPECT_EQ(tip.y() + tip.height() / 2, boxOnScreen.y() + box->height() / 2);

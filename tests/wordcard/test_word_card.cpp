@@ -169,7 +169,7 @@ TEST_F(WordCardTest, TheNoteBoxHidesTheCardAndTheWordMenuOpensTheNotePanel)
     Words &words = main.words();
     QLabel *word = firstWord(main);
     ASSERT_NE(word, nullptr);
-    QTextEdit *note = main.lesson().panels().SenNoteText;
+    QTextEdit *note = main.lesson().panels().SenNoteText();
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(note->isVisible());
     // Typed: the note panel's box follows the sentence panel's at every key.

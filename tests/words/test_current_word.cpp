@@ -197,7 +197,7 @@ const Case Cases[] = {
      [](CurrentWordTest &t) { CurrentWordTest::click(t.m().exercises().fillIn().button(QStringLiteral("Command1"))); },
      2, "go", "went", false, false},
     {"单词听写: typing Good morning", StudyMode::WordOrderDictation,
-     [](CurrentWordTest &t) { QTest::keyClicks(t.panels().WriteWordText, QStringLiteral("Good morning")); }, 1,
+     [](CurrentWordTest &t) { QTest::keyClicks(t.panels().WriteWordText(), QStringLiteral("Good morning")); }, 1,
      "morning", "morning", true, false, true},
 };
 

@@ -216,7 +216,7 @@ TEST_F(LevelStripTest, TheDictationShowsTheStripAndAClickHidesIt)
     EXPECT_EQ(strip().Label2->text(), QStringLiteral("五星")) << "the first word, \"Good\"";
     EXPECT_EQ(strip().Label1_274->text(), QStringLiteral("/初中"));
     // It stands just above the typing box, from the box's left, and leaves the box clear.
-    const QLineEdit &box = *m().lesson().panels().WriteWordText;
+    const QLineEdit &box = *m().lesson().panels().WriteWordText();
     const QRect boxOnScreen(box.mapToGlobal(QPoint(0, 0)), box.size());
     EXPECT_EQ(strip().frameGeometry().bottom() + 1, boxOnScreen.top());
     EXPECT_NEAR(strip().x(), boxOnScreen.left(), m().tw(30));

@@ -106,7 +106,7 @@ protected:
     MeaningChoice &mc() { return m().exercises().meaningChoice(); }
     QLabel &label(int n) { return m().Label1(n); }
     QWidget &box() { return *panels().control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5")); }
-    QLabel &translation() { return *panels().VoiceChineseTextLabel; }
+    QLabel &translation() { return *panels().VoiceChineseTextLabel(); }
     ImageButton &button(const char *name) { return panels().button(QString::fromLatin1(name)); }
     static QColor textColour(const QLabel &l) { return l.palette().color(QPalette::WindowText); }
     void click(QWidget &widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(3, 3)); }

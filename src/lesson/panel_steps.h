@@ -1,0 +1,78 @@
+// PanelSteps: which study panels the steps that show the lesson fill, and the panels left
+// behind by them. A step (the lesson's rows, the window's layout, the sentence show) fills
+// the panels shown when it runs; a hidden panel is brought up to date by running the
+// step's fill again for that panel alone, when the panel is next shown or reached.
+#pragma once
+
+#include "data/study_mode.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// The steps, in the order a panel left behind runs them.
+enum class PanelStep {
+    Look,     // the stored fonts and colours
+    Lesson,   // the lesson's rows and what the opening sets in the panels
+    Layout,   // the window's re-layout
+    Sentence, // the sentence show
+};
+inline constexpr int PanelStepCount = 4;
+
+class PanelSteps
+{
+public:
+    // `shown(mode)` tells whether a panel shows now.
+    explicit PanelSteps(std::function<bool(StudyMode)> shown);
+
+    // The fill of a step: the part of the step that sets the panels' controls, each part
+    // asking fills() for its panel. Set once by the step's owner.
+    void setFill(PanelStep step, std::function<void()> fill);
+
+    // While a step runs for the window: every panel shown is filled by this run, every
+    // hidden one is behind until it catches up.
+    class Run
+    {
+    public:
+        Run(PanelSteps &steps, PanelStep step);
+        ~Run();
+        Run(const Run &) = delete;
+        Run &operator=(const Run &) = delete;
+
+    private:
+        PanelSteps &m_steps;
+    };
+
+    // Whether the step running now fills panel `mode`: a panel shown while a step runs for
+    // the window, the one panel a catch-up is for. Outside a step every panel is filled.
+    bool fills(StudyMode mode) const;
+    // Whether the step running now does its work that belongs to no panel (the window's
+    // own controls, the menus): not while a step catches one panel up.
+    bool fillsWindow() const;
+
+    // Runs for `mode` every step whose last run left the panel behind, in step order.
+    void catchUp(StudyMode mode);
+    // Whether a step's last run left the panel behind.
+    bool behind(StudyMode mode) const;
+
+    // Every panel is filled by every run, shown or not (the reference the lazy fills are
+    // checked against).
+    void setFillHidden(bool on) { m_fillHidden = on; }
+    bool fillHidden() const { return m_fillHidden; }
+
+private:
+    static int slot(StudyMode mode) { return int(mode); }
+    struct Scope
+    {
+        bool window = true;
+        StudyMode only = StudyMode::None; // a catch-up's panel
+    };
+
+    std::function<bool(StudyMode)> m_shown;
+    std::array<std::function<void()>, PanelStepCount> m_fills;
+    std::array<unsigned, PanelStepCount> m_version{};
+    // The version of each step each panel was last filled at, by mode number.
+    std::array<std::array<unsigned, PanelStepCount>, 14> m_filled{};
+    std::vector<Scope> m_scopes;
+    bool m_fillHidden = false;
+};

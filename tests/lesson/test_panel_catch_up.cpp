@@ -1,0 +1,193 @@
+// The study panels made and filled when they are reached: a panel left behind by the lesson
+// opening, the re-layout, the fonts and the sentence shows, once reached, shows exactly
+// what the same panel shows when every step fills every panel, shown or not. Each case
+// runs twice over fresh copies of the demo program folder, once as the program runs and
+// once with every panel filled at every step, and compares what every control of the
+// panel shows (text, place, look, state) and the panel's picture.
+#include "app/form1.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "platform/image_button.h"
+#include "platform/random_draw.h"
+#include "playback/playback.h"
+#include "playback/repeat_loop.h"
+#include "window/view_fonts.h"
+#include "window/window_chrome.h"
+
+#include "demo_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace {
+
+// One line per control of the panel: its path of names, then what it shows.
+QStringList describe(QWidget &root)
+{
+    QStringList lines;
+    const std::function<void(QWidget &, const QString &)> walk = [&](QWidget &w, const QString &path) {
+        QString line = path + QStringLiteral(" %1").arg(QString::fromLatin1(w.metaObject()->className()));
+        const QRect g = w.geometry();
+        line += QStringLiteral(" [%1,%2 %3x%4]").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        line += w.isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown");
+        if (!w.isEnabled())
+            line += QStringLiteral(" disabled");
+        const QFont f = w.font();
+        line += QStringLiteral(" font(%1 %2 %3)").arg(f.family()).arg(f.pointSizeF()).arg(f.bold());
+        const QPalette pal = w.palette();
+        line += QStringLiteral(" colours(%1 %2 %3)")
+                    .arg(pal.color(QPalette::WindowText).name(), pal.color(QPalette::Window).name(),
+                         pal.color(QPalette::Base).name());
+        if (w.autoFillBackground())
+            line += QStringLiteral(" filled");
+        if (!w.styleSheet().isEmpty())
+            line += QStringLiteral(" style{%1}").arg(w.styleSheet());
+        if (!w.accessibleName().isEmpty())
+            line += QStringLiteral(" name{%1}").arg(w.accessibleName());
+        if (!w.toolTip().isEmpty())
+            line += QStringLiteral(" tip{%1}").arg(w.toolTip());
+        line += QStringLiteral(" cursor%1").arg(int(w.cursor().shape()));
+        if (const auto *label = qobject_cast<const QLabel *>(&w))
+            line += QStringLiteral(" text{%1}%2").arg(label->text(), label->wordWrap() ? QStringLiteral(" wrap") : QString());
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(&w))
+            line += QStringLiteral(" text{%1}").arg(button->text());
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(&w))
+            line += QStringLiteral(" text{%1}").arg(edit->text());
+        else if (const auto *area = qobject_cast<const QTextEdit *>(&w))
+            line += QStringLiteral(" text{%1}").arg(area->toPlainText());
+        lines << line;
+        // Children by name; unnamed ones by their class and order among their kind.
+        QHash<QString, int> unnamed;
+        for (QObject *child : w.children()) {
+            auto *widget = qobject_cast<QWidget *>(child);
+            if (!widget || widget->isWindow())
+                continue;
+            QString name = widget->objectName();
+            if (name.isEmpty()) {
+                const QString kind = QString::fromLatin1(widget->metaObject()->className());
+                name = QStringLiteral("%1#%2").arg(kind).arg(unnamed[kind]++);
+            }
+            walk(*widget, path + u'/' + name);
+        }
+    };
+    walk(root, root.objectName());
+    lines.sort();
+    return lines;
+}
+
+class PanelCatchUpTest : public DemoFormTest
+{
+protected:
+    struct Seen
+    {
+        QStringList controls;
+        QImage picture;
+    };
+
+    // Starts the demo (fresh folder), runs `steps`, then shows `mode` as its tab does and
+    // describes its panel.
+    Seen run(bool fillHidden, const std::function<void(Form1 &)> &steps, int tab)
+    {
+        form.reset();
+        m_dirs.push_back(std::make_unique<QTemporaryDir>());
+        home = m_dirs.back()->path();
+        useDemo();
+        RandomDraw::seed(43);
+        Form1 &main = make();
+        main.lesson().panels().steps().setFillHidden(fillHidden);
+        main.Form_Load();
+        main.show();
+        main.playback().ReadTimer.setEnabled(false);
+        main.playback().VoicePause();
+        steps(main);
+        ModeSwitch &modes = main.form2().modeSwitch();
+        modes.TabImage_Click(tab);
+        main.playback().ReadTimer.setEnabled(false);
+        main.playback().VoicePause();
+        QWidget *panel = main.lesson().panels().modePanel(main.mode());
+        Seen seen;
+        seen.controls = describe(*panel);
+        seen.picture = panel->grab().toImage();
+        return seen;
+    }
+
+    void compare(const char *what, const std::function<void(Form1 &)> &steps)
+    {
+        const struct
+        {
+            int tab;
+            const char *writeMode;
+        } tabs[] = {{1, "2"}, {2, "2"}, {3, "2"}, {4, "2"}, {4, "1"}, {4, "5"}, {6, "2"},
+                    {8, "2"}, {9, "2"}, {10, "2"}, {13, "2"}};
+        for (const auto &t : tabs) {
+            SCOPED_TRACE(QStringLiteral("%1, then tab %2 (dictation %3)").arg(QString::fromUtf8(what)).arg(t.tab).arg(
+                             QString::fromLatin1(t.writeMode)).toStdString());
+            const auto withVariant = [&](Form1 &main) {
+                steps(main);
+                main.exercises().WriteMode = QString::fromLatin1(t.writeMode);
+            };
+            const Seen lazy = run(false, withVariant, t.tab);
+            const Seen full = run(true, withVariant, t.tab);
+            QStringList onlyLazy, onlyFull;
+            for (const QString &line : lazy.controls)
+                if (!full.controls.contains(line))
+                    onlyLazy << line;
+            for (const QString &line : full.controls)
+                if (!lazy.controls.contains(line))
+                    onlyFull << line;
+            EXPECT_TRUE(onlyLazy.isEmpty() && onlyFull.isEmpty())
+                << "reached:\n  " << onlyLazy.join(QStringLiteral("\n  ")).toStdString() << "\nfilled at every step:\n  "
+                << onlyFull.join(QStringLiteral("\n  ")).toStdString();
+            EXPECT_TRUE(lazy.picture == full.picture) << "the panel's picture differs";
+        }
+    }
+
+    std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
+};
+
+void nextSentence(Form1 &main)
+{
+    main.playback().loop().SenNextCommand_Click();
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+}
+
+} // namespace
+
+TEST_F(PanelCatchUpTest, APanelReachedAfterTheStartUpShowsWhatItShowsWhenFilledThroughout)
+{
+    compare("the start-up", [](Form1 &) {});
+}
+
+TEST_F(PanelCatchUpTest, APanelReachedAfterSentencesMovedOnShowsTheSentenceShown)
+{
+    compare("two sentences on in the full text", [](Form1 &main) {
+        nextSentence(main);
+        nextSentence(main);
+    });
+}
+
+TEST_F(PanelCatchUpTest, APanelReachedAfterAnotherLessonAndAResizeShowsTheirState)
+{
+    compare("the next lesson and a smaller window", [](Form1 &main) {
+        main.LessonIndex = 2;
+        main.SavedSen = 2;
+        main.lesson().msx();
+        main.playback().ReadTimer.setEnabled(false);
+        main.playback().VoicePause();
+        main.resize(main.width() - 120, main.height() - 60);
+        QCoreApplication::processEvents();
+        nextSentence(main);
+    });
+}
