@@ -45,11 +45,15 @@ TEST(VbTimer, DisablingAndEnablingRestarts)
     clock.start();
     timer.setEnabled(true);
     spin(120);
+    // Measured, not assumed: under a loaded machine the spin can run long.
     timer.setEnabled(false);
+    firedAt = -1;
+    const qint64 restartedAt = clock.elapsed();
     timer.setEnabled(true);
     spin(350);
     ASSERT_GE(firedAt, 0);
-    EXPECT_GE(firedAt, 310);
+    // A restart counts the full interval again (coarse timers may fire 5 % early).
+    EXPECT_GE(firedAt, restartedAt + 190);
 }
 
 TEST(VbTimer, OneShotDisablesItselfBeforeItsHandlerAndMayBeRearmed)
