@@ -334,7 +334,10 @@ void CommandBar::buildPanels()
 
 void CommandBar::buildButtons()
 {
-    Command12.setFactory([this](int index) -> ImageButton * {
+    // The close buttons share one pair of pictures.
+    const QPixmap cross = closePicture(false);
+    const QPixmap crossHover = closePicture(true);
+    Command12.setFactory([this, cross, crossHover](int index) -> ImageButton * {
         for (const ButtonPlace &place : Buttons) {
             if (place.index != index)
                 continue;
@@ -342,7 +345,7 @@ void CommandBar::buildButtons()
             button->setObjectName(u"Command12(%1)"_s.arg(index));
             button->setGeometry(main.tw(Twips::times(place.twips, main.DpiRatio)));
             if (button->caption().isEmpty()) {
-                button->setPictures(closePicture(false), closePicture(true), closePicture(true));
+                button->setPictures(cross, crossHover, crossHover);
                 button->setToolTip(u"关闭"_s);
                 button->setHoverStyle(1);
             }
@@ -366,13 +369,16 @@ void CommandBar::buildButtons()
 
 void CommandBar::buildIcons()
 {
-    Image10.setFactory([this](int index) -> ImageButton * {
+    // The icons share one pair of pictures.
+    const QPixmap gear = gearPicture(false);
+    const QPixmap gearHover = gearPicture(true);
+    Image10.setFactory([this, gear, gearHover](int index) -> ImageButton * {
         StudyMode mode = StudyMode::FullText;
         for (const IconPlace &place : Icons)
             if (place.index == index)
                 mode = place.mode;
         auto *icon = new ImageButton(main.lesson().panels().modePanel(mode));
-        icon->setPictures(gearPicture(false), gearPicture(true));
+        icon->setPictures(gear, gearHover);
         icon->setObjectName(u"Image10(%1)"_s.arg(index));
         icon->setToolTip(u"设置"_s);
         icon->setAccessibleName(u"设置"_s);
