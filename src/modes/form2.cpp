@@ -1,7 +1,6 @@
 // Form2: the popup-menu host; its set-up and the option-menu reset.
 #include "modes/form2.h"
 #include "modes/command_bar.h"
-#include "modes/form2_builder.h"
 #include "modes/hint_keys.h"
 #include "modes/key_focus.h"
 #include "modes/key_shortcuts.h"
@@ -138,9 +137,9 @@ void Form2::SetMenuRadioStyle(const QString &group, QAction &item)
     if (members.contains(&item))
         return;
     members.append(&item);
-    // The menus draw a bullet for an item with this mark (form2_builder.cpp); joining the
+    // The menus draw a bullet for an item of a group (form2_builder.cpp); joining the
     // group changes neither the caption nor the check mark.
-    item.setProperty(RadioLookProperty, group);
+    m_groupOf.insert(&item, group);
 }
 
 QList<QAction *> Form2::radioGroup(const QString &group) const
@@ -150,7 +149,7 @@ QList<QAction *> Form2::radioGroup(const QString &group) const
 
 void Form2::optionClicked(QAction &item)
 {
-    const QString group = item.property(RadioLookProperty).toString();
+    const QString group = m_groupOf.value(&item);
     if (group.isEmpty())
         return;
     for (QAction *member : m_radioGroups.value(group))

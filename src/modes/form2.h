@@ -1,11 +1,13 @@
 // Form2: the never-shown window that hosts the popup menus of the study modes.
 //
-// The fifteen top-level menus are QMenu members, popped up by other windows
-// (menu->popup(pos) or menu->exec(pos)). Every entry inside a menu, whether a command, a
-// check item, a separator or the entry of a submenu, is a QAction: its caption is text(),
-// its visibility isVisible(), and the submenu of an entry is entry->menu<QMenu *>(). An
-// action's objectName is its control name ("AutoNextLesson", "WordLate(0)" for an element
-// of a control array), its text the caption, which is also its accessible name.
+// The fifteen top-level menus are members that read as QMenu pointers, popped up by other
+// windows (menu->popup(pos) or menu->exec(pos)). Every entry inside a menu, whether a
+// command, a check item, a separator or the entry of a submenu, is a QAction: its caption
+// is text(), its visibility isVisible(), and the submenu of an entry is
+// entry->menu<QMenu *>(). An action's objectName is its control name ("AutoNextLesson",
+// "WordLate(0)" for an element of a control array), its text the caption, which is also
+// its accessible name. The entries are made with the window; a menu and its submenus are
+// made, and take their entries, the first time the menu is reached (MenuSlot).
 //
 // The items of an option group draw their check mark as a bullet. A click goes through the
 // menu first: a check item has already flipped its mark, and a group item is already the
@@ -15,6 +17,7 @@
 #pragma once
 
 #include "modes/menu_array.h"
+#include "modes/menu_slot.h"
 
 #include <QHash>
 #include <QList>
@@ -64,25 +67,28 @@ public:
     // items, then puts every speed menu on "常速".
     void clearOptionChecks();
 
-    // The fifteen top-level menus, in their order (RecordSet first, WordListSet last).
+    // The fifteen top-level menus, in their order (RecordSet first, WordListSet last); each
+    // is made on the way, as any use of a menu makes it.
     QList<QMenu *> menus() const;
+    // Whether the item is in an option group (drawn with a bullet).
+    bool inRadioGroup(const QAction &item) const { return m_groupOf.contains(&item); }
 
     // --- The top-level menus ---
-    QMenu *RecordSet = nullptr;          // "跟读对比"
-    QMenu *MiniSet = nullptr;            // "迷你模式设置"
-    QMenu *BackSet = nullptr;            // "逆向听写设置"
-    QMenu *OrderSet = nullptr;           // "句子排序设置"
-    QMenu *RightMenu = nullptr;          // "右键菜单"
-    QMenu *Yl = nullptr;                 // "英汉互译设置"
-    QMenu *WriteSet = nullptr;           // "听写测试设置"
-    QMenu *ClickSet = nullptr;           // "句子回想设置"
-    QMenu *SenModeSet = nullptr;         // "句子浏览设置"
-    QMenu *AllModeSet = nullptr;         // "全文模式设置"
-    QMenu *PenModeSet = nullptr;         // "自由拼写设置"
-    QMenu *CurrentWordModeSet = nullptr; // "单词填空设置"
-    QMenu *WordMenu = nullptr;           // "单词菜单"
-    QMenu *VideoModeSet = nullptr;       // "视频播放设置"
-    QMenu *WordListSet = nullptr;        // "单词列表"
+    MenuSlot RecordSet;          // "跟读对比"
+    MenuSlot MiniSet;            // "迷你模式设置"
+    MenuSlot BackSet;            // "逆向听写设置"
+    MenuSlot OrderSet;           // "句子排序设置"
+    MenuSlot RightMenu;          // "右键菜单"
+    MenuSlot Yl;                 // "英汉互译设置"
+    MenuSlot WriteSet;           // "听写测试设置"
+    MenuSlot ClickSet;           // "句子回想设置"
+    MenuSlot SenModeSet;         // "句子浏览设置"
+    MenuSlot AllModeSet;         // "全文模式设置"
+    MenuSlot PenModeSet;         // "自由拼写设置"
+    MenuSlot CurrentWordModeSet; // "单词填空设置"
+    MenuSlot WordMenu;           // "单词菜单"
+    MenuSlot VideoModeSet;       // "视频播放设置"
+    MenuSlot WordListSet;        // "单词列表"
 
     // --- RecordSet "跟读对比" ---
     MenuArray WordLate{"WordLate"};
@@ -552,4 +558,5 @@ private:
 
     Form1 &main;
     QHash<QString, QList<QAction *>> m_radioGroups;
+    QHash<const QAction *, QString> m_groupOf; // the group of each option item
 };

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 void OptionMenu::initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const
 {
     QMenu::initStyleOption(option, action);
-    if (action && action->isCheckable() && action->property(RadioLookProperty).isValid())
+    if (action && action->isCheckable() && m_form.inRadioGroup(*action))
         option->checkType = QStyleOptionMenuItem::Exclusive;
 }
 
@@ -56,41 +56,38 @@ QString elementName(const MenuArray &array, int index)
 }
 } // namespace
 
-MenuBuilder MenuBuilder::topMenu(Form2 &form, QMenu *&member, const char *name, const QString &caption)
+MenuBuilder MenuBuilder::topMenu(Form2 &form, MenuSlot &member, const char *name, const QString &caption)
 {
-    member = new OptionMenu(caption, &form);
-    member->setObjectName(QString::fromLatin1(name));
-    member->setAccessibleName(caption);
-    member->menuAction()->setObjectName(QString::fromLatin1(name));
-    return MenuBuilder(form, member);
+    return MenuBuilder(form, member.plan(form, QString::fromLatin1(name), caption));
 }
 
 QAction *MenuBuilder::addItem(const QString &name, const QString &caption)
 {
     // The caption is the item's text, which is also what screen readers announce.
-    auto *action = new QAction(caption, m_menu);
+    auto *action = new QAction(caption, &m_form);
     action->setObjectName(name);
-    m_menu->addAction(action);
+    m_plan.entries.push_back({action, nullptr});
     return action;
 }
 
 QAction *MenuBuilder::addSeparator(const QString &name)
 {
     // No text: a separator with text would be drawn as a section heading.
-    auto *action = new QAction(m_menu);
+    auto *action = new QAction(&m_form);
     action->setSeparator(true);
     action->setObjectName(name);
-    m_menu->addAction(action);
+    m_plan.entries.push_back({action, nullptr});
     return action;
 }
 
 MenuBuilder MenuBuilder::addSubmenu(const QString &name, const QString &caption)
 {
-    auto *sub = new OptionMenu(caption, m_menu);
-    sub->setObjectName(name);
-    QAction *entry = m_menu->addMenu(sub);
+    // The entry is made now, with the caption the submenu shows as its title; the submenu
+    // itself with its menu.
+    auto *entry = new QAction(caption, &m_form);
     entry->setObjectName(name);
-    return MenuBuilder(m_form, sub);
+    m_plan.entries.push_back({entry, std::make_unique<MenuPlan>()});
+    return MenuBuilder(m_form, *m_plan.entries.back().submenu);
 }
 
 QAction *MenuBuilder::item(QAction *&member, const char *name, const QString &caption, Handler handler)
@@ -115,7 +112,7 @@ QAction *MenuBuilder::separator()
 MenuBuilder MenuBuilder::submenu(QAction *&member, const char *name, const QString &caption)
 {
     MenuBuilder sub = addSubmenu(QString::fromLatin1(name), caption);
-    member = sub.menu()->menuAction();
+    member = m_plan.entries.back().action;
     return sub;
 }
 
@@ -141,7 +138,7 @@ QAction *MenuBuilder::separator(MenuArray &array, int index)
 MenuBuilder MenuBuilder::submenu(MenuArray &array, int index, const QString &caption)
 {
     MenuBuilder sub = addSubmenu(elementName(array, index), caption);
-    array.add(index, sub.menu()->menuAction());
+    array.add(index, m_plan.entries.back().action);
     return sub;
 }
 

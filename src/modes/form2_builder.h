@@ -1,7 +1,8 @@
-// Form2's menu builder: adds the designed entries of one menu in their order.
+// Form2's menu builder: makes the designed entries of one menu in their order.
 #pragma once
 
 #include "modes/form2.h"
+#include "modes/menu_slot.h"
 
 #include <QMenu>
 #include <QString>
@@ -11,22 +12,25 @@
 class QAction;
 class QMenu;
 
-// The property that marks an item of an option group (its value: the group's name); the
-// menus draw such an item's check mark as a bullet.
-inline constexpr const char *RadioLookProperty = "quorlenRadioGroup";
-
-// The menus of Form2: they draw the check mark of an option item as a bullet, whether or
-// not another item of its group is checked (the groups are not exclusive).
+// The menus of Form2: they draw the check mark of an item of an option group (as Form2
+// keeps them) as a bullet, whether or not another item of its group is checked (the
+// groups are not exclusive).
 class OptionMenu : public QMenu
 {
 public:
-    OptionMenu(const QString &caption, QWidget *parent) : QMenu(caption, parent) {}
+    OptionMenu(const Form2 &form, const QString &caption, QWidget *parent)
+        : QMenu(caption, parent), m_form(form)
+    {
+    }
 
     // Whether this menu draws the item's check mark as a bullet.
     bool drawsBullet(const QAction *action) const;
 
 protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;
+
+private:
+    const Form2 &m_form;
 };
 
 // The recurring option sets: read counts (indexes 0 to 7), pauses (0 to 13), speeds (0, 1).
@@ -38,18 +42,18 @@ const QStringList &speedCaptions();
 // panel (mode 11), row 2 the whole-sentence spelling (mode 7).
 const QStringList &dictationVariantCaptions();
 
+// The entries are made at once, children of the form until their menu is made (MenuSlot);
+// the builder notes each in its menu's plan.
 class MenuBuilder
 {
 public:
     using Handler = void (Form2::*)();
     using IndexHandler = void (Form2::*)(int);
 
-    MenuBuilder(Form2 &form, QMenu *menu) : m_form(form), m_menu(menu) {}
+    MenuBuilder(Form2 &form, MenuPlan &plan) : m_form(form), m_plan(plan) {}
 
     // A top-level menu of the form.
-    static MenuBuilder topMenu(Form2 &form, QMenu *&member, const char *name, const QString &caption);
-
-    QMenu *menu() const { return m_menu; }
+    static MenuBuilder topMenu(Form2 &form, MenuSlot &member, const char *name, const QString &caption);
 
     // A command (or a check item, with checkable()).
     QAction *item(QAction *&member, const char *name, const QString &caption, Handler handler);
@@ -73,7 +77,7 @@ private:
     MenuBuilder addSubmenu(const QString &name, const QString &caption);
 
     Form2 &m_form;
-    QMenu *m_menu;
+    MenuPlan &m_plan;
 };
 
 // Design state helpers; each returns the action for chaining in a builder line.
