@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStringBuilder>
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +53,8 @@ namespace {
 
 QString elementName(const MenuArray &array, int index)
 {
-    return array.name() + u'(' + QString::number(index) + u')';
+    // Built in one allocation: the menus name some five hundred elements at start-up.
+    return array.name() % u'(' % QString::number(index) % u')';
 }
 } // namespace
 
