@@ -16,7 +16,6 @@
 #include "window/view_fonts.h"
 
 #include <QFileInfo>
-#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -29,10 +28,7 @@ QColor colourOf(qint64 number)
 // Every node in the background colour with black text, and the tree itself in that colour.
 void paintTree(BookTreeView &tree, const QColor &background)
 {
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
-        (*it)->setBackground(0, background);
-        (*it)->setForeground(0, Qt::black);
-    }
+    tree.setItemColours(background, Qt::black);
     QPalette palette = tree.palette();
     palette.setColor(QPalette::Base, background);
     tree.setPalette(palette);

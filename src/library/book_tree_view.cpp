@@ -186,6 +186,22 @@ QIcon BookTreeView::nodeIcon(int image) const
     return image >= 1 && image <= 3 ? m_icons[image - 1] : QIcon();
 }
 
+void BookTreeView::setItemColours(const QColor &background, const QColor &foreground)
+{
+    // A colour changes no item's size, so the view needs none of the model's change
+    // signals, one an item: they are held back and the viewport is painted again once.
+    const QBrush back(background);
+    const QBrush fore(foreground);
+    {
+        const QSignalBlocker quiet(model());
+        for (QTreeWidgetItem *it : std::as_const(m_items)) {
+            it->setBackground(0, back);
+            it->setForeground(0, fore);
+        }
+    }
+    viewport()->update();
+}
+
 void BookTreeView::TreeView_SetItemHeight(int pixels)
 {
     m_itemHeight = qMax(0, pixels);

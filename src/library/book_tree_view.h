@@ -32,6 +32,9 @@ public:
     // The pictures of the image list: 1 book and group, 2 lesson, 3 category and notebook.
     QIcon nodeIcon(int image) const;
 
+    // Every item's background and text in these colours.
+    void setItemColours(const QColor &background, const QColor &foreground);
+
     // The height of every item in pixels; 0 gives the style's own height.
     void TreeView_SetItemHeight(int pixels);
     int itemHeight() const { return m_itemHeight; }
