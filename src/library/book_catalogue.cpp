@@ -249,14 +249,15 @@ const QStringList &expandedCaptions()
 namespace {
 
 // One build of the tree: emptied, the slot counter at 0, the book test's titles given,
-// and the names of the books whose lists were missing or faulty gathered.
+// and the names of the books whose lists were missing or faulty gathered. The view hears
+// of the tree once, at finish().
 class TreeBuild
 {
 public:
     TreeBuild(BookTreeModel &tree, const BookCatalogue &catalogue)
         : m_tree(tree)
     {
-        tree.clear();
+        tree.beginBuild();
         tree.state().NewBookIndex = 0;
         tree.setBuiltInTitles(catalogue.bookTitles());
     }
@@ -270,7 +271,12 @@ public:
             m_faulty.append(name);
     }
 
-    QStringList faulty() const { return m_faulty; }
+    // The tree announced; the books whose lists were missing or faulty.
+    QStringList finish()
+    {
+        m_tree.endBuild();
+        return m_faulty;
+    }
 
 private:
     BookTreeModel &m_tree;
@@ -314,12 +320,12 @@ QStringList dmn(BookTreeModel &tree, const BookCatalogue &catalogue)
         }
     }
 
-    const QStringList &open = expandedCaptions();
+    static const QSet<QString> open(expandedCaptions().cbegin(), expandedCaptions().cend());
     for (int n = 1; n <= tree.count(); ++n) {
         if (open.contains(tree.text(n)))
             tree.setExpanded(n, true);
     }
-    return build.faulty();
+    return build.finish();
 }
 
 QStringList dmn(BookTreeModel &tree, bool *catalogueRead)
@@ -336,7 +342,7 @@ QStringList dmh(BookTreeModel &tree, const BookCatalogue &catalogue)
         else if (line.kind == CatalogueLine::Kind::Notebook)
             build.addBook(0, line.caption, BookTreeModel::ImageCategory, BookNodeKind::NotebookBook);
     }
-    return build.faulty();
+    return build.finish();
 }
 
 QStringList dmh(BookTreeModel &tree, bool *catalogueRead)

@@ -63,14 +63,15 @@ int BookTreeModel::addNode(int parent, const QString &key, const QString &text, 
     added.image = image;
     added.parent = parent;
     added.kind = kind;
-    m_nodes.append(added);
+    m_nodes.append(std::move(added));
     const int n = count();
     QList<int> &siblings = parent ? m_nodes[parent - 1].children : m_topLevel;
     m_nodes[n - 1].row = int(siblings.size());
     siblings.append(n);
     if (isBookKind(kind))
         m_lastBook = n;
-    Q_EMIT nodeAdded(n);
+    if (!m_building)
+        Q_EMIT nodeAdded(n);
     return n;
 }
 
@@ -82,12 +83,27 @@ void BookTreeModel::clear()
     Q_EMIT cleared();
 }
 
+void BookTreeModel::beginBuild()
+{
+    clear();
+    m_building = true;
+}
+
+void BookTreeModel::endBuild()
+{
+    if (!m_building)
+        return;
+    m_building = false;
+    Q_EMIT built();
+}
+
 void BookTreeModel::setExpanded(int n, bool expanded)
 {
     if (!contains(n) || m_nodes[n - 1].expanded == expanded)
         return;
     m_nodes[n - 1].expanded = expanded;
-    Q_EMIT expandedChanged(n, expanded);
+    if (!m_building)
+        Q_EMIT expandedChanged(n, expanded);
 }
 
 bool BookTreeModel::isBookKind(BookNodeKind kind)

@@ -73,7 +73,8 @@ struct BookNode
 
 // The nodes of the book tree, numbered from 1 in the order of addition. Nodes are only
 // appended, and removed all together by clear(), so a number stays valid until the next
-// build. The view follows the signals.
+// build. The view follows the signals: node by node, or the whole tree at once after a
+// build.
 class BookTreeModel : public QObject
 {
     Q_OBJECT
@@ -99,6 +100,11 @@ public:
     int addNode(int parent, const QString &key, const QString &text, int image, BookNodeKind kind);
     // Removes every node; the next node added is node 1 again.
     void clear();
+    // A build: beginBuild() removes every node (as clear()), and the nodes added and
+    // opened until endBuild() are announced by one built() instead of a nodeAdded and an
+    // expandedChanged each, so that a view makes its items in one go.
+    void beginBuild();
+    void endBuild();
 
     bool isExpanded(int n) const { return node(n).expanded; }
     // Gives node n another caption (a renamed notebook); other numbers change nothing.
@@ -148,6 +154,8 @@ Q_SIGNALS:
     void cleared();
     void nodeAdded(int n);
     void expandedChanged(int n, bool expanded);
+    // A build has ended: every node, with its expansion, is new.
+    void built();
 
 private:
     LibraryState &m_state;
@@ -155,4 +163,5 @@ private:
     QList<int> m_topLevel;
     int m_lastBook = 0;
     QString m_titleCaption;
+    bool m_building = false;
 };

@@ -131,6 +131,7 @@ BookTreeView::BookTreeView(BookTreeModel &tree, QWidget *parent)
 
     connect(&m_tree, &BookTreeModel::cleared, this, &BookTreeView::clearItems);
     connect(&m_tree, &BookTreeModel::nodeAdded, this, &BookTreeView::addItem);
+    connect(&m_tree, &BookTreeModel::built, this, &BookTreeView::makeItems);
     connect(&m_tree, &BookTreeModel::expandedChanged, this, [this](int n, bool expanded) {
         if (QTreeWidgetItem *it = item(n))
             it->setExpanded(expanded);
@@ -145,12 +146,7 @@ BookTreeView::BookTreeView(BookTreeModel &tree, QWidget *parent)
             Q_EMIT NodeClick(n);
     });
 
-    for (int n = 1; n <= m_tree.count(); ++n)
-        addItem(n);
-    for (int n = 1; n <= m_tree.count(); ++n) {
-        if (m_tree.isExpanded(n))
-            m_items[n - 1]->setExpanded(true);
-    }
+    makeItems();
 }
 
 QTreeWidgetItem *BookTreeView::item(int n) const
@@ -239,16 +235,50 @@ void BookTreeView::mouseMoveEvent(QMouseEvent *event)
     QTreeWidget::mouseMoveEvent(event);
 }
 
-void BookTreeView::addItem(int n)
+QTreeWidgetItem *BookTreeView::newItem(int n) const
 {
     const BookNode &node = m_tree.node(n);
-    QTreeWidgetItem *parentItem = item(node.parent);
-    auto *it = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(this);
+    auto *it = new QTreeWidgetItem;
     it->setText(0, node.text);
     it->setIcon(0, nodeIcon(node.image));
     it->setData(0, Qt::AccessibleTextRole, node.text);
     it->setData(0, NodeRole, n);
+    return it;
+}
+
+void BookTreeView::addItem(int n)
+{
+    // Filled before it goes into the tree, so that its data is no change to announce.
+    QTreeWidgetItem *it = newItem(n);
+    if (QTreeWidgetItem *parentItem = item(m_tree.node(n).parent))
+        parentItem->addChild(it);
+    else
+        addTopLevelItem(it);
     m_items.append(it);
+}
+
+void BookTreeView::makeItems()
+{
+    if (!m_items.isEmpty())
+        clearItems();
+    // The items are put together outside the tree, where adding a child announces
+    // nothing, and go in with one insertion of the top-level items.
+    m_items.reserve(m_tree.count());
+    QList<QTreeWidgetItem *> topLevel;
+    for (int n = 1; n <= m_tree.count(); ++n) {
+        QTreeWidgetItem *it = newItem(n);
+        if (QTreeWidgetItem *parentItem = item(m_tree.node(n).parent))
+            parentItem->addChild(it);
+        else
+            topLevel.append(it);
+        m_items.append(it);
+    }
+    addTopLevelItems(topLevel);
+    // Opening needs the items in the tree.
+    for (int n = 1; n <= m_tree.count(); ++n) {
+        if (m_tree.isExpanded(n))
+            m_items[n - 1]->setExpanded(true);
+    }
 }
 
 void BookTreeView::clearItems()

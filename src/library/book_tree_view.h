@@ -56,7 +56,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    QTreeWidgetItem *newItem(int n) const;
     void addItem(int n);
+    // The items of every node, after a build or over a built tree.
+    void makeItems();
     void clearItems();
 
     BookTreeModel &m_tree;

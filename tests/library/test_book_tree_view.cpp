@@ -5,14 +5,88 @@
 #include "library/book_tree_view.h"
 
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
 QImage iconImage(const QIcon &icon)
 {
     return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Which of the view's pictures an item shows, 0 for none of them.
+int pictureOf(const BookTreeView &view, const QTreeWidgetItem *item)
+{
+    for (int image = 1; image <= 3; ++image) {
+        if (item->icon(0).cacheKey() == view.nodeIcon(image).cacheKey())
+            return image;
+    }
+    return 0;
+}
+
+QString brushText(const QTreeWidgetItem *item, int role)
+{
+    const QVariant value = item->data(0, role);
+    if (!value.isValid())
+        return QStringLiteral("none");
+    const QBrush brush = value.value<QBrush>();
+    return QStringLiteral("%1/%2").arg(brush.color().name()).arg(int(brush.style()));
+}
+
+// Everything a reader of the view can find out about its items, a line an item in tree
+// order: the data, the place, the state and, once shown, the rectangle on screen.
+QStringList itemLines(BookTreeView &view)
+{
+    QStringList lines;
+    for (QTreeWidgetItemIterator it(&view); *it; ++it) {
+        QTreeWidgetItem *item = *it;
+        const QRect rect = view.visualItemRect(item);
+        lines << QStringLiteral("%1 %2 | %3 | parent %4 row %5 children %6 | picture %7 | "
+                                "open %8 hidden %9 selected %10 flags %11 | back %12 text %13 | %14,%15 %16x%17")
+                     .arg(BookTreeView::nodeNumber(item))
+                     .arg(item->text(0), item->data(0, Qt::AccessibleTextRole).toString())
+                     .arg(BookTreeView::nodeNumber(item->parent()))
+                     .arg(item->parent() ? item->parent()->indexOfChild(item)
+                                         : view.indexOfTopLevelItem(item))
+                     .arg(item->childCount())
+                     .arg(pictureOf(view, item))
+                     .arg(item->isExpanded())
+                     .arg(item->isHidden())
+                     .arg(item->isSelected())
+                     .arg(int(item->flags()))
+                     .arg(brushText(item, Qt::BackgroundRole), brushText(item, Qt::ForegroundRole))
+                     .arg(rect.x())
+                     .arg(rect.y())
+                     .arg(rect.width())
+                     .arg(rect.height());
+    }
+    return lines;
+}
+
+// Counts the paint events of a widget.
+class PaintCount : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Every item in these colours one by one, each change told to the view.
+void paintEachItem(QTreeWidget &view, const QColor &background)
+{
+    for (QTreeWidgetItemIterator it(&view); *it; ++it) {
+        (*it)->setBackground(0, background);
+        (*it)->setForeground(0, Qt::black);
+    }
 }
 
 } // namespace
@@ -69,6 +143,81 @@ TEST_F(BookTreeViewTest, ItemsFollowTheModel)
     expectItemsMatch(view);
     EXPECT_EQ(view.item(36)->text(0), "[自建]改名");
     EXPECT_EQ(view.item(tree.count() + 1), nullptr);
+}
+
+// The build tells the view of the whole tree at once, and the colours are given with the
+// view's change signals held back. Both must show what a tree whose nodes were added and
+// opened one by one, and painted item by item, shows: the same items, the same rows on
+// screen, selection and scrolling, the same picture, before and after it is shown.
+TEST_F(BookTreeViewTest, TreeBuiltInOneGoShowsWhatNodesAddedOneByOneShow)
+{
+    BookTreeView oneGo(tree);
+    build();
+    ASSERT_GT(tree.count(), 30);
+
+    LibraryState byNodeState = state;
+    BookTreeModel byNode(byNodeState);
+    BookTreeView reference(byNode);
+    for (int n = 1; n <= tree.count(); ++n) {
+        const BookNode &node = tree.node(n);
+        ASSERT_EQ(byNode.addNode(node.parent, node.key, node.text, node.image, node.kind), n);
+    }
+    for (int n = 1; n <= tree.count(); ++n)
+        byNode.setExpanded(n, tree.isExpanded(n));
+
+    // As at the start-up: the stored node selected and the tree painted while hidden.
+    const QColor background(0xc8, 0xe6, 0xff);
+    for (BookTreeView *view : {&oneGo, &reference}) {
+        view->resize(260, 300);
+        ASSERT_TRUE(view->selectNode(tree.count()));
+    }
+    oneGo.setItemColours(background, Qt::black);
+    paintEachItem(reference, background);
+    EXPECT_EQ(itemLines(oneGo), itemLines(reference));
+
+    for (BookTreeView *view : {&oneGo, &reference}) {
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    }
+    const auto expectSame = [&](const char *when) {
+        EXPECT_EQ(itemLines(oneGo), itemLines(reference)) << when;
+        EXPECT_EQ(oneGo.selectedNode(), reference.selectedNode()) << when;
+        EXPECT_EQ(BookTreeView::nodeNumber(oneGo.currentItem()),
+                  BookTreeView::nodeNumber(reference.currentItem())) << when;
+        EXPECT_EQ(oneGo.verticalScrollBar()->value(), reference.verticalScrollBar()->value()) << when;
+        EXPECT_EQ(oneGo.verticalScrollBar()->maximum(), reference.verticalScrollBar()->maximum()) << when;
+        EXPECT_EQ(oneGo.grab().toImage(), reference.grab().toImage()) << when;
+    };
+    expectSame("shown");
+    EXPECT_EQ(oneGo.selectedNode(), tree.count());
+    EXPECT_GT(oneGo.verticalScrollBar()->value(), 0) << "the node is scrolled into view";
+
+    // Selecting a node in a closed group opens it in both.
+    ASSERT_TRUE(oneGo.selectNode(10));
+    ASSERT_TRUE(reference.selectNode(10));
+    expectSame("a node in a closed group selected");
+
+    // Painted again while shown, the view draws itself anew with no change signal.
+    QTest::qWait(50); // what the selection asked to be drawn is drawn first
+    PaintCount painted;
+    oneGo.viewport()->installEventFilter(&painted);
+    oneGo.setItemColours(Qt::yellow, Qt::black);
+    paintEachItem(reference, Qt::yellow);
+    for (int i = 0; i < 100 && !painted.paints; ++i)
+        QTest::qWait(10);
+    EXPECT_GT(painted.paints, 0);
+    expectSame("painted again");
+
+    // Rebuilt, the items are new, as the reference's are when its nodes are added anew.
+    build();
+    byNode.clear();
+    for (int n = 1; n <= tree.count(); ++n) {
+        const BookNode &node = tree.node(n);
+        byNode.addNode(node.parent, node.key, node.text, node.image, node.kind);
+    }
+    for (int n = 1; n <= tree.count(); ++n)
+        byNode.setExpanded(n, tree.isExpanded(n));
+    expectSame("rebuilt");
 }
 
 TEST_F(BookTreeViewTest, ThreeDistinctPictures)
