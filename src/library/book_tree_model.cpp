@@ -36,6 +36,24 @@ int &LibraryState::pickNode(int k)
     }
 }
 
+namespace {
+
+// The text of a book list up to the caret that ends its first `count` titles, all of it
+// when it holds fewer.
+QStringView firstTitles(QStringView text, qsizetype count)
+{
+    qsizetype end = 0; // the opening caret, then the one after each title
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype next = text.indexOf(u'^', end + 1);
+        if (next < 0)
+            return text;
+        end = next;
+    }
+    return text.first(qMin(end + 1, text.size()));
+}
+
+} // namespace
+
 BookTreeModel::BookTreeModel(LibraryState &state, QObject *parent)
     : QObject(parent), m_state(state)
 {
@@ -94,6 +112,7 @@ void BookTreeModel::endBuild()
     if (!m_building)
         return;
     m_building = false;
+    m_bookLists.reset(); // the next build lists the folder afresh
     Q_EMIT built();
 }
 
@@ -172,22 +191,36 @@ bool BookTreeModel::BookLessons()
     }
 
     bool read = false;
-    m_state.BookListData = BookList::read(m_state.BookName, &read);
+    if (bookListMayExist(m_state.BookName))
+        m_state.BookListData = BookList::read(m_state.BookName, &read);
+    else
+        m_state.BookListData.clear();
     if (!read || !book)
         return selfBuilt && m_state.bw <= 0; // an unused slot needs no list
-    const QStringList titles = BookList::titles(m_state.BookListData);
 
+    QStringView listed = m_state.BookListData;
+    bool complete = BookList::isClosed(listed);
+    const qsizetype wanted = qMax(0, m_state.bw);
+    if (selfBuilt) // only the first bw titles are read, so what follows them is not split
+        listed = firstTitles(listed, wanted);
+    const QStringList titles = BookList::titles(listed);
     qsizetype take = titles.size();
-    bool complete = BookList::isClosed(m_state.BookListData);
     if (selfBuilt) {
-        // Only the first bw titles are read, so what follows them does not matter.
-        const qsizetype wanted = qMax(0, m_state.bw);
         take = qMin(wanted, titles.size());
         complete = take == wanted;
     }
     for (qsizetype i = 0; i < take; ++i)
         addNode(book, QString(), titles[i], ImageLesson, BookNodeKind::Lesson);
     return complete;
+}
+
+bool BookTreeModel::bookListMayExist(const QString &book)
+{
+    if (!m_building)
+        return true;
+    if (!m_bookLists)
+        m_bookLists.emplace();
+    return m_bookLists->mayHold(book);
 }
 
 bool BookTreeModel::LoadPickNode()

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "data/book_kinds.h"
+#include "library/book_list_folder.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What the book library keeps of the current position and the self-built slots. Form1
 // owns one; the tree model reads and writes it.
@@ -102,7 +105,9 @@ public:
     void clear();
     // A build: beginBuild() removes every node (as clear()), and the nodes added and
     // opened until endBuild() are announced by one built() instead of a nodeAdded and an
-    // expandedChanged each, so that a view makes its items in one go.
+    // expandedChanged each, so that a view makes its items in one go. Within a build,
+    // BookLessons lists the book list folder once instead of looking for every missing
+    // list on its own.
     void beginBuild();
     void endBuild();
 
@@ -158,10 +163,13 @@ Q_SIGNALS:
     void built();
 
 private:
+    bool bookListMayExist(const QString &book);
+
     LibraryState &m_state;
     QList<BookNode> m_nodes;
     QList<int> m_topLevel;
     int m_lastBook = 0;
     QString m_titleCaption;
     bool m_building = false;
+    std::optional<BookListFolder> m_bookLists; // within a build, once listed
 };

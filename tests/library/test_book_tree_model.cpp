@@ -3,6 +3,8 @@
 #include "library_fixture.h"
 
 #include "data/book_list.h"
+#include "platform/file_io.h"
+#include "platform/read_cache.h"
 
 namespace {
 
@@ -247,4 +249,53 @@ TEST_F(BookTreeTest, UnsafeBookNameReadsNoList)
     const QStringList faulty = build();
     EXPECT_EQ(texts(1, tree.count()), QStringList({"实用口语", "../outside", "..", "好书", "课1"}));
     EXPECT_EQ(faulty, QStringList({"../outside", ".."}));
+}
+
+// A build looks for the book lists in one listing of their folder: a list is found in
+// any spelling of its name or of the folder, as the path lookup finds it, and a book
+// without one is still faulty.
+TEST_F(BookTreeTest, BookListsAreFoundInAnySpelling)
+{
+    struct Row {
+        const char *folder; // under SETTING
+        const char *file;   // the list of the book "Basic Ärger"
+    };
+    const Row rows[] = {
+        {"BookList", "Basic Ärger.dat"}, {"BookList", "BASIC ÄRGER.DAT"},
+        {"BookList", "basic ärger.Dat"}, {"booklist", "bASIC äRGER.dat"},
+        {"BOOKLIST", "Basic Ärger.dat"},
+    };
+    for (const Row &row : rows) {
+        const QString folder = root() + "/SETTING/" + QString::fromUtf8(row.folder);
+        LibraryFixture::writeFile(folder + "/" + QString::fromUtf8(row.file),
+                                  TextCodec::encodeCp936(titles("L", 3)));
+        writeCatalogue("category|Cat\nbook|Cat|Basic Ärger\nbook|Cat|Nowhere\n");
+        const QStringList faulty = build();
+        EXPECT_EQ(texts(1, tree.count()), QStringList({"Cat", "Basic Ärger", "L1", "L2", "L3", "Nowhere"}))
+            << row.folder << "/" << row.file;
+        EXPECT_EQ(faulty, QStringList({"Nowhere"})) << row.folder << "/" << row.file;
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+}
+
+// Each build lists the folder afresh: a list that appears between two builds, written by
+// the program within one opening or put there from outside, is found by the next one.
+TEST_F(BookTreeTest, ListWrittenBetweenBuildsIsFoundByTheNextBuild)
+{
+    writeCatalogue("category|Cat\nbook|Cat|一本\nbook|Cat|二本\n");
+    writeBookList("一本", titles("一", 1));
+    {
+        const ReadCache::Opening opening;
+        EXPECT_EQ(build(), QStringList({"二本"}));
+        const ResolvedPath list = BookList::location("二本").prepare();
+        ASSERT_TRUE(list.ok());
+        ASSERT_TRUE(FileIo::writePlainText(list.path, titles("二", 2)));
+        EXPECT_EQ(build(), QStringList());
+        EXPECT_EQ(texts(1, tree.count()), QStringList({"Cat", "一本", "一1", "二本", "二1", "二2"}));
+    }
+    QFile::remove(root() + "/SETTING/BookList/二本.dat");
+    EXPECT_EQ(build(), QStringList({"二本"}));
+    writeBookList("二本", titles("二", 1));
+    EXPECT_EQ(build(), QStringList());
+    EXPECT_EQ(tree.count(), 5);
 }
