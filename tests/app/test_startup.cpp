@@ -25,6 +25,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/rich_text_box.h"
+#include "library/book_tree_model.h"
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
@@ -57,6 +58,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidgetItemIterator>
 
 #include <cmath>
 #include <csignal>
@@ -671,6 +673,49 @@ TEST_F(StartupTest, ReopenedLessonIsMarkedCountedAndTallied)
     EXPECT_EQ(again.Label1(167).text(), "1");
     EXPECT_EQ(again.Label1(282).text(), "1"); // the same day
     EXPECT_EQ(again.scores().SpokenNum, 1);
+}
+
+// The demo's tree (categories, groups, the notebook, the self-built books) after the
+// start-up: an item for every node, in its place with its caption and open as its node,
+// each painted black on white, and the stored node selected with the nodes above it open.
+TEST_F(StartupTest, BookTreeShowsEveryNodePaintedWithTheStoredNodeSelected)
+{
+    useDemo();
+    Form1 &m = start();
+    const BookTreeModel &tree = m.bookTree();
+    BookTreeView &view = *m.TreeView1;
+    ASSERT_GT(tree.count(), 100);
+    int items = 0;
+    for (QTreeWidgetItemIterator it(&view); *it; ++it)
+        ++items;
+    EXPECT_EQ(items, tree.count());
+    int selfBuilt = 0;
+    for (int n = 1; n <= tree.count(); ++n) {
+        const BookNode &node = tree.node(n);
+        const QTreeWidgetItem *item = view.item(n);
+        ASSERT_NE(item, nullptr) << n;
+        selfBuilt += node.kind == BookNodeKind::SelfBuiltBook;
+        EXPECT_EQ(BookTreeView::nodeNumber(item), n);
+        EXPECT_EQ(item->text(0), node.text) << n;
+        EXPECT_EQ(item->icon(0).cacheKey(), view.nodeIcon(node.image).cacheKey()) << n;
+        EXPECT_EQ(BookTreeView::nodeNumber(item->parent()), node.parent) << n;
+        EXPECT_EQ(item->isExpanded(), node.expanded) << n;
+        EXPECT_EQ(item->background(0), QBrush(Qt::white)) << n;
+        EXPECT_EQ(item->foreground(0), QBrush(Qt::black)) << n;
+    }
+    EXPECT_EQ(selfBuilt, 5);
+    EXPECT_EQ(view.palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(view.selectedNode(), m.NodeIndex);
+    EXPECT_EQ(BookTreeView::nodeNumber(view.currentItem()), m.NodeIndex);
+    for (int above = tree.node(m.NodeIndex).parent; above; above = tree.node(above).parent)
+        EXPECT_TRUE(view.item(above)->isExpanded()) << above;
+    for (const QString &caption : {QStringLiteral("我的笔记本"), QStringLiteral("自建课本")}) {
+        int n = 1;
+        while (n <= tree.count() && tree.text(n) != caption)
+            ++n;
+        ASSERT_LE(n, tree.count()) << caption.toStdString();
+        EXPECT_TRUE(view.item(n)->isExpanded()) << caption.toStdString();
+    }
 }
 
 TEST_F(StartupTest, MissingLessonFallsBackToTheDefaultLessonWithinItsSentences)
