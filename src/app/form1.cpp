@@ -7,6 +7,7 @@
 #include "exercises/exercises.h"
 #include "exercises/word_order_dictation.h"
 #include "exercises/form31.h"
+#include "exercises/hint_box.h"
 #include "exercises/write_hear.h"
 #include "exercises/recall_panel.h"
 #include "exercises/reveal.h"
@@ -194,7 +195,9 @@ Form1::Form1(QWidget *parent)
     exercises().writeHear().wire();
     exercises().recall().wire();
     exercises().reveal().wire();
-    exercises().hints(); // the hint box, and its automatic-hint timer wired
+    // One automatic-hint step per request, after the handler that asked has finished; the
+    // hint box is made by its first use.
+    connect(&exercises().Timer20, &VbTimer::Timer, this, [this] { exercises().hints().AutoCue(); });
     playback().wireSpeakerIcons();
     fulltext().mouse().wire();
     reference().wirePicturePage();

@@ -43,8 +43,6 @@ HintBox::HintBox(Form1 &main)
     : main(main)
 {
     build();
-    // One automatic-hint step per request, after the handler that asked has finished.
-    connect(&main.exercises().Timer20, &VbTimer::Timer, this, [this] { AutoCue(); });
     connect(&m_images, &MouseRelay::MouseUp, this,
             [this](int row, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) { WordCueImage_MouseUp(row, button); });
     connect(&m_labels, &MouseRelay::Click, this, [this](int row) {
