@@ -3,6 +3,7 @@
 // show what a menu made with the window shows after the same changes: every menu, entry by
 // entry, down to the deepest submenu, and on the screen when it pops up.
 #include "app/form1.h"
+#include "../data/data_folder_fixture.h"
 #include "modes/form2.h"
 #include "modes/form2_builder.h"
 #include "platform/program_folder.h"
@@ -118,17 +119,9 @@ void applyChanges(Form2 &menus)
 
 } // namespace
 
-class Form2LateMenusTest : public ::testing::Test
+class Form2LateMenusTest : public DataFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_tmp.isValid());
-        ProgramFolder::setRoot(m_tmp.path());
-    }
-    void TearDown() override { ProgramFolder::setRoot(QString()); }
-
-    QTemporaryDir m_tmp;
     Form1 m_form1;
 };
 
