@@ -58,7 +58,6 @@ public:
     // Every panel is filled by every run, shown or not (the reference the lazy fills are
     // checked against).
     void setFillHidden(bool on) { m_fillHidden = on; }
-    bool fillHidden() const { return m_fillHidden; }
 
 private:
     static int slot(StudyMode mode) { return int(mode); }
