@@ -31,6 +31,7 @@
 #include "speech/speech.h"
 #include "tools/tools.h"
 #include "video/video.h"
+#include "window/fulltext_fonts.h"
 #include "window/view_fonts.h"
 #include "window/panel_mouse.h"
 #include "window/window_chrome.h"
@@ -183,6 +184,14 @@ Form1::Form1(QWidget *parent)
         panel.setAttribute(Qt::WA_NoMousePropagation);
         Picture7Events.watch(&panel, index);
     });
+    // What the start-up and the font and colour commands set in the panels, for a panel
+    // made or shown later.
+    m_lesson->panels().steps().setFill(PanelStep::Look, [this] {
+        Startup::copyPanelFonts(*this);
+        Startup::copyViewLooks(*this);
+        FullTextFonts::copyFromTemplates(*this);
+        fonts().dml();
+    });
     makeEnginePanel();
     m_lesson->opener().makeScoreStrip();
     chrome().mouse().makeTips();
@@ -191,9 +200,12 @@ Form1::Form1(QWidget *parent)
     playback().deferred().wire();
     playback().loop().wireButtons();
     chrome().mouse().wireDictationRows();
-    exercises().wordOrder().wire();
-    exercises().writeHear().wire();
-    exercises().recall().wire();
+    // The exercises' panels are wired when they are made.
+    StudyPanels &panels = m_lesson->panels();
+    panels.onBuild(StudyMode::WordOrderDictation, [this] { exercises().wordOrder().wire(); });
+    panels.onBuild(StudyMode::WriteWhatYouHear, [this] { exercises().writeHear().wire(); });
+    panels.onBuild(StudyMode::ListeningRecall, [this] { exercises().recall().wire(); });
+    bookLibrary().wireEndCaptions();
     exercises().reveal().wire();
     // One automatic-hint step per request, after the handler that asked has finished; the
     // hint box is made by its first use.

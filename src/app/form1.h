@@ -180,6 +180,8 @@ public:
     void SetDat();
     // Opens the lesson named by CurrentBook, LessonIndex and NodeIndex (lesson_data.cpp).
     void LoadData();
+    // The pass labels of the scored exercises, for the panels the running step fills.
+    void showPassLabels();
     // Saves the open lesson and its progress in the study list; false when the lesson file
     // was not written (not readable when opened, or the save failed).
     bool SaveData();

@@ -122,7 +122,8 @@ void Form1::GetTime()
     const bool practice = Slots.TM(Slot::FillInTestMode) == zero;
     menus.SetTheWord(2).setVisible(practice);
     menus.SetTheMode(practice ? 0 : 1).setChecked(true);
-    Picture7(72).setVisible(!practice);
+    // The fill-in's results box, in its panel once the panel is made.
+    lesson().panels().onBuild(StudyMode::SentenceFillIn, [this, practice] { Picture7(72).setVisible(!practice); });
     exercises().tzm();
 
     // 19. The mastered mark of the word on the card.
@@ -148,8 +149,12 @@ void Form1::GetTime()
         scores().MenuTest();
 
     // 26. The menus of the recall variant; another stored value leaves them as designed.
-    if (const auto recall = RecallRules::variant(Slots.TM(Slot::RecallVariant)))
-        exercises().recall().showVariantItems(*recall);
+    // Its panel's parts wait for the panel.
+    if (const auto recall = RecallRules::variant(Slots.TM(Slot::RecallVariant))) {
+        const RecallRules::Variant variant = *recall;
+        RecallPanel::showVariantMenus(form2(), variant);
+        lesson().panels().onBuild(StudyMode::ListeningRecall, [this, variant] { exercises().recall().showVariantItems(variant); });
+    }
 
     // 27. The interface font "微软雅黑" where it is installed. The title-bar links are
     // made first, so that the font switch finds them.
@@ -161,8 +166,9 @@ void Form1::GetTime()
     // 28. Without it the title labels sit lower.
     if (WinOrder == 0) {
         chrome().MiniLabelDrop += 30 * DpiRatio;
+        const int drop = tw(15 * DpiRatio);
         for (const int title : {12, 77})
-            Label1(title).move(Label1(title).x(), Label1(title).y() + tw(15 * DpiRatio));
+            lesson().panels().whenMade(title, [drop](QLabel &label) { label.move(label.x(), label.y() + drop); });
     }
     chrome().mouse().placeTitleLinks();
 }

@@ -14,6 +14,8 @@
 #include "fulltext/fulltext_mouse.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
+#include "lesson/panel_steps.h"
+#include "lesson/study_panels.h"
 #include "lesson/sentence_show.h"
 #include "notes/notes.h"
 #include "platform/file_io.h"
@@ -129,38 +131,16 @@ void Form1::LoadData()
         saveStudyList(*this);
     }
 
-    // 8. Pass labels of the scored exercises and of the study passes. The rendering has
-    //    shown each completion icon when the lesson's pass of that exercise is finished:
-    //    its score is stored then, so the label counts it, not a pass beyond it.
-    const QString rec = StudyListText.record(record);
-    using StudyListRecord::ScoredExercise;
-    const struct {
-        ScoredExercise exercise;
-        int label;
-        int icon;
-        int Scores::*count;
-    } exercises[] = {
-        {ScoredExercise::Ordering, 294, 59, &Scores::OrderPassCount},
-        {ScoredExercise::Dictation, 296, 36, &Scores::WritePassCount},
-        {ScoredExercise::FillIn, 303, 34, &Scores::FillPassCount},
-        {ScoredExercise::MeaningChoice, 322, 62, &Scores::ChoicePassCount},
-        {ScoredExercise::ListenTranslate, 348, 75, &Scores::ListenPassCount},
-    };
-    for (const auto &e : exercises) {
-        const int count = StudyListRecord::scoreCount(rec, e.exercise);
-        scores().*e.count = count;
-        const bool complete = !lesson().opener().IconImage(e.icon).isHidden();
-        Label1(e.label).setText(StudyListRecord::passLabel(StudyListRecord::passNumber(count, complete)));
-        if (e.exercise == ScoredExercise::Ordering) {
-            const int passes = StudyListRecord::passCount(rec);
-            scores().StudyPassCount = passes;
-            const bool complete = form27.ProgressBar1 >= 100;
-            form27.Label1 = StudyListRecord::passLabel(StudyListRecord::passNumber(passes, complete));
-            form27.Image1 = complete;
-        }
+    // 8. Pass labels of the scored exercises and of the study passes, with the rows the
+    //    opening rendered: part of the opening's step, so a panel the opening left behind
+    //    gets them with its rows when it catches up.
+    {
+        const PanelSteps::Run passes(lesson().panels().steps(), PanelStep::Lesson, PanelSteps::Run::Continue);
+        showPassLabels();
     }
 
     // 9. The exam centre.
+    const QString rec = StudyListText.record(record);
     Label1(371).setText(StudyListRecord::nextExam(rec));
     Label1(376).setText(RecordFields::field(rec, StudyListRecord::ExamCompletion));
     Label1(383).setText(RecordFields::field(rec, StudyListRecord::ExamScore));
@@ -178,6 +158,50 @@ void Form1::LoadData()
 
     // The rows shown by the opening are drawn with one repaint of the window.
     RepaintOnce::collapsePendingUpdates();
+}
+
+void Form1::showPassLabels()
+{
+    // The rendering has shown each completion icon when the lesson's pass of that exercise
+    // is finished: its score is stored then, so the label counts it, not a pass beyond it.
+    StudyPanels &panels = lesson().panels();
+    const QString rec = StudyListText.record(StudyListText.find(Label1(13).text()));
+    using StudyListRecord::ScoredExercise;
+    const struct {
+        ScoredExercise exercise;
+        int label;
+        int icon;
+        int Scores::*count;
+    } exercises[] = {
+        {ScoredExercise::Ordering, 294, 59, &Scores::OrderPassCount},
+        {ScoredExercise::Dictation, 296, 36, &Scores::WritePassCount},
+        {ScoredExercise::FillIn, 303, 34, &Scores::FillPassCount},
+        {ScoredExercise::MeaningChoice, 322, 62, &Scores::ChoicePassCount},
+        {ScoredExercise::ListenTranslate, 348, 75, &Scores::ListenPassCount},
+    };
+    for (const auto &e : exercises) {
+        const int count = StudyListRecord::scoreCount(rec, e.exercise);
+        if (panels.fillsWindow()) {
+            scores().*e.count = count;
+            if (e.exercise == ScoredExercise::Ordering) {
+                const int passes = StudyListRecord::passCount(rec);
+                scores().StudyPassCount = passes;
+                const bool complete = form27.ProgressBar1 >= 100;
+                form27.Label1 = StudyListRecord::passLabel(StudyListRecord::passNumber(passes, complete));
+                form27.Image1 = complete;
+            }
+        }
+        if (!panels.fillsLabel1(e.label))
+            continue;
+        QLabel &icon = lesson().opener().IconImage(e.icon);
+        QLabel &pass = Label1(e.label);
+        const bool complete = !icon.isHidden();
+        // The label fits its new caption; the icon after it keeps its gap.
+        const int gap = icon.x() - (pass.x() + pass.width());
+        pass.setText(StudyListRecord::passLabel(StudyListRecord::passNumber(count, complete)));
+        pass.adjustSize();
+        icon.move(pass.x() + pass.width() + gap, icon.y());
+    }
 }
 
 bool Form1::SaveData()

@@ -68,13 +68,10 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     Form2 &menus = main.form2();
     ViewFonts &fonts = main.fonts();
 
-    StudyPanels &panels = main.lesson().panels();
-
-    // The sentence word font on the template of the sentence rows, and the right edge of
-    // the first word label.
+    // The sentence word font of the sentence rows' template, and the right edge of the
+    // first word label.
     fonts.SenWordLabel0.name = SettingsRead::fontName(field(main, SenWordLabelFontName));
     readSize(main, SenWordLabelFontSize, fonts.SenWordLabel0.size);
-    FontCopy::apply(panels.SenWordLabel(0), fonts.SenWordLabel0, main.DpiRatio);
     main.lesson().fwl = 390;
 
     // The self-built books and the lesson that receives added sentences.
@@ -146,7 +143,6 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
         fonts.SenChineseLabel.name = SettingsRead::fontName(field(main, SenChineseLabelFontName));
         readSize(main, SenChineseLabelFontSize, fonts.SenChineseLabel.size);
     }
-    FontCopy::apply(*panels.SenChineseLabel(), fonts.SenChineseLabel, main.DpiRatio);
 
     // The subtitle strip and the mini window.
     readSize(main, Form15Label1FontSize, fonts.Form15Label1_0.size);
@@ -154,7 +150,6 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     readSize(main, Form15Label2FontSize, fonts.Form15Label2.size);
     fonts.Form15Label2.name = SettingsRead::fontName(field(main, Form15Label2FontName));
     placeFirstWordLabels(main);
-    copyFillInLabelFonts(main);
     readSize(main, MiniEnglishTextLabelFontSize, fonts.MiniEnglishTextLabel0.size);
     fonts.MiniEnglishTextLabel0.name = SettingsRead::fontName(field(main, MiniEnglishTextLabelFontName));
     readSize(main, MiniChineseTextLabelFontSize, fonts.MiniChineseTextLabel.size);
@@ -164,8 +159,11 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     copyMiniMeasureFont(main);
 
     fonts.ToolColor = field(main, ToolColor);
-    copyMeasureFonts(main);
-    copyChineseLineFonts(main);
+    // The two masters take the sentence fonts; the other controls copy them from there.
+    {
+        const PanelSteps::Run look(main.lesson().panels().steps(), PanelStep::Look);
+        copyPanelFonts(main);
+    }
 
     // Mask colours on their two holders (never shown; the rows and masks take them from
     // there), the online dictionary, the grammar topic.
@@ -187,22 +185,16 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
 
 void Form1::setfonts()
 {
-    // The click-hint lines over the Chinese lines take the Chinese sentence font: all
-    // sizes first, then all names.
-    const StoredFont source = FontCopy::stored(lesson().panels().SenChineseLabel()->font());
-    static const int lines[] = {114, 115, 116, 117, 118, 119, 120, 121, 151, 122};
-    for (const int i : lines) {
-        QFont font = Label1(i).font();
-        FontCopy::size(font, source);
-        Label1(i).setFont(font);
-    }
-    for (const int i : lines) {
-        QFont font = Label1(i).font();
-        FontCopy::name(font, source);
-        Label1(i).setFont(font);
-    }
-    QFont word = Label1(144).font();
-    FontCopy::name(word, source);
-    FontCopy::size(word, source);
-    Label1(144).setFont(word);
+    // The click-hint lines over the Chinese lines take the Chinese sentence font, size and
+    // name, in the panels the step running fills.
+    StudyPanels &panels = lesson().panels();
+    const StoredFont source = FontCopy::stored(fonts().sentenceChineseFont());
+    static const int lines[] = {114, 115, 116, 117, 118, 119, 120, 121, 151, 122, 144};
+    for (const int i : lines)
+        if (panels.fillsLabel1(i)) {
+            QFont font = Label1(i).font();
+            FontCopy::size(font, source);
+            FontCopy::name(font, source);
+            Label1(i).setFont(font);
+        }
 }

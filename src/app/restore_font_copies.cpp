@@ -22,14 +22,36 @@ namespace {
 // The font the sentence panel's Chinese line shows.
 StoredFont sentenceChinese(Form1 &main)
 {
-    return FontCopy::stored(main.lesson().panels().SenChineseLabel()->font());
+    return FontCopy::stored(main.fonts().sentenceChineseFont());
+}
+
+// A control of panel `mode` when the step running fills that panel, else nullptr (its copy
+// is passed over; the panel takes it when it catches up).
+template <typename Get>
+QWidget *ifFilled(Form1 &main, StudyMode mode, Get get)
+{
+    return main.lesson().panels().fills(mode) ? get() : nullptr;
 }
 
 } // namespace
 
+void Startup::copyPanelFonts(Form1 &main)
+{
+    main.fonts().applySentenceFonts();
+    copyFillInLabelFonts(main);
+    copyMeasureFonts(main);
+    StudyPanels &panels = main.lesson().panels();
+    if (panels.fills(StudyMode::WriteWhatYouHear))
+        FontCopy::copy({{FontCopy::made(panels.WriteModePicture, QStringLiteral("Label4(0)")), Take::Both,
+                         FontCopy::stored(main.fonts().sentenceWordFont())}});
+    copyChineseLineFonts(main);
+}
+
 void Startup::copyFillInLabelFonts(Form1 &main)
 {
     // The fill-in's cue lines, when its panel is built by now.
+    if (!main.lesson().panels().fills(StudyMode::SentenceFillIn))
+        return;
     const QWidget *panel = main.lesson().panels().CurrentWordModePicture;
     const StoredFont chinese = sentenceChinese(main);
     FontCopy::copy({{FontCopy::made(panel, QStringLiteral("CurrentWordTextLabel(1)")), Take::Name, chinese},
@@ -47,25 +69,31 @@ void Startup::copyMeasureFonts(Form1 &main)
     // Each measuring label takes the font of the text it measures; a stored font at the
     // screen's scale.
     ViewFonts &fonts = main.fonts();
+    StudyPanels &panels = main.lesson().panels();
     const StoredFont chinese = sentenceChinese(main);
-    const StoredFont word = FontCopy::stored(main.lesson().panels().SenWordLabel(0).font());
-    FontCopy::copy({{main.Label1(55), Take::Both, fonts.Form15Label2, main.DpiRatio},
-                    {main.Label1(53), Take::Both, chinese},
-                    {main.Label1(57), Take::Both, word},
-                    {FontCopy::made(main.lesson().panels().WriteModePicture, QStringLiteral("Label4(0)")), Take::Both, word},
-                    {main.Label1(59), Take::Both, chinese},
-                    {main.Label1(60), Take::Both, chinese},
-                    {main.Label1(76), Take::Both, fonts.MiniChineseTextLabel, main.DpiRatio}});
+    const StoredFont word = FontCopy::stored(fonts.sentenceWordFont());
+    // A gauge a panel's parts took stands in that panel.
+    const auto gauge = [&](int n) -> QWidget * { return panels.fillsLabel1(n) ? &main.Label1(n) : nullptr; };
+    FontCopy::copy({{gauge(55), Take::Both, fonts.Form15Label2, main.DpiRatio},
+                    {gauge(53), Take::Both, chinese},
+                    {gauge(57), Take::Both, word},
+                    {gauge(59), Take::Both, chinese},
+                    {gauge(60), Take::Both, chinese},
+                    {gauge(76), Take::Both, fonts.MiniChineseTextLabel, main.DpiRatio}});
 }
 
 void Startup::copyChineseLineFonts(Form1 &main)
 {
     StudyPanels &panels = main.lesson().panels();
     const StoredFont chinese = sentenceChinese(main);
-    FontCopy::copy({{panels.WriteSenChineseLabel(), Take::Both, chinese},
-                    {panels.ClickWordChineseLabel(), Take::Both, chinese},
-                    {panels.WriteWordChineseLabel(), Take::Name, chinese}});
+    const auto write = [&] { return panels.WriteSenChineseLabel(); };
+    const auto click = [&] { return panels.ClickWordChineseLabel(); };
+    const auto browse = [&] { return panels.VoiceChineseTextLabel(); };
+    const auto dictation = [&] { return panels.WriteWordChineseLabel(); };
+    FontCopy::copy({{ifFilled(main, StudyMode::WriteWhatYouHear, write), Take::Both, chinese},
+                    {ifFilled(main, StudyMode::ListeningRecall, click), Take::Both, chinese},
+                    {ifFilled(main, StudyMode::WordOrderDictation, dictation), Take::Name, chinese}});
     main.setfonts();
-    FontCopy::copy({{panels.VoiceChineseTextLabel(), Take::Both, chinese},
-                    {panels.WriteWordChineseLabel(), Take::Both, chinese}});
+    FontCopy::copy({{ifFilled(main, StudyMode::WordBrowse, browse), Take::Both, chinese},
+                    {ifFilled(main, StudyMode::WordOrderDictation, dictation), Take::Both, chinese}});
 }

@@ -107,16 +107,20 @@ void Startup::restoreAfterLesson(Form1 &main)
     panels.MoveImage->move(panels.MoveImage->x(), main.tw(text.MoveImageTop));
 
     // The dictation lines of write what you hear, masked or shown.
+    // A write panel not made yet shows its line, masked or not, with the sentence it catches
+    // up to.
+    const bool writePanel = panels.built(StudyMode::WriteWhatYouHear);
     if (ex.WriteEnglishCheck == 0) {
         ex.EnglishCheckImage = QStringLiteral("\\Bitmap\\check_0.jpg");
-        ex.SetWriteSenEnglishLabel();
+        if (writePanel)
+            ex.SetWriteSenEnglishLabel();
     } else {
         ex.EnglishCheckImage = QStringLiteral("\\Bitmap\\check_1.jpg");
         ex.WriteSenEnglishText = main.lesson().SenEnglishTextLabel()->text();
-        StudyPanels &panels = main.lesson().panels();
         const StoredFont arial{QStringLiteral("Arial")};
-        FontCopy::copy({{panels.WriteSenEnglishLabel(), FontCopy::Take::Name, arial},
-                        {panels.RichTextBox2(), FontCopy::Take::Name, arial}});
+        if (writePanel)
+            FontCopy::copy({{panels.WriteSenEnglishLabel(), FontCopy::Take::Name, arial},
+                            {panels.RichTextBox2(), FontCopy::Take::Name, arial}});
     }
     if (ex.WriteChineseCheck == 0) {
         ex.ChineseCheckImage = QStringLiteral("\\Bitmap\\check_0.jpg");
@@ -160,7 +164,8 @@ void Startup::restoreAfterLesson(Form1 &main)
     const bool test = number(WriteTestMode) != 0;
     ex.WriteTestMode = test ? 1 : 0;
     menus.WriteSetNum(2).setVisible(!test);
-    main.Label1(71).show(); // the word-order panel's sentence counter, in both modes
+    // The word-order panel's sentence counter, in both modes.
+    panels.whenMade(71, [](QLabel &counter) { counter.show(); });
     menus.PenStudySet(0).setChecked(!test);
     menus.PenStudySet(1).setChecked(test);
     menus.BackTestSet(0).setChecked(!test);
@@ -183,7 +188,7 @@ void Startup::restoreAfterLesson(Form1 &main)
         main.Picture7(27).show();
     const bool scored = test && !main.S4.isEmpty();
     main.Picture7(35).setVisible(scored);
-    main.Picture7(42).setVisible(scored);
+    panels.whenPicture7Made(42, [scored](QWidget &badge) { badge.setVisible(scored); });
 
     // Study clocks and the count of sentence studies.
     Scores &scores = main.scores();

@@ -23,8 +23,11 @@ void Startup::copyFullTextFonts(Form1 &main)
     // the sentence word font. Rows made later copy their templates.
     ViewFonts &fonts = main.fonts();
     LessonRows &rows = main.lesson().opener().rows();
-    FontCopy::apply(rows.AllWordTextLabel(0), fonts.AllWordTextLabel0, main.DpiRatio);
-    FontCopy::apply(rows.AllChineseLabel(0), fonts.AllChineseLabel0, main.DpiRatio);
+    const PanelSteps::Run look(main.lesson().panels().steps(), PanelStep::Look);
+    if (main.lesson().panels().fillsWindow()) {
+        FontCopy::apply(rows.AllWordTextLabel(0), fonts.AllWordTextLabel0, main.DpiRatio);
+        FontCopy::apply(rows.AllChineseLabel(0), fonts.AllChineseLabel0, main.DpiRatio);
+    }
     FullTextFonts::copyFromTemplates(main);
 }
 

@@ -23,70 +23,13 @@ using FontCopy::Take;
 
 void Startup::copyViewFontsAndColours(Form1 &main)
 {
-    StudyPanels &panels = main.lesson().panels();
+    const PanelSteps::Run look(main.lesson().panels().steps(), PanelStep::Look);
+    copyViewLooks(main);
+    if (!main.lesson().panels().fillsWindow())
+        return;
+    // The full-text sentence numbers follow the interface font.
     LessonRows &rows = main.lesson().opener().rows();
     const double r = main.DpiRatio;
-
-    // The Chinese mask colour: the recall masks' background, the usage lines' text.
-    const QColor mask = main.Label1(221).palette().color(QPalette::Window);
-    rows.ChinesePointLabel(0).setBackColor(mask);
-    rows.ChineseTextLabel(0).setBackColor(mask);
-    paintHiddenChineseBars(main, mask);
-
-    // Fixed fonts: the word card's, the video tip's.
-    const StoredFont pron{QStringLiteral("pron")};
-    const StoredFont arial{QStringLiteral("Arial")};
-    const StoredFont times{QStringLiteral("Times New Roman")};
-    // The card takes its fixed fonts when it is built; a card built by now takes them here.
-    if (main.words().cardLoaded()) {
-        WordPictureForm &card = main.words().wordCard();
-        FontCopy::copy({{card.WordPronTextLabel, Take::Name, pron},
-                        {card.Label1.at(153), Take::Name, arial},
-                        {card.Label1.at(158), Take::Name, arial},
-                        {card.Label1.at(161), Take::Name, arial}});
-    }
-    FontCopy::copy({{main.Label1(56), Take::Name, times}});
-
-    // The sentence word font over the word rows, typing boxes and measuring labels; the
-    // word-browse word and its lines at fixed ratios. Rows made later copy their item 0, so
-    // the templates of the other rows take the sentence row's size with its name.
-    const StoredFont word = FontCopy::stored(panels.SenWordLabel(0).font());
-    QWidget *wordBox = panels.WriteWordText();
-    const QWidget *fillIn = panels.CurrentWordModePicture;
-    FontCopy::copy({{main.Label1(152), Take::Name, word},
-                    {panels.RecordWordLabel(0), Take::Name, word},
-                    {main.Label1(142), Take::Name, word},
-                    {main.Label1(142), Take::Size, word, 1.458},
-                    {main.Label1(143), Take::Size, word, 0.55},
-                    {main.exercises().hints().CueLabel[5], Take::Name, word},
-                    {FontCopy::made(fillIn, QStringLiteral("CurrentWordTextLabel(0)")), Take::Name, word},
-                    {FontCopy::made(fillIn, QStringLiteral("CurrentWordTextLabel(3)")), Take::Name, word},
-                    {panels.ClickWordLabel(0), Take::Both, word},
-                    {panels.WriteWordLabel(0), Take::Both, word},
-                    {wordBox, Take::Both, word},
-                    {panels.RecordWordLabel(0), Take::Size, word, 0.79},
-                    {panels.CurrentWordSenLabel(0), Take::Both, word},
-                    {FontCopy::made(fillIn, QStringLiteral("CurrentWordWriteText")), Take::Both, word},
-                    {panels.OrderLabel(0), Take::Both, word},
-                    {panels.ShowClickLabel(0), Take::Both, word},
-                    {panels.BackLabel(0), Take::Both, word},
-                    {FontCopy::made(&main.Picture7(3), QStringLiteral("BackText")), Take::Name, word},
-                    {panels.WriteSenEnglishLabel(), Take::Name, word},
-                    {panels.RichTextBox2(), Take::Name, word},
-                    {panels.WriteText(), Take::Both, word},
-                    {main.Label1(67), Take::Name, word},
-                    {main.Label1(57), Take::Name, word}});
-    // The other boxes of the word-order dictation, and the fill-in box's measuring
-    // labels, follow its typing box.
-    if (wordBox) {
-        const StoredFont box = FontCopy::stored(wordBox->font());
-        FontCopy::copy({{panels.control(QStringLiteral("Text1(2)")), Take::Name, box},
-                        {FontCopy::made(main.Picture7.at(11), QStringLiteral("Text1(3)")), Take::Name, box},
-                        {main.Label1(59), Take::Both, box},
-                        {main.Label1(60), Take::Both, box}});
-    }
-
-    // The full-text sentence numbers follow the interface font.
     QFont number = rows.SenNumLabel(0).font();
     if (main.WinOrder == 1) {
         number.setFamily(QStringLiteral("Arial"));
@@ -97,7 +40,83 @@ void Startup::copyViewFontsAndColours(Form1 &main)
         main.fulltext().SenNumLabel0Shift += 30 * r;
     }
     rows.SenNumLabel(0).setFont(number);
+}
+
+void Startup::copyViewLooks(Form1 &main)
+{
+    StudyPanels &panels = main.lesson().panels();
+    LessonRows &rows = main.lesson().opener().rows();
+    const bool window = panels.fillsWindow();
+    // A control of a panel the step running fills, else nothing to copy to.
+    const auto in = [&panels](StudyMode mode, const auto &get) -> QWidget * { return panels.fills(mode) ? get() : nullptr; };
+
+    // The Chinese mask colour: the recall masks' background, the usage lines' text.
+    const QColor mask = main.Label1(221).palette().color(QPalette::Window);
+    if (window) {
+        rows.ChinesePointLabel(0).setBackColor(mask);
+        rows.ChineseTextLabel(0).setBackColor(mask);
+    }
+    paintHiddenChineseBars(main, mask);
+
+    // Fixed fonts: the word card's, the video tip's.
+    const StoredFont pron{QStringLiteral("pron")};
+    const StoredFont arial{QStringLiteral("Arial")};
+    const StoredFont times{QStringLiteral("Times New Roman")};
+    // The card takes its fixed fonts when it is built; a card built by now takes them here.
+    if (window && main.words().cardLoaded()) {
+        WordPictureForm &card = main.words().wordCard();
+        FontCopy::copy({{card.WordPronTextLabel, Take::Name, pron},
+                        {card.Label1.at(153), Take::Name, arial},
+                        {card.Label1.at(158), Take::Name, arial},
+                        {card.Label1.at(161), Take::Name, arial}});
+    }
+    if (window)
+        FontCopy::copy({{main.Label1(56), Take::Name, times}});
+
+    // The sentence word font over the word rows, typing boxes and measuring labels; the
+    // word-browse word and its lines at fixed ratios. Rows made later copy their item 0, so
+    // the templates of the other rows take the sentence row's size with its name.
+    const StoredFont word = FontCopy::stored(main.fonts().sentenceWordFont());
+    using M = StudyMode;
+    QWidget *wordBox = in(M::WordOrderDictation, [&] { return panels.WriteWordText(); });
+    const QWidget *fillIn = panels.fills(M::SentenceFillIn) ? panels.CurrentWordModePicture : nullptr;
+    const auto row = [&](M mode, ControlArray<QLabel> &labels) { return in(mode, [&] { return &labels(0); }); };
+    const auto label1 = [&](int n) -> QWidget * { return panels.fillsLabel1(n) ? &main.Label1(n) : nullptr; };
+    QWidget *cue = window ? main.exercises().hints().CueLabel[5] : nullptr;
+    FontCopy::copy({{label1(152), Take::Name, word},
+                    {row(M::WordBrowse, panels.RecordWordLabel), Take::Name, word},
+                    {label1(142), Take::Name, word},
+                    {label1(142), Take::Size, word, 1.458},
+                    {label1(143), Take::Size, word, 0.55},
+                    {cue, Take::Name, word},
+                    {FontCopy::made(fillIn, QStringLiteral("CurrentWordTextLabel(0)")), Take::Name, word},
+                    {FontCopy::made(fillIn, QStringLiteral("CurrentWordTextLabel(3)")), Take::Name, word},
+                    {row(M::ListeningRecall, panels.ClickWordLabel), Take::Both, word},
+                    {row(M::WordOrderDictation, panels.WriteWordLabel), Take::Both, word},
+                    {wordBox, Take::Both, word},
+                    {row(M::WordBrowse, panels.RecordWordLabel), Take::Size, word, 0.79},
+                    {row(M::SentenceFillIn, panels.CurrentWordSenLabel), Take::Both, word},
+                    {FontCopy::made(fillIn, QStringLiteral("CurrentWordWriteText")), Take::Both, word},
+                    {row(M::Ordering, panels.OrderLabel), Take::Both, word},
+                    {row(M::Ordering, panels.ShowClickLabel), Take::Both, word},
+                    {row(M::FreeSentenceSpelling, panels.BackLabel), Take::Both, word},
+                    {in(M::FreeSentenceSpelling, [&] { return FontCopy::made(&main.Picture7(3), QStringLiteral("BackText")); }),
+                     Take::Name, word},
+                    {in(M::WriteWhatYouHear, [&] { return panels.WriteSenEnglishLabel(); }), Take::Name, word},
+                    {in(M::WriteWhatYouHear, [&] { return panels.RichTextBox2(); }), Take::Name, word},
+                    {in(M::WriteWhatYouHear, [&] { return panels.WriteText(); }), Take::Both, word},
+                    {label1(67), Take::Name, word},
+                    {label1(57), Take::Name, word}});
+    // The other boxes of the word-order dictation, and the fill-in box's measuring
+    // labels, follow its typing box, which has just taken the word font.
+    const StoredFont box = word;
+    FontCopy::copy({{in(M::WordOrderDictation, [&] { return panels.control(QStringLiteral("Text1(2)")); }), Take::Name, box},
+                    {in(M::WordBrowse, [&] { return FontCopy::made(main.Picture7.at(11), QStringLiteral("Text1(3)")); }),
+                     Take::Name, box},
+                    {label1(59), Take::Both, box},
+                    {label1(60), Take::Both, box}});
 
     // The word-browse labels stacked under the word at their new sizes.
-    main.words().stackHeadwordLines();
+    if (panels.fills(M::WordBrowse))
+        main.words().stackHeadwordLines();
 }

@@ -6,6 +6,7 @@
 #include "exercises/exercises.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
+#include "lesson/panel_steps.h"
 #include "lesson/lesson_text.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -32,8 +33,11 @@ void Form1::WinTimer_Timer()
     WindowLayout &layout = chrome().layout();
     const auto px = [this](double twips) { return tw(twips * DpiRatio); };
     const StudyMode mode = this->mode();
+    // A layout of the window: a panel not shown is laid out when it is next shown.
+    const PanelSteps::Run layoutRun(p.steps(), PanelStep::Layout);
 
-    exercises().SetCue();
+    if (p.fills(StudyMode::SentenceFillIn))
+        exercises().SetCue();
     if (Startup::field(*this, SettingsField::WindowsMode) == QLatin1String("1"))
         video().VideoSizeZoom();
     // The timer is one-shot and only the start-up enables it: this runs once per start.
@@ -67,19 +71,22 @@ void Form1::WinTimer_Timer()
     TreeView1->selectNode(NodeIndex);
 
     layout.SetCnTop();
-    if (QWidget *dictionary = p.control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5")))
+    if (QWidget *dictionary = p.fills(StudyMode::WordBrowse)
+                                  ? p.control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5"))
+                                  : nullptr)
         dictionary->resize(dictionary->width(),
                            std::max(0, p.VoiceModePicture->height() - dictionary->y() - px(590)));
     fulltext().SetNumForm();
     QLabel &version = Label1(52);
     version.move(version.x(), height() - px(WinOrder == 0 ? FrameDesign::VersionLabelRise
                                                           : FrameDesign::VersionLabelRiseYaHei));
-    layout.placeStudyBadge();
+    if (p.fills(StudyMode::WordBrowse))
+        layout.placeStudyBadge();
 
     // The new-word marks under their words, in the full text's background.
     SentenceShow &show = lesson().show();
     const QColor background = p.AllWordTextPicture->palette().color(QPalette::Window);
-    for (int i = 1; i <= show.SenWordCount; ++i) {
+    for (int i = 1; p.fills(StudyMode::FullText) && i <= show.SenWordCount; ++i) {
         show.placeNewWordMark(i);
         QLabel &mark = p.KeyWordPicture(i);
         QPalette palette = mark.palette();

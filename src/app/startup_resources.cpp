@@ -76,9 +76,8 @@ void Startup::setStartValues(Form1 &main)
     // 6. The flags of the new-word marking and of the dictation prompts.
     main.SenSetWord = false;
     main.AllSetWord = false;
-    // 7. BackCaption with the given-words flag clear.
-    main.exercises().freeSpelling().BackText(); // the free spelling's typing box, made with its captions
-    main.exercises().freeSpelling().BackCaption();
+    // 7. BackCaption with the given-words flag clear: the free spelling's panel takes it
+    //    when it is made.
     // 8. The option menus start clear; Form2 loads here.
     main.mlt();
     // 9. Start size.

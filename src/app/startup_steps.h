@@ -28,6 +28,9 @@ void restoreBooksMarksAndFonts(Form1 &main);    // step 19
 
 // restore_font_copies.cpp: the copies of the stored view fonts within step 19.
 void placeFirstWordLabels(Form1 &main);
+// The stored sentence fonts on the sentence panel's masters and their copies in the
+// other panels, for the panels the step running fills.
+void copyPanelFonts(Form1 &main);
 void copyFillInLabelFonts(Form1 &main);
 void copyMiniMeasureFont(Form1 &main);
 void copyMeasureFonts(Form1 &main);
@@ -36,6 +39,8 @@ void copyChineseLineFonts(Form1 &main);
 // restore_view_copies.cpp: the word font and the Chinese mask colour spread over the
 // other views (step 20).
 void copyViewFontsAndColours(Form1 &main);
+// Its copies onto the panels' controls, for the panels the step running fills.
+void copyViewLooks(Form1 &main);
 
 // restore_panel_copies.cpp: within step 22, the background shared by the panels and the
 // fonts copied from the full text's fonts; the marker under the current mode tab.

@@ -453,6 +453,8 @@ bool ListenChoice::eventFilter(QObject *watched, QEvent *event)
 
 ListenChoice &Exercises::listenChoice()
 {
+    // Its controls are its panel's: reaching it makes the panel and brings it up to date.
+    m_main.lesson().panels().ready(StudyMode::ListeningRecall);
     if (!m_listenChoice)
         m_listenChoice = std::make_shared<ListenChoice>(m_main);
     return *m_listenChoice;

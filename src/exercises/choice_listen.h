@@ -47,11 +47,14 @@ public:
     QString ChineseLesson;      // the pass's lesson score, three digits
     int ChineseTotal = 0;
 
+public:
+    // Makes the exercise's controls in its panel (once); the panel runs it when it is made.
+    void setUp();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setUp();
     QWidget *panel() const;
     void showMark(QLabel &mark, const QLabel &beside, bool atRightEdge);
     void fitBubble();

@@ -320,6 +320,8 @@ bool MeaningChoice::eventFilter(QObject *watched, QEvent *event)
 
 MeaningChoice &Exercises::meaningChoice()
 {
+    // Its controls are its panel's: reaching it makes the panel and brings it up to date.
+    m_main.lesson().panels().ready(StudyMode::WordBrowse);
     if (!m_meaningChoice)
         m_meaningChoice = std::make_shared<MeaningChoice>(m_main);
     return *m_meaningChoice;

@@ -40,11 +40,14 @@ public:
     int SelectChoiceIndex = 0;
     QString SelectLesson; // the pass's lesson score, three digits
 
+public:
+    // Makes the exercise's controls in its panel (once); the panel runs it when it is made.
+    void setUp();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setUp();
     QWidget &panel() const;
     void showMark(QLabel &mark, const QLabel &beside, bool atRightEdge);
     void fitBubble();

@@ -639,12 +639,21 @@ bool FillIn::eventFilter(QObject *watched, QEvent *event)
 
 FillIn &Exercises::fillIn()
 {
+    // Its controls are its panel's: reaching it makes the panel and brings it up to date.
+    m_main.lesson().panels().ready(StudyMode::SentenceFillIn);
     if (!m_fillIn)
         m_fillIn = std::make_shared<FillIn>(m_main);
     return *m_fillIn;
 }
 
-void Exercises::tzm() { fillIn().tzm(); }
+void Exercises::tzm()
+{
+    // A fill-in panel made later sets its buttons by the mode when it is made.
+    if (m_main.lesson().panels().built(StudyMode::SentenceFillIn))
+        fillIn().tzm();
+    else
+        FillIn::testModeState(m_main);
+}
 void Exercises::SetCue() { fillIn().SetCue(); }
 void Exercises::hmk() { fillIn().hmk(); }
 void Exercises::TextCueOrder() { fillIn().TextCueOrder(); }

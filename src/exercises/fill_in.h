@@ -45,6 +45,9 @@ public:
     // Sets the fill word CurrentWriteIndex up: its token, look-up, the hint lines of the
     // options, the blank and the empty typing box.
     void ShowFillWord();
+    // The fill word's state (its look-up, its hint lines' captions), which ShowFillWord then
+    // shows: run for the window, whether or not the fill-in's panel is made.
+    static void takeFillWord(Form1 &main);
     // The word-complete prompt Picture7(0) is shown.
     bool promptShown() const;
 
@@ -53,6 +56,8 @@ public:
     void TextCueOrder();
     void TextWordMenu();
     void tzm();
+    // The part of tzm that stands without the panel: the menus and the word line's caption.
+    static void testModeState(Form1 &main);
     void WordCueMenuSet_Click(int index);
     void CurrentWordOption_Click(int line); // "提示词义" (1), "提示音标" (2), "提示单词" (0)
     void CurrentWordFrist_Click();
@@ -90,6 +95,7 @@ private:
     // Hint item 0 to 4 of the hint menu (meaning, one more letter, reading, phonetic, the
     // word) shown in its cue line.
     void showHintLine(int item);
+    // Makes the exercise's controls in its panel (once); the panel runs it when it is made.
     void setUp();
     void makeResultsBox();
     void placeButtonRow();
@@ -97,7 +103,7 @@ private:
     void backToTabMode(); // Enter
     void refuse();        // the test-mode refusal of a mouse or fill-key substitute
     void setPrompt();
-    void loadFillWord();  // the fill word's token read and looked up again
+    static void loadFillWord(Form1 &main);  // the fill word's token read and looked up again
     void enableDelete(); // the delete button Command7(2) enabled exactly when the box holds text
     void setLine(int n, const QString &text);
     void emptyLine(int n);

@@ -45,39 +45,54 @@ int FillIn::fillTokenIndex() const
     return main.words().CurrentWriteIndex;
 }
 
-void FillIn::loadFillWord()
+void FillIn::loadFillWord(Form1 &main)
 {
     Words &words = main.words();
-    main.playback().deferred().CueWordIndex = fillTokenIndex();
-    words.setCurrentWord(fillTokenIndex());
+    main.playback().deferred().CueWordIndex = words.CurrentWriteIndex;
+    words.setCurrentWord(words.CurrentWriteIndex);
     words.FindCurrentWord();
+}
+
+void FillIn::takeFillWord(Form1 &main)
+{
+    // The fill word's state, which the word panels and the card read whether or not the
+    // fill-in's panel is made: the word looked up, its hint lines' captions.
+    Exercises &ex = main.exercises();
+    Words &words = main.words();
+    Form2 &menus = main.form2();
+    const int k = words.CurrentWriteIndex;
+    loadFillWord(main);
+    // A new fill word starts unmarked; the hints and checks of the word mark it.
+    ex.FillHintUsed = false;
+    const bool practice = main.Slots.TM(Slot::FillInTestMode) != u"1"_s;
+    QString *lines = ex.CurrentWordTextLabel;
+    lines[1] = checked(menus.CurrentWordChinese) ? words.WordChineseText + u"  "_s : QString();
+    lines[2] = checked(menus.CurrentWordPron) ? words.WordPronText + u"   "_s : QString();
+    if (checked(menus.CurrentWordFrist)) {
+        lines[3] = words.CardWord.left(1) + u"   "_s;
+        ex.wnp = 1;
+    } else {
+        lines[3].clear();
+        ex.wnp = 0;
+    }
+    lines[0] = checked(menus.CurrentWordEnglish) && practice ? words.CardWord + u"  "_s : QString();
+    lines[4] = checked(menus.CurrentWordRead) ? u"复读"_s : QString();
+    if (main.mode() == StudyMode::SentenceFillIn && checked(menus.CurrentWordRead))
+        words.ReadWord();
+    // A fill word in the sentence gets an empty box.
+    if (k >= 1 && k <= main.lesson().show().SenWordCount) {
+        ex.CurrentWordFillCount = 0;
+        ex.Command7_2Enabled = false;
+    }
 }
 
 void FillIn::ShowFillWord()
 {
-    Exercises &ex = main.exercises();
+    // The fill word as takeFillWord left it: its results, its hint lines and the row with
+    // the typing box in the word's place.
     Words &words = main.words();
-    Form2 &menus = main.form2();
-    loadFillWord();
-    // A new fill word starts unmarked; the hints and checks of the word mark it.
-    ex.FillHintUsed = false;
     showResultsStatus();
-
-    const bool practice = !testMode();
-    setLine(1, checked(menus.CurrentWordChinese) ? words.WordChineseText + u"  "_s : QString());
-    setLine(2, checked(menus.CurrentWordPron) ? words.WordPronText + u"   "_s : QString());
-    if (checked(menus.CurrentWordFrist)) {
-        setLine(3, words.CardWord.left(1) + u"   "_s);
-        ex.wnp = 1;
-    } else {
-        setLine(3, QString());
-        ex.wnp = 0;
-    }
-    setLine(0, checked(menus.CurrentWordEnglish) && practice ? words.CardWord + u"  "_s : QString());
-    setLine(4, checked(menus.CurrentWordRead) ? u"复读"_s : QString());
     SetCue();
-    if (main.mode() == StudyMode::SentenceFillIn && checked(menus.CurrentWordRead))
-        words.ReadWord();
 
     // The blank: every word of the row shown, the fill word's label hidden under the box.
     StudyPanels &panels = main.lesson().panels();
@@ -104,7 +119,6 @@ void FillIn::ShowFillWord()
     main.Picture7(0).hide();
     m_box->show();
     m_box->raise();
-    ex.CurrentWordFillCount = 0;
     enableDelete();
     words.SetCurrentNext();
 }
@@ -221,7 +235,7 @@ void FillIn::TextCueOrder()
     if (pmo == 0)
         ex.wnp = 0;
     pmo = FillInRules::orderedHintStep(ex.CurrentWordTextLabel, promptShown());
-    loadFillWord();
+    loadFillWord(main);
     switch (pmo) {
     case 1:
     case 2:
@@ -277,7 +291,7 @@ void FillIn::WordCueMenuSet_Click(int index)
 void FillIn::TextWordMenu()
 {
     Exercises &ex = main.exercises();
-    loadFillWord();
+    loadFillWord(main);
     switch (pmk) {
     case 1:
         // The letters go on from the first one when the cue line already shows it.
@@ -384,9 +398,25 @@ void FillIn::SetTheMode_Click(int index)
     tzm();
 }
 
+void FillIn::testModeState(Form1 &main)
+{
+    // The menus and the word line's caption of the fill-in's mode, which stand without
+    // the fill-in's panel.
+    Form2 &menus = main.form2();
+    const bool test = main.Slots.TM(Slot::FillInTestMode) == u"1"_s;
+    if (menus.CurrentWordEnglish)
+        menus.CurrentWordEnglish->setEnabled(!test);
+    if (menus.SetTheWord.exists(5))
+        menus.SetTheWord(5).setVisible(test);
+    QString &wordLine = main.exercises().CurrentWordTextLabel[0];
+    if (test)
+        wordLine.clear();
+    else if (checked(menus.CurrentWordEnglish))
+        wordLine = main.words().CardWord + u"  "_s;
+}
+
 void FillIn::tzm()
 {
-    Form2 &menus = main.form2();
     const bool test = testMode();
     const auto at = [this](const char *name, int left) {
         ImageButton &b = button(QString::fromLatin1(name));
@@ -402,17 +432,11 @@ void FillIn::tzm()
         at("Command7(0)", 6000);
         at("Command8", 7185);
     }
-    if (menus.CurrentWordEnglish)
-        menus.CurrentWordEnglish->setEnabled(!test);
-    if (menus.SetTheWord.exists(5))
-        menus.SetTheWord(5).setVisible(test);
-    if (!test) {
-        if (checked(menus.CurrentWordEnglish)) {
-            setLine(0, main.words().CardWord + u"  "_s);
-            SetCue();
-        }
-    } else {
+    testModeState(main);
+    if (test) {
         emptyLine(0);
+        SetCue();
+    } else if (checked(main.form2().CurrentWordEnglish)) {
         SetCue();
     }
 }

@@ -86,11 +86,14 @@ public:
     // The slot marker Picture7(24) under slot k, `gapTwips` below it (scaled or not).
     void placeMarker(int k, int gapTwips, bool scaled);
 
+public:
+    // Makes the exercise's controls in its panel (once); the panel runs it when it is made.
+    void setUp();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setUp();
     void setWordPrompt(const QString &text);
     // One mistake of `slot` counted and charged by the slot tier in test mode.
     void chargeWrongWord(int slot, int rightLetters);

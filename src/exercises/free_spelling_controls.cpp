@@ -175,6 +175,8 @@ void FreeSpelling::BackModePicture_MouseUp(Qt::MouseButton button)
 
 FreeSpelling &Exercises::freeSpelling()
 {
+    // Its controls are its panel's: reaching it makes the panel and brings it up to date.
+    m_main.lesson().panels().ready(StudyMode::FreeSentenceSpelling);
     if (!m_freeSpelling)
         m_freeSpelling = std::make_shared<FreeSpelling>(m_main);
     return *m_freeSpelling;

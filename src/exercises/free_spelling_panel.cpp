@@ -38,8 +38,7 @@ FreeSpelling::~FreeSpelling() = default;
 
 QLineEdit &FreeSpelling::BackText()
 {
-    if (!m_box)
-        setUp();
+    setUp();
     return *m_box;
 }
 
@@ -50,6 +49,8 @@ int FreeSpelling::tw(double twips) const
 
 void FreeSpelling::setUp()
 {
+    if (m_box)
+        return;
     QWidget &area = main.Picture7(3);
     // Escape is typed here too: it gives up the word.
     auto *box = new TypedLineEdit(

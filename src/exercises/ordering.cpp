@@ -335,6 +335,8 @@ void Ordering::ClearToOrder()
 
 Ordering &Exercises::ordering()
 {
+    // Its controls are its panel's: reaching it makes the panel and brings it up to date.
+    m_main.lesson().panels().ready(StudyMode::Ordering);
     if (!m_ordering)
         m_ordering = std::make_shared<Ordering>(m_main);
     return *m_ordering;

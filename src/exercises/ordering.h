@@ -77,11 +77,14 @@ public:
     // The slot marker Label1(68) on the next blank of the answer row (hidden when none).
     void placeMarker();
 
+public:
+    // Makes the exercise's controls in its panel (once); the panel runs it when it is made.
+    void setUp();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void setUp();
     void watchRows();
     void sentenceFinished();
     void lessonEnd();

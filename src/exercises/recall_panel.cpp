@@ -32,6 +32,8 @@
 
 RecallPanel &Exercises::recall()
 {
+    // Its controls are its panel's: reaching it makes the panel and brings it up to date.
+    m_main.lesson().panels().ready(StudyMode::ListeningRecall);
     if (!m_recall)
         m_recall = std::make_shared<RecallPanel>(m_main);
     return *m_recall;
@@ -123,11 +125,6 @@ void RecallPanel::hideCard()
 // --- Wiring -------------------------------------------------------------------------------
 
 void RecallPanel::wire()
-{
-    main.lesson().panels().onBuild(StudyMode::ListeningRecall, [this] { wirePanel(); });
-}
-
-void RecallPanel::wirePanel()
 {
     if (m_wired)
         return;
@@ -461,15 +458,20 @@ void RecallPanel::WordBegainCommand_Click()
 
 // --- The menu "句子回想设置" ----------------------------------------------------------------
 
-void RecallPanel::showVariantItems(RecallRules::Variant variant)
+void RecallPanel::showVariantMenus(Form2 &menus, RecallRules::Variant variant)
 {
-    Form2 &menus = main.form2();
     const RecallRules::VariantItems items = RecallRules::itemsOf(variant);
     menus.CueWordPlay->setVisible(items.wordLoop);
     menus.SetReadInt->setVisible(items.wordLoop);
     menus.CueWordLevel->setVisible(items.levelAndChinese);
     menus.ClickSetChinese->setVisible(items.levelAndChinese);
     menus.CurrentClickMode(2).setVisible(items.scores);
+}
+
+void RecallPanel::showVariantItems(RecallRules::Variant variant)
+{
+    showVariantMenus(main.form2(), variant);
+    const RecallRules::VariantItems items = RecallRules::itemsOf(variant);
     StudyPanels &p = main.lesson().panels();
     if (QWidget *choices = p.control(QStringLiteral("SoundChineseModePicture"))) {
         choices->setVisible(items.listenPanel);

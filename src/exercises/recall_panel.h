@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 class Form1;
+class Form2;
 class QFrame;
 class QLabel;
 class QWidget;
@@ -24,10 +25,9 @@ class RecallPanel : public QObject
 public:
     explicit RecallPanel(Form1 &main);
 
-    // Connects the panel's controls to their handlers; once, when the panels exist. Word
+    // Connects the panel's controls to their handlers; once, when the panel is made. Word
     // labels made later are connected as they are made.
     void wire();
-    void wirePanel();
 
     // --- The panel as a whole -------------------------------------------------------------
     // The help line Label1(41) from TM27.
@@ -40,6 +40,8 @@ public:
     void wholeSentenceToggle();
     // Shows or hides the menu items and the controls of a variant.
     void showVariantItems(RecallRules::Variant variant);
+    // Its menu items alone, which stand without the panel.
+    static void showVariantMenus(Form2 &menus, RecallRules::Variant variant);
 
     // --- Mouse on the words, the translation and the background --------------------------
     void ClickWordLabel_MouseDown(int i, Qt::MouseButton button);

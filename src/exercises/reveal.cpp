@@ -30,7 +30,10 @@ qint64 settingColour(const QColor &c)
 
 void paintHiddenChineseBars(Form1 &main, const QColor &colour)
 {
+    StudyPanels &panels = main.lesson().panels();
     for (const int n : {114, 151, 115, 117, 119, 121, 122}) {
+        if (!panels.fillsLabel1(n))
+            continue;
         QLabel &bar = main.Label1(n);
         QPalette palette = bar.palette();
         palette.setColor(QPalette::WindowText, colour);

@@ -1,6 +1,11 @@
 // WordOrderDictation: the word step, the sentence end and its test-mode score, and the
 // completion prompt.
 #include "exercises/word_order_dictation.h"
+#include "exercises/choice_listen.h"
+#include "exercises/choice_meaning.h"
+#include "exercises/fill_in.h"
+#include "exercises/free_spelling.h"
+#include "exercises/ordering.h"
 
 #include "app/form1.h"
 #include "data/record_fields.h"
@@ -59,12 +64,21 @@ void WordOrderDictation::popupMenu(QMenu *menu)
 Exercises::Exercises(Form1 &main)
     : m_main(main)
 {
+    // Each exercise makes its controls with its panel.
+    StudyPanels &panels = main.lesson().panels();
+    panels.onBuild(StudyMode::SentenceFillIn, [this] { fillIn(); });
+    panels.onBuild(StudyMode::FreeSentenceSpelling, [this] { freeSpelling().setUp(); });
+    panels.onBuild(StudyMode::Ordering, [this] { ordering().setUp(); });
+    panels.onBuild(StudyMode::ListeningRecall, [this] { listenChoice().setUp(); });
+    panels.onBuild(StudyMode::WordBrowse, [this] { meaningChoice().setUp(); });
 }
 
 Exercises::~Exercises() = default;
 
 WordOrderDictation &Exercises::wordOrder()
 {
+    // Its controls are its panel's: reaching it makes the panel and brings it up to date.
+    m_main.lesson().panels().ready(StudyMode::WordOrderDictation);
     if (!m_wordOrder)
         m_wordOrder = std::make_unique<WordOrderDictation>(m_main);
     return *m_wordOrder;
@@ -377,8 +391,12 @@ void WordOrderDictation::scoreSentence()
 
 void WordOrderDictation::SetWritePicture()
 {
+    SetWritePicture(main.Label1(89).text() != QLatin1String("*"));
+}
+
+void WordOrderDictation::SetWritePicture(bool mistakes)
+{
     StudyPanels &p = main.lesson().panels();
-    const bool mistakes = main.Label1(89).text() != QLatin1String("*");
     main.Label1(90).setText(mistakes ? QStringLiteral("，按W键重写错词") : QString());
     const bool next = hasNext();
     QString &lastSenAction = main.bookLibrary().SenEndText; // LastSenAction

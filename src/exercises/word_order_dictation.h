@@ -22,16 +22,18 @@ class WordOrderDictation : public QObject
 public:
     explicit WordOrderDictation(Form1 &main);
 
-    // Ties the typing box, the buttons and the panel to their handlers; once, after the
-    // panels are built.
+    // Ties the typing box, the buttons and the panel to their handlers; once, when the
+    // panel is made.
     void wire();
-    void wirePanel();
 
     // The word step: reveals the word just completed (WriteWordIndex) and puts the box on
     // the next blank; with none left the sentence ends, and in test mode it is scored.
     void WriteWordAdvance();
     // The completion prompt for the input that acted last, into Label1(72).
     void SetWritePicture();
+    // The same with the mistakes flag as it stood before (the sentence show gives the
+    // flag of the sentence left).
+    void SetWritePicture(bool mistakes);
     // Charges one whole-sentence hint to SenFractionLabel.
     void SetShowEnglish();
     // The whole sentence as a hint (F10, a held 提示), charged; ReturnWrite ends it.

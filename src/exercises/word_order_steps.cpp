@@ -114,11 +114,6 @@ private:
 
 void WordOrderDictation::wire()
 {
-    main.lesson().panels().onBuild(StudyMode::WordOrderDictation, [this] { wirePanel(); });
-}
-
-void WordOrderDictation::wirePanel()
-{
     if (m_wired)
         return;
     m_wired = true;
@@ -146,12 +141,10 @@ void WordOrderDictation::wirePanel()
     QObject::connect(&Timer16, &VbTimer::Timer, this, [this] { Timer17.setEnabled(true); });
     QObject::connect(&Timer17, &VbTimer::Timer, this, [this] { Timer17_Timer(); });
 
-    // The completion prompt's text stands in its panel; the narrowest box is one "A" wide.
+    // The completion prompt's text stands in its panel.
     QLabel &prompt = main.Label1(72);
     prompt.setParent(&main.Picture7(5));
     prompt.setStyleSheet(QStringLiteral("color: #b35900;"));
-    main.Label1(60).setText(QStringLiteral("A"));
-    main.Label1(60).setFont(box()->font());
 }
 
 void WordOrderDictation::WriteToRest()

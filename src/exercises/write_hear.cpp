@@ -81,13 +81,21 @@ void moveCaretToEnd(QTextEdit &box)
 
 WriteHear &Exercises::writeHear()
 {
+    // Its controls are its panel's: reaching it makes the panel and brings it up to date.
+    m_main.lesson().panels().ready(StudyMode::WriteWhatYouHear);
     if (!m_writeHear)
         m_writeHear = std::make_shared<WriteHear>(m_main);
     return *m_writeHear;
 }
 
 void Exercises::SetWriteSenEnglishLabel() { writeHear().SetWriteSenEnglishLabel(); }
-void Exercises::SetWriteSenLayout() { writeHear().SetWriteSenLayout(); }
+void Exercises::SetWriteSenLayout()
+{
+    // Reaching the component makes its panel: a panel the running step does not fill is
+    // laid out when it catches up.
+    if (m_main.lesson().panels().fills(StudyMode::WriteWhatYouHear))
+        writeHear().SetWriteSenLayout();
+}
 void Exercises::WriteNextText() { writeHear().WriteNextText(); }
 void Exercises::WriteBackText() { writeHear().WriteBackText(); }
 
@@ -135,11 +143,6 @@ void WriteHear::playSound(const QString &name) const
 }
 
 void WriteHear::wire()
-{
-    main.lesson().panels().onBuild(StudyMode::WriteWhatYouHear, [this] { wirePanel(); });
-}
-
-void WriteHear::wirePanel()
 {
     if (m_wired)
         return;
@@ -288,6 +291,8 @@ void WriteHear::showAnswerRow()
 void WriteHear::SetWriteSenLayout()
 {
     StudyPanels &p = main.lesson().panels();
+    if (!p.fills(StudyMode::WriteWhatYouHear))
+        return;
     QLabel &frame = *p.WriteSenEnglishLabel();
     const int r60 = px(60);
     if (main.mode() == StudyMode::WriteWhatYouHear) {

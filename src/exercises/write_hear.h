@@ -18,9 +18,8 @@ class WriteHear : public QObject
 public:
     explicit WriteHear(Form1 &main);
 
-    // Connects the panel's controls to their handlers; once, when the panels exist.
+    // Connects the panel's controls to their handlers; once, when the panel is made.
     void wire();
-    void wirePanel();
 
     // The mask of the sentence in the answer row and its frame, in "Times New Roman".
     void SetWriteSenEnglishLabel();

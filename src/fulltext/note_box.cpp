@@ -69,11 +69,15 @@ int sentenceAnchor(Form1 &main, int f)
 
 void FullText::wireNoteBoxes()
 {
-    QTextEdit &all = AllNoteText();
-    if (QTextEdit *sentence = m_main.lesson().panels().SenNoteText()) {
-        m_noteWatches.emplace_back(new NoteBoxWatch(*this, all, *sentence));
-        m_noteWatches.emplace_back(new NoteBoxWatch(*this, *sentence, all));
-    }
+    // The two note boxes follow each other once the sentence panel's is made; until then
+    // that panel takes the note from the record when it is made.
+    StudyPanels &panels = m_main.lesson().panels();
+    panels.onBuild(StudyMode::SentenceStudy, [this, &panels] {
+        QTextEdit &all = AllNoteText();
+        QTextEdit &sentence = *panels.SenNoteText();
+        m_noteWatches.emplace_back(new NoteBoxWatch(*this, all, sentence));
+        m_noteWatches.emplace_back(new NoteBoxWatch(*this, sentence, all));
+    });
 }
 
 void FullText::writeNoteBack(const QString &text)

@@ -20,6 +20,8 @@ const QColor SegmentColour(172, 193, 223);
 void FullText::SetPos()
 {
     StudyPanels &panels = m_main.lesson().panels();
+    if (!panels.fills(StudyMode::VideoPlay))
+        return; // the video panel lays its bar out when it catches up
     LessonRows &r = m_main.lesson().opener().rows();
     const QWidget &video = *panels.Picture8();
     RowLabel &model = r.Label3(0);

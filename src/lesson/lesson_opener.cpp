@@ -52,6 +52,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -95,6 +96,17 @@ QMessageBox *notice(Form1 &main, const QString &text)
 LessonOpener::LessonOpener(Form1 &main)
     : main(main)
 {
+    m_iconImage.setFactory([this](int n) {
+        auto *icon = new QLabel(&this->main);
+        icon->setObjectName(QStringLiteral("IconImage(%1)").arg(n));
+        icon->hide();
+        return icon;
+    });
+    // An icon a panel's parts take is that panel's control: reaching it makes the panel.
+    m_iconImage.setBeforeUse([this](int n) {
+        if (const StudyMode mode = StudyPanels::panelOfIconImage(n); mode != StudyMode::None)
+            this->main.lesson().panels().ready(mode);
+    });
 }
 
 LessonOpener::~LessonOpener() = default;
@@ -128,37 +140,56 @@ bool LessonOpener::isPictureBook() const
 
 QLabel &LessonOpener::IconImage(int index)
 {
-    if (!m_iconImage.exists(index)) {
-        m_iconImage.setFactory([this](int n) {
-            auto *icon = new QLabel(&main);
-            icon->setObjectName(QStringLiteral("IconImage(%1)").arg(n));
-            icon->hide();
-            return icon;
-        });
-    }
     return m_iconImage(index);
+}
+
+bool LessonOpener::fillsIconImage(int index) const
+{
+    StudyPanels &panels = main.lesson().panels();
+    const StudyMode mode = StudyPanels::panelOfIconImage(index);
+    return mode == StudyMode::None ? panels.fillsWindow() : panels.fills(mode);
 }
 
 void LessonOpener::msx()
 {
-    const RepaintOnce::OutOfSight fullText(main.lesson().panels().AllWordMainPicture);
-    const RepaintOnce::OutOfSight sentenceList(main.lesson().panels().MainPicture);
-    entrySteps();
-    if (!missingLesson()) {
-        readLesson();
-        openMedia();
+    const PanelSteps::Run lesson(main.lesson().panels().steps(), PanelStep::Lesson);
+    openLesson();
+}
+
+void LessonOpener::openLesson()
+{
+    // The opening's window part reads the lesson and leaves its state; each panel's part
+    // runs for the panels it fills, and again for a panel left behind when it is reached.
+    StudyPanels &panels = main.lesson().panels();
+    const bool window = panels.fillsWindow();
+    std::optional<RepaintOnce::OutOfSight> fullText, sentenceList;
+    if (window) {
+        fullText.emplace(panels.AllWordMainPicture);
+        sentenceList.emplace(panels.MainPicture);
+        entrySteps();
+        m_opened = !missingLesson();
+        if (m_opened) {
+            readLesson();
+            openMedia();
+        }
+    }
+    if (m_opened) {
         countLesson();
-        resetRows();
-        buildRows();
+        if (window) {
+            resetRows();
+            buildRows();
+        }
         handOff();
     }
     postLoad();
     windowSetUp();
-    picturePage();
-    raiseUnderlines();
-    dictationAverage();
-    choicePool();
-    orderRestore();
+    if (window) {
+        picturePage();
+        raiseUnderlines();
+        dictationAverage();
+        choicePool();
+        orderRestore();
+    }
     finalTouches();
 }
 
@@ -325,22 +356,27 @@ void LessonOpener::downloadHandOff()
 
 void LessonOpener::countLesson()
 {
+    StudyPanels &panels = main.lesson().panels();
     const QString &data = main.lesson().LessonData;
-    WriteCountLabel = 0;
-
     const QString title = main.bookTree().text(main.NodeIndex);
-    main.Label1(13).setText(title);
-    for (int n : {7, 1, 379})
-        main.Label1(n).setText(title);
-    main.Label1(45).setText(main.Label1(1).text());
-    main.Label1(389).setText(main.CurrentBook);
-
-    main.lesson().BookLessonCountLabel = LessonCounters::bookLessonCount(BookList::read(main.CurrentBook));
-
-    main.SenCountLabel = main.BasicLabel.count();
-    WordCountLabel = LessonCounters::markCount(data, QStringView(&NewWordMark, 1));
+    if (panels.fillsWindow()) {
+        WriteCountLabel = 0;
+        main.lesson().BookLessonCountLabel = LessonCounters::bookLessonCount(BookList::read(main.CurrentBook));
+        main.SenCountLabel = main.BasicLabel.count();
+        WordCountLabel = LessonCounters::markCount(data, QStringView(&NewWordMark, 1));
+    }
+    for (int n : {13, 7, 1, 379})
+        if (panels.fillsLabel1(n))
+            main.Label1(n).setText(title);
+    if (panels.fillsLabel1(45))
+        main.Label1(45).setText(title);
+    if (panels.fillsLabel1(389))
+        main.Label1(389).setText(main.CurrentBook);
 
     for (const ScoreBlock &block : ScoreBlocks) {
+        // Each block stands in the panel of its exercise.
+        if (!panels.fillsLabel1(block.rightLabel))
+            continue;
         const int total = block.perSentence ? main.SenCountLabel : WordCountLabel;
         // The marks are counted where the exercise writes them, never in a note or the Chinese.
         QStringList verdicts;
@@ -656,40 +692,46 @@ void LessonOpener::GetLonggestSen()
 
 void LessonOpener::growWordRows(int count)
 {
+    // The rows of the panels filled now; a panel made later makes its rows on need.
     StudyPanels &panels = main.lesson().panels();
-    if (count <= panels.SenWordLabel.UBound())
-        return;
-    for (int j = 1; j <= count; ++j) {
-        panels.SenWordLabel(j);
-        panels.RecordWordLabel(j);
-        panels.ClickWordLabel(j);
-        panels.WriteWordLabel(j);
-        panels.CurrentWordSenLabel(j);
-        panels.OrderLabel(j);
-        panels.BackLabel(j);
-        panels.ShowClickLabel(j);
-        panels.KeyWordPicture(j);
-        panels.ClickWordLine(j);
-        panels.WriteWordLine(j);
-        panels.CurrentWordSenLine(j);
-        panels.OrderLine(j);
-        panels.BackLine(j);
-    }
+    const std::pair<StudyMode, ControlArray<QLabel> *> labels[] = {
+        {StudyMode::SentenceStudy, &panels.SenWordLabel},      {StudyMode::WordBrowse, &panels.RecordWordLabel},
+        {StudyMode::ListeningRecall, &panels.ClickWordLabel},  {StudyMode::WordOrderDictation, &panels.WriteWordLabel},
+        {StudyMode::SentenceFillIn, &panels.CurrentWordSenLabel}, {StudyMode::Ordering, &panels.OrderLabel},
+        {StudyMode::Ordering, &panels.ShowClickLabel},         {StudyMode::FreeSentenceSpelling, &panels.BackLabel}};
+    const std::pair<StudyMode, ControlArray<QFrame> *> lines[] = {
+        {StudyMode::ListeningRecall, &panels.ClickWordLine},   {StudyMode::WordOrderDictation, &panels.WriteWordLine},
+        {StudyMode::SentenceFillIn, &panels.CurrentWordSenLine}, {StudyMode::Ordering, &panels.OrderLine},
+        {StudyMode::FreeSentenceSpelling, &panels.BackLine}};
+    for (const auto &[mode, row] : labels)
+        if (panels.fills(mode))
+            for (int j = row->UBound() + 1; j <= count; ++j)
+                (*row)(j);
+    for (const auto &[mode, row] : lines)
+        if (panels.fills(mode))
+            for (int j = row->UBound() + 1; j <= count; ++j)
+                (*row)(j);
+    if (panels.fillsWindow())
+        for (int j = panels.KeyWordPicture.UBound() + 1; j <= count; ++j)
+            panels.KeyWordPicture(j);
 }
 
 // ---- hand-off -----------------------------------------------------------------------------
 
 void LessonOpener::handOff()
 {
+    StudyPanels &panels = main.lesson().panels();
+    const bool window = panels.fillsWindow();
     // The stored sentence as it stands: the sentence show replaces one outside the lesson
     // by sentence 1.
-    main.setSentence(main.SavedSen);
+    if (window)
+        main.setSentence(main.SavedSen);
 
     // Next buttons on; back buttons off at the first sentence, next off at the last.
-    StudyPanels &panels = main.lesson().panels();
     const auto enable = [&panels](std::initializer_list<const char *> names, bool on) {
         for (const char *name : names)
-            panels.button(QString::fromLatin1(name)).setEnabled(on);
+            if (panels.fills(StudyPanels::panelOf(QString::fromLatin1(name))))
+                panels.button(QString::fromLatin1(name)).setEnabled(on);
     };
     enable({"SenNextCommand", "WordNextCommand", "WriteCommand(2)", "WriteSenNextCommand"}, true);
     if (main.f == 1)
@@ -697,8 +739,11 @@ void LessonOpener::handOff()
     if (main.SenCountLabel == main.f)
         enable({"SenNextCommand", "WriteSenNextCommand", "WordNextCommand", "WriteCommand(2)"}, false);
 
-    GetLonggestSen();
+    if (window)
+        GetLonggestSen();
     growWordRows(LongestSenCount);
+    if (!window)
+        return;
 
     // The full text and the sentence rows are placed before the sentence scrolls them;
     // when the window is laid out after the opening, that layout places and scrolls them.
@@ -729,27 +774,37 @@ void LessonOpener::handOff()
 void LessonOpener::postLoad()
 {
     Playback &playback = main.playback();
-    // Continuous play runs from the current sentence's start to the end of the last one.
-    playback.setLessonSpan();
+    StudyPanels &panels = main.lesson().panels();
+    const bool window = panels.fillsWindow();
+    if (window) {
+        // Continuous play runs from the current sentence's start to the end of the last one.
+        playback.setLessonSpan();
 
-    // The cover exercise of the reveal panel.
-    const QString cover = main.exercises().ClickMode;
-    if (cover == u"1")
-        main.fulltext().PointChinese();
-    else if (cover == u"2")
-        main.fulltext().PointEnglish();
-    else if (cover == u"3")
-        main.fulltext().PointEnglishChinese();
-    main.lesson().panels().WriteText()->clear();
+        // The cover exercise of the reveal panel.
+        const QString cover = main.exercises().ClickMode;
+        if (cover == u"1")
+            main.fulltext().PointChinese();
+        else if (cover == u"2")
+            main.fulltext().PointEnglish();
+        else if (cover == u"3")
+            main.fulltext().PointEnglishChinese();
+    }
+    if (panels.fills(StudyMode::WriteWhatYouHear))
+        panels.WriteText()->clear();
 
     // Video mode plays on from the current sentence.
-    if (main.mode() == StudyMode::VideoPlay) {
+    if (window && main.mode() == StudyMode::VideoPlay) {
         playback.ReadTimer.setEnabled(false);
         playback.VoiceSetPosition();
         main.video().playOpenedLesson();
     }
-    main.words().GetWord();
-    main.words().SetWordButtons();
+    // The lesson's current word, shown in the word panels.
+    if (window || panels.fills(StudyMode::WordBrowse) || panels.fills(StudyMode::SentenceFillIn)) {
+        main.words().GetWord();
+        main.words().SetWordButtons();
+    }
+    if (!window)
+        return;
     main.chrome().SetModeIconPos();
 
     // Sentence numbers of the full text, or its speaker icons.
@@ -820,48 +875,54 @@ bool LessonOpener::windowLaidOut() const
 
 void LessonOpener::windowSetUp()
 {
-    Video &video = main.video();
-    WindowChrome &chrome = main.chrome();
-    const bool videoLesson = LessonMedia::isVideoLesson(main.CurrentBook, main.LessonIndex, video.MovieName);
-    video.VideoSizeIndex = videoLesson ? video.CurrentVideoSize : 1;
-    // The window takes its stored state and is laid out once; the mini window keeps its
-    // own, except for the notebook, which follows its note's source book.
-    if (windowLaidOut())
-        chrome.applyWindowsMode();
-    if (main.form4Loaded()) {
-        MenuArray &size = main.form4().VideoSize;
-        if (video.VideoSizeIndex == 1) {
-            size(1).setEnabled(false);
-            size(0).setEnabled(true);
-        } else if (video.VideoSizeIndex == 4) {
-            size(0).setEnabled(false);
-            size(1).setEnabled(true);
+    StudyPanels &panels = main.lesson().panels();
+    if (panels.fillsWindow()) {
+        Video &video = main.video();
+        WindowChrome &chrome = main.chrome();
+        const bool videoLesson = LessonMedia::isVideoLesson(main.CurrentBook, main.LessonIndex, video.MovieName);
+        video.VideoSizeIndex = videoLesson ? video.CurrentVideoSize : 1;
+        // The window takes its stored state and is laid out once; the mini window keeps
+        // its own, except for the notebook, which follows its note's source book.
+        if (windowLaidOut())
+            chrome.applyWindowsMode();
+        if (main.form4Loaded()) {
+            MenuArray &size = main.form4().VideoSize;
+            if (video.VideoSizeIndex == 1) {
+                size(1).setEnabled(false);
+                size(0).setEnabled(true);
+            } else if (video.VideoSizeIndex == 4) {
+                size(0).setEnabled(false);
+                size(1).setEnabled(true);
+            }
         }
+        const bool notebook = BookKinds::isNotebook(main.CurrentBook);
+        if (!notebook) {
+            video.SetVideoTreeView();
+        } else {
+            video.SetNoteTreeView();
+        }
+        chrome.SetOptionPicture();
+        video.SetMovieSize();
+        const QAction *fullScreen = main.form2().AllScreen;
+        if (main.mode() == StudyMode::VideoPlay && fullScreen && fullScreen->text() == u"退出全屏") {
+            video.AllScr();
+            video.xdp();
+        }
+        video.SetMovieSize();
+        if (notebook)
+            video.SetNoteTreeView();
+        // The first run's extra study time, with the flat book list only.
+        if (main.TreeStyle == 0 && main.StartCount == 1)
+            main.Timer25(30).setEnabled(true);
+        main.Timer25(23).setEnabled(true);
     }
-    const bool notebook = BookKinds::isNotebook(main.CurrentBook);
-    if (!notebook) {
-        video.SetVideoTreeView();
-    } else {
-        video.SetNoteTreeView();
-    }
-    chrome.SetOptionPicture();
-    video.SetMovieSize();
-    const QAction *fullScreen = main.form2().AllScreen;
-    if (main.mode() == StudyMode::VideoPlay && fullScreen && fullScreen->text() == u"退出全屏") {
-        video.AllScr();
-        video.xdp();
-    }
-    video.SetMovieSize();
-    if (notebook)
-        video.SetNoteTreeView();
-    // The first run's extra study time, with the flat book list only.
-    if (main.TreeStyle == 0 && main.StartCount == 1)
-        main.Timer25(30).setEnabled(true);
-    main.Timer25(23).setEnabled(true);
     // The ordering panel's result box under its help line.
-    QLabel &help = main.Label1(120);
-    main.Picture7(55).move(main.Picture7(55).x(), help.y() + help.height() + main.tw(135));
-    main.exercises().ClickText();
+    if (panels.fills(StudyMode::Ordering)) {
+        QLabel &help = main.Label1(120);
+        main.Picture7(55).move(main.Picture7(55).x(), help.y() + help.height() + main.tw(135));
+    }
+    if (panels.fills(StudyMode::ListeningRecall))
+        main.exercises().ClickText();
 }
 
 void LessonOpener::layOutPicturePage()
@@ -1036,25 +1097,35 @@ void LessonOpener::orderRestore()
 
 void LessonOpener::finalTouches()
 {
-    LessonRows &r = rows();
-    for (int i = 1; i < LessonRows::elements(r.AllWordTextLabel); ++i)
-        if (RowLabel *shape = r.WordShape.at(i))
-            m_fullTextStack.push_back(shape);
-    raiseFullTextStack();
-    const bool article = main.fulltext().isArticleBook();
-    main.form2().KeySenMode(0).setEnabled(!(article && main.fulltext().AllChineseCheck == u"0"));
-    main.Picture7(99).hide();
-    main.Picture7(100).hide();
+    StudyPanels &panels = main.lesson().panels();
+    if (panels.fillsWindow()) {
+        LessonRows &r = rows();
+        for (int i = 1; i < LessonRows::elements(r.AllWordTextLabel); ++i)
+            if (RowLabel *shape = r.WordShape.at(i))
+                m_fullTextStack.push_back(shape);
+        raiseFullTextStack();
+        const bool article = main.fulltext().isArticleBook();
+        main.form2().KeySenMode(0).setEnabled(!(article && main.fulltext().AllChineseCheck == u"0"));
+        main.Picture7(99).hide();
+        main.Picture7(100).hide();
+    }
     if (!main.lesson().LessonData.contains(NewWordMark)) {
+        // No new word: the word exercises have nothing to go through.
         for (int icon : {62, 34})
-            IconImage(icon).hide();
-        main.Label1(330).hide();
-        main.Label1(262).hide();
-        main.Label1(322).setText(QStringLiteral("[第1遍]"));
-        main.Label1(303).setText(QStringLiteral("[第1遍]"));
-        main.Picture7(82).hide();
-        main.Picture7(75).hide();
-        main.Picture7(99).show();
-        main.Picture7(100).show();
+            if (fillsIconImage(icon))
+                IconImage(icon).hide();
+        for (int n : {330, 262})
+            if (panels.fillsLabel1(n))
+                main.Label1(n).hide();
+        for (int n : {322, 303})
+            if (panels.fillsLabel1(n))
+                main.Label1(n).setText(QStringLiteral("[第1遍]"));
+        for (int n : {82, 75})
+            if (panels.fillsPicture7(n))
+                main.Picture7(n).hide();
+        if (panels.fillsWindow()) {
+            main.Picture7(99).show();
+            main.Picture7(100).show();
+        }
     }
 }

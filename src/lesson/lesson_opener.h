@@ -28,6 +28,9 @@ public:
 
     // The lesson loader (see LessonView::msx).
     void msx();
+    // The opening's work: all of it when it runs for the window, the part of the panels a
+    // catch-up is for (the opening's fill).
+    void openLesson();
     // A picture book's page laid out again at the current zoom step: every word's region
     // and underline, the visible regions, the current sentence underlined, the page
     // picture, the courseware balloons and the panel; the lesson is not read again.
@@ -71,6 +74,9 @@ public:
 
     // The completion icons of the exercise panels (IconImage(n)), made on first use.
     QLabel &IconImage(int index);
+    // Whether the step running now fills the panel of IconImage(index) (for an icon of no
+    // panel, whether it does the window's part).
+    bool fillsIconImage(int index) const;
 
     // The notices of a missing video file: of lesson "<book> <node text>" (a series or a
     // video lesson), and of a lesson of a video book as the notebook names it.
@@ -102,6 +108,7 @@ public:
     bool NotebookReadable = true;
 
 private:
+    bool m_opened = false; // the last opening read a lesson
     void raiseUnderlines();
     void entrySteps();
     bool missingLesson();

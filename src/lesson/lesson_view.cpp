@@ -32,6 +32,13 @@ LessonView::LessonView(Form1 &main)
     , m_opener(std::make_unique<LessonOpener>(main))
     , m_show(std::make_unique<SentenceShow>(main))
 {
+    // A panel left behind by lesson openings or sentence shows is filled with the lesson and
+    // the sentence shown.
+    m_panels->steps().setFill(PanelStep::Lesson, [this, form = &main] {
+        m_opener->openLesson();
+        form->showPassLabels();
+    });
+    m_panels->steps().setFill(PanelStep::Sentence, [this] { m_show->fillPanels(); });
 }
 
 LessonView::~LessonView() = default;

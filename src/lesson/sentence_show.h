@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QString>
 
+#include <utility>
+
 class Form1;
 class QLabel;
 class StudyPanels;
@@ -23,6 +25,9 @@ public:
     // A sentence number outside the lesson shows sentence 1; an empty lesson shows the
     // empty state and saves nothing. It starts no playback.
     void ShowCurrentSentence();
+    // The sentence show's fill: what it sets in the panels the step running fills (the
+    // sentence show's catch-up of a panel left behind).
+    void fillPanels() { showSentence(); }
     // Puts a study count (record field 14) into every panel's badge.
     void setStudyCount(const QString &count);
     // The sentence panel's Chinese line, note area, hint overlay, menu caption and check
@@ -42,6 +47,8 @@ public:
     // After a re-flow: the dictation's typing box, its level tip and the hint box follow
     // their words.
     void followWordRows();
+    // Whether the mode shown marks the new words under the sentence row.
+    bool marksShown() const;
     // Places the new-word mark of word k under the middle of that word.
     void placeNewWordMark(int k);
     // Gives the Chinese overlays of the panels the place and size of their Chinese lines.
@@ -73,6 +80,9 @@ public:
     QString AdjustEnd;
     int AdjustIndex = 0;
 
+    // The English and Chinese of the sentence shown, as the panels show them.
+    QString ShownEnglish;
+    QString ShownChinese;
     int SenWordCount = 0;       // tokens of the current sentence
     int WordTokenCount = 0;     // word tokens among them
     int AllWordIndex = 0;       // full-text label that closes the previous sentence
@@ -86,10 +96,14 @@ public:
     int BackWordIndex = 0;
     int BackLetterCount = 0;
     QString LastCardWord;
+    bool DictationMistakes = false; // the word-order dictation's flag when the sentence was shown
     QString LastWord;
     QString LastBack;
 
 private:
+    // The sentence show's work: the window's part when it runs for the window, and each
+    // panel's part for the panels the step fills (the step's fill).
+    void showSentence();
     void emptyState();
     void notebookSource();
     void splitRecord(const QString &record);
@@ -97,6 +111,8 @@ private:
     void layoutLabels();
     void fullTextUnderline();
     void navigationButtons();
+    // Whether there is a sentence before and one after the sentence shown.
+    std::pair<bool, bool> steps() const;
     void firstAndPreviousButtons();
     void panelResets();
     void chineseLines();

@@ -79,40 +79,73 @@ void SentenceShow::flowWord(ControlArray<QLabel> &row, int k, int margin, int ga
 void SentenceShow::BuildSentenceWords()
 {
     StudyPanels &p = panels();
-    const StudyMode mode = main.mode();
+    const bool window = p.fillsWindow();
+    const bool sentence = p.fills(StudyMode::SentenceStudy);
+    // The rows each panel fills from the sentence row.
+    const bool click = p.fills(StudyMode::ListeningRecall);
+    const bool fill = p.fills(StudyMode::SentenceFillIn);
+    const bool write = p.fills(StudyMode::WordOrderDictation);
+    const bool order = p.fills(StudyMode::Ordering);
+    const bool back = p.fills(StudyMode::FreeSentenceSpelling);
+    const bool browse = p.fills(StudyMode::WordBrowse);
+    const bool anyRow = click || fill || write || order || back || browse;
     // The view background is that of the full text, which the panels share; the mask
     // colour is the back colour of its holder Label1(220), by which the exercises find
     // the words still hidden.
     const QColor background = backColor(*p.AllWordTextPicture);
     const QColor mask = backColor(main.Label1(220));
-    const QLabel &templ = p.SenWordLabel(0);
-    const QColor normal = templ.palette().color(QPalette::WindowText);
-
-    // Reset pass: every element of every row is hidden; the sentence row gets the
-    // template's look back.
-    for (int i = 1; i <= p.SenWordLabel.UBound(); ++i) {
-        QLabel &label = p.SenWordLabel(i);
-        label.hide();
-        setColors(label, normal, background, false);
-        label.setCursor(Qt::ArrowCursor);
-        label.setFont(templ.font());
-    }
-    for (ControlArray<QLabel> *row : {&p.KeyWordPicture, &p.RecordWordLabel, &p.ClickWordLabel, &p.WriteWordLabel,
-                                      &p.CurrentWordSenLabel, &p.OrderLabel, &p.BackLabel, &p.ShowClickLabel})
-        row->forEach([](int i, QLabel &label) {
-            if (i > 0)
-                label.hide();
-        });
-    for (ControlArray<QFrame> *row : {&p.ClickWordLine, &p.WriteWordLine, &p.CurrentWordSenLine, &p.OrderLine, &p.BackLine})
-        row->forEach([](int, QFrame &line) { line.hide(); });
 
     const QString record = main.BasicLabel.count() > 0 ? main.BasicLabel.record(main.f) : QString();
     const QStringList tokens = SentenceSplit::tokens(RecordFields::field(record, SentenceRecord::English));
+    if (window) {
+        SenWordCount = int(tokens.size());
+        int words = 0;
+        for (const QString &token : tokens)
+            words += SentenceSplit::isWord(SentenceSplit::tokenCaption(token)) ? 1 : 0;
+        WordTokenCount = words;
+    }
+    if (!sentence && !anyRow && !window)
+        return;
+
+    // Reset pass: every element of every row is hidden; the sentence row gets the
+    // template's look back.
+    if (sentence) {
+        const QLabel &templ = p.SenWordLabel(0);
+        const QColor normal = templ.palette().color(QPalette::WindowText);
+        for (int i = 1; i <= p.SenWordLabel.UBound(); ++i) {
+            QLabel &label = p.SenWordLabel(i);
+            label.hide();
+            setColors(label, normal, background, false);
+            label.setCursor(Qt::ArrowCursor);
+            label.setFont(templ.font());
+        }
+    }
+    const auto hideRow = [](ControlArray<QLabel> &row) {
+        row.forEach([](int i, QLabel &label) {
+            if (i > 0)
+                label.hide();
+        });
+    };
+    if (window)
+        p.KeyWordPicture.forEach([](int i, QLabel &mark) {
+            if (i > 0)
+                mark.hide();
+        });
+    const std::pair<bool, ControlArray<QLabel> *> copies[] = {
+        {browse, &p.RecordWordLabel}, {click, &p.ClickWordLabel}, {write, &p.WriteWordLabel},
+        {fill, &p.CurrentWordSenLabel}, {order, &p.OrderLabel}, {back, &p.BackLabel}, {order, &p.ShowClickLabel}};
+    for (const auto &[filled, row] : copies)
+        if (filled)
+            hideRow(*row);
+    const std::pair<bool, ControlArray<QFrame> *> lines[] = {
+        {click, &p.ClickWordLine}, {write, &p.WriteWordLine}, {fill, &p.CurrentWordSenLine},
+        {order, &p.OrderLine}, {back, &p.BackLine}};
+    for (const auto &[filled, row] : lines)
+        if (filled)
+            row->forEach([](int, QFrame &line) { line.hide(); });
+
     const QColor wordColor = settingColor(main.words().WordColor);
-    const bool showMarks = main.words().ShowKeyMode == QLatin1String("1")
-                           && (mode == StudyMode::SentenceStudy || mode == StudyMode::WordOrderDictation
-                               || mode == StudyMode::ListeningRecall || mode == StudyMode::SentenceFillIn
-                               || mode == StudyMode::Ordering || mode == StudyMode::FreeSentenceSpelling);
+    const bool showMarks = marksShown();
     const int senMargin = p.SenModePicture->width() - p.px(300);
     const int lineThickness = std::max(1, p.px(20));
     int pool = 0;
@@ -121,95 +154,135 @@ void SentenceShow::BuildSentenceWords()
         const QString &token = tokens.at(k - 1);
         const QString caption = SentenceSplit::tokenCaption(token);
         const bool word = SentenceSplit::isWord(caption);
+        const bool newWord = SentenceSplit::isNewWord(token);
 
         // The sentence row.
-        QLabel &label = p.SenWordLabel(k);
-        label.setText(caption);
-        label.setFont(templ.font());
-        const bool newWord = SentenceSplit::isNewWord(token);
-        setColors(label, newWord ? wordColor : normal, background, false);
-        p.KeyWordPicture(k).setVisible(newWord && showMarks);
-        flowWord(p.SenWordLabel, k, senMargin, p.px(60));
-        label.setCursor(word ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        label.show();
-        label.raise();
-        placeNewWordMark(k);
+        if (sentence) {
+            const QLabel &templ = p.SenWordLabel(0);
+            QLabel &label = p.SenWordLabel(k);
+            label.setText(caption);
+            label.setFont(templ.font());
+            setColors(label, newWord ? wordColor : templ.palette().color(QPalette::WindowText), background, false);
+            flowWord(p.SenWordLabel, k, senMargin, p.px(60));
+            label.setCursor(word ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            label.show();
+            label.raise();
+        }
+        if (window) {
+            p.KeyWordPicture(k).setVisible(newWord && showMarks);
+            if (showMarks)
+                placeNewWordMark(k);
+        }
+        if (!anyRow)
+            continue;
+        const QLabel &label = p.SenWordLabel(k);
 
         // The exercise rows copy the sentence row.
-        QLabel &click = p.ClickWordLabel(k);
-        QLabel &fill = p.CurrentWordSenLabel(k);
-        QLabel &write = p.WriteWordLabel(k);
-        QLabel &order = p.OrderLabel(k);
-        QLabel &back = p.BackLabel(k);
-        copyFrom(click, label, p.ClickWordLabel(0), true);
-        copyFrom(fill, label, p.CurrentWordSenLabel(0), true);
-        copyFrom(write, label, p.WriteWordLabel(0), true);
-        copyFrom(order, label, p.OrderLabel(0), true);
-        copyFrom(back, label, p.BackLabel(0), false);
+        if (click)
+            copyFrom(p.ClickWordLabel(k), label, p.ClickWordLabel(0), true);
+        if (fill)
+            copyFrom(p.CurrentWordSenLabel(k), label, p.CurrentWordSenLabel(0), true);
+        if (write)
+            copyFrom(p.WriteWordLabel(k), label, p.WriteWordLabel(0), true);
+        if (order)
+            copyFrom(p.OrderLabel(k), label, p.OrderLabel(0), true);
+        if (back)
+            copyFrom(p.BackLabel(k), label, p.BackLabel(0), false);
 
         // The word-browse row: its places come from the tag row's layout (SetCnTop), which
         // the sentence show runs next. Its labels outlive the lesson, so each takes the
         // template's font as a label newly made from it would.
-        QLabel &browse = p.RecordWordLabel(k);
-        browse.setFont(p.RecordWordLabel(0).font());
-        browse.setText(caption);
-        setColors(browse, label.palette().color(QPalette::WindowText), background, false);
-        browse.adjustSize();
-        browse.setCursor(label.cursor());
-        browse.show();
-        browse.raise();
+        if (browse) {
+            QLabel &row = p.RecordWordLabel(k);
+            row.setFont(p.RecordWordLabel(0).font());
+            row.setText(caption);
+            setColors(row, label.palette().color(QPalette::WindowText), background, false);
+            row.adjustSize();
+            row.setCursor(label.cursor());
+            row.show();
+            row.raise();
+        }
 
-        // Underlines of the exercise rows.
-        QFrame &clickLine = p.ClickWordLine(k);
-        QFrame &writeLine = p.WriteWordLine(k);
-        QFrame &fillLine = p.CurrentWordSenLine(k);
-        QFrame &orderLine = p.OrderLine(k);
-        QFrame &backLine = p.BackLine(k);
-        for (QFrame *line : {&clickLine, &writeLine, &fillLine, &orderLine, &backLine})
-            underline(*line, click, lineThickness);
-        QPalette linePalette = clickLine.palette();
-        linePalette.setColor(QPalette::Window, mask);
-        clickLine.setPalette(linePalette);
+        // Underlines of the exercise rows, under the listening-recall row's words.
+        const auto underlined = [&](bool filled, ControlArray<QFrame> &row) -> QFrame * {
+            if (!filled)
+                return nullptr;
+            QFrame &line = row(k);
+            underline(line, p.ClickWordLabel(k), lineThickness);
+            return &line;
+        };
+        QFrame *clickLine = underlined(click, p.ClickWordLine);
+        QFrame *writeLine = underlined(write, p.WriteWordLine);
+        underlined(fill, p.CurrentWordSenLine);
+        QFrame *orderLine = underlined(order, p.OrderLine);
+        underlined(back, p.BackLine);
+        if (clickLine) {
+            QPalette linePalette = clickLine->palette();
+            linePalette.setColor(QPalette::Window, mask);
+            clickLine->setPalette(linePalette);
+        }
 
         // Words and the rest look as each exercise needs them.
         const Qt::CursorShape cursor = word ? Qt::PointingHandCursor : Qt::ArrowCursor;
-        for (QLabel *copy : {&click, &fill, &write, &order, &back})
-            copy->setCursor(cursor);
-        fill.setPalette(label.palette());
-        if (word) {
-            setColors(click, mask, mask, true);
-            setColors(write, background, background, false);
-            setColors(back, mask, mask, true);
-            order.hide();
-            ++pool;
-            QLabel &chip = p.ShowClickLabel(pool);
-            chip.setText(caption);
-            QFont chipFont = p.ShowClickLabel(0).font();
-            chipFont.setPointSizeF(label.font().pointSizeF());
-            chip.setFont(chipFont);
-        } else {
-            setColors(click, Qt::black, background, true);
-            setColors(write, Qt::black, background, false);
-            setColors(back, Qt::black, background, true);
-            setColors(order, Qt::black, background, true);
+        if (click)
+            p.ClickWordLabel(k).setCursor(cursor);
+        if (fill) {
+            p.CurrentWordSenLabel(k).setCursor(cursor);
+            p.CurrentWordSenLabel(k).setPalette(label.palette());
         }
-        clickLine.setVisible(word);
-        writeLine.setVisible(word);
-        orderLine.setVisible(word);
+        if (write)
+            p.WriteWordLabel(k).setCursor(cursor);
+        if (order)
+            p.OrderLabel(k).setCursor(cursor);
+        if (back)
+            p.BackLabel(k).setCursor(cursor);
+        if (word) {
+            if (click)
+                setColors(p.ClickWordLabel(k), mask, mask, true);
+            if (write)
+                setColors(p.WriteWordLabel(k), background, background, false);
+            if (back)
+                setColors(p.BackLabel(k), mask, mask, true);
+            ++pool;
+            if (order) {
+                p.OrderLabel(k).hide();
+                QLabel &chip = p.ShowClickLabel(pool);
+                chip.setText(caption);
+                QFont chipFont = p.ShowClickLabel(0).font();
+                chipFont.setPointSizeF(label.font().pointSizeF());
+                chip.setFont(chipFont);
+            }
+        } else {
+            if (click)
+                setColors(p.ClickWordLabel(k), Qt::black, background, true);
+            if (write)
+                setColors(p.WriteWordLabel(k), Qt::black, background, false);
+            if (back)
+                setColors(p.BackLabel(k), Qt::black, background, true);
+            if (order)
+                setColors(p.OrderLabel(k), Qt::black, background, true);
+        }
+        if (clickLine)
+            clickLine->setVisible(word);
+        if (writeLine)
+            writeLine->setVisible(word);
+        if (orderLine)
+            orderLine->setVisible(word);
     }
 
-    SenWordCount = int(tokens.size());
-    WordTokenCount = pool;
-    for (int j = 1; j <= WordTokenCount; ++j) {
-        QLabel &chip = p.ShowClickLabel(j);
-        setColors(chip, Qt::black, QColor(238, 242, 248), true);
-        chip.setFrameShape(QFrame::Box);
-        chip.setMargin(std::max(1, p.px(30)));
-        chip.setCursor(Qt::PointingHandCursor);
-    }
-    placeKeySentenceIcon(SenWordCount);
+    if (order)
+        for (int j = 1; j <= WordTokenCount; ++j) {
+            QLabel &chip = p.ShowClickLabel(j);
+            setColors(chip, Qt::black, QColor(238, 242, 248), true);
+            chip.setFrameShape(QFrame::Box);
+            chip.setMargin(std::max(1, p.px(30)));
+            chip.setCursor(Qt::PointingHandCursor);
+        }
+    if (sentence)
+        placeKeySentenceIcon(SenWordCount);
     // The ordering exercise orders its chips and lays them out.
-    main.exercises().ordering().ShowClickSet();
+    if (order)
+        main.exercises().ordering().ShowClickSet();
 }
 
 QLabel &SentenceShow::keySentenceIcon()
@@ -267,20 +340,45 @@ void SentenceShow::ReflowSentenceWords()
     StudyPanels &p = panels();
     const int senMargin = p.SenModePicture->width() - p.px(300);
     const int lineThickness = std::max(1, p.px(20));
+    if (p.fills(StudyMode::SentenceStudy))
+        for (int k = 1; k <= SenWordCount; ++k)
+            flowWord(p.SenWordLabel, k, senMargin, p.px(30));
+    // The new-word marks stand under the sentence row where a mode shows them.
+    if (p.fillsWindow() && marksShown())
+        for (int k = 1; k <= SenWordCount; ++k)
+            placeNewWordMark(k);
+    // The exercise rows copy the sentence row's places, their underlines follow the
+    // listening-recall row.
+    const std::pair<StudyMode, ControlArray<QLabel> *> rows[] = {
+        {StudyMode::ListeningRecall, &p.ClickWordLabel},    {StudyMode::SentenceFillIn, &p.CurrentWordSenLabel},
+        {StudyMode::WordOrderDictation, &p.WriteWordLabel}, {StudyMode::Ordering, &p.OrderLabel},
+        {StudyMode::FreeSentenceSpelling, &p.BackLabel}};
+    const std::pair<StudyMode, ControlArray<QFrame> *> lines[] = {
+        {StudyMode::ListeningRecall, &p.ClickWordLine},    {StudyMode::WordOrderDictation, &p.WriteWordLine},
+        {StudyMode::SentenceFillIn, &p.CurrentWordSenLine}, {StudyMode::Ordering, &p.OrderLine},
+        {StudyMode::FreeSentenceSpelling, &p.BackLine}};
     for (int k = 1; k <= SenWordCount; ++k) {
-        QLabel &label = p.SenWordLabel(k);
-        flowWord(p.SenWordLabel, k, senMargin, p.px(30));
-        placeNewWordMark(k);
-        for (ControlArray<QLabel> *row : {&p.ClickWordLabel, &p.CurrentWordSenLabel, &p.WriteWordLabel,
-                                          &p.OrderLabel, &p.BackLabel})
-            (*row)(k).setGeometry(label.geometry());
-        for (ControlArray<QFrame> *row : {&p.ClickWordLine, &p.WriteWordLine, &p.CurrentWordSenLine, &p.OrderLine,
-                                          &p.BackLine})
-            underline((*row)(k), p.ClickWordLabel(k), lineThickness);
+        for (const auto &[mode, row] : rows)
+            if (p.fills(mode))
+                (*row)(k).setGeometry(p.SenWordLabel(k).geometry());
+        for (const auto &[mode, row] : lines)
+            if (p.fills(mode))
+                underline((*row)(k), p.ClickWordLabel(k), lineThickness);
     }
-    main.exercises().ordering().layoutChips();
-    placeKeySentenceIcon(std::max(1, SenWordCount));
+    if (p.fills(StudyMode::Ordering))
+        main.exercises().ordering().layoutChips();
+    if (p.fills(StudyMode::SentenceStudy))
+        placeKeySentenceIcon(std::max(1, SenWordCount));
     followWordRows();
+}
+
+bool SentenceShow::marksShown() const
+{
+    const StudyMode mode = main.mode();
+    return main.words().ShowKeyMode == QLatin1String("1")
+           && (mode == StudyMode::SentenceStudy || mode == StudyMode::WordOrderDictation
+               || mode == StudyMode::ListeningRecall || mode == StudyMode::SentenceFillIn
+               || mode == StudyMode::Ordering || mode == StudyMode::FreeSentenceSpelling);
 }
 
 void SentenceShow::followWordRows()
@@ -290,9 +388,11 @@ void SentenceShow::followWordRows()
     StudyPanels &p = panels();
     Exercises &ex = main.exercises();
     const StudyMode mode = main.mode();
-    if (QLineEdit *typing = p.WriteWordText())
+    if (p.fills(StudyMode::WordOrderDictation))
         if (const QLabel *word = p.WriteWordLabel.at(ex.WriteWordIndex))
-            typing->move(word->pos());
+            p.WriteWordText()->move(word->pos());
+    if (!p.fillsWindow())
+        return;
     if (mode == StudyMode::WordOrderDictation) {
         main.Timer25(48).setEnabled(true);
         ex.wordOrder().placeLevelTip();

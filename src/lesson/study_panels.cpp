@@ -4,7 +4,10 @@
 
 #include "app/form1.h"
 #include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
 #include "lesson/panel_design.h"
+#include "lesson/panel_elements.h"
 #include "platform/font_points.h"
 #include "platform/image_button.h"
 #include "platform/rich_text_box.h"
@@ -71,8 +74,17 @@ private:
 StudyPanels::StudyPanels(Form1 &main)
     : main(main)
     , m_steps([this](StudyMode mode) {
-        const QWidget *panel = modePanel(mode);
-        return panel && !panel->isHidden();
+        // The sentence panel is the model the others copy (its word rows, its Chinese line,
+        // its navigation buttons, which other modes read): every step fills it.
+        // The full text and the sentence list are laid out together, by one layout of both:
+        // a step that fills one fills the other.
+        const auto shows = [this](StudyMode m) {
+            const QWidget *panel = modePanel(m);
+            return panel && !panel->isHidden();
+        };
+        if (mode == StudyMode::FullText || mode == StudyMode::TextRecall)
+            return shows(StudyMode::FullText) || shows(StudyMode::TextRecall);
+        return mode == StudyMode::SentenceStudy || shows(mode);
     })
 {
     AllWordModePicture = makePanel(&main, "AllWordModePicture");
@@ -119,6 +131,7 @@ StudyPanels::StudyPanels(Form1 &main)
     m_controls.insert(QStringLiteral("AllWordTextPicture"), AllWordTextPicture);
     m_controls.insert(QStringLiteral("Picture2"), Picture2);
 
+    m_steps.setModeAccess([&main] { return main.mode(); }, [&main](StudyMode mode) { main.setMode(mode); });
     makeRows();
     // The panels whose designs hold only the frames above are made with them.
     for (StudyMode frames : {StudyMode::FullText, StudyMode::TextRecall, StudyMode::PointReading}) {
@@ -233,6 +246,24 @@ void StudyPanels::whenMade(int label1Index, std::function<void(QLabel &)> setUp)
         setUp(main.Label1(label1Index));
     else
         onBuild(mode, [this, label1Index, setUp = std::move(setUp)] { setUp(main.Label1(label1Index)); });
+}
+
+void StudyPanels::whenPicture7Made(int index, std::function<void(QWidget &)> setUp)
+{
+    const StudyMode mode = panelOfPicture7(index);
+    if (mode == StudyMode::None || built(mode))
+        setUp(main.Picture7(index));
+    else
+        onBuild(mode, [this, index, setUp = std::move(setUp)] { setUp(main.Picture7(index)); });
+}
+void StudyPanels::whenIconMade(int iconIndex, std::function<void(QLabel &)> setUp)
+{
+    const StudyMode mode = panelOfIconImage(iconIndex);
+    const auto run = [this, iconIndex, setUp = std::move(setUp)] { setUp(main.lesson().opener().IconImage(iconIndex)); };
+    if (mode == StudyMode::None || built(mode))
+        run();
+    else
+        onBuild(mode, run);
 }
 
 void StudyPanels::build(StudyMode mode)
@@ -481,36 +512,63 @@ StudyMode StudyPanels::panelOf(const QString &name)
     return panels.value(name, StudyMode::None);
 }
 
-namespace {
-
-// The panel of each element of a window array that the designs place in a panel, by index.
-std::vector<StudyMode> designPanels(QLatin1StringView array, int elements)
-{
-    std::vector<StudyMode> byIndex(size_t(elements), StudyMode::None);
-    for (StudyMode mode : StudyModes)
-        for (const PanelDesign::Item &item : PanelDesign::items(mode))
-            if (const int n = indexIn(QString::fromLatin1(item.name), array); n >= 0 && n < elements)
-                byIndex[size_t(n)] = mode;
-    return byIndex;
-}
-
-StudyMode panelAt(const std::vector<StudyMode> &panels, int index)
-{
-    return index >= 0 && index < int(panels.size()) ? panels[size_t(index)] : StudyMode::None;
-}
-
-} // namespace
-
 StudyMode StudyPanels::panelOfLabel1(int index)
 {
-    static const std::vector<StudyMode> panels = designPanels(QLatin1StringView("Label1"), 428);
-    return panelAt(panels, index);
+    return PanelElements::panelOf(PanelElements::Array::Label1, index);
 }
 
 StudyMode StudyPanels::panelOfPicture7(int index)
 {
-    static const std::vector<StudyMode> panels = designPanels(QLatin1StringView("Picture7"), 101);
-    return panelAt(panels, index);
+    return PanelElements::panelOf(PanelElements::Array::Picture7, index);
+}
+
+StudyMode StudyPanels::panelOfIconImage(int index)
+{
+    return PanelElements::panelOf(PanelElements::Array::IconImage, index);
+}
+
+QLabel *StudyPanels::label1IfMade(int index)
+{
+    const StudyMode mode = panelOfLabel1(index);
+    return mode == StudyMode::None || built(mode) ? &main.Label1(index) : nullptr;
+}
+
+QWidget *StudyPanels::picture7IfMade(int index)
+{
+    const StudyMode mode = panelOfPicture7(index);
+    return mode == StudyMode::None || built(mode) ? &main.Picture7(index) : nullptr;
+}
+
+bool StudyPanels::picture7Shown(int index)
+{
+    // An element of a panel not made yet is hidden: its panel hides it when made.
+    const QWidget *picture = picture7IfMade(index);
+    return picture && !picture->isHidden();
+}
+
+StudyMode StudyPanels::panelHolding(const QWidget *control) const
+{
+    for (const QWidget *w = control; w && w != &main; w = w->parentWidget())
+        for (StudyMode mode : StudyModes)
+            if (w == modePanel(mode))
+                return mode;
+    return StudyMode::None;
+}
+
+bool StudyPanels::fillsLabel1(int index) const
+{
+    StudyMode mode = panelOfLabel1(index);
+    if (mode == StudyMode::None)
+        mode = panelHolding(main.Label1.peek(index));
+    return mode == StudyMode::None ? fillsWindow() : fills(mode);
+}
+
+bool StudyPanels::fillsPicture7(int index) const
+{
+    StudyMode mode = panelOfPicture7(index);
+    if (mode == StudyMode::None)
+        mode = panelHolding(main.Picture7.peek(index));
+    return mode == StudyMode::None ? fillsWindow() : fills(mode);
 }
 
 QWidget *StudyPanels::control(const QString &name) const

@@ -51,6 +51,20 @@ public:
     PanelSteps &steps() { return m_steps; }
     bool fills(StudyMode mode) const { return m_steps.fills(mode); }
     bool fillsWindow() const { return m_steps.fillsWindow(); }
+    // Whether the step running now fills the panel of Label1(index) or Picture7(index):
+    // the panel of its design, else the panel it stands in (for an element of no panel,
+    // whether the step does the window's part).
+    bool fillsLabel1(int index) const;
+    bool fillsPicture7(int index) const;
+    // Label1(index) when it is there to be written: always for an element of no panel, for
+    // an element of a panel once the panel is made (else nullptr: a panel made later takes
+    // its state when it is made).
+    QLabel *label1IfMade(int index);
+    QWidget *picture7IfMade(int index);
+    // Whether Picture7(index) is made and not hidden.
+    bool picture7Shown(int index);
+    // The panel a control stands in, StudyMode::None for one of no panel.
+    StudyMode panelHolding(const QWidget *control) const;
 
     // Places the book tree, the mode-tab strip, the panels and the command strip in the
     // main window at their design places.
@@ -74,13 +88,17 @@ public:
     // The panel whose design holds the control of that name (StudyMode::None for none;
     // the study count's is the sentence panel's).
     static StudyMode panelOf(const QString &name);
-    // The panel a Label1 or Picture7 element of the design stands in (StudyMode::None for
-    // an element of no panel's design).
+    // The panel a Label1, Picture7 or IconImage element stands in, by its design or as the
+    // panel's parts take it (StudyMode::None for an element of no panel).
     static StudyMode panelOfLabel1(int index);
     static StudyMode panelOfPicture7(int index);
-    // Runs `setUp` on Label1(index) now, or, for an element of a panel not made yet, once
-    // the panel is made (a set-up that must not make the panel).
+    static StudyMode panelOfIconImage(int index);
+    // Runs `setUp` on Label1(index), or on the lesson opener's IconImage(index), now, or,
+    // for an element of a panel not made yet, once the panel is made (a set-up that must
+    // not make the panel).
     void whenMade(int label1Index, std::function<void(QLabel &)> setUp);
+    void whenIconMade(int iconIndex, std::function<void(QLabel &)> setUp);
+    void whenPicture7Made(int index, std::function<void(QWidget &)> setUp);
 
     // The panels, by study mode.
     QWidget *AllWordModePicture = nullptr;     // 1 full text
@@ -165,6 +183,9 @@ public:
     // Fonts of the sentence rows and the Chinese lines.
     QFont englishFont() const;
     QFont chineseFont() const;
+    // The sentence panel's Chinese line as it stands, nullptr while the panel is not made
+    // (for a reader of its font, which no step of the lesson changes).
+    const QLabel *sentenceChineseAsMade() const { return m_SenChineseLabel; }
 
 private:
     template <typename T>

@@ -2,6 +2,8 @@
 // download, the download ids, the favourites and the book introduction.
 #pragma once
 
+#include "data/study_mode.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -58,6 +60,8 @@ public:
     // Captions of the lesson-end buttons and the lesson-end tips by the setting
     // "自动跳转下一课".
     void CommandCaption();
+    // Has each panel with a lesson-end button take the captions when it is made.
+    void wireEndCaptions();
     // True when "自动跳转下一课" is checked.
     bool autoNextLesson() const;
     QString SenEndText;  // what the sentence prompts say the lesson-end step does
@@ -68,6 +72,7 @@ public:
     // LessonEndCaption, VoiceModeCommand(0) takes WordLessonEndCaption.
     QString LessonEndCaption;
     QString WordLessonEndCaption;
+    void setEndCaptions(StudyMode mode); // the lesson-end buttons of one panel
 
     // --- Favourites -----------------------------------------------------------------------
     // Adds the open lesson to the favourites file and tells whether it was there already.

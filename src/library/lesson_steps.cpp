@@ -101,6 +101,43 @@ bool BookLibrary::autoNextLesson() const
     return item && item->isChecked();
 }
 
+namespace {
+
+// The lesson-end buttons of the panels, by their names in the panels' design; the last
+// one is word browse's, which names the first word.
+constexpr const char *LessonEndButtons[] = {"SenBegainCommand",    "WriteCommand(0)",     "WriteModeCommand(3)",
+                                            "WordBegainCommand",   "OrderModeCommand(0)", "BackModeCommand(0)",
+                                            "VoiceModeCommand(0)"};
+
+} // namespace
+
+void BookLibrary::setEndCaptions(StudyMode mode)
+{
+    if (LessonEndCaption.isEmpty())
+        return; // before the setting is read the buttons keep their design captions
+    StudyPanels &panels = main.lesson().panels();
+    for (const char *name : LessonEndButtons) {
+        const QString control = QString::fromLatin1(name);
+        if (StudyPanels::panelOf(control) != mode)
+            continue;
+        const bool word = control == QLatin1String("VoiceModeCommand(0)");
+        panels.button(control).setCaption(word ? WordLessonEndCaption : LessonEndCaption);
+    }
+}
+
+void BookLibrary::wireEndCaptions()
+{
+    // A panel made later takes the captions as they stand then.
+    StudyPanels &panels = main.lesson().panels();
+    QList<StudyMode> modes;
+    for (const char *name : LessonEndButtons) {
+        const StudyMode mode = StudyPanels::panelOf(QString::fromLatin1(name));
+        if (!modes.contains(mode) && !panels.built(mode))
+            panels.onBuild(mode, [this, mode] { setEndCaptions(mode); });
+        modes.append(mode);
+    }
+}
+
 void BookLibrary::CommandCaption()
 {
     const bool next = autoNextLesson();
@@ -109,34 +146,36 @@ void BookLibrary::CommandCaption()
     WordEndText = next ? nextLesson : QStringLiteral("返回首词");
     LessonEndCaption = next ? QStringLiteral("下一课") : QStringLiteral("首句");
     WordLessonEndCaption = next ? QStringLiteral("下一课") : QStringLiteral("首词");
-    // The lesson-end buttons of the panels, by their names in the panels' design.
+    // The panels made now; the others take the captions when they are made.
     StudyPanels &panels = main.lesson().panels();
-    for (const char *name : {"SenBegainCommand", "WriteCommand(0)", "WriteModeCommand(3)", "WordBegainCommand",
-                             "OrderModeCommand(0)", "BackModeCommand(0)"})
-        panels.button(QString::fromLatin1(name)).setCaption(LessonEndCaption);
-    panels.button(QStringLiteral("VoiceModeCommand(0)")).setCaption(WordLessonEndCaption);
+    for (StudyMode mode : StudyModes)
+        if (panels.built(mode))
+            setEndCaptions(mode);
 
     // The tips that tell how to get back to the first sentence are on screen only while
     // the lesson-end buttons lead to the next lesson.
-    QWidget &tip = main.Picture7(17);
-    QWidget &videoTip = main.Picture7(15);
     const double r = main.DpiRatio;
+    if (panels.fillsPicture7(17)) {
+        QWidget &tip = main.Picture7(17);
+        tip.move(tip.x(), main.tw((next ? 2085 : -3085) * r));
+    }
+    if (!panels.fillsPicture7(15))
+        return;
+    QWidget &videoTip = main.Picture7(15);
     if (next) {
         QLabel &hint = main.Label1(131);
         hint.setText(QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
         hint.adjustSize();
-        tip.move(tip.x(), main.tw(2085 * r));
         // The video panel's first-sentence button (once the panel is wired), through its
         // bar and its panel.
         int left = 0;
         for (const QWidget *w : {static_cast<const QWidget *>(main.video().VideoBegainCommand),
-                                 static_cast<const QWidget *>(panels.Picture4()), static_cast<const QWidget *>(panels.VideoModePicture)})
+                                 static_cast<const QWidget *>(panels.built(StudyMode::VideoPlay) ? panels.Picture4() : nullptr), static_cast<const QWidget *>(panels.VideoModePicture)})
             if (w)
                 left += w->x();
         videoTip.move(left, videoTip.y());
         videoTip.resize(hint.width() + main.tw(140 * r), videoTip.height());
     } else {
-        tip.move(tip.x(), main.tw(-3085 * r));
         videoTip.move(main.tw(-4160 * r), videoTip.y());
     }
 }

@@ -215,7 +215,8 @@ void ModeSwitch::ModeSelect()
     ex.wnt = 0;
     // The Chinese tip box (16) belongs to the view it was opened over.
     for (int notice : {19, 29, 28, 16})
-        main.Picture7(notice).hide();
+        if (QWidget *shown = panels.picture7IfMade(notice))
+            shown->hide();
     // The hint box back to its standard width, all its toggles reset.
     ex.WordCueWidth = px(1935);
     ex.SetOrderWidth();
@@ -228,7 +229,8 @@ void ModeSwitch::ModeSelect()
                         || (mode == StudyMode::WordOrderDictation && ex.WriteTestMode == 1);
     if (scored) {
         score.show();
-        main.Picture7(42).setVisible(!main.S4.isEmpty());
+        if (panels.fillsPicture7(42))
+            main.Picture7(42).setVisible(!main.S4.isEmpty());
         main.Picture7(35).setVisible(!main.S4.isEmpty());
     } else {
         score.hide();
@@ -249,7 +251,7 @@ void ModeSwitch::ModeSelect()
     video.CloseVideo();
 
     if (mode == StudyMode::WordBrowse || mode == StudyMode::SentenceFillIn) {
-        words.TokenHeadword = main.Label1(142).text();
+        words.TokenHeadword = words.ShownHeadword;
         words.SetWordLevel();
     }
     if (mode == StudyMode::WordBrowse)
@@ -260,7 +262,7 @@ void ModeSwitch::ModeSelect()
     // The score panel sits under the sentence panel's Chinese line, in every mode.
     const QLabel *chinese = panels.SenChineseLabel();
     const int k = mode == StudyMode::WordOrderDictation ? (main.Picture7(5).isVisible() ? 590 : 210)
-                                                        : (main.Picture7(2).isVisible() ? 1025 : 645);
+                                                        : (panels.picture7Shown(2) && main.Picture7(2).isVisible() ? 1025 : 645);
     score.move(score.x(), chinese->y() + chinese->height() + panels.SenModePicture->y() + px(k));
 
     ex.Form26Shown = false;

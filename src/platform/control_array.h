@@ -84,6 +84,11 @@ public:
     {
         if (m_beforeUse)
             m_beforeUse(index);
+        return peek(index);
+    }
+    // The same without the before-use step: whether the element is there as it stands.
+    T *peek(int index) const
+    {
         if (index < m_range.first)
             return nullptr;
         const size_t place = placeOf(index);

@@ -17,6 +17,13 @@ void Speech::WordChineseSet()
     Form1 &main = m_main;
     Form2 &menus = main.form2();
     Words &words = main.words();
+    // The dictionary box's state stands without word browse's panel; the panel takes the
+    // view when it catches up.
+    const bool shown = menus.WordLate(0).isChecked();
+    if (shown || menus.WordLate(1).isChecked())
+        words.RichTextBox5Visible = shown;
+    if (!main.lesson().panels().fills(StudyMode::WordBrowse))
+        return;
     QLabel &meaning = main.Label1(144);
     QLabel &placeholder = main.Label1(151);
     QLabel *translation = main.lesson().panels().VoiceChineseTextLabel();
@@ -24,7 +31,6 @@ void Speech::WordChineseSet()
         setForeColor(meaning, Qt::black);
         meaning.setCursor(Qt::ArrowCursor);
         meaning.setText(words.WordChineseText);
-        words.RichTextBox5Visible = true;
         main.Picture7(62).show();
         if (translation) {
             translation->setCursor(Qt::ArrowCursor);
@@ -42,7 +48,6 @@ void Speech::WordChineseSet()
             translation->hide();
         }
         placeholder.show();
-        words.RichTextBox5Visible = false;
         main.Picture7(62).hide();
     }
 }

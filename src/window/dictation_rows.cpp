@@ -82,49 +82,65 @@ void stack(StudyPanels &panels, const char *row, const std::array<int, N> &order
 
 void PanelMouse::SetModeCommand()
 {
+    // Each dictation panel's row by the settings; a panel made later places its row when
+    // it is made.
+    StudyPanels &panels = main.lesson().panels();
+    if (panels.built(StudyMode::WordOrderDictation))
+        placeCommandRow(StudyMode::WordOrderDictation);
+    if (panels.built(StudyMode::FreeSentenceSpelling))
+        placeCommandRow(StudyMode::FreeSentenceSpelling);
+}
+
+void PanelMouse::placeCommandRow(StudyMode mode)
+{
     StudyPanels &panels = main.lesson().panels();
     const auto twips = [this](int pixels) { return main.twips(pixels); };
+    const bool write = mode == StudyMode::WordOrderDictation;
 
     DictationRows::Input in;
     in.test = main.exercises().WriteTestMode == 1;
     in.r = main.DpiRatio;
-    in.write5Enabled = button(panels, "WriteCommand", 5).isOwnEnabled();
-    ImageButton &back3 = button(panels, "BackModeCommand", 3);
-    ImageButton &back7 = button(panels, "BackModeCommand", 7);
-    ImageButton &back4 = button(panels, "BackModeCommand", 4);
-    ImageButton &back5 = button(panels, "BackModeCommand", 5);
-    in.back3Left = twips(back3.x());
-    in.back3Width = twips(back3.width());
-    in.back7Width = twips(back7.width());
-    in.back4Width = twips(back4.width());
+    if (write) {
+        in.write5Enabled = button(panels, "WriteCommand", 5).isOwnEnabled();
+    } else {
+        in.back3Left = twips(button(panels, "BackModeCommand", 3).x());
+        in.back3Width = twips(button(panels, "BackModeCommand", 3).width());
+        in.back7Width = twips(button(panels, "BackModeCommand", 7).width());
+        in.back4Width = twips(button(panels, "BackModeCommand", 4).width());
+    }
     const DictationRows::Places places = DictationRows::compute(in);
 
-    for (int i = 0; i <= 9; ++i) {
-        ImageButton &b = button(panels, "WriteCommand", i);
-        b.resize(main.tw(places.writeWidth[i]), b.height());
-        b.move(main.tw(places.writeLeft[i]), b.y());
+    if (write) {
+        for (int i = 0; i <= 9; ++i) {
+            ImageButton &b = button(panels, "WriteCommand", i);
+            b.resize(main.tw(places.writeWidth[i]), b.height());
+            b.move(main.tw(places.writeLeft[i]), b.y());
+        }
+        // A disabled previous-word button is enabled and disabled again: it ends disabled.
+        if (ImageButton &write6 = button(panels, "WriteCommand", 6); !write6.isOwnEnabled()) {
+            write6.setEnabled(true);
+            write6.setEnabled(false);
+        }
+        if (places.write4Visible) {
+            button(panels, "WriteCommand", 4).setVisible(*places.write4Visible);
+            main.exercises().WriteCommand4Shown = *places.write4Visible;
+        }
+        stack(panels, "WriteCommand", DictationRows::WriteStacking);
+        return;
     }
-    // A disabled previous-word button is enabled and disabled again: it ends disabled.
-    if (ImageButton &write6 = button(panels, "WriteCommand", 6); !write6.isOwnEnabled()) {
-        write6.setEnabled(true);
-        write6.setEnabled(false);
-    }
-    if (places.write4Visible) {
-        button(panels, "WriteCommand", 4).setVisible(*places.write4Visible);
-        main.exercises().WriteCommand4Shown = *places.write4Visible;
-    }
-
     // The spelling row's places follow its replay button.
-    back7.move(main.tw(places.back7Left), back7.y());
-    back4.move(main.tw(places.back4Left), back4.y());
-    back5.move(main.tw(places.back5Left), back5.y());
-    stack(panels, "WriteCommand", DictationRows::WriteStacking);
+    for (const auto &[index, left] : {std::pair{7, places.back7Left}, {4, places.back4Left}, {5, places.back5Left}}) {
+        ImageButton &b = button(panels, "BackModeCommand", index);
+        b.move(main.tw(left), b.y());
+    }
     stack(panels, "BackModeCommand", DictationRows::BackStacking);
 }
 
 void PanelMouse::wireDictationRows()
 {
     StudyPanels &panels = main.lesson().panels();
+    for (StudyMode mode : {StudyMode::WordOrderDictation, StudyMode::FreeSentenceSpelling})
+        panels.onBuild(mode, [this, mode] { placeCommandRow(mode); });
     panels.onBuild(StudyMode::FreeSentenceSpelling, [this, &panels] {
         ImageButton &replay = button(panels, "BackModeCommand", 3);
         QObject::connect(&replay, &ImageButton::clicked, &replay, [this] { main.playback().SenPlaySound(); });

@@ -224,12 +224,16 @@ void FullTextFonts::AllFontSize_Click(Form1 &main, int Index)
 void FullTextFonts::copyFromTemplates(Form1 &main)
 {
     using FontCopy::Take;
+    StudyPanels &panels = main.lesson().panels();
+    const StoredFont word = FontCopy::stored(main.fonts().sentenceWordFont());
+    if (panels.fills(StudyMode::WriteWhatYouHear))
+        FontCopy::copy({{panels.WriteSenEnglishLabel(), Take::Both, word}, {panels.RichTextBox2(), Take::Both, word}});
+    if (!panels.fillsWindow())
+        return;
     LessonRows &r = rows(main);
     WordList &w = list(main);
-    StudyPanels &panels = main.lesson().panels();
     const StoredFont english = FontCopy::stored(r.AllWordTextLabel(0).font());
     const StoredFont chinese = FontCopy::stored(r.AllChineseLabel(0).font());
-    const StoredFont word = FontCopy::stored(panels.SenWordLabel(0).font());
     FontCopy::copy({{r.EnglishTextLabel(0), Take::Size, english},
                     {r.Text2(0), Take::Size, english},
                     {r.EnglishTextLabel(0), Take::Name, english},
@@ -238,9 +242,7 @@ void FullTextFonts::copyFromTemplates(Form1 &main)
                     {w.WordPronLabel(0), Take::Size, english, PhoneticRatio},
                     {w.WordChineseLabel(0), Take::Size, english, MeaningRatio},
                     {w.WordChineseLabel(0), Take::Name, chinese},
-                    {r.ChineseTextLabel(0), Take::Both, chinese},
-                    {panels.WriteSenEnglishLabel(), Take::Both, word},
-                    {panels.RichTextBox2(), Take::Both, word}});
+                    {r.ChineseTextLabel(0), Take::Both, chinese}});
     placeAnchor(main);
 }
 

@@ -5,6 +5,9 @@
 #include "app/form1.h"
 #include "exercises/exercises.h"
 #include "exercises/reveal.h"
+#include "lesson/lesson_view.h"
+#include "lesson/panel_steps.h"
+#include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "window/view_fonts.h"
 
@@ -40,8 +43,10 @@ constexpr Preset Presets[] = {
 // The header band Label1(134) in `colour`, and the reset box Picture7(45) in the band's.
 void setHeader(Form1 &main, qint64 colour)
 {
+    // Both stand in the full text's word list, made by the first: the header's colour is
+    // no step's to bring up, so both are set whether the panel shows or not.
     FontCopy::backColour(main.Label1(134), colour, true);
-    main.fonts().setPanelBackground(45, FontCopy::backColour(main.Label1(134)));
+    ViewFonts::setBackground(main.Picture7(45), ViewFonts::colour(FontCopy::backColour(main.Label1(134))));
 }
 
 // Only the preset items carry a mark, at most one.
@@ -96,6 +101,9 @@ void FullTextTheme::BackColorSet_Click(Form1 &main, int Index)
 
 void FullTextTheme::restore(Form1 &main, qint64 background)
 {
+    // A step of the look: a panel not shown takes its boxes' background from dml when it
+    // catches up.
+    const PanelSteps::Run look(main.lesson().panels().steps(), PanelStep::Look);
     ViewFonts &fonts = main.fonts();
     fonts.setTextBackground(background);
     for (const int panel : {37, 35, 42, 61})

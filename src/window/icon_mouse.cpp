@@ -34,14 +34,14 @@ constexpr int HandIcons[] = {2, 13, 17, 18, 23, 25, 26, 28, 32, 33, 35, 56, 64, 
 
 void PanelMouse::wireIcons()
 {
-    LessonOpener &opener = main.lesson().opener();
-    for (int index : ActiveIcons) {
-        QLabel &icon = opener.IconImage(index);
-        icon.setAttribute(Qt::WA_NoMousePropagation);
-        IconImageEvents.watch(&icon, index);
-    }
+    StudyPanels &panels = main.lesson().panels();
+    for (int index : ActiveIcons)
+        panels.whenIconMade(index, [this, index](QLabel &icon) {
+            icon.setAttribute(Qt::WA_NoMousePropagation);
+            IconImageEvents.watch(&icon, index);
+        });
     for (int index : HandIcons)
-        opener.IconImage(index).setCursor(Qt::PointingHandCursor);
+        panels.whenIconMade(index, [](QLabel &icon) { icon.setCursor(Qt::PointingHandCursor); });
     QObject::connect(&IconImageEvents, &MouseRelay::DblClick, &IconImageEvents, [this](int i) { IconImage_DblClick(i); });
     QObject::connect(&IconImageEvents, &MouseRelay::MouseDown, &IconImageEvents,
                      [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) { IconImage_MouseDown(i, b, s, p); });

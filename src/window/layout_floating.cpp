@@ -19,7 +19,12 @@ void WindowLayout::floatingAndBottomRows()
     const int H = main.height();
     const QWidget &sen = *p.SenModePicture;
 
-    alignFirstTextRow();
+    if (p.fills(StudyMode::FullText) || p.fills(StudyMode::TextRecall))
+        alignFirstTextRow();
+    if (!p.fillsWindow()) {
+        bottomRows();
+        return;
+    }
 
     // The tips at the window's foot and the first-sentence tips at the panels' Left.
     if (QWidget *tip = main.Picture7.at(15))
@@ -45,23 +50,33 @@ void WindowLayout::floatingAndBottomRows()
             subtitles->show();
     }
 
-    // Whatever tops the earlier steps gave them, the bottom rows' labels end on the
-    // sentence panel's hint row.
-    if (const QLabel *hint = main.Label1.at(38))
-        for (int n : {266, 267, 8, 11, 150})
-            if (QLabel *label = main.Label1.at(n))
-                label->move(label->x(), hint->y());
-
-    // The ordering panel's results strip under its tip while that shows, else under the
-    // Chinese pair.
-    if (QWidget *results = main.Picture7.at(55)) {
-        const QWidget *tip = main.Picture7.at(1);
-        const QLabel &chinese = main.Label1(120);
-        results->move(results->x(), tip && tip->isVisible() ? tip->y() + tip->height() + px(60)
-                                                            : chinese.y() + chinese.height() + px(135));
-    }
+    bottomRows();
 
     // The exam bar centred on the window.
     if (QWidget *exam = main.Picture7.at(89))
         exam->move(W / 2 - exam->width() / 2, exam->y());
+}
+
+void WindowLayout::bottomRows()
+{
+    StudyPanels &p = panels();
+    // Whatever tops the earlier steps gave them, the bottom rows' labels end on the
+    // sentence panel's hint row.
+    const int rows[] = {266, 267, 8, 11, 150};
+    if (std::any_of(std::begin(rows), std::end(rows), [&p](int n) { return p.fillsLabel1(n); }))
+        if (const QLabel *hint = main.Label1.at(38))
+            for (int n : rows)
+                if (p.fillsLabel1(n))
+                    if (QLabel *label = main.Label1.at(n))
+                        label->move(label->x(), hint->y());
+
+    // The ordering panel's results strip under its tip while that shows, else under the
+    // Chinese pair.
+    if (p.fills(StudyMode::Ordering))
+        if (QWidget *results = main.Picture7.at(55)) {
+            const QWidget *tip = main.Picture7.at(1);
+            const QLabel &chinese = main.Label1(120);
+            results->move(results->x(), tip && tip->isVisible() ? tip->y() + tip->height() + px(60)
+                                                                : chinese.y() + chinese.height() + px(135));
+        }
 }

@@ -35,62 +35,75 @@ void WindowLayout::frameAndLists()
     StudyPanels &p = panels();
     const int W = main.width();
     const int H = main.height();
-
-    // The video area of the left pane and the panels' Left edges for the size step.
-    main.video().VideoSizeZoom();
-
-    // The book tree ends where the panels end.
-    if (main.TreeView1)
-        main.TreeView1->resize(main.TreeView1->width(), std::max(0, H - px(400) - main.TreeView1->y()));
-
-    // The text panel and its list; the full-text list takes the same size.
     QWidget &text = *p.TextModePicture;
-    anchor(text, W, H, px(90), px(400));
     QWidget &view = *p.TextPicture;
-    view.resize(std::max(0, text.width() - px(150)), std::max(0, text.height() - px(560) - view.y()));
-    // The full-text list ends as high above its panel's foot, from its own top.
-    p.AllWordTextPicture->resize(view.width(), std::max(0, text.height() - px(560) - p.AllWordTextPicture->y()));
-    p.MainPicture->resize(std::max(0, view.width() - px(300)), p.MainPicture->height());
-    p.MainPicture->move(p.MainPicture->x(), 0);
-    p.AllWordMainPicture->resize(p.MainPicture->width(), p.AllWordMainPicture->height());
-    // Both thumbs back at the top of their tracks, under the up button.
-    p.MoveImage->move(p.MoveImage->x(), px(255));
-    p.AllWordMoveImage->move(p.AllWordMoveImage->x(), px(255));
+    QWidget &sen = *p.SenModePicture;
 
-    // The full text's Chinese lines and the text panel's rows wrap inside the new width.
-    LessonOpener &opener = main.lesson().opener();
-    const int rowLeft = opener.rows().EnglishTextLabel(0).x();
-    opener.SentenceRowWrapWidth = p.MainPicture->width() - rowLeft - px(60);
-    FullText &full = main.fulltext();
-    full.ChineseLineWidth = std::max(0, p.MainPicture->width() - rowLeft - px(60)); // ChineseWrapWidth
-    p.AllWordModePicture->resize(text.size());
-    // The full text's previous- and next-lesson buttons at the foot of the panel, the
-    // next one 350 twips short of its right edge.
-    CommandBar &bar = main.form2().commandBar();
-    if (ImageButton *next = bar.button(25)) {
-        next->move(text.width() - next->width() - px(350), text.height() - px(465));
-        if (ImageButton *previous = bar.button(24))
-            previous->move(next->x() - previous->width() - px(45), next->y());
+    // The panels' frames and the window's strips: laid out whenever the window is.
+    if (p.fillsWindow()) {
+        // The video area of the left pane and the panels' Left edges for the size step.
+        main.video().VideoSizeZoom();
+
+        // The book tree ends where the panels end.
+        if (main.TreeView1)
+            main.TreeView1->resize(main.TreeView1->width(), std::max(0, H - px(400) - main.TreeView1->y()));
+
+        // The text panel and its list; the full-text list takes the same size.
+        anchor(text, W, H, px(90), px(400));
+        view.resize(std::max(0, text.width() - px(150)), std::max(0, text.height() - px(560) - view.y()));
+        // The full-text list ends as high above its panel's foot, from its own top.
+        p.AllWordTextPicture->resize(view.width(), std::max(0, text.height() - px(560) - p.AllWordTextPicture->y()));
+        p.MainPicture->resize(std::max(0, view.width() - px(300)), p.MainPicture->height());
+        p.MainPicture->move(p.MainPicture->x(), 0);
+        p.AllWordMainPicture->resize(p.MainPicture->width(), p.AllWordMainPicture->height());
+        // Both thumbs back at the top of their tracks, under the up button.
+        p.MoveImage->move(p.MoveImage->x(), px(255));
+        p.AllWordMoveImage->move(p.AllWordMoveImage->x(), px(255));
+
+        // The full text's Chinese lines and the text panel's rows wrap inside the new width.
+        LessonOpener &opener = main.lesson().opener();
+        const int rowLeft = opener.rows().EnglishTextLabel(0).x();
+        opener.SentenceRowWrapWidth = p.MainPicture->width() - rowLeft - px(60);
+        FullText &full = main.fulltext();
+        full.ChineseLineWidth = std::max(0, p.MainPicture->width() - rowLeft - px(60)); // ChineseWrapWidth
+        p.AllWordModePicture->resize(text.size());
+        // The full text's previous- and next-lesson buttons at the foot of the panel, the
+        // next one 350 twips short of its right edge.
+        CommandBar &bar = main.form2().commandBar();
+        if (ImageButton *next = bar.button(25)) {
+            next->move(text.width() - next->width() - px(350), text.height() - px(465));
+            if (ImageButton *previous = bar.button(24))
+                previous->move(next->x() - previous->width() - px(45), next->y());
+        }
     }
     // The word list below the full text, the content heights and the scroll bars.
-    full.layoutLesson();
+    if (p.fills(StudyMode::FullText) || p.fills(StudyMode::TextRecall))
+        main.fulltext().layoutLesson(); // lays the video's sentence bar out as well
+    else if (p.fills(StudyMode::VideoPlay))
+        main.fulltext().SetPos();
 
-    // The sentence panel is the model of the other sentence-type panels.
-    QWidget &sen = *p.SenModePicture;
-    anchor(sen, W, H, px(90), px(400));
-    for (QWidget *panel : {p.ClickWordModePicture, p.OrderModePicture, p.VoiceModePicture})
-        panel->resize(sen.size());
-    if (QWidget *choices = p.control(QStringLiteral("SoundChineseModePicture")))
+    if (p.fillsWindow()) {
+        // The sentence panel is the model of the other sentence-type panels.
+        anchor(sen, W, H, px(90), px(400));
+        for (QWidget *panel : {p.ClickWordModePicture, p.OrderModePicture, p.VoiceModePicture})
+            panel->resize(sen.size());
+        // The mode tabs above the panels and the command strip under them span the panels.
+        p.ModeTabStrip->resize(sen.width(), p.ModeTabStrip->height());
+        p.CommandStrip->setGeometry(sen.x(), sen.y() + sen.height(), sen.width(), p.CommandStrip->height());
+    }
+    if (p.fills(StudyMode::ListeningRecall)) {
+        QWidget *choices = p.control(QStringLiteral("SoundChineseModePicture"));
         choices->resize(std::max(0, p.ClickWordModePicture->width() - px(165)),
                         std::max(0, p.ClickWordModePicture->height() - choices->y() - px(550)));
+    }
 
-    // The mode tabs above the panels and the command strip under them span the panels.
-    p.ModeTabStrip->resize(sen.width(), p.ModeTabStrip->height());
-    p.CommandStrip->setGeometry(sen.x(), sen.y() + sen.height(), sen.width(), p.CommandStrip->height());
-
-    // The position counters stand at the right end of their panels' top line.
-    QLabel &counter = main.Label1(9);
-    counter.move(sen.width() - counter.width() - px(PanelDesign::CounterRightGap), counter.y());
-    for (int n : {83, 43})
-        main.Label1(n).move(counter.x(), main.Label1(n).y());
+    // The position counters stand at the right end of their panels' top line; the
+    // sentence panel's gives the place.
+    if (p.fillsLabel1(9) || p.fillsLabel1(83) || p.fillsLabel1(43)) {
+        QLabel &counter = main.Label1(9);
+        counter.move(sen.width() - counter.width() - px(PanelDesign::CounterRightGap), counter.y());
+        for (int n : {83, 43})
+            if (p.fillsLabel1(n))
+                main.Label1(n).move(counter.x(), main.Label1(n).y());
+    }
 }

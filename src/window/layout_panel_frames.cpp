@@ -37,18 +37,18 @@ void WindowLayout::panelFrames()
     // The sentence panel's frame is the model: 45 twips in from each side, ending 960
     // twips above the panel's foot, over the buttons.
     const QRect model(px(45), 0, std::max(0, sen.width() - px(90)), std::max(0, sen.height() - px(960)));
-    const std::pair<int, QWidget *> frames[] = {
-        {3, p.SenModePicture},      {8, p.ClickWordModePicture},   {10, p.OrderModePicture},
-        {4, p.VoiceModePicture},    {7, p.WriteModePicture},       {5, p.WriteWordModePicture},
-        {0, p.CurrentWordModePicture}, {13, p.BackModePicture},
+    const std::pair<int, StudyMode> frames[] = {
+        {3, StudyMode::SentenceStudy},      {8, StudyMode::ListeningRecall},   {10, StudyMode::Ordering},
+        {4, StudyMode::WordBrowse},         {7, StudyMode::WriteWhatYouHear},  {5, StudyMode::WordOrderDictation},
+        {0, StudyMode::SentenceFillIn},     {13, StudyMode::FreeSentenceSpelling},
     };
-    for (const auto &[index, panel] : frames)
-        if (panel)
-            ModeShape(index, *panel).setGeometry(model);
+    for (const auto &[index, mode] : frames)
+        if (p.fills(mode))
+            ModeShape(index, *p.modePanel(mode)).setGeometry(model);
     // The two lists: 15 twips round their viewports.
     const std::pair<int, QWidget *> lists[] = {{9, p.TextPicture}, {6, p.AllWordTextPicture}};
     for (const auto &[index, view] : lists) {
-        if (!view || !view->parentWidget())
+        if (!view || !view->parentWidget() || !p.fills(index == 9 ? StudyMode::TextRecall : StudyMode::FullText))
             continue;
         ModeShape(index, *view->parentWidget())
             .setGeometry(view->x() - px(15), view->y() - px(15), view->width() + px(30), view->height() + px(30));

@@ -33,38 +33,50 @@ void WindowLayout::wordPanels()
     StudyPanels &p = panels();
     SentenceShow &show = main.lesson().show();
     QWidget &sen = *p.SenModePicture;
-    const QLabel &chinese = *p.SenChineseLabel();
 
     // The fill-in and free-spelling panels take the sentence panel's size; the typing
     // area of the free spelling reaches 120 twips short of the panel's right edge.
-    p.CurrentWordModePicture->resize(sen.size());
-    p.BackModePicture->resize(sen.size());
-    QWidget &typing = main.Picture7(3);
-    typing.resize(std::max(0, sen.width() - px(90) - typing.x() - px(30)), typing.height());
-    main.Label1(20).move(main.Label1(9).x(), main.Label1(20).y());
-    main.Label1(71).move(main.Label1(9).x(), main.Label1(71).y());
+    if (p.fillsWindow()) {
+        p.CurrentWordModePicture->resize(sen.size());
+        p.BackModePicture->resize(sen.size());
+    }
+    if (p.fills(StudyMode::FreeSentenceSpelling)) {
+        QWidget &typing = main.Picture7(3);
+        typing.resize(std::max(0, sen.width() - px(90) - typing.x() - px(30)), typing.height());
+    }
+    for (int n : {20, 71})
+        if (p.fillsLabel1(n))
+            main.Label1(n).move(main.Label1(9).x(), main.Label1(n).y());
 
     // Write what you hear: the typing box as wide as the answer row, down to the foot.
-    p.WriteText()->resize(std::max(0, show.WriteSenMaxWidth - px(60)),
-                        std::max(0, p.WriteModePicture->height() - p.WriteText()->y() - px(780)));
+    if (p.fills(StudyMode::WriteWhatYouHear))
+        p.WriteText()->resize(std::max(0, show.WriteSenMaxWidth - px(60)),
+                              std::max(0, p.WriteModePicture->height() - p.WriteText()->y() - px(780)));
 
     // The Chinese overlays over their panels' Chinese lines; the free spelling's typing
     // area under its overlay.
     show.SetChineseLabel();
-    typing.move(typing.x(), main.Label1(116).y() + main.Label1(116).height() + px(45));
+    if (p.fills(StudyMode::FreeSentenceSpelling)) {
+        QWidget &typing = main.Picture7(3);
+        typing.move(typing.x(), main.Label1(116).y() + main.Label1(116).height() + px(45));
+    }
 
     // The word-order dictation's completion banner under the Chinese line.
-    QWidget &banner = main.Picture7(5);
-    banner.move(banner.x(), chinese.y() + chinese.height() + px(180));
+    if (p.fillsPicture7(5)) {
+        const QLabel &chinese = *p.SenChineseLabel();
+        QWidget &banner = main.Picture7(5);
+        banner.move(banner.x(), chinese.y() + chinese.height() + px(180));
+    }
 
     // The video bar centred in its panel, each width halved to a whole pixel.
-    p.Picture4()->move(p.VideoModePicture->width() / 2 - p.Picture4()->width() / 2, p.Picture4()->y());
+    if (p.fills(StudyMode::VideoPlay))
+        p.Picture4()->move(p.VideoModePicture->width() / 2 - p.Picture4()->width() / 2, p.Picture4()->y());
 
     // The button rows hang on their panels' feet as far as they stood at design; a row
     // along a panel's top (word browse's) stays there.
     for (StudyMode mode : StudyModes) {
         QWidget *panel = p.modePanel(mode);
-        if (mode == StudyMode::MiniWindow || !panel)
+        if (mode == StudyMode::MiniWindow || !panel || !p.fills(mode))
             continue;
         for (const PanelDesign::Item &item : PanelDesign::items(mode)) {
             if (item.kind != PanelDesign::Kind::Button || item.twips.y() < PanelDesign::PanelArea.height() / 2)
@@ -77,18 +89,24 @@ void WindowLayout::wordPanels()
 
     // The sentence panel's A-B button stands in the free slot of that row, its play
     // button above the row: both follow the row to the panel's foot.
-    const auto footTop = [&](const QRect &design) {
-        return p.SenModePicture->height() - px(PanelDesign::PanelArea.height() - design.y());
-    };
-    if (ImageButton *ab = main.playback().ABReadCommand)
-        ab->move(ab->x(), footTop(PanelDesign::buttonSlot(3)));
-    if (ImageButton *play = main.playback().SenPlayCommand)
-        play->move(play->x(), footTop(PanelDesign::senPlayPlace()));
+    if (p.fills(StudyMode::SentenceStudy)) {
+        const auto footTop = [&](const QRect &design) {
+            return p.SenModePicture->height() - px(PanelDesign::PanelArea.height() - design.y());
+        };
+        if (ImageButton *ab = main.playback().ABReadCommand)
+            ab->move(ab->x(), footTop(PanelDesign::buttonSlot(3)));
+        if (ImageButton *play = main.playback().SenPlayCommand)
+            play->move(play->x(), footTop(PanelDesign::senPlayPlace()));
+    }
 
     // The picture book's panel follows the text panel.
-    main.reference().cvl();
+    if (p.fills(StudyMode::PointReading))
+        main.reference().cvl();
 
-    fillInWord();
+    // The fill-in's hint lines place the ordering's and the word-order dictation's notices
+    // too (SetCue): those panels are laid out with them.
+    if (p.fills(StudyMode::SentenceFillIn) || p.fills(StudyMode::Ordering) || p.fills(StudyMode::WordOrderDictation))
+        fillInWord();
     hintRows();
     slotMarkers();
     panelFrames();
@@ -100,18 +118,24 @@ void WindowLayout::hintRows()
     // the dictation's "设置" 820 twips short of its panel's right edge.
     StudyPanels &p = panels();
     const int rise = px(PanelDesign::PanelArea.height() - PanelDesign::HintRowTop);
-    const std::pair<QWidget *, int> rows[] = {{p.ClickWordModePicture, 41},
-                                              {p.WriteWordModePicture, 42},
-                                              {p.CurrentWordModePicture, 48}};
-    for (const auto &[panel, n] : rows)
-        if (QLabel *line = main.Label1.at(n); line && panel && line->parentWidget() == panel)
+    const std::pair<StudyMode, int> rows[] = {{StudyMode::ListeningRecall, 41},
+                                              {StudyMode::WordOrderDictation, 42},
+                                              {StudyMode::SentenceFillIn, 48}};
+    for (const auto &[mode, n] : rows) {
+        QWidget *panel = p.modePanel(mode);
+        if (!p.fills(mode))
+            continue;
+        if (QLabel *line = main.Label1.at(n); line && line->parentWidget() == panel)
             line->move(line->x(), panel->height() - rise);
-    if (QLabel *settings = p.label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel")))
-        settings->move(p.WriteWordModePicture->width() - px(820), p.WriteWordModePicture->height() - rise);
+    }
+    if (p.fills(StudyMode::WordOrderDictation))
+        if (QLabel *settings = p.label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel")))
+            settings->move(p.WriteWordModePicture->width() - px(820), p.WriteWordModePicture->height() - rise);
     // The fill-in's word ordinal on the top line, at the right like the other counters.
-    if (QLabel *ordinal = main.Label1.at(49); ordinal && ordinal->parentWidget() == p.CurrentWordModePicture)
-        ordinal->move(p.CurrentWordModePicture->width() - ordinal->width() - px(PanelDesign::CounterRightGap),
-                      main.Label1(43).y());
+    if (p.fills(StudyMode::SentenceFillIn))
+        if (QLabel *ordinal = main.Label1.at(49); ordinal && ordinal->parentWidget() == p.CurrentWordModePicture)
+            ordinal->move(p.CurrentWordModePicture->width() - ordinal->width() - px(PanelDesign::CounterRightGap),
+                          main.Label1(43).y());
 }
 
 void WindowLayout::fillInWord()
@@ -136,26 +160,39 @@ void WindowLayout::fillInWord()
 void WindowLayout::slotMarkers()
 {
     // The free spelling's slot marker under its slot, the ordering's on its next blank.
+    StudyPanels &p = panels();
     Exercises &ex = main.exercises();
-    ex.freeSpelling().placeMarker(ex.BackWordIndex, 15, true);
-    ex.ordering().placeMarker();
+    if (p.fills(StudyMode::FreeSentenceSpelling))
+        ex.freeSpelling().placeMarker(ex.BackWordIndex, 15, true);
+    if (p.fills(StudyMode::Ordering))
+        ex.ordering().placeMarker();
 }
 
 void WindowLayout::closingCalls()
 {
     // The lists at the current sentence again, the focus back, the video window, the
     // dictation command rows and the word-level tip.
+    StudyPanels &p = panels();
     FullText &full = main.fulltext();
     full.SetVScroll();
-    full.TextScrollSen();
-    full.AllSen();
-    main.form2().SetFoc();
-    main.SetFocusTimer.setEnabled(true);
-    main.video().PlaceVideoWindow();
-    main.chrome().SetModeCommand();
-    main.chrome().SetOptionPicture();
-    main.exercises().SetBackXY();
-    main.video().SetMovieSize();
-    if (BookKinds::isNotebook(main.CurrentBook))
-        main.video().SetNoteTreeView();
+    if (p.fills(StudyMode::TextRecall))
+        full.TextScrollSen();
+    if (p.fills(StudyMode::FullText))
+        full.AllSen();
+    if (p.fillsWindow()) {
+        main.form2().SetFoc();
+        main.SetFocusTimer.setEnabled(true);
+        main.video().PlaceVideoWindow();
+    }
+    if (p.fills(StudyMode::WordOrderDictation) || p.fills(StudyMode::FreeSentenceSpelling))
+        main.chrome().SetModeCommand();
+    if (p.fillsWindow())
+        main.chrome().SetOptionPicture();
+    if (p.fills(StudyMode::FreeSentenceSpelling))
+        main.exercises().SetBackXY();
+    if (p.fillsWindow()) {
+        main.video().SetMovieSize();
+        if (BookKinds::isNotebook(main.CurrentBook))
+            main.video().SetNoteTreeView();
+    }
 }

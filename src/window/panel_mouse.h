@@ -1,6 +1,7 @@
 // PanelMouse: the mouse over the Picture7, Label1 and icon arrays, the title-bar links, the wheel and the dictation button rows.
 #pragma once
 
+#include "data/study_mode.h"
 #include "platform/mouse_relay.h"
 
 #include <QPoint>
@@ -35,6 +36,7 @@ public:
 
     // Lays out the dictation panels' command rows for practice or test mode.
     void SetModeCommand();
+    void placeCommandRow(StudyMode mode); // one dictation panel's part of SetModeCommand
     // Ties the dictation rows' replay, hint, restart and fill buttons to their procedures.
     void wireDictationRows();
 

@@ -99,19 +99,23 @@ void PanelMouse::makeTips()
     first.move(sen.x() + p.px(390), sen.y() + p.px(5950));
 
     // The word-order dictation's hint-button tip, over that button once it is pressed.
-    QWidget &hint = m.Picture7(32);
-    hint.setParent(p.WriteWordModePicture);
-    lineUp(hint, {item(m, 91, "连续点击顺序提示，提示完成后进入下一词")}, p.px(90));
+    p.onBuild(StudyMode::WordOrderDictation, [&m, &p] {
+        QWidget &hint = m.Picture7(32);
+        hint.setParent(p.WriteWordModePicture);
+        lineUp(hint, {item(m, 91, "连续点击顺序提示，提示完成后进入下一词")}, p.px(90));
+    });
 
     // The free spelling's badge of a sentence scored already.
-    QWidget &badge = m.Picture7(42);
-    badge.setParent(p.BackModePicture);
-    auto *tick = new QLabel(&badge);
-    tick->setPixmap(DrawnIcons::tick(p.px(300)));
-    tick->resize(p.px(300), p.px(300));
-    QLabel *done = plainLabel(badge, "本句已听写完成");
-    lineUp(badge, {tick, done}, margin);
-    done->setStyleSheet(QStringLiteral("color: #1a7f37;"));
-    badge.setCursor(Qt::PointingHandCursor);
-    badge.move(p.px(1800), p.px(90));
+    p.onBuild(StudyMode::FreeSentenceSpelling, [&m, &p, margin] {
+        QWidget &badge = m.Picture7(42);
+        badge.setParent(p.BackModePicture);
+        auto *tick = new QLabel(&badge);
+        tick->setPixmap(DrawnIcons::tick(p.px(300)));
+        tick->resize(p.px(300), p.px(300));
+        QLabel *done = plainLabel(badge, "本句已听写完成");
+        lineUp(badge, {tick, done}, margin);
+        done->setStyleSheet(QStringLiteral("color: #1a7f37;"));
+        badge.setCursor(Qt::PointingHandCursor);
+        badge.move(p.px(1800), p.px(90));
+    });
 }

@@ -37,18 +37,23 @@ void putInside(QWidget &child, QWidget &container)
 
 } // namespace
 
-void WindowLayout::ensureTagRow()
+void WindowLayout::makeTagRows()
 {
-    // The labels of the three tag pictures sit inside them.
-    if (m_tagRowReady)
-        return;
-    m_tagRowReady = true;
+    // The labels of the tag pictures sit inside them, once their panels are made.
+    StudyPanels &p = panels();
+    p.onBuild(StudyMode::SentenceFillIn, [this] { putInside(main.Label1(273), main.Picture7(65)); });
+    p.onBuild(StudyMode::WordBrowse, [this] { makeBrowseTagRow(); });
+}
+
+void WindowLayout::makeBrowseTagRow()
+{
     StudyPanels &p = panels();
     putInside(main.Label1(272), main.Picture7(64));
-    putInside(main.Label1(273), main.Picture7(65));
     QWidget &badge = main.Picture7(48);
     for (int n : {160, 162, 161})
         putInside(main.Label1(n), badge);
+    // The mastered mark shows what the current word's count says.
+    main.Label1(161).setVisible(main.words().MasteredMarkShown);
     if (main.Label1(160).text().isEmpty())
         main.Label1(160).setText(QStringLiteral("*"));
     if (main.Label1(161).text().isEmpty())
@@ -69,28 +74,26 @@ void WindowLayout::ensureTagRow()
 
 void WindowLayout::SetCnTop()
 {
-    ensureTagRow();
     StudyPanels &p = panels();
+    // The grade tags show only for a word that has a grade, in every place they stand.
+    const bool graded = !main.words().CardLevel.Label1_272.isEmpty();
+    if (p.fillsWindow() && main.words().cardLoaded())
+        main.words().wordCard().Picture7(64).setVisible(graded);
+    if (p.fills(StudyMode::SentenceFillIn))
+        main.Picture7(65).setVisible(graded);
+    if (!p.fills(StudyMode::WordBrowse))
+        return;
     QWidget &panel = *p.VoiceModePicture;
     QWidget *star = p.control(StudyMode::WordBrowse, QStringLiteral("IconImage(64)"));
     QWidget *dictionary = p.control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5"));
     QWidget *divider = p.control(StudyMode::WordBrowse, QStringLiteral("IconImage(70)"));
-    if (!star || !dictionary)
-        return;
     QWidget &grade = main.Picture7(64);
     QWidget &badge = main.Picture7(48);
     QWidget &hint = main.Picture7(63);
     QWidget &spelling = main.Picture7(11);
     QWidget &strip = main.Picture7(62);
-    QLabel &gradeLabel = main.Label1(272);
-
-    // The grade tags show only for a word that has a grade, in every place they stand.
-    const bool graded = !gradeLabel.text().isEmpty();
-    gradeLabel.setVisible(graded);
+    main.Label1(272).setVisible(graded);
     grade.setVisible(graded);
-    if (main.words().cardLoaded())
-        main.words().wordCard().Picture7(64).setVisible(graded);
-    main.Picture7(65).setVisible(graded);
 
     // The row: star, grade (tucked under a hidden star), badge, then the hint.
     grade.move(star->isHidden() ? right(*star) - px(60) : right(*star) + px(75), star->y() - px(15));

@@ -41,6 +41,15 @@ public:
 
     QString ToolColor; // word-marking colour of word browse, as stored
 
+    // The fonts of the two masters, the sentence panel's word-row template and its
+    // Chinese line: theirs once the panel is made, else the design fonts with the stored
+    // fonts on them (what the panel's controls take when it is made).
+    QFont sentenceWordFont() const;
+    QFont sentenceChineseFont() const;
+    // The stored sentence fonts on the two masters, when the step running fills the
+    // sentence panel.
+    void applySentenceFonts();
+
 
     // A stored colour number as a colour.
     static QColor colour(qint64 value)

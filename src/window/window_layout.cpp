@@ -18,6 +18,8 @@
 WindowLayout::WindowLayout(Form1 &main)
     : main(main)
 {
+    main.lesson().panels().steps().setFill(PanelStep::Layout, [this] { layOut(); });
+    makeTagRows();
 }
 
 WindowLayout::~WindowLayout() = default;
@@ -35,13 +37,20 @@ StudyPanels &WindowLayout::panels() const
 void WindowLayout::WinMax()
 {
     ++WinMaxRuns;
+    const PanelSteps::Run run(panels().steps(), PanelStep::Layout);
+    layOut();
+}
+
+void WindowLayout::layOut()
+{
     // Each section reads what the earlier ones left, so the order matters.
     frameAndLists();
     sentenceAndDictation();
     wordPanels();
     closingCalls();
     floatingAndBottomRows();
-    main.lesson().show().SetUseNum();
+    if (panels().fills(StudyMode::WordOrderDictation))
+        main.lesson().show().SetUseNum();
 }
 
 void WindowLayout::alignFirstTextRow()

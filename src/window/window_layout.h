@@ -20,6 +20,9 @@ public:
     // Lays every panel out again for the window's current size. It never resizes the
     // window; its callers set the size first.
     void WinMax();
+    // What the re-layout sets in the panels that the step running now fills (the
+    // re-layout's fill of the panels).
+    void layOut();
     // Places the word-browse panel's tag row and the rows below it (spelling row, the
     // sentence's words, its Chinese, the divider and the dictionary box), and shows the
     // exam-grade tags when the word has a grade.
@@ -64,16 +67,17 @@ private:
     void wordPanels();           // fill-in, free spelling, ordering and write-answer rows
     void closingCalls();         // scroll, focus, video window, command rows
     void floatingAndBottomRows(); // window-level tips, first full-text row, bottom rows
+    void bottomRows();            // the panels' bottom rows and the ordering's results strip
     void hintRows();              // help lines, key legends and counters on their rows
     void fillInWord();            // the fill-in's hint lines, typing box and underline
     void slotMarkers();           // the free-spelling and ordering slot markers
     void panelFrames();           // the frames of the panels and the lists
 
-    void ensureTagRow();
+    void makeTagRows();
+    void makeBrowseTagRow();
     int px(double twips) const;
     StudyPanels &panels() const;
 
     Form1 &main;
-    bool m_tagRowReady = false;
     QPointer<QFrame> m_modeShapes[14];
 };

@@ -40,7 +40,7 @@ WordPictureForm &Words::wordCard()
         m_card = new WordPictureForm(m_main);
         m_cardWindow = m_card;
         stb();
-        m_card->Picture7(64).setVisible(!m_main.Label1(272).text().isEmpty());
+        m_card->Picture7(64).setVisible(!CardLevel.Label1_272.isEmpty());
         if (!WordChineseText.isEmpty())
             wrapMeaningAtCardWidth(); // the meaning looked up before the card was made
     }

@@ -1,5 +1,7 @@
 // Words: the look-up of the current word, the dictionary's writer and the card's lemmatiser.
 #include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "platform/file_io.h"
 #include "platform/notice_box.h"
 #include "platform/program_folder.h"
@@ -39,6 +41,7 @@ Words::Words(Form1 &main)
             }
         });
     }
+    main.lesson().panels().onBuild(StudyMode::WordBrowse, [this] { showWordView(); });
 }
 
 Words::~Words()
@@ -70,8 +73,11 @@ void Words::FindCurrentWord()
         return;
     if (CurrentWord != LastFindWord) {
         // The new-word badges of the word panels and the hint box.
+        StudyPanels &panels = m_main.lesson().panels();
         for (int index : {47, 48, 58}) {
-            if (QWidget *badge = m_main.Picture7.at(index)) {
+            if (!panels.fillsPicture7(index))
+                continue; // the panel's badge follows the sentence's when it catches up
+            if (QWidget *badge = panels.picture7IfMade(index)) {
                 if (bmf.isEmpty())
                     badge->hide();
                 else if (index != 58)

@@ -67,22 +67,29 @@ void Words::SetWordLevel()
     const double r = m_main.DpiRatio;
     const auto px = [&](double twips) { return m_main.tw(twips * r); };
     StudyPanels &p = m_main.lesson().panels();
+    // Each part for the panels the running step fills: word browse's and the fill-in's
+    // rows catch up with the word when their panels are next reached.
+    const bool window = p.fillsWindow();
+    const bool browse = p.fills(StudyMode::WordBrowse);
+    const bool fill = p.fills(StudyMode::SentenceFillIn);
     // The card's level name and grade box, while the card exists.
-    WordPictureForm *card = cardLoaded() ? &wordCard() : nullptr;
-    ::Form26 *strip = levelStrip();
+    WordPictureForm *card = window && cardLoaded() ? &wordCard() : nullptr;
+    ::Form26 *strip = window ? levelStrip() : nullptr;
     const auto panelLabel = [&](const char *name) { return qobject_cast<QLabel *>(p.control(QLatin1String(name))); };
-    QWidget *browseStar = p.control(StudyMode::WordBrowse, QStringLiteral("IconImage(64)"));
-    QWidget *fillStar = &m_main.lesson().opener().IconImage(66); // the fill-in's cue line places it
-    QLabel *listStar = panelLabel("IconImage(67)");
-    QLabel *cueStar = m_main.exercises().hints().IconImage68;
+    QWidget *browseStar = browse ? p.control(StudyMode::WordBrowse, QStringLiteral("IconImage(64)")) : nullptr;
+    QWidget *fillStar = fill ? &m_main.lesson().opener().IconImage(66) : nullptr; // the fill-in's cue line places it
+    QLabel *listStar = window ? panelLabel("IconImage(67)") : nullptr;
+    QLabel *cueStar = window ? m_main.exercises().hints().IconImage68 : nullptr;
 
     // 1. Reset: whatever stays empty keeps the plain width of 15 twips.
-    Label7_0.clear();
-    Label7_1.clear();
-    Label7_2.clear();
-    Label7_3.clear();
-    CardLevel.Label10.clear();
-    CardLevel.Label10Visible = false;
+    if (window) {
+        Label7_0.clear();
+        Label7_1.clear();
+        Label7_2.clear();
+        Label7_3.clear();
+        CardLevel.Label10.clear();
+        CardLevel.Label10Visible = false;
+    }
     if (card) {
         card->Label10->clear();
         card->Label10->hide();
@@ -114,10 +121,13 @@ void Words::SetWordLevel()
     const WordLists &lists = m_main.form4().lists;
     const int level = WordLevels::level(lists, TokenHeadword);
     const int grade = WordLevels::grade(lists, TokenHeadword);
-    if (level > 0) {
+    if (level > 0 && window) {
         Label7_0 = WordLevels::longName(level);
         CardLevel.Label10 = WordLevels::shortName(level);
         CardLevel.Label10Visible = true;
+    }
+    const bool levelShown = level > 0;
+    if (level > 0) {
         if (card) {
             card->Label10->setText(WordLevels::shortName(level));
             card->Label10->adjustSize();
@@ -135,20 +145,28 @@ void Words::SetWordLevel()
                 loadPicture(*picture, WordLevels::picture(level));
     }
     const QString gradeText = WordLevels::gradeName(grade);
-    QLabel &browseGrade = m_main.Label1(272);
-    browseGrade.setText(gradeText);
-    browseGrade.adjustSize();
+    if (browse) {
+        QLabel &browseGrade = m_main.Label1(272);
+        browseGrade.setText(gradeText);
+        browseGrade.adjustSize();
+    }
 
-    // 5, 6. The grade boxes of word browse and the card; the other grade labels.
-    QWidget &browseBox = m_main.Picture7(64);
-    setWidth(browseBox, browseGrade.width() + px(m_main.WinOrder == 0 ? 15 : 45));
-    CardLevel.Label1_272 = gradeText;
+    // 5, 6. The grade boxes of word browse and the card, all as wide as word browse's
+    // grade; the other grade labels.
+    const int gradeBoxWidth = gradeWidth(gradeText) + px(m_main.WinOrder == 0 ? 15 : 45);
+    if (browse)
+        setWidth(m_main.Picture7(64), gradeBoxWidth);
+    if (window)
+        CardLevel.Label1_272 = gradeText;
     if (card)
-        setWidth(card->Picture7(64), browseBox.width());
+        setWidth(card->Picture7(64), gradeBoxWidth);
     for (int n : {273, 274}) {
+        if (!p.fillsLabel1(n))
+            continue;
         m_main.Label1(n).setText(gradeText);
         m_main.Label1(n).adjustSize();
     }
+
 
     // 7, 8. The strip's grade: after a "/" when a level stands before it.
     if (strip) {
@@ -156,8 +174,13 @@ void Words::SetWordLevel()
         strip->Label1_274->adjustSize();
         setWidth(*strip->Picture7_66, strip->Label1_274->width());
     }
+    if (!window) {
+        // 12, 13 for the panels alone.
+        showPanelStars(browseStar, fillStar, levelShown, gradeBoxWidth);
+        return;
+    }
     QWidget &cueGradeBox = m_main.Picture7(66);
-    setWidth(cueGradeBox, browseBox.width());
+    setWidth(cueGradeBox, gradeBoxWidth);
 
     // 9. The study-count boxes are open only for a word with the new-word mark.
     QWidget &cueCountBox = m_main.Picture7(58);
@@ -188,24 +211,46 @@ void Words::SetWordLevel()
         strip->Label1_168->move(right(*strip->Label1_163) + px(30), strip->Label1_168->y());
     }
 
+    showPanelStars(browseStar, fillStar, levelShown, gradeBoxWidth);
+
+    // 14.
+    SetLevelPicture();
+}
+
+void Words::showPanelStars(QWidget *browseStar, QWidget *fillStar, bool levelShown, int gradeBoxWidth)
+{
+    const auto px = [this](double twips) { return m_main.tw(twips * m_main.DpiRatio); };
     // 12. The level pictures of word browse and fill-in show only with a level.
     for (QWidget *star : {browseStar, fillStar})
         if (star)
-            star->setVisible(CardLevel.Label10Visible);
+            star->setVisible(levelShown);
 
     // 13. The fill-in panel's grade and count boxes follow its picture.
     if (fillStar) {
         QWidget &fillGradeBox = m_main.Picture7(65);
-        setWidth(fillGradeBox, browseBox.width());
+        setWidth(fillGradeBox, gradeBoxWidth);
         fillGradeBox.move(right(*fillStar) + (fillStar->isHidden() ? -px(90) : px(75)), fillStar->y() - px(15));
         QWidget &fillCountBox = m_main.Picture7(47);
         fillCountBox.move(right(fillGradeBox) - px(30), fillGradeBox.y() - px(15));
         setWidth(fillCountBox, right(m_main.Label1(158)) + px(90));
         m_main.Label1(158).move(right(m_main.Label1(157)) + px(30), m_main.Label1(158).y());
     }
+}
 
-    // 14.
-    SetLevelPicture();
+int Words::gradeWidth(const QString &grade)
+{
+    // Word browse's grade label measured out of sight, with the label's font, so the other
+    // grade boxes take its width whether or not word browse's panel is made.
+    if (!m_gradeGauge) {
+        m_gradeGauge = new QLabel(&m_main);
+        m_gradeGauge->setObjectName(QStringLiteral("GradeGauge"));
+        m_gradeGauge->hide();
+    }
+    if (QLabel *label = m_main.lesson().panels().label1IfMade(272))
+        m_gradeGauge->setFont(label->font());
+    m_gradeGauge->setText(grade);
+    m_gradeGauge->adjustSize();
+    return m_gradeGauge->width();
 }
 
 void Words::msl()

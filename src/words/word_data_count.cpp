@@ -1,6 +1,8 @@
 // Words: WordStudyAdd, one counted study of CurrentWord: the record, today's list, the word
 // counters and the count boxes of the card, the panels, the word list and the tag strip.
 #include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "library/book_library.h"
 #include "platform/number_text.h"
 #include "words/form26.h"
@@ -35,6 +37,10 @@ void showPlaced(QWidget &w, bool shown, const QWidget &window)
 
 void Words::WordStudyAdd()
 {
+    // A study is counted once, by the step that shows the word to the learner: a panel
+    // catching up with that step counts nothing again.
+    if (!m_main.lesson().panels().fillsWindow())
+        return;
     StudyTallies &tallies = m_main.tallies;
     const WordStudyRecords::Counted counted =
         WordStudyRecords::add(tallies.WordStudyData, tallies.WordStudyData2, LastStudyWord, CurrentWord, bmf,
@@ -71,7 +77,8 @@ void Words::WordStudyAdd()
     // "√" for a mastered word.
     MasteredMarkShown = counted.count >= WordPassNum;
     for (int n : {158, 161, 168, 209})
-        showPlaced(m_main.Label1(n), MasteredMarkShown, m_main);
+        if (QLabel *mark = m_main.lesson().panels().label1IfMade(n))
+            showPlaced(*mark, MasteredMarkShown, m_main);
     if (strip)
         strip->Label1_168->setVisible(MasteredMarkShown);
     const int gap = m_main.tw(30 * m_main.DpiRatio);

@@ -78,23 +78,28 @@ void Words::setStepButtons()
     // Next word: off at the last new word; previous word: off at the first, and before it.
     Command1Enabled = CurrentWordIndex != WordCountLabel;
     Command5Enabled = CurrentWordIndex != 1 && CurrentWordIndex != 0;
-    FillIn &fill = m_main.exercises().fillIn();
-    fill.button(u"Command1"_s).setEnabled(Command1Enabled);
-    fill.button(u"Command5"_s).setEnabled(Command5Enabled);
-    syncBrowseButtons();
+    setWordButton(u"Command1"_s, Command1Enabled);
+    setWordButton(u"Command5"_s, Command5Enabled);
 }
 
 void Words::showOrdinal()
 {
     const QString text = u"%1 / %2"_s.arg(CurrentWordIndex).arg(WordCountLabel);
-    QLabel &fillIn = m_main.Label1(49);
-    fillIn.setText(text);
-    fillIn.adjustSize();
-    if (QWidget *panel = m_main.lesson().panels().CurrentWordModePicture)
-        fillIn.move(panel->width() - fillIn.width() - m_main.tw(270 * m_main.DpiRatio), fillIn.y());
-    QLabel &browse = m_main.Label1(147);
-    browse.setText(text);
-    browse.adjustSize();
+    StudyPanels &panels = m_main.lesson().panels();
+    if (panels.fillsWindow())
+        OrdinalText = text;
+    if (panels.fillsLabel1(49)) {
+        QLabel &fillIn = m_main.Label1(49);
+        fillIn.setText(text);
+        fillIn.adjustSize();
+        if (QWidget *panel = panels.CurrentWordModePicture)
+            fillIn.move(panel->width() - fillIn.width() - m_main.tw(270 * m_main.DpiRatio), fillIn.y());
+    }
+    if (panels.fillsLabel1(147)) {
+        QLabel &browse = m_main.Label1(147);
+        browse.setText(text);
+        browse.adjustSize();
+    }
 }
 
 // ---- Going to a word and presenting it --------------------------------------------------
@@ -189,12 +194,16 @@ void Words::ShowCurrentWord()
     Form1 &main = m_main;
     // The token, the look-up, the cue line, the sound cue, the fill-in row with the typing
     // box in the word's place, and the end and substitute buttons.
-    main.exercises().fillIn().ShowFillWord();
     StudyPanels &panels = main.lesson().panels();
+    if (panels.fillsWindow())
+        FillIn::takeFillWord(main);
+    if (panels.fills(StudyMode::SentenceFillIn))
+        main.exercises().fillIn().ShowFillWord();
     const int words = main.lesson().show().SenWordCount;
-    for (int k = 1; k <= words; ++k)
-        if (QLabel *label = panels.RecordWordLabel.at(k))
-            setForeColor(*label, Qt::black);
+    if (panels.fills(StudyMode::WordBrowse))
+        for (int k = 1; k <= words; ++k)
+            if (QLabel *label = panels.RecordWordLabel.at(k))
+                setForeColor(*label, Qt::black);
     SetCurrentNext();
     WordView();
 }
@@ -208,7 +217,7 @@ void Words::stepTo(int label)
     GoCurrentWord();
     if (main.mode() == StudyMode::SentenceFillIn)
         main.form2().SetFoc();
-    main.exercises().fillIn().button(u"Command9"_s).setEnabled(true);
+    setWordButton(u"Command9"_s, true);
     main.exercises().Command9Enabled = true;
     SetCurrentNext();
 }
@@ -285,17 +294,12 @@ void Words::Command6_Click()
 
 void Words::SetCurrentNext()
 {
-    FillIn &fill = m_main.exercises().fillIn();
-    const bool autoNext = ticked(m_main.form2().AutoNextLesson);
-    ImageButton &end = fill.button(u"Command6"_s);
-    end.setVisible(!Command1Enabled);
-    fill.button(u"Command1"_s).setVisible(Command1Enabled);
-    end.setCaption(autoNext ? u"下一课"_s : u"首词"_s);
-    end.setAccessibleName(end.caption());
-    fill.button(u"Command5"_s).setVisible(Command5Enabled);
-    fill.button(u"Command7(3)"_s).setVisible(!Command5Enabled);
     // Word browse's row shows the same states.
-    syncBrowseButtons();
+    const bool autoNext = ticked(m_main.form2().AutoNextLesson);
+    setWordButton(u"Command6"_s, {}, !Command1Enabled, autoNext ? u"下一课"_s : u"首词"_s);
+    setWordButton(u"Command1"_s, {}, Command1Enabled);
+    setWordButton(u"Command5"_s, {}, Command5Enabled);
+    setWordButton(u"Command7(3)"_s, {}, !Command5Enabled);
 }
 
 // ---- Reading the sentence ---------------------------------------------------------------

@@ -212,6 +212,7 @@ void Words::placeSpellingRow()
 void Words::wireWordBrowse()
 {
     m_main.lesson().panels().onBuild(StudyMode::WordBrowse, [this] { wireWordBrowsePanel(); });
+    wireWordButtons();
 }
 
 void Words::wireWordBrowsePanel()

@@ -154,27 +154,6 @@ void Words::wireTestCardPanel()
     }
 }
 
-void Words::syncBrowseButtons()
-{
-    Form1 &main = m_main;
-    FillIn &fill = main.exercises().fillIn();
-    const std::pair<const char *, const char *> pairs[] = {
-        {"Command1", "VoiceModeCommand(2)"},
-        {"Command5", "VoiceModeCommand(1)"},
-        {"Command6", "VoiceModeCommand(0)"},
-        {"Command7(3)", "Command7(4)"},
-    };
-    StudyPanels &panels = main.lesson().panels();
-    for (const auto &[from, to] : pairs) {
-        const ImageButton &source = fill.button(QString::fromLatin1(from));
-        ImageButton &target = panels.button(QString::fromLatin1(to));
-        target.setEnabled(source.isOwnEnabled());
-        target.setVisible(!source.isHidden());
-    }
-    ImageButton &end = browseButton(main, 0);
-    end.setAccessibleName(end.caption());
-}
-
 void Words::stackHeadwordLines()
 {
     Form1 &main = m_main;
@@ -195,17 +174,24 @@ void Words::setWordView(int view)
     for (int i = 0; i < 3; ++i)
         menus.WordLate(i).setChecked(i == view - 1);
     const bool choice = view == 3;
-    QWidget &question = main.exercises().meaningChoice().SelectModePicture();
-    SelectModePictureVisible.attach(&question);
     SelectModePictureVisible = choice;
-    if (choice)
-        coverWithQuestion(main, question);
+    // The question lies over word browse's panel once that is made.
+    if (main.lesson().panels().built(StudyMode::WordBrowse))
+        showWordView();
     for (QAction *item : {&menus.SelectPlayMode(0), &menus.SelectPlayMode(1), menus.RecordModeRead,
                           menus.RecordReadTime, menus.vju, menus.mbn, menus.RecordPlayRate, menus.WordToolColor})
         if (item)
             item->setVisible(!choice);
     for (int i : {2, 3})
         menus.SelectPlayMode(i).setVisible(choice);
+}
+
+void Words::showWordView()
+{
+    QWidget &question = m_main.exercises().meaningChoice().SelectModePicture();
+    SelectModePictureVisible.attach(&question);
+    if (SelectModePictureVisible)
+        coverWithQuestion(m_main, question);
 }
 
 void Words::WordFindView()
@@ -219,9 +205,47 @@ void Words::WordView()
 {
     Form1 &main = m_main;
     StudyPanels &panels = main.lesson().panels();
-    Exercises &ex = main.exercises();
-    MeaningChoice &choice = ex.meaningChoice();
     const bool browsing = main.mode() == StudyMode::WordBrowse;
+
+    // The word's state, which the other panels and the word list read: the headword shown,
+    // the meaning's mask, the spelling box's count.
+    if (panels.fillsWindow()) {
+        ShownHeadword = TokenHeadword;
+        main.Label1(320).setText(TokenHeadword);
+        main.Label1(320).adjustSize();
+        MeaningMask = QString(WordChineseText.size(), u'■');
+        // The spelling box starts empty, and this showing may count one spelling.
+        SpellBoxNewWord();
+    }
+    SetWordLevel();
+    if (panels.fills(StudyMode::WordBrowse))
+        showWordOnPanel();
+    if (browsing && panels.fillsWindow()) {
+        ReadWord();
+        // A phrase or a hyphenated word fills the word card for itself.
+        if (TokenHeadword.contains(u' ') || TokenHeadword.contains(u'-'))
+            WordPictureSet();
+        CurrentDic = CurrentWord;
+        FindDic();
+    }
+    // The entry loader shows the dictionary box; "点出词义" hides it again.
+    main.speech().WordChineseSet();
+
+    // The rows under the meaning follow the texts just written.
+    main.chrome().layout().SetCnTop();
+    if (panels.fills(StudyMode::WordBrowse)) {
+        coverWithQuestion(main, main.exercises().meaningChoice().SelectModePicture());
+        if (browsing)
+            if (QWidget *box = panels.control(StudyMode::WordBrowse, u"RichTextBox5"_s))
+                box->resize(box->width(), std::max(0, panels.VoiceModePicture->height() - box->y() - main.tw(590 * main.DpiRatio)));
+    }
+}
+
+void Words::showWordOnPanel()
+{
+    Form1 &main = m_main;
+    StudyPanels &panels = main.lesson().panels();
+    MeaningChoice &choice = main.exercises().meaningChoice();
     const double r = main.DpiRatio;
     const auto tw = [&main, r](double twips) { return main.tw(twips * r); };
 
@@ -233,8 +257,6 @@ void Words::WordView()
     headword.setText(TokenHeadword);
     headword.setAccessibleName(TokenHeadword);
     headword.adjustSize();
-    main.Label1(320).setText(TokenHeadword);
-    main.Label1(320).adjustSize();
 
     // The meaning question: the banner for a word that is not tested, the options drawn
     // and placed anew with their marks unchosen, the right and wrong marks hidden.
@@ -246,8 +268,6 @@ void Words::WordView()
     banner.move(again.x(), again.isHidden() ? again.y() : bottomOf(again) + tw(90));
     banner.raise();
 
-    SetWordLevel();
-
     // Phonetic and meaning as the card's look-up found them; the meaning is also the
     // answer of the question, so the option from the same look-up is the right one.
     QLabel &phonetic = main.Label1(143);
@@ -257,11 +277,8 @@ void Words::WordView()
     meaning.setText(WordChineseText);
     stackHeadwordLines();
 
-    if (browsing)
-        ReadWord();
-
     QLabel &ordinal = main.Label1(147);
-    ordinal.setText(main.Label1(49).text());
+    ordinal.setText(OrdinalText);
     ordinal.adjustSize();
 
     // The read-word icon after the headword, the level icon after it, the return hint
@@ -274,9 +291,6 @@ void Words::WordView()
         hint.move(hint.x(), star->y() - tw(90));
     }
 
-    // The spelling box starts empty, and this showing may count one spelling.
-    SpellBoxNewWord();
-
     // Where the word came from: clicked by the learner, a new word, or the program's pick.
     QLabel &origin = main.Label1(150);
     const QLabel *inSentence = panels.SenWordLabel.at(LoadTokenIndex);
@@ -287,27 +301,6 @@ void Words::WordView()
     origin.adjustSize();
     QLabel &help = main.lesson().opener().IconImage(2);
     help.move(rightOf(origin) + tw(45), origin.y());
-
-    MeaningMask = QString(meaning.text().size(), u'■');
-    main.speech().WordChineseSet();
-
-    if (browsing) {
-        // A phrase or a hyphenated word fills the word card for itself.
-        if (headword.text().contains(u' ') || headword.text().contains(u'-'))
-            WordPictureSet();
-        CurrentDic = CurrentWord;
-        FindDic();
-    }
-    // The entry loader shows the dictionary box; "点出词义" hides it again.
-    main.speech().WordChineseSet();
-
-    // The rows under the meaning follow the texts just written.
-    main.chrome().layout().SetCnTop();
-    coverWithQuestion(main, choicePanel);
-    if (browsing) {
-        if (QWidget *box = panels.control(StudyMode::WordBrowse, u"RichTextBox5"_s))
-            box->resize(box->width(), std::max(0, panels.VoiceModePicture->height() - box->y() - tw(590)));
-    }
 }
 
 void Words::VoiceModeCommand_Click(int Index)

@@ -1,17 +1,20 @@
 // Words: the word-study, word-list and dictionary options of the study views.
 #pragma once
 
+#include "data/study_mode.h"
 #include "exercises/back_text.h"
 #include "words/word_dictionary.h"
 #include "platform/shown_flag.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class ImageButton;
@@ -158,6 +161,7 @@ public:
     void WordFindView();      // word browse back on "浏览模式" (word_test_card.cpp)
     void WordInLesson();      // shows the first sentence that holds the word of WordRowIndex
     void WordView();          // fills word browse for the current word and reads it (word_test_card.cpp)
+    QString ShownHeadword;    // the headword WordView showed last (word browse's Label1(142))
     void WordNextSen();       // advance step of word browse after the sentence plays
     void Command6_Click();    // end button of the word panels
     void ShowWordPicture();
@@ -309,6 +313,8 @@ public:
         QString Label1_272;
     };
     CardLevels CardLevel;
+    // The word's ordinal among the lesson's new words as showOrdinal put it last.
+    QString OrdinalText;
     // The card's phrase parts as WordPictureSet fills them (captions of Label1(153),
     // Label1(158), Label1(161)), and the positions from 1 of a phrase's first and second
     // separator (0: none), set by the card fill and by CutWord.
@@ -377,17 +383,33 @@ public:
     // Form2.WordLate, the meaning-choice sub-panel, and the settings items the view offers.
     // ViewIndex and the meaning display are the caller's.
     void setWordView(int view);
+    // Word browse's question over its panel as the view says (once the panel is made).
+    void showWordView();
     // The card's button row VoiceModeCommand(Index).
     void VoiceModeCommand_Click(int Index);
     // The sentence translation gives way to its placeholder line Label1(151).
     void VoiceChineseTextLabel_Click();
-    // The word-browse stepping buttons take the enabled and shown states of the fill-in
-    // panel's (VoiceModeCommand(2), (1), (0) and Command7(4) follow Command1, Command5,
-    // Command6 and Command7(3)), so both panels show one navigation state.
-    void syncBrowseButtons();
+    // The word-navigation buttons: the fill-in's Command1, Command5, Command6, Command7(3),
+    // Command8 and Command9 as the word steps set them last; word browse's VoiceModeCommand(2),
+    // (1), (0) and Command7(4) show the states of the first four, so both panels show one
+    // navigation state. A state is applied to a panel made now and to one made later.
+    struct WordButton
+    {
+        std::optional<bool> enabled;
+        std::optional<bool> shown;
+        std::optional<QString> caption;
+    };
+    void setWordButton(const QString &name, std::optional<bool> enabled, std::optional<bool> shown = {},
+                       std::optional<QString> caption = {});
+    void applyWordButtons(StudyMode mode);
+    void wireWordButtons();
     // The phonetic Label1(143) under the headword Label1(142), the meaning Label1(144)
     // under the phonetic, at the sizes of their texts and fonts.
     void stackHeadwordLines();
+    void showWordOnPanel(); // word browse's part of WordView
+    // SetWordLevel's level pictures of word browse and the fill-in, and the fill-in's boxes.
+    void showPanelStars(QWidget *browseStar, QWidget *fillStar, bool levelShown, int gradeBoxWidth);
+    int gradeWidth(const QString &grade); // word browse's grade label's width for that text
     // The settings menu "跟读对比": a view chosen (Form2.WordLate), manual or automatic
     // stepping (Form2.RecordModeSet), the marking colour of the current word
     // (Form2.WordToolColor) (word_browse_menu.cpp).
@@ -443,6 +465,8 @@ public:
     void WordModeEntry(WordMenuEntry entry);
 
 private:
+    QPointer<QLabel> m_gradeGauge; // gradeWidth's measure
+    QHash<QString, WordButton> m_wordButtons; // by the fill-in's names
     QPointer<QWidget> m_levelStrip;
     void lookUpPart(QLabel &word, QLabel &phonetic, QLabel &meaning, const QString &part);
     void partRead(int wordLabel);

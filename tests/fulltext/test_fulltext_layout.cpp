@@ -90,6 +90,8 @@ protected:
         m().SavedSen = 1;
         m().setMode(studyMode(mode));
         m().lesson().msx();
+        // The full text as it is when shown: left behind in another mode, it catches up then.
+        p().ready(StudyMode::FullText);
     }
 
     void showSentence(int n) { FullTextLabels::showSentence(m(), n); }
@@ -300,6 +302,7 @@ TEST_P(FullTextScroll, CurrentSentenceStaysInView)
 {
     const ScrollCase c = GetParam();
     open(longLesson(), c.mode);
+    p().ready(StudyMode::FullText);
     QWidget &listView = *p().TextPicture, &list = *p().MainPicture;
     QWidget &fullView = *p().AllWordTextPicture, &full = *p().AllWordMainPicture;
     ASSERT_GT(list.height(), listView.height());
@@ -310,6 +313,9 @@ TEST_P(FullTextScroll, CurrentSentenceStaysInView)
     for (int n : {1, 20, 40, 2}) {
         SCOPED_TRACE(n);
         showSentence(n);
+        // Both lists as they are when shown: a hidden one is brought up to date then.
+        p().ready(StudyMode::TextRecall);
+        p().ready(StudyMode::FullText);
         const auto [rowTop, rowBottom] = inView(rows().EnglishTextLabel(n), listView);
         if (c.listFollows) {
             EXPECT_GE(rowTop, 0);
@@ -333,8 +339,10 @@ TEST_P(FullTextScroll, CurrentSentenceStaysInView)
     // The scroll thumbs move down the track as the sentence moves down.
     if (c.listFollows) {
         showSentence(1);
+        p().ready(StudyMode::TextRecall);
         const int atTop = p().MoveImage->y();
         showSentence(40);
+        p().ready(StudyMode::TextRecall);
         EXPECT_GT(p().MoveImage->y(), atTop);
     }
 }

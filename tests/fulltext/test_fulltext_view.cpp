@@ -535,8 +535,10 @@ TEST_F(FullTextViewTest, ProgressBarSegmentsSpanTheVideoPicture)
             EXPECT_EQ(segment.x(), rightOf(before) - px(15)) << i;
         }
         EXPECT_EQ(rightOf(rows().Label3(count)), rightOf(video)) << "the last segment ends at the picture's edge";
-        // The played part stands out up to the current sentence.
+        // The played part stands out up to the current sentence (in the video panel as it
+        // shows: one left behind catches up then).
         showSentence(3);
+        p().ready(StudyMode::VideoPlay);
         EXPECT_NE(rows().Label3(3).backColor(), rows().Label3(4).backColor());
         EXPECT_EQ(rows().Label3(4).backColor(), model.backColor());
     }

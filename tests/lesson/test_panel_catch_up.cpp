@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
@@ -25,6 +26,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -32,14 +34,42 @@
 
 namespace {
 
+// The word rows' elements past the sentence's last token: hidden, kept from an earlier
+// sentence, and written again before they show. A row's line template (element 0) is
+// never shown: it is made when a line is first needed.
+bool leftOver(const QWidget &w, int tokens, int words)
+{
+    static const QRegularExpression row(QStringLiteral(
+        "^(SenWordLabel|ClickWordLabel|RecordWordLabel|OrderLabel|ShowClickLabel|BackLabel|WriteWordLabel|"
+        "CurrentWordSenLabel|ClickWordLine|WriteWordLine|CurrentWordSenLine|OrderLine|BackLine)\\((\\d+)\\)$"));
+    const QRegularExpressionMatch m = row.match(w.objectName());
+    // The ordering's chips are one per word, the other rows one per token.
+    const int last = m.captured(1) == u"ShowClickLabel" ? words : tokens;
+    const bool lineTemplate = m.captured(1).endsWith(u"Line") && m.captured(2) == u"0";
+    return m.hasMatch() && w.isHidden() && (m.captured(2).toInt() > last || lineTemplate);
+}
+
+// The choice options stand in an order drawn at random, where each run draws at its own
+// time: their places are left out, their captions compared.
+bool drawnPlace(const QWidget &w)
+{
+    static const QRegularExpression option(QStringLiteral("^(Label8|Image7|Label5|Image4)\\(\\d+\\)$"));
+    return option.match(w.objectName()).hasMatch();
+}
+
 // One line per control of the panel: its path of names, then what it shows.
-QStringList describe(QWidget &root)
+QStringList describe(QWidget &root, int tokens, int words)
 {
     QStringList lines;
     const std::function<void(QWidget &, const QString &)> walk = [&](QWidget &w, const QString &path) {
+        if (leftOver(w, tokens, words))
+            return;
+        // As it is drawn: a style sheet's colours are in the palette once polished.
+        w.ensurePolished();
         QString line = path + QStringLiteral(" %1").arg(QString::fromLatin1(w.metaObject()->className()));
         const QRect g = w.geometry();
-        line += QStringLiteral(" [%1,%2 %3x%4]").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        if (!drawnPlace(w))
+            line += QStringLiteral(" [%1,%2 %3x%4]").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
         line += w.isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown");
         if (!w.isEnabled())
             line += QStringLiteral(" disabled");
@@ -93,6 +123,7 @@ protected:
     {
         QStringList controls;
         QImage picture;
+        bool drawn = false; // options in a drawn order show: the pictures differ by the draw
     };
 
     // Starts the demo (fresh folder), runs `steps`, then shows `mode` as its tab does and
@@ -117,8 +148,10 @@ protected:
         main.playback().VoicePause();
         QWidget *panel = main.lesson().panels().modePanel(main.mode());
         Seen seen;
-        seen.controls = describe(*panel);
+        seen.controls = describe(*panel, main.lesson().show().SenWordCount, main.lesson().show().WordTokenCount);
         seen.picture = panel->grab().toImage();
+        for (const QWidget *w : panel->findChildren<QWidget *>())
+            seen.drawn = seen.drawn || (drawnPlace(*w) && w->isVisible());
         return seen;
     }
 
@@ -149,7 +182,8 @@ protected:
             EXPECT_TRUE(onlyLazy.isEmpty() && onlyFull.isEmpty())
                 << "reached:\n  " << onlyLazy.join(QStringLiteral("\n  ")).toStdString() << "\nfilled at every step:\n  "
                 << onlyFull.join(QStringLiteral("\n  ")).toStdString();
-            EXPECT_TRUE(lazy.picture == full.picture) << "the panel's picture differs";
+            if (!lazy.drawn && !full.drawn)
+                EXPECT_TRUE(lazy.picture == full.picture) << "the panel's picture differs";
         }
     }
 

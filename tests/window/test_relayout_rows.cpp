@@ -253,9 +253,6 @@ TEST_F(RelayoutRowsTest, DeferredPassPlacesWhatWaitsForTheWindow)
     const int H = m().height();
     QWidget &adjust = m().Picture7(20);
     EXPECT_EQ(adjust.pos(), QPoint(W / 2 - adjust.width() / 2 + px(400), H / 2 - adjust.height() / 2));
-    QWidget *dictionary = p().control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5"));
-    ASSERT_NE(dictionary, nullptr);
-    EXPECT_EQ(bottom(*dictionary), p().VoiceModePicture->height() - px(590));
     const double rise = m().WinOrder == 0 ? FrameDesign::VersionLabelRise : FrameDesign::VersionLabelRiseYaHei;
     EXPECT_EQ(m().Label1(52).y(), H - px(rise));
     EXPECT_EQ(m().Label1(160).x(), px(m().WinOrder == 0 ? 90 : 60));
@@ -269,10 +266,16 @@ TEST_F(RelayoutRowsTest, DeferredPassPlacesWhatWaitsForTheWindow)
     adjust.move(0, 0);
     QTest::qWait(50);
     EXPECT_EQ(adjust.pos(), QPoint(0, 0));
+    // The dictionary box reaches to the word-browse panel's foot when that panel shows.
+    m().setMode(StudyMode::WordBrowse);
+    m().form2().modeSwitch().ModeSelect();
+    QWidget *dictionary = p().control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5"));
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(bottom(*dictionary), p().VoiceModePicture->height() - px(590));
 }
 
 // A lesson opening lays the window out once, and a sentence show flows the word-browse
-// row once.
+// row once, by the time that panel is reached.
 TEST_F(RelayoutRowsTest, EachStepLaysOutOnce)
 {
     start();
@@ -281,15 +284,18 @@ TEST_F(RelayoutRowsTest, EachStepLaysOutOnce)
     int runs = work.WinMaxRuns;
     m().lesson().msx();
     EXPECT_EQ(work.WinMaxRuns - runs, 1) << "one lesson opening";
+    p().ready(StudyMode::WordBrowse);
     for (int sentence : {2, 1}) {
         const int flows = work.BrowseRowFlows;
         m().setSentence(sentence);
         show().ShowCurrentSentence();
+        p().ready(StudyMode::WordBrowse);
         EXPECT_EQ(work.BrowseRowFlows - flows, 1) << "one sentence show";
     }
     const int flows = work.BrowseRowFlows;
     runs = work.WinMaxRuns;
     resizeTo(sizes[1]);
+    p().ready(StudyMode::WordBrowse);
     EXPECT_EQ(work.WinMaxRuns - runs, 1) << "one resize";
     EXPECT_EQ(work.BrowseRowFlows - flows, 1) << "one resize";
 }
@@ -316,6 +322,9 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
     };
     const auto check = [&](const char *after, StudyMode mode) {
         SCOPED_TRACE(after);
+        // Every panel as it is when shown: one left behind is brought up to date then.
+        for (StudyMode shown : StudyModes)
+            p().ready(shown);
         const int W = m().width();
         const int H = m().height();
         // The key-sentence mark 30 twips after the last token, centred on its row, 15

@@ -12,6 +12,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
+#include "words/words.h"
 #include "modes/form2.h"
 #include "platform/file_io.h"
 #include "platform/font_points.h"
@@ -381,6 +382,9 @@ TEST_F(SentenceFontsTest, ResetGivesTheDefaultFontsScaledWithAndWithoutYaHei)
 
 TEST_F(SentenceFontsTest, BigThenSmallStepRestoresEverySizeAndPlace)
 {
+    // A step shows the sentence's chosen word again (GetWord); so does the "before", to
+    // compare the steps alone (the start-up leaves the dictation's word current).
+    m().words().GetWord();
     const auto before = looks();
     const int words = m().lesson().show().SenWordCount;
     const int elements = p().SenWordLabel.count();

@@ -258,6 +258,7 @@ TEST_F(WindowLayoutTest, TagRowPlacesEachTag)
                          .toStdString());
         m().WinOrder = c.winOrder;
         m().Label1(272).setText(QString::fromUtf8(c.gradeText));
+        m().words().CardLevel.Label1_272 = QString::fromUtf8(c.gradeText); // what the label shows
         star.setVisible(c.starShown);
         badge.setVisible(c.badgeShown);
         layout().SetCnTop();
