@@ -31,6 +31,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -224,4 +225,44 @@ TEST_F(PanelCatchUpTest, APanelReachedAfterAnotherLessonAndAResizeShowsTheirStat
         QCoreApplication::processEvents();
         nextSentence(main);
     });
+}
+
+// The start-up builds the panels it shows: the full text shown and the sentence list laid
+// out with it, the sentence-study panel, which the others copy their looks from, and the
+// lesson's rows that other panels hold (the picture page's balloons, the video's subtitle
+// strip). Every other panel and its labels wait until their mode is shown.
+TEST_F(PanelCatchUpTest, TheStartUpBuildsOnlyThePanelsItShows)
+{
+    useDemo();
+    Form1 &main = make();
+    main.Form_Load();
+    main.show();
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+    QCoreApplication::processEvents();
+    StudyPanels &panels = main.lesson().panels();
+    ASSERT_EQ(main.mode(), StudyMode::FullText) << "the demo starts in the full text";
+    const auto labelsIn = [&panels](StudyMode mode) { return panels.modePanel(mode)->findChildren<QLabel *>().size(); };
+    const std::set<StudyMode> withTheLesson{StudyMode::FullText, StudyMode::TextRecall, StudyMode::SentenceStudy,
+                                            StudyMode::VideoPlay, StudyMode::PointReading};
+    for (StudyMode mode : StudyModes)
+        if (!withTheLesson.count(mode)) {
+            EXPECT_FALSE(panels.built(mode)) << "panel " << int(mode);
+            EXPECT_EQ(labelsIn(mode), 0) << "panel " << int(mode);
+        }
+
+    ModeSwitch &modes = main.form2().modeSwitch();
+    for (int tab : {2, 3, 4, 6, 8, 9, 10, 13})
+        modes.TabImage_Click(tab);
+    for (const char *writeMode : {"1", "5"}) {
+        main.exercises().WriteMode = QString::fromLatin1(writeMode);
+        modes.TabImage_Click(4);
+    }
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+    for (StudyMode mode : StudyModes)
+        if (!withTheLesson.count(mode) && mode != StudyMode::MiniWindow) {
+            EXPECT_TRUE(panels.built(mode)) << "panel " << int(mode);
+            EXPECT_GT(labelsIn(mode), 0) << "panel " << int(mode);
+        }
 }
