@@ -88,7 +88,10 @@ void SentenceShow::BuildSentenceWords()
     const bool order = p.fills(StudyMode::Ordering);
     const bool back = p.fills(StudyMode::FreeSentenceSpelling);
     const bool browse = p.fills(StudyMode::WordBrowse);
-    const bool anyRow = click || fill || write || order || back || browse;
+    // The exercise rows' underlines stand under the listening-recall row's words: that row
+    // is laid out with any of them, its panel shown or not.
+    const bool clickRow = click || fill || write || order || back;
+    const bool anyRow = clickRow || browse;
     // The view background is that of the full text, which the panels share; the mask
     // colour is the back colour of its holder Label1(220), by which the exercises find
     // the words still hidden.
@@ -132,7 +135,7 @@ void SentenceShow::BuildSentenceWords()
                 mark.hide();
         });
     const std::pair<bool, ControlArray<QLabel> *> copies[] = {
-        {browse, &p.RecordWordLabel}, {click, &p.ClickWordLabel}, {write, &p.WriteWordLabel},
+        {browse, &p.RecordWordLabel}, {clickRow, &p.ClickWordLabel}, {write, &p.WriteWordLabel},
         {fill, &p.CurrentWordSenLabel}, {order, &p.OrderLabel}, {back, &p.BackLabel}, {order, &p.ShowClickLabel}};
     for (const auto &[filled, row] : copies)
         if (filled)
@@ -178,7 +181,7 @@ void SentenceShow::BuildSentenceWords()
         const QLabel &label = p.SenWordLabel(k);
 
         // The exercise rows copy the sentence row.
-        if (click)
+        if (clickRow)
             copyFrom(p.ClickWordLabel(k), label, p.ClickWordLabel(0), true);
         if (fill)
             copyFrom(p.CurrentWordSenLabel(k), label, p.CurrentWordSenLabel(0), true);
@@ -357,9 +360,13 @@ void SentenceShow::ReflowSentenceWords()
         {StudyMode::ListeningRecall, &p.ClickWordLine},    {StudyMode::WordOrderDictation, &p.WriteWordLine},
         {StudyMode::SentenceFillIn, &p.CurrentWordSenLine}, {StudyMode::Ordering, &p.OrderLine},
         {StudyMode::FreeSentenceSpelling, &p.BackLine}};
+    // The listening-recall row is placed with any row whose underlines stand under it.
+    bool lined = false;
+    for (const auto &[mode, row] : lines)
+        lined = lined || p.fills(mode);
     for (int k = 1; k <= SenWordCount; ++k) {
         for (const auto &[mode, row] : rows)
-            if (p.fills(mode))
+            if (p.fills(mode) || (lined && row == &p.ClickWordLabel))
                 (*row)(k).setGeometry(p.SenWordLabel(k).geometry());
         for (const auto &[mode, row] : lines)
             if (p.fills(mode))

@@ -222,12 +222,18 @@ void StudyPanels::ready(StudyMode mode)
         return;
     if (m_built[m] && !m_steps.behind(mode))
         return;
+    // A control of a panel that the running step leaves behind (a button state, a cue the
+    // step also sets on hidden panels) is made, and the panel catches up when it shows or
+    // is reached outside the steps: else every hidden panel made once would be filled
+    // again at every step that reaches one of its controls.
+    const bool later = m_steps.stepRunning() && !m_steps.fills(mode);
     m_busy[m] = true;
     if (!m_built[m]) {
         build(mode);
         m_built[m] = true;
     }
-    m_steps.catchUp(mode);
+    if (!later)
+        m_steps.catchUp(mode);
     m_busy[m] = false;
 }
 
@@ -483,6 +489,10 @@ void StudyPanels::setShown(StudyMode mode, bool shown)
     if (shown)
         ready(mode);
     panel->setVisible(shown);
+    // Shown inside a step, it is filled by the step from now on and catches up with the
+    // others (its show event comes only when the window is on screen).
+    if (shown)
+        ready(mode);
 }
 
 void StudyPanels::placeMainWindow(QWidget &tree)

@@ -41,7 +41,8 @@ public:
     void setShown(StudyMode mode, bool shown);
 
     // Makes the panel's controls when they are not made and brings the panel up to the
-    // lesson and the sentence shown: every way to a panel's controls goes through it.
+    // lesson and the sentence shown: every way to a panel's controls goes through it. While
+    // a step runs that leaves the panel behind, it is made only (it catches up when shown).
     void ready(StudyMode mode);
     bool built(StudyMode mode) const { return m_built[size_t(mode)]; }
     // What other parts of the program add to a panel when its controls are made (in the

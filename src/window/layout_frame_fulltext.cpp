@@ -78,9 +78,7 @@ void WindowLayout::frameAndLists()
     }
     // The word list below the full text, the content heights and the scroll bars.
     if (p.fills(StudyMode::FullText) || p.fills(StudyMode::TextRecall))
-        main.fulltext().layoutLesson(); // lays the video's sentence bar out as well
-    else if (p.fills(StudyMode::VideoPlay))
-        main.fulltext().SetPos();
+        main.fulltext().layoutLesson();
 
     if (p.fillsWindow()) {
         // The sentence panel is the model of the other sentence-type panels.

@@ -46,6 +46,9 @@ void WindowLayout::layOut()
     // Each section reads what the earlier ones left, so the order matters.
     frameAndLists();
     sentenceAndDictation();
+    // The video's sentence bar spans the video picture as just placed.
+    if (panels().fills(StudyMode::VideoPlay))
+        main.fulltext().SetPos();
     wordPanels();
     closingCalls();
     floatingAndBottomRows();
