@@ -62,7 +62,7 @@ perCall() {
 
 echo "instructions executed (callgrind), $build on $folder:"
 echo "  the window made and started (Form1, Form_Load): $(inclusive "$work/start.out" 'PROGRAM TOTALS')"
-echo "    the mode panels made (StudyPanels):           $(inclusive "$work/start.out" 'StudyPanels::StudyPanels(Form1&)')"
+echo "    the mode panels made (StudyPanels::build):    $(inclusive "$work/start.out" 'StudyPanels::build(StudyMode)')"
 echo "    the menus made (Form2):                       $(inclusive "$work/start.out" 'Form2::Form2(Form1&)')"
 echo "    the lesson opened (Startup::reopenLesson):    $(inclusive "$work/start.out" 'Startup::reopenLesson(Form1&)')"
 echo "    text measured (QWidget::adjustSize):          $(inclusive "$work/start.out" 'QWidget::adjustSize()')"
