@@ -6,6 +6,7 @@
 #include "platform/control_array.h"
 
 #include <QLabel>
+#include <QRect>
 #include <QString>
 
 #include <utility>
@@ -51,6 +52,9 @@ public:
     bool marksShown() const;
     // Places the new-word mark of word k under the middle of that word.
     void placeNewWordMark(int k);
+    // Where the exercise rows' underline of word k stands: under the listening-recall
+    // row's word, which is laid out with any row that has underlines.
+    QRect underlinePlace(int k);
     // Gives the Chinese overlays of the panels the place and size of their Chinese lines.
     void SetChineseLabel();
     // Places the dictation panel's two tip boxes: the spelling-error tip under the Chinese

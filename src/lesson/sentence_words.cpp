@@ -58,9 +58,14 @@ QColor backColor(const QWidget &widget)
     return widget.palette().color(QPalette::Window);
 }
 
+QRect underlineRect(const QLabel &under, int thickness)
+{
+    return {under.x(), under.y() + under.height() - thickness, under.width(), thickness};
+}
+
 void underline(QFrame &line, const QLabel &under, int thickness)
 {
-    line.setGeometry(under.x(), under.y() + under.height() - thickness, under.width(), thickness);
+    line.setGeometry(underlineRect(under, thickness));
     line.raise();
 }
 
@@ -333,6 +338,12 @@ void SentenceShow::placeNewWordMark(int k)
                      p.SenModePicture->y() + label.y() + label.height() + drop,
                      markSize, markSize);
     mark.raise();
+}
+
+QRect SentenceShow::underlinePlace(int k)
+{
+    StudyPanels &p = panels();
+    return underlineRect(p.ClickWordLabel(k), std::max(1, p.px(20)));
 }
 
 void SentenceShow::ReflowSentenceWords()

@@ -8,6 +8,7 @@
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_media.h"
 #include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/command_bar.h"
 #include "modes/form2.h"
@@ -184,8 +185,8 @@ void ModeSwitch::ModeSelect()
         QLabel &box = main.Label1(157);
         main.Label1(158).move(box.x() + box.width() + px(30), main.Label1(158).y());
         const int slot = main.words().CurrentWriteIndex;
-        if (QFrame *from = panels.WriteWordLine.at(slot))
-            panels.CurrentWordSenLine(slot).setGeometry(from->geometry());
+        if (slot >= 1 && slot <= main.lesson().show().SenWordCount)
+            panels.CurrentWordSenLine(slot).setGeometry(main.lesson().show().underlinePlace(slot));
         showPanelOf(StudyMode::SentenceFillIn);
         break;
     }

@@ -153,8 +153,7 @@ void WindowLayout::fillInWord()
     QLineEdit &box = ex.fillIn().CurrentWordWriteText();
     box.setGeometry(word->x(), word->y(), std::max(word->width(), main.Label1(60).width()), word->height());
     if (QFrame *line = p.CurrentWordSenLine.at(k))
-        if (const QFrame *under = p.WriteWordLine.at(k))
-            line->setGeometry(under->geometry());
+        line->setGeometry(main.lesson().show().underlinePlace(k));
 }
 
 void WindowLayout::slotMarkers()

@@ -152,8 +152,9 @@ void Words::SetWordLevel()
     }
 
     // 5, 6. The grade boxes of word browse and the card, all as wide as word browse's
-    // grade; the other grade labels.
-    const int gradeBoxWidth = gradeWidth(gradeText) + px(m_main.WinOrder == 0 ? 15 : 45);
+    // grade (measured out of sight while its panel is left behind); the other grade labels.
+    const int gradeBoxWidth = (browse ? m_main.Label1(272).width() : gradeWidth(gradeText))
+                              + px(m_main.WinOrder == 0 ? 15 : 45);
     if (browse)
         setWidth(m_main.Picture7(64), gradeBoxWidth);
     if (window)

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,8 @@ namespace {
 
 // The word rows' elements past the sentence's last token: hidden, kept from an earlier
 // sentence, and written again before they show. A row's line template (element 0) is
-// never shown: it is made when a line is first needed.
+// never shown: it is made when a line is first needed. The hidden lines of the full
+// text's pool of underlines.
 bool leftOver(const QWidget &w, int tokens, int words)
 {
     static const QRegularExpression row(QStringLiteral(
@@ -47,7 +49,12 @@ bool leftOver(const QWidget &w, int tokens, int words)
     // The ordering's chips are one per word, the other rows one per token.
     const int last = m.captured(1) == u"ShowClickLabel" ? words : tokens;
     const bool lineTemplate = m.captured(1).endsWith(u"Line") && m.captured(2) == u"0";
-    return m.hasMatch() && w.isHidden() && (m.captured(2).toInt() > last || lineTemplate);
+    if (m.hasMatch())
+        return w.isHidden() && (m.captured(2).toInt() > last || lineTemplate);
+    // The full text's underlines are a pool: a line hidden waits to be placed again under
+    // the sentence it next marks, and a fill that marked more sentences left more of them.
+    static const QRegularExpression pool(QStringLiteral("^AllWordLine\\(\\d+\\)$"));
+    return w.isHidden() && pool.match(w.objectName()).hasMatch();
 }
 
 // The choice options stand in an order drawn at random, where each run draws at its own
@@ -150,6 +157,10 @@ protected:
         QWidget *panel = main.lesson().panels().modePanel(main.mode());
         Seen seen;
         seen.controls = describe(*panel, main.lesson().show().SenWordCount, main.lesson().show().WordTokenCount);
+        // Drawn without the typing cursor: which box holds the focus, and whether its cursor
+        // is in the drawn phase of its blink, follow the timers of each run.
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
         seen.picture = panel->grab().toImage();
         for (const QWidget *w : panel->findChildren<QWidget *>())
             seen.drawn = seen.drawn || (drawnPlace(*w) && w->isVisible());
@@ -224,6 +235,20 @@ TEST_F(PanelCatchUpTest, APanelReachedAfterAnotherLessonAndAResizeShowsTheirStat
         main.resize(main.width() - 120, main.height() - 60);
         QCoreApplication::processEvents();
         nextSentence(main);
+    });
+}
+
+TEST_F(PanelCatchUpTest, APanelReachedAfterSentencesMovedOnInAnotherPanelAndOthersShownShowsItsState)
+{
+    compare("two sentences on in the sentence panel, then four other panels", [](Form1 &main) {
+        ModeSwitch &modes = main.form2().modeSwitch();
+        modes.TabImage_Click(2);
+        nextSentence(main);
+        nextSentence(main);
+        for (int tab : {1, 3, 8, 10})
+            modes.TabImage_Click(tab);
+        main.playback().ReadTimer.setEnabled(false);
+        main.playback().VoicePause();
     });
 }
 
