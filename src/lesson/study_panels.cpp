@@ -239,7 +239,8 @@ void StudyPanels::ready(StudyMode mode)
 
 void StudyPanels::onBuild(StudyMode mode, std::function<void()> build)
 {
-    if (built(mode))
+    // An element of no panel is made with the window: it is set up at once.
+    if (mode == StudyMode::None || built(mode))
         build();
     else
         m_builds[size_t(mode)].push_back(std::move(build));
@@ -247,29 +248,18 @@ void StudyPanels::onBuild(StudyMode mode, std::function<void()> build)
 
 void StudyPanels::whenMade(int label1Index, std::function<void(QLabel &)> setUp)
 {
-    const StudyMode mode = panelOfLabel1(label1Index);
-    if (mode == StudyMode::None || built(mode))
-        setUp(main.Label1(label1Index));
-    else
-        onBuild(mode, [this, label1Index, setUp = std::move(setUp)] { setUp(main.Label1(label1Index)); });
+    onBuild(panelOfLabel1(label1Index), [this, label1Index, setUp = std::move(setUp)] { setUp(main.Label1(label1Index)); });
 }
 
 void StudyPanels::whenPicture7Made(int index, std::function<void(QWidget &)> setUp)
 {
-    const StudyMode mode = panelOfPicture7(index);
-    if (mode == StudyMode::None || built(mode))
-        setUp(main.Picture7(index));
-    else
-        onBuild(mode, [this, index, setUp = std::move(setUp)] { setUp(main.Picture7(index)); });
+    onBuild(panelOfPicture7(index), [this, index, setUp = std::move(setUp)] { setUp(main.Picture7(index)); });
 }
+
 void StudyPanels::whenIconMade(int iconIndex, std::function<void(QLabel &)> setUp)
 {
-    const StudyMode mode = panelOfIconImage(iconIndex);
-    const auto run = [this, iconIndex, setUp = std::move(setUp)] { setUp(main.lesson().opener().IconImage(iconIndex)); };
-    if (mode == StudyMode::None || built(mode))
-        run();
-    else
-        onBuild(mode, run);
+    onBuild(panelOfIconImage(iconIndex),
+            [this, iconIndex, setUp = std::move(setUp)] { setUp(main.lesson().opener().IconImage(iconIndex)); });
 }
 
 void StudyPanels::build(StudyMode mode)

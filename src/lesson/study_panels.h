@@ -46,7 +46,8 @@ public:
     void ready(StudyMode mode);
     bool built(StudyMode mode) const { return m_built[size_t(mode)]; }
     // What other parts of the program add to a panel when its controls are made (in the
-    // order they were added, after the panel's design), run once per panel.
+    // order they were added, after the panel's design), run once per panel; for no panel
+    // (StudyMode::None), at once.
     void onBuild(StudyMode mode, std::function<void()> build);
     // Which panels the steps that show the lesson fill now.
     PanelSteps &steps() { return m_steps; }
