@@ -248,6 +248,9 @@ private:
     void computeDpiRatio();
     void makeEnginePanel();
     void showStartupMessage();
+    // Saves whose last step (the sync and rename, done while an opening goes on) fails are
+    // told as any failed save is.
+    void watchLateSaves();
 
     int m_f = 0;
     double m_modeIndex = 0;

@@ -20,16 +20,21 @@
 #include "notes/notes.h"
 #include "platform/file_io.h"
 #include "platform/notice_box.h"
+#include "platform/program_folder.h"
 #include "platform/number_text.h"
 #include "platform/read_cache.h"
 #include "platform/repaint_once.h"
+#include "platform/write_behind.h"
 #include "reference/reference.h"
 #include "scores/scores.h"
 #include "words/words.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSet>
 
 namespace {
@@ -45,6 +50,23 @@ void reportSaveFailure(Form1 &main, const QString &what, const QString &error)
 }
 
 } // namespace
+
+void Form1::watchLateSaves()
+{
+    const QPointer<Form1> window(this);
+    WriteBehind::setFailureReport([window](const QString &path, const QString &error) {
+        // Named as the other save failures are, within the program folder.
+        const QString what = QDir::toNativeSeparators(QDir(ProgramFolder::root()).relativeFilePath(path))
+                                 .replace(u'/', u'\\');
+        // Told from the event loop: the opening that waited for the save is ending.
+        QMetaObject::invokeMethod(
+            qApp, [window, what, error] {
+                if (window)
+                    reportSaveFailure(*window, what, error);
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 // Reads the study list of a book: the file when there is one, else a new list from the
 // book's list. A file that cannot be read or is no study list is kept as it is: the list

@@ -6,6 +6,7 @@
 #include "platform/mpv_engine.h"
 #include "platform/mpv_library.h"
 #include "platform/read_cache.h"
+#include "platform/write_behind.h"
 #include "words/words.h"
 
 #include <QRegularExpression>
@@ -24,10 +25,13 @@ void Form1::Form_Load()
     // The lesson player's core, with the media library, is made on a helper thread while
     // the window is made, yielding to it until it has painted; the player opened meanwhile
     // keeps what it is asked to do and plays when the core arrives. Whatever takes the
-    // system loader's lock on this thread is done before: starting a thread (the
-    // dictionary's loading, which Form4 asks for later) and the first regular-expression
-    // match (its JIT stack is a thread-local with a destructor).
+    // system loader's lock on this thread is done before: starting the threads (the
+    // dictionary's loading, which Form4 asks for later, and the helper that finishes the
+    // saves made while a lesson opens) and the first regular-expression match (its JIT
+    // stack is a thread-local with a destructor).
     words().WordData.loadInBackground(WordLists::dictionaryPath());
+    WriteBehind::start();
+    watchLateSaves();
     static_cast<void>(QRegularExpression(QStringLiteral("^a")).match(u"a"));
     MpvLibrary::setYielding(true);
     MpvEngine::prepare(MediaOutputs::defaults());

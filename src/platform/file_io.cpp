@@ -1,13 +1,16 @@
-// Whole-file read and atomic write over QSaveFile (temporary file, flush, rename).
+// Whole-file read and atomic write over QSaveFile (temporary file, flush, sync, rename).
 #include "platform/file_io.h"
 
 #include "platform/read_cache.h"
 #include "platform/rtf_writer.h"
 #include "platform/text_codec.h"
+#include "platform/write_behind.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <memory>
 
 namespace FileIo {
 
@@ -36,30 +39,49 @@ QByteArray readWhole(const QString &path, bool *ok)
     return bytes;
 }
 
+namespace {
+
+// A temporary file beside `path` holding what `writer` wrote, flushed; none when it could
+// not be made or written.
+std::unique_ptr<QSaveFile> writtenBeside(const QString &path, const std::function<bool(QIODevice &)> &writer,
+                                         QString *error)
+{
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file->errorString();
+        return nullptr;
+    }
+    // QSaveFile::commit() does not see a write error of the final flush of its buffer
+    // (a full disk): it would rename a truncated file over the old one. Flush first.
+    if (!writer(*file) || !file->flush()) {
+        if (error)
+            *error = file->errorString();
+        file->cancelWriting();
+        return nullptr;
+    }
+    return file;
+}
+
+bool commitNow(QSaveFile &file, QString *error)
+{
+    // A replacement handed to the helper before this one lands first.
+    WriteBehind::settle();
+    if (file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+} // namespace
+
 bool writeAtomic(const QString &path, const std::function<bool(QIODevice &)> &writer, QString *error)
 {
     // Whether or not the write succeeds, what was read of the file and its folder is stale.
     ReadCache::written(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    // QSaveFile::commit() does not see a write error of the final flush of its buffer
-    // (a full disk): it would rename a truncated file over the old one. Flush first.
-    if (!writer(file) || !file.flush()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const std::unique_ptr<QSaveFile> file = writtenBeside(path, writer, error);
+    return file && commitNow(*file, error);
 }
 
 namespace {
@@ -87,11 +109,23 @@ bool writeAtomic(const QString &path, const QByteArray &bytes, QString *error)
     // write and rename.
     if (holds(path, bytes))
         return true;
-    const bool written = writeAtomic(path, [&bytes](QIODevice &dev) { return dev.write(bytes) == bytes.size(); }, error);
-    // The file holds these bytes now: within an opening it need not be read back.
-    if (written)
-        ReadCache::keepFile(path, bytes);
-    return written;
+    const bool later = WriteBehind::wanted(path);
+    if (later)
+        ReadCache::rewritten(path);
+    else
+        ReadCache::written(path);
+    std::unique_ptr<QSaveFile> file =
+        writtenBeside(path, [&bytes](QIODevice &dev) { return dev.write(bytes) == bytes.size(); }, error);
+    if (!file)
+        return false;
+    if (later)
+        WriteBehind::commitLater(std::move(file));
+    else if (!commitNow(*file, error))
+        return false;
+    // The file holds these bytes now (or will, by the opening's end): within an opening it
+    // is not read back.
+    ReadCache::keepFile(path, bytes);
+    return true;
 }
 
 QString readText(const QString &path, bool *ok)

@@ -1,6 +1,8 @@
 // The per-opening cache of file bytes and folder listings, and the tally of disk reads.
 #include "platform/read_cache.h"
 
+#include "platform/write_behind.h"
+
 #include <QList>
 #include <QMutex>
 
@@ -77,6 +79,8 @@ Opening::Opening()
 
 Opening::~Opening()
 {
+    if (cache.depth == 1)
+        WriteBehind::settle();
     if (--cache.depth == 0) {
         cache.files.clear();
         cache.listings.clear();
@@ -131,6 +135,17 @@ void keepListing(const QString &folder, const QStringList &entries)
         cache.listings.insert(folder, entries);
 }
 
+bool inOpening()
+{
+    return cache.depth > 0;
+}
+
+void rewritten(const QString &path)
+{
+    if (cache.depth > 0)
+        dropAnyCase(cache.files, path);
+}
+
 void written(const QString &path)
 {
     if (cache.depth == 0)
@@ -178,6 +193,7 @@ void countRead(const QString &path)
 
 void countListing(const QString &folder)
 {
+    WriteBehind::settle();
     QMutexLocker lock(&tallyMutex);
     for (Tally *tally : std::as_const(tallies))
         ++tally->m_listings[key(folder)];

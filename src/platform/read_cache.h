@@ -17,7 +17,7 @@
 namespace ReadCache {
 
 // One opening; openings nest (an inner one shares the outer one's cache), and the cache
-// goes with the outermost one.
+// goes with the outermost one, which first waits for the writes it handed to WriteBehind.
 class Opening
 {
 public:
@@ -26,6 +26,9 @@ public:
     Opening(const Opening &) = delete;
     Opening &operator=(const Opening &) = delete;
 };
+
+// Whether an opening is alive on this thread.
+bool inOpening();
 
 // The bytes of `path` kept by the opening, if any.
 std::optional<QByteArray> file(const QString &path);
@@ -48,6 +51,9 @@ void keepListing(const QString &folder, const QStringList &entries);
 // The program wrote, replaced or removed the file at `path`: its bytes and its folder's
 // listing are read again.
 void written(const QString &path);
+// The program replaced the file at `path` under the same name: its bytes are read again,
+// its folder's listing stands.
+void rewritten(const QString &path);
 // The program made the folders down to `folder`: the listings of it and of the folders
 // above it are read again.
 void madeFolders(const QString &folder);
@@ -74,7 +80,9 @@ private:
     QHash<QString, int> m_listings;
 };
 
-// Called by the readers: a file read from disk, a folder listed.
+// Called by the readers: a file read from disk, a folder listed. A folder is listed once
+// the replacements handed to WriteBehind have landed, so it shows none of their
+// temporary names.
 void countRead(const QString &path);
 void countListing(const QString &folder);
 

@@ -1,11 +1,13 @@
 // Whole-file read and atomic write on real files in a temporary folder.
 #include "platform/file_io.h"
 #include "platform/read_cache.h"
+#include "platform/write_behind.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
 
@@ -201,6 +203,69 @@ TEST_F(FileIoTest, AnOpeningReadsTheTextItLastWrote)
     ASSERT_TRUE(FileIo::writeAtomic(path, QByteArray("*^four$four$$$$$^#x#0#1*")));
     EXPECT_EQ(FileIo::readText(path), "*^four$four$$$$$^#x#0#1*");
     EXPECT_EQ(FileIo::readWhole(path), QByteArray("*^four$four$$$$$^#x#0#1*"));
+}
+
+// Within an opening a replaced file is synced and renamed by the helper while the opening
+// goes on: the opening reads what it wrote, a new file is there at once, and by the
+// outermost opening's end the disk holds the last bytes written, with no temporary file
+// left and the reads and listings of the program folder seeing them.
+TEST_F(FileIoTest, ReplacementsWithinAnOpeningLandByItsEnd)
+{
+    const QString lesson = file("1.dat");
+    ASSERT_TRUE(FileIo::writeAtomic(lesson, QByteArray("old")));
+    {
+        const ReadCache::Opening opening;
+        WriteBehind::holdForTest(true);
+        EXPECT_TRUE(FileIo::writeAtomic(lesson, QByteArray("one")));
+        EXPECT_TRUE(FileIo::writeAtomic(lesson, QByteArray("two")));
+        QFile onDisk(lesson);
+        ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+        EXPECT_EQ(onDisk.readAll(), QByteArray("old")) << "the commits wait for the helper";
+        onDisk.close();
+        EXPECT_EQ(FileIo::readWhole(lesson), QByteArray("two"));
+        {
+            const ReadCache::Opening inner; // its end waits for nothing
+        }
+        WriteBehind::holdForTest(false);
+        // A new file is made at once, after the commits handed over before it.
+        EXPECT_TRUE(FileIo::writeAtomic(file("2.dat"), QByteArray("new")));
+        EXPECT_TRUE(QFileInfo(file("2.dat")).isFile());
+        QFile again(lesson);
+        ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+        EXPECT_EQ(again.readAll(), QByteArray("two"));
+        EXPECT_TRUE(FileIo::writeAtomic(lesson, QByteArray("three")));
+    }
+    QFile onDisk(lesson);
+    ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
+    EXPECT_EQ(onDisk.readAll(), QByteArray("three"));
+    EXPECT_EQ((QStringList{"1.dat", "2.dat"}), entries());
+}
+
+// A commit that fails on the helper (here the file gave way to a folder while it waited)
+// is told to the failure report when the opening ends; the caller was told the write went
+// through, as its bytes were written.
+TEST_F(FileIoTest, AReplacementThatFailsOnTheHelperIsReported)
+{
+    const QString lesson = file("1.dat");
+    ASSERT_TRUE(FileIo::writeAtomic(lesson, QByteArray("old")));
+    QStringList reported;
+    WriteBehind::setFailureReport([&reported](const QString &path, const QString &error) {
+        reported << path;
+        EXPECT_FALSE(error.isEmpty());
+    });
+    {
+        const ReadCache::Opening opening;
+        WriteBehind::holdForTest(true);
+        EXPECT_TRUE(FileIo::writeAtomic(lesson, QByteArray("new")));
+        ASSERT_TRUE(QFile::remove(lesson));
+        ASSERT_TRUE(QDir(m_tmp.path()).mkdir("1.dat"));
+        WriteBehind::holdForTest(false);
+        EXPECT_TRUE(reported.isEmpty());
+    }
+    WriteBehind::setFailureReport({});
+    EXPECT_EQ(reported, QStringList{lesson});
+    EXPECT_TRUE(QFileInfo(lesson).isDir());
+    EXPECT_EQ(entries(), QStringList{"1.dat"}) << "no temporary file is left";
 }
 
 } // namespace
