@@ -60,5 +60,11 @@ void Form1::Form_Load()
     words().loadLevelStrip();                    // the level tag strip Form26, hidden
     Slots.setTM(Slot::StartedUp, QStringLiteral("1")); // 31
     m_loaded = true;
+    // The first sentence is counted as studied once the learner can see it: the count, and
+    // the saves that go with it, wait for the window's first paint.
+    if (Timer25(46).enabled()) {
+        Timer25(46).setEnabled(false);
+        AfterFirstPaint::run(*this, [this] { Timer25(46).setEnabled(true); });
+    }
     showStartupMessage();
 }

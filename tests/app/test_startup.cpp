@@ -51,6 +51,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -673,6 +674,33 @@ TEST_F(StartupTest, ReopenedLessonIsMarkedCountedAndTallied)
     EXPECT_EQ(again.Label1(167).text(), "1");
     EXPECT_EQ(again.Label1(282).text(), "1"); // the same day
     EXPECT_EQ(again.scores().SpokenNum, 1);
+}
+
+// The first sentence is counted once the learner can see it: the count, and its saves,
+// come after the window's first paint, not before it.
+TEST_F(StartupTest, TheFirstSentenceIsCountedOnceTheWindowHasPainted)
+{
+    useDemo();
+    Form1 &m = make();
+    struct FirstPaint : QObject
+    {
+        QLabel *count = nullptr;
+        QString countWhenPainted; // null until the first paint
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && countWhenPainted.isNull())
+                countWhenPainted = count->text();
+            return false;
+        }
+    } paint;
+    paint.count = &m.Label1(167);
+    m.installEventFilter(&paint);
+    m.Form_Load();
+    EXPECT_FALSE(m.Timer25(46).enabled()) << "the count waits for the window to be seen";
+    m.show();
+    ASSERT_TRUE(QTest::qWaitFor([&m] { return m.Label1(167).text() == "1"; }, 2000));
+    EXPECT_EQ(paint.countWhenPainted, "0");
+    m.removeEventFilter(&paint);
 }
 
 // The demo's tree (categories, groups, the notebook, the self-built books) after the
