@@ -51,18 +51,6 @@ const Taken TakenElements[] = {
     {StudyMode::MiniWindow, Array::Label1, {77}},
 };
 
-// "Label1(114)" gives 114 for the array "Label1"; -1 for other names.
-int indexIn(const char *name, const char *array)
-{
-    const QString text = QString::fromLatin1(name);
-    const QString prefix = QString::fromLatin1(array) + QLatin1Char('(');
-    if (!text.startsWith(prefix) || !text.endsWith(u')'))
-        return -1;
-    bool ok = false;
-    const int index = text.mid(prefix.size(), text.size() - prefix.size() - 1).toInt(&ok);
-    return ok ? index : -1;
-}
-
 struct Place
 {
     StudyMode mode = StudyMode::None;
@@ -79,11 +67,11 @@ const Table &table()
             byIndex.resize(Elements);
         // The designs' icon areas named IconImage are the panels' own controls, not the
         // opener's icons.
-        const char *names[] = {"Label1", "Picture7"};
+        const QLatin1StringView names[] = {QLatin1StringView("Label1"), QLatin1StringView("Picture7")};
         for (StudyMode mode : StudyModes)
             for (const PanelDesign::Item &item : PanelDesign::items(mode))
                 for (int a = 0; a < 2; ++a)
-                    if (const int n = indexIn(item.name, names[a]); n >= 0 && n < Elements)
+                    if (const int n = indexIn(QString::fromLatin1(item.name), names[a]); n >= 0 && n < Elements)
                         t[size_t(a)][size_t(n)] = {mode, true};
         for (const Taken &taken : TakenElements)
             for (int n : taken.indexes)
@@ -109,6 +97,15 @@ StudyMode panelOf(Array array, int index)
 bool designed(Array array, int index)
 {
     return placeOf(array, index).designed;
+}
+
+int indexIn(const QString &name, QLatin1StringView array)
+{
+    if (!name.startsWith(array + QLatin1Char('(')) || !name.endsWith(u')'))
+        return -1;
+    bool ok = false;
+    const int index = name.mid(array.size() + 1, name.size() - array.size() - 2).toInt(&ok);
+    return ok ? index : -1;
 }
 
 } // namespace PanelElements

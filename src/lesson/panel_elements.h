@@ -6,6 +6,9 @@
 
 #include "data/study_mode.h"
 
+#include <QLatin1StringView>
+#include <QString>
+
 namespace PanelElements {
 
 enum class Array { Label1, Picture7, IconImage };
@@ -14,5 +17,9 @@ enum class Array { Label1, Picture7, IconImage };
 StudyMode panelOf(Array array, int index);
 // Whether the panel's design places it (the others are put there by the panel's parts).
 bool designed(Array array, int index);
+
+// The index in a design name of the array's form: "Label1(114)" gives 114 for "Label1";
+// -1 for other names.
+int indexIn(const QString &name, QLatin1StringView array);
 
 } // namespace PanelElements

@@ -73,6 +73,18 @@ void SentenceShow::ShowCurrentSentence()
     showSentence();
 }
 
+void SentenceShow::setPositionCounters(const QString &where)
+{
+    StudyPanels &p = panels();
+    for (int n : {9, 83, 10, 43, 71, 20})
+        if (p.fillsLabel1(n)) {
+            QLabel &counter = main.Label1(n);
+            counter.setText(where);
+            counter.setAccessibleName(where);
+            counter.adjustSize();
+        }
+}
+
 void SentenceShow::showSentence()
 {
     // The window's part (the state the show leaves, the timers, the save) runs once per
@@ -259,12 +271,7 @@ void SentenceShow::emptyState()
         p.MiniEnglishTextLabel()->clear();
     if (p.fills(StudyMode::WriteWhatYouHear))
         p.RichTextBox2()->clear();
-    for (int n : {9, 83, 10, 43, 71, 20})
-        if (p.fillsLabel1(n)) {
-            QLabel &counter = main.Label1(n);
-            counter.setText(SentenceSplit::positionText(0, 0));
-            counter.adjustSize();
-        }
+    setPositionCounters(SentenceSplit::positionText(0, 0));
     for (const char *name : {"SenBackCommand", "WriteSenBackCommand", "WordBackCommand", "WriteCommand(1)",
                              "SenNextCommand", "WriteSenNextCommand", "WordNextCommand", "WriteCommand(2)",
                              "VideoBackCommand", "OrderModeCommand(1)", "OrderModeCommand(2)",
@@ -464,14 +471,7 @@ void SentenceShow::sentenceTexts(const QString &record)
 
     // The sentence position in the counters.
     const int position = full.om > 1 ? full.List4Index + 1 : main.f;
-    const QString where = SentenceSplit::positionText(position, main.AllSenCount);
-    for (int n : {9, 83, 10, 43, 71, 20})
-        if (p.fillsLabel1(n)) {
-            QLabel &counter = main.Label1(n);
-            counter.setText(where);
-            counter.setAccessibleName(where);
-            counter.adjustSize();
-        }
+    setPositionCounters(SentenceSplit::positionText(position, main.AllSenCount));
     if (sentence)
         p.SenChineseLabel()->setVisible(shown(full.SenChineseCheck));
     if (p.fills(StudyMode::WordOrderDictation)) {

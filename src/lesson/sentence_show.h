@@ -125,6 +125,8 @@ private:
     void mergeRecords();
     void newWordBadges();
     void volumeGuard();
+    // The sentence position "n/m" in each panel's counter that the step fills.
+    void setPositionCounters(const QString &where);
     void writeCheckReset();
     void closingSteps();
     void wrap(QLabel &label, int maxWidth, bool chinese) const;

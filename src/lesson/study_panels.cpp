@@ -34,16 +34,6 @@ void paintBackground(QWidget *widget, const QColor &color)
     widget->setPalette(palette);
 }
 
-// "Label1(114)" gives 114; -1 for other names of the array's form.
-int indexIn(const QString &name, QLatin1StringView array)
-{
-    if (!name.startsWith(array + QLatin1Char('(')) || !name.endsWith(u')'))
-        return -1;
-    bool ok = false;
-    const int index = name.mid(array.size() + 1, name.size() - array.size() - 2).toInt(&ok);
-    return ok ? index : -1;
-}
-
 // The design right edge of element 0 of the word rows (the view's fwl), twips.
 constexpr int FirstWordRight = 390;
 
@@ -240,7 +230,7 @@ void StudyPanels::ready(StudyMode mode)
 void StudyPanels::onBuild(StudyMode mode, std::function<void()> build)
 {
     // An element of no panel is made with the window: it is set up at once.
-    if (mode == StudyMode::None || built(mode))
+    if (madeWith(mode))
         build();
     else
         m_builds[size_t(mode)].push_back(std::move(build));
@@ -371,13 +361,13 @@ QWidget *StudyPanels::makeControl(const PanelDesign::Item &item, StudyMode mode)
     using PanelDesign::Kind;
     QWidget *panel = modePanel(mode);
     const QString name = QString::fromLatin1(item.name);
-    if (const int n = indexIn(name, QLatin1StringView("Label1")); n >= 0) {
+    if (const int n = PanelElements::indexIn(name, QLatin1StringView("Label1")); n >= 0) {
         QLabel &label = main.Label1(n);
         label.setParent(panel);
         label.setText(QString::fromUtf8(item.caption));
         return &label;
     }
-    if (const int p = indexIn(name, QLatin1StringView("Picture7")); p >= 0) {
+    if (const int p = PanelElements::indexIn(name, QLatin1StringView("Picture7")); p >= 0) {
         // A prompt panel of the window's Picture7 array, with its caption label.
         QWidget &prompt = main.Picture7(p);
         prompt.setParent(panel);
@@ -527,16 +517,19 @@ StudyMode StudyPanels::panelOfIconImage(int index)
     return PanelElements::panelOf(PanelElements::Array::IconImage, index);
 }
 
+bool StudyPanels::madeWith(StudyMode mode) const
+{
+    return mode == StudyMode::None || built(mode);
+}
+
 QLabel *StudyPanels::label1IfMade(int index)
 {
-    const StudyMode mode = panelOfLabel1(index);
-    return mode == StudyMode::None || built(mode) ? &main.Label1(index) : nullptr;
+    return madeWith(panelOfLabel1(index)) ? &main.Label1(index) : nullptr;
 }
 
 QWidget *StudyPanels::picture7IfMade(int index)
 {
-    const StudyMode mode = panelOfPicture7(index);
-    return mode == StudyMode::None || built(mode) ? &main.Picture7(index) : nullptr;
+    return madeWith(panelOfPicture7(index)) ? &main.Picture7(index) : nullptr;
 }
 
 bool StudyPanels::picture7Shown(int index)
@@ -555,20 +548,28 @@ StudyMode StudyPanels::panelHolding(const QWidget *control) const
     return StudyMode::None;
 }
 
+bool StudyPanels::fillsElement(StudyMode mode, const QWidget *made) const
+{
+    if (mode == StudyMode::None)
+        mode = panelHolding(made);
+    return mode == StudyMode::None ? fillsWindow() : fills(mode);
+}
+
 bool StudyPanels::fillsLabel1(int index) const
 {
-    StudyMode mode = panelOfLabel1(index);
-    if (mode == StudyMode::None)
-        mode = panelHolding(main.Label1.peek(index));
-    return mode == StudyMode::None ? fillsWindow() : fills(mode);
+    return fillsElement(panelOfLabel1(index), main.Label1.peek(index));
 }
 
 bool StudyPanels::fillsPicture7(int index) const
 {
-    StudyMode mode = panelOfPicture7(index);
-    if (mode == StudyMode::None)
-        mode = panelHolding(main.Picture7.peek(index));
-    return mode == StudyMode::None ? fillsWindow() : fills(mode);
+    return fillsElement(panelOfPicture7(index), main.Picture7.peek(index));
+}
+
+void StudyPanels::forEachBuilt(std::initializer_list<StudyMode> modes, const std::function<void(StudyMode)> &apply)
+{
+    for (StudyMode mode : modes)
+        if (built(mode))
+            apply(mode);
 }
 
 QWidget *StudyPanels::control(const QString &name) const

@@ -16,6 +16,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 class Form1;
@@ -67,6 +69,9 @@ public:
     bool picture7Shown(int index);
     // The panel a control stands in, StudyMode::None for one of no panel.
     StudyMode panelHolding(const QWidget *control) const;
+    // Runs `apply` for each of `modes` whose panel is made (a panel made later takes the
+    // state when it is made).
+    void forEachBuilt(std::initializer_list<StudyMode> modes, const std::function<void(StudyMode)> &apply);
 
     // Places the book tree, the mode-tab strip, the panels and the command strip in the
     // main window at their design places.
@@ -190,6 +195,12 @@ public:
     const QLabel *sentenceChineseAsMade() const { return m_SenChineseLabel; }
 
 private:
+    // Whether the elements of `mode`'s panel are made: always for those of no panel.
+    bool madeWith(StudyMode mode) const;
+    // fillsLabel1 and fillsPicture7: `mode` is the element's panel by the tables, `made`
+    // the element if it is made.
+    bool fillsElement(StudyMode mode, const QWidget *made) const;
+
     template <typename T>
     T *named(StudyMode mode, T *&control)
     {

@@ -84,11 +84,8 @@ void PanelMouse::SetModeCommand()
 {
     // Each dictation panel's row by the settings; a panel made later places its row when
     // it is made.
-    StudyPanels &panels = main.lesson().panels();
-    if (panels.built(StudyMode::WordOrderDictation))
-        placeCommandRow(StudyMode::WordOrderDictation);
-    if (panels.built(StudyMode::FreeSentenceSpelling))
-        placeCommandRow(StudyMode::FreeSentenceSpelling);
+    main.lesson().panels().forEachBuilt({StudyMode::WordOrderDictation, StudyMode::FreeSentenceSpelling},
+                                        [this](StudyMode mode) { placeCommandRow(mode); });
 }
 
 void PanelMouse::placeCommandRow(StudyMode mode)

@@ -51,11 +51,8 @@ void Words::setWordButton(const QString &name, std::optional<bool> enabled, std:
         state.shown = shown;
     if (caption)
         state.caption = caption;
-    StudyPanels &panels = m_main.lesson().panels();
-    if (panels.built(StudyMode::SentenceFillIn))
-        applyWordButtons(StudyMode::SentenceFillIn);
-    if (panels.built(StudyMode::WordBrowse))
-        applyWordButtons(StudyMode::WordBrowse);
+    m_main.lesson().panels().forEachBuilt({StudyMode::SentenceFillIn, StudyMode::WordBrowse},
+                                          [this](StudyMode mode) { applyWordButtons(mode); });
 }
 
 void Words::applyWordButtons(StudyMode mode)
