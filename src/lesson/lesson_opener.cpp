@@ -145,9 +145,7 @@ QLabel &LessonOpener::IconImage(int index)
 
 bool LessonOpener::fillsIconImage(int index) const
 {
-    StudyPanels &panels = main.lesson().panels();
-    const StudyMode mode = StudyPanels::panelOfIconImage(index);
-    return mode == StudyMode::None ? panels.fillsWindow() : panels.fills(mode);
+    return main.lesson().panels().fillsElement(StudyPanels::panelOfIconImage(index), m_iconImage.peek(index));
 }
 
 void LessonOpener::msx()

@@ -60,6 +60,9 @@ public:
     // whether the step does the window's part).
     bool fillsLabel1(int index) const;
     bool fillsPicture7(int index) const;
+    // The same for any element of a window array: `mode` is its panel by the tables,
+    // `made` the element when it is made.
+    bool fillsElement(StudyMode mode, const QWidget *made) const;
     // Label1(index) when it is there to be written: always for an element of no panel, for
     // an element of a panel once the panel is made (else nullptr: a panel made later takes
     // its state when it is made).
@@ -197,10 +200,6 @@ public:
 private:
     // Whether the elements of `mode`'s panel are made: always for those of no panel.
     bool madeWith(StudyMode mode) const;
-    // fillsLabel1 and fillsPicture7: `mode` is the element's panel by the tables, `made`
-    // the element if it is made.
-    bool fillsElement(StudyMode mode, const QWidget *made) const;
-
     template <typename T>
     T *named(StudyMode mode, T *&control)
     {
