@@ -18,71 +18,156 @@ constexpr char Trailer[] = "\\par\r\n}\r\n";
 
 constexpr char HexDigits[] = "0123456789abcdef";
 
-void appendHexByte(QByteArray &out, quint8 b)
+// The longest form one UTF-16 unit takes in the body: "\u-32768?"; a line break ("\par\r\n")
+// and a GBK pair ("\'hh\'hh", two bytes for one unit) are shorter.
+constexpr qsizetype MostBytesPerUnit = 9;
+
+char *putHexByte(char *out, quint8 b)
 {
-    out.append("\\'");
-    out.append(HexDigits[b >> 4]);
-    out.append(HexDigits[b & 0xF]);
+    *out++ = '\\';
+    *out++ = '\'';
+    *out++ = HexDigits[b >> 4];
+    *out++ = HexDigits[b & 0xF];
+    return out;
 }
 
 // \uN takes a signed 16-bit number; "?" is the one fallback character of \uc1.
-void appendUnicode(QByteArray &out, char16_t unit)
+char *putUnicode(char *out, char16_t unit)
 {
-    out.append("\\u");
-    out.append(QByteArray::number(int(qint16(unit))));
-    out.append('?');
+    *out++ = '\\';
+    *out++ = 'u';
+    int value = int(qint16(unit));
+    if (value < 0) {
+        *out++ = '-';
+        value = -value;
+    }
+    char digits[6];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count > 0)
+        *out++ = digits[--count];
+    *out++ = '?';
+    return out;
+}
+
+template <size_t N>
+char *putLiteral(char *out, const char (&text)[N])
+{
+    for (size_t i = 0; i + 1 < N; ++i)
+        *out++ = text[i];
+    return out;
+}
+
+// A GBK character is two bytes, the first 0x81-0xFE and the second not a digit
+// (GB18030's four-byte forms have a digit second); others go as \u.
+bool isGbkPair(const char *bytes, qsizetype length)
+{
+    return length == 2 && quint8(bytes[0]) >= 0x81 && !(bytes[1] >= '0' && bytes[1] <= '9');
+}
+
+bool encodable(char16_t c)
+{
+    return c >= 0x80 && !QChar::isSurrogate(c);
+}
+
+// The characters of `run` (each encodable) one by one: a GBK pair or \u.
+char *putEachCharacter(char *out, QStringEncoder &encoder, QStringView run)
+{
+    for (const QChar ch : run) {
+        char bytes[16];
+        const char *end = encoder.appendToBuffer(bytes, QStringView(&ch, 1));
+        if (isGbkPair(bytes, end - bytes)) {
+            out = putHexByte(out, quint8(bytes[0]));
+            out = putHexByte(out, quint8(bytes[1]));
+        } else {
+            out = putUnicode(out, ch.unicode());
+        }
+    }
+    return out;
+}
+
+// A run of encodable characters, encoded in one call: GB18030 gives each such character
+// two bytes with a lead of 0x81-0xFE, or four with a digit second. Output of any other
+// shape is taken character by character.
+char *putRun(char *out, QStringEncoder &encoder, QStringView run, QByteArray &scratch)
+{
+    scratch.resize(run.size() * 4 + 16);
+    char *const bytes = scratch.data();
+    const qsizetype length = encoder.appendToBuffer(bytes, run) - bytes;
+    char *const start = out;
+    qsizetype at = 0;
+    for (const QChar ch : run) {
+        if (at + 2 > length || quint8(bytes[at]) < 0x81)
+            return putEachCharacter(start, encoder, run);
+        if (bytes[at + 1] >= '0' && bytes[at + 1] <= '9') {
+            if (at + 4 > length)
+                return putEachCharacter(start, encoder, run);
+            out = putUnicode(out, ch.unicode());
+            at += 4;
+        } else {
+            out = putHexByte(out, quint8(bytes[at]));
+            out = putHexByte(out, quint8(bytes[at + 1]));
+            at += 2;
+        }
+    }
+    return at == length ? out : putEachCharacter(start, encoder, run);
 }
 
 } // namespace
 
 // Line breaks: "\r\n", and a lone "\n" or "\r" as well, become \par, so a lone "\n"
-// reads back as "\r\n" (the box's own paragraph end).
+// reads back as "\r\n" (the box's own paragraph end). The body is written into room for
+// the longest form of every unit, then cut to what was written.
 void appendText(QByteArray &out, QStringView text)
 {
     QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
     const qsizetype n = text.size();
-    const QChar *s = text.constData();
+    const char16_t *s = text.utf16();
+    const qsizetype before = out.size();
+    out.resize(before + n * MostBytesPerUnit);
+    char *const begin = out.data() + before;
+    char *o = begin;
+    QByteArray scratch;
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i].unicode();
+        const char16_t c = s[i];
         if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < n && s[i + 1] == u'\n')
                 ++i;
-            out.append("\\par\r\n");
+            o = putLiteral(o, "\\par\r\n");
         } else if (c == '\t') {
-            out.append("\\tab ");
+            o = putLiteral(o, "\\tab ");
         } else if (c == '\\' || c == '{' || c == '}') {
-            out.append('\\');
-            out.append(char(c));
+            *o++ = '\\';
+            *o++ = char(c);
         } else if (c < 0x20) {
-            appendHexByte(out, quint8(c));
+            o = putHexByte(o, quint8(c));
         } else if (c < 0x80) {
-            out.append(char(c));
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode())) {
+            *o++ = char(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
             // Outside the BMP, hence outside GBK: the pair as two \u.
-            appendUnicode(out, c);
-            appendUnicode(out, s[i + 1].unicode());
+            o = putUnicode(o, c);
+            o = putUnicode(o, s[i + 1]);
             ++i;
         } else if (QChar::isSurrogate(c) || !encoder.isValid()) {
-            appendUnicode(out, c);
+            o = putUnicode(o, c);
         } else {
-            // A GBK character is two bytes, the first 0x81-0xFE and the second not a
-            // digit (GB18030's four-byte forms have a digit second); others go as \u.
-            char bytes[16];
-            const char *end = encoder.appendToBuffer(bytes, QStringView(s + i, 1));
-            if (end - bytes == 2 && quint8(bytes[0]) >= 0x81 && !(bytes[1] >= '0' && bytes[1] <= '9')) {
-                appendHexByte(out, quint8(bytes[0]));
-                appendHexByte(out, quint8(bytes[1]));
-            } else {
-                appendUnicode(out, c);
-            }
+            qsizetype end = i + 1;
+            while (end < n && encodable(s[end]))
+                ++end;
+            o = putRun(o, encoder, text.sliced(i, end - i), scratch);
+            i = end - 1;
         }
     }
+    out.resize(before + (o - begin));
 }
 
 QByteArray fromPlainText(const QString &text)
 {
     QByteArray out;
-    out.reserve(qsizetype(sizeof Header) + text.size() * 3 + qsizetype(sizeof Trailer));
+    out.reserve(qsizetype(sizeof Header) + text.size() * MostBytesPerUnit + qsizetype(sizeof Trailer));
     out.append(Header);
     appendText(out, text);
     out.append(Trailer);

@@ -38,6 +38,8 @@ TEST(RtfWriter, WritesWhatTheRichTextBoxWrites)
         {"\t b", "\\tab  b"},
         {"ʃ", "\\u643?"},
         {"ʃ1", "\\u643?1"},
+        // GBK and non-GBK characters in one stretch, each in its own form.
+        {"中ʃ①ŋ好", "\\'d6\\'d0\\u643?\\'a2\\'d9\\u331?\\'ba\\'c3"},
         {"𠀀", "\\u-10176?\\u-9216?"},
         {QString(QChar(u'\uE000')), "\\'aa\\'a1"}, // GBK's user-defined area is GBK too
         {QString(QChar(char16_t(0xD800))), "\\u-10240?"}, // a lone surrogate stays as it is
