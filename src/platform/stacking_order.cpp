@@ -1,6 +1,7 @@
 // StackingOrder: raising or lowering many siblings in a given order at once.
 #include "platform/stacking_order.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -25,12 +26,9 @@ void keepLastOfEach(std::vector<QWidget *> &widgets)
     widgets = std::move(kept);
 }
 
-enum class End { Top, Bottom };
-
-// Whether raising (lowering) each widget in turn would move nothing: they stand at that
-// end of their parent's children already, in that order (the last one lowest at the
-// bottom). True for none.
-bool standInOrder(const std::vector<QWidget *> &widgets, End end)
+// Whether lowering each widget in turn would move nothing: they stand at the bottom of
+// their parent's children already, the last one lowest. True for none.
+bool standAtBottom(const std::vector<QWidget *> &widgets)
 {
     if (widgets.empty())
         return true;
@@ -38,16 +36,47 @@ bool standInOrder(const std::vector<QWidget *> &widgets, End end)
     if (!parent)
         return false;
     const QObjectList &children = parent->children();
-    const qsizetype n = children.size();
     const qsizetype m = qsizetype(widgets.size());
-    if (m > n)
+    if (m > children.size())
         return false;
-    for (qsizetype i = 0; i < m; ++i) {
-        const QObject *child = end == End::Top ? children.at(n - m + i) : children.at(m - 1 - i);
-        if (child != widgets[size_t(i)])
+    for (qsizetype i = 0; i < m; ++i)
+        if (children.at(m - 1 - i) != widgets[size_t(i)])
             return false;
-    }
     return true;
+}
+
+// How many of `widgets`, from the front, raising each in turn would leave in their places:
+// every other child of their parent (plain objects too) stands below the first of them,
+// and they follow in order. Raising only the rest then gives the same list of children.
+size_t placedOnTop(const std::vector<QWidget *> &widgets)
+{
+    if (widgets.empty())
+        return 0;
+    const QWidget *parent = widgets.front()->parentWidget();
+    if (!parent)
+        return 0;
+    QHash<const QObject *, size_t> rank;
+    rank.reserve(qsizetype(widgets.size()));
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        if (widgets[i]->parentWidget() != parent)
+            return 0;
+        rank.insert(widgets[i], i);
+    }
+    const QObjectList &children = parent->children();
+    std::vector<qsizetype> position(widgets.size(), -1);
+    qsizetype highestOther = -1;
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        const auto found = rank.constFind(children.at(i));
+        if (found == rank.cend())
+            highestOther = i;
+        else
+            position[*found] = i;
+    }
+    size_t placed = 0;
+    qsizetype below = highestOther;
+    while (placed < widgets.size() && position[placed] > below)
+        below = position[placed++];
+    return placed;
 }
 
 } // namespace
@@ -55,15 +84,14 @@ bool standInOrder(const std::vector<QWidget *> &widgets, End end)
 void StackingOrder::raiseInOrder(std::vector<QWidget *> widgets)
 {
     keepLastOfEach(widgets);
-    if (!standInOrder(widgets, End::Top))
-        for (QWidget *widget : widgets)
-            widget->raise();
+    for (size_t i = placedOnTop(widgets); i < widgets.size(); ++i)
+        widgets[i]->raise();
 }
 
 void StackingOrder::lowerInOrder(std::vector<QWidget *> widgets)
 {
     keepLastOfEach(widgets);
-    if (!standInOrder(widgets, End::Bottom))
+    if (!standAtBottom(widgets))
         for (QWidget *widget : widgets)
             widget->lower();
 }

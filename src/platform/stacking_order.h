@@ -12,8 +12,8 @@ namespace StackingOrder {
 
 // Leaves `widgets` (children of one parent) stacked as if each had been raised in turn:
 // the parent's other children keep their order below them, and they stand on top in the
-// given order, a widget named twice where its last raise puts it. When they stand so
-// already, none is raised.
+// given order, a widget named twice where its last raise puts it. Those that stand so
+// already, from the first on, are not raised.
 void raiseInOrder(std::vector<QWidget *> widgets);
 // The same at the bottom: `widgets` stacked as if each had been lowered in turn, so the
 // last one lowest. When they stand so already, none is lowered.
