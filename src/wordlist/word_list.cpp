@@ -296,7 +296,12 @@ void WordList::LoadWordList()
 
     main.Label1(135).move(WordLineLabel(0).x(), bandHeight + px(45));
 
-    Rows = WordListRules::entries(main.BasicLabel.records());
+    // The rows' words come from the records alone: a list loaded again on the same records
+    // (the lesson re-rendered in an order, laid out again) keeps them.
+    if (QStringList records = main.BasicLabel.records(); records != m_rowsOf) {
+        Rows = WordListRules::entries(records);
+        m_rowsOf = std::move(records);
+    }
     const WordDictionaryText &dictionary = main.words().WordData;
     for (const WordListRules::Entry &entry : std::as_const(Rows)) {
         const int n = ++WordListCount;

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class Form1;
 class MouseRelay;
@@ -132,6 +133,7 @@ private:
     void unmark(const WordListRules::Entry &place);
 
     Form1 &main;
+    QStringList m_rowsOf; // the records Rows were found in
     MouseRelay *m_english = nullptr;
     MouseRelay *m_chinese = nullptr;
     MouseRelay *m_read = nullptr;
