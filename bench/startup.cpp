@@ -16,6 +16,7 @@
 #include "bench_figures.h"
 #include "process_clock.h"
 #include "app/form1.h"
+#include "app/startup_steps.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/media_engine.h"
@@ -51,6 +52,8 @@ int measure(int argc, char **argv)
     sinceMain.start();
     BenchFigures::offscreenByDefault();
     QApplication app(argc, argv);
+    // As the program starts: the media library loads while the window is made.
+    Startup::prepareLessonPlayer();
     Form1 window;
     window.Form_Load();
     window.show();

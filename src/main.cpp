@@ -1,6 +1,7 @@
 // Quorlen: a trainer for spoken English.
 #include "app/exit.h"
 #include "app/form1.h"
+#include "app/startup_steps.h"
 #include "platform/media_engine.h"
 #include "platform/notice_box.h"
 #include "platform/sound_output.h"
@@ -18,6 +19,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlen"));
+    // The media library loads on a helper thread while the window is made.
+    Startup::prepareLessonPlayer();
 
     Form1 window;
     // SIGTERM and SIGINT end the program as its exit does: settings and tallies saved.

@@ -11,6 +11,21 @@
 
 #include <QRegularExpression>
 
+void Startup::prepareLessonPlayer()
+{
+    // The lesson player's core, with the media library, is made on a helper thread while
+    // the window is made, yielding to it until it has painted; the player opened meanwhile
+    // keeps what it is asked to do and plays when the core arrives. Whatever takes the
+    // system loader's lock on this thread is done before: starting the helper that
+    // finishes the saves made while a lesson opens, and the first regular-expression match
+    // (its JIT stack is a thread-local with a destructor). Each part starts once; a call
+    // again leaves what runs.
+    WriteBehind::start();
+    static_cast<void>(QRegularExpression(QStringLiteral("^a")).match(u"a"));
+    MpvLibrary::setYielding(true);
+    MpvEngine::prepare(MediaOutputs::defaults());
+}
+
 QString Startup::field(const Form1 &main, int n)
 {
     return main.SetRichTextBox.field(n);
@@ -22,19 +37,12 @@ void Form1::Form_Load()
         return;
     // The start-up is one opening: each file is read and each folder listed once.
     const ReadCache::Opening opening;
-    // The lesson player's core, with the media library, is made on a helper thread while
-    // the window is made, yielding to it until it has painted; the player opened meanwhile
-    // keeps what it is asked to do and plays when the core arrives. Whatever takes the
-    // system loader's lock on this thread is done before: starting the threads (the
-    // dictionary's loading, which Form4 asks for later, and the helper that finishes the
-    // saves made while a lesson opens) and the first regular-expression match (its JIT
-    // stack is a thread-local with a destructor).
+    Startup::prepareLessonPlayer();
+    // The dictionary's loading, which Form4 asks for later; its thread starts while the
+    // media library loads one library at a time.
     words().WordData.loadInBackground(WordLists::dictionaryPath());
-    WriteBehind::start();
     watchLateSaves();
-    static_cast<void>(QRegularExpression(QStringLiteral("^a")).match(u"a"));
-    MpvLibrary::setYielding(true);
-    MpvEngine::prepare(MediaOutputs::defaults());
+    // The media library yields to the window until it has painted.
     AfterFirstPaint::run(*this, [] { MpvLibrary::setYielding(false); });
     Startup::loadResources(*this);               // 1 to 4: icon, dates, scale, study tallies
     Startup::setStartValues(*this);              // 5 to 12: start values, mlt, start size

@@ -8,6 +8,11 @@ class Form1;
 
 namespace Startup {
 
+// The lesson player's core with the media library, and the save helper, started on their
+// threads. The program calls it before it makes the window, so the library loads while
+// the window is made; Form_Load calls it too (a call again starts nothing new).
+void prepareLessonPlayer();
+
 // Settings field n of the text read at start.
 QString field(const Form1 &main, int n);
 
