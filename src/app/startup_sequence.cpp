@@ -38,10 +38,12 @@ void Form1::Form_Load()
     // The start-up is one opening: each file is read and each folder listed once.
     const ReadCache::Opening opening;
     Startup::prepareLessonPlayer();
+    // Set before another thread starts: a folder listing on any thread waits for the save
+    // helper and tells its failures.
+    watchLateSaves();
     // The dictionary's loading, which Form4 asks for later; its thread starts while the
     // media library loads one library at a time.
     words().WordData.loadInBackground(WordLists::dictionaryPath());
-    watchLateSaves();
     // The media library yields to the window until it has painted.
     AfterFirstPaint::run(*this, [] { MpvLibrary::setYielding(false); });
     Startup::loadResources(*this);               // 1 to 4: icon, dates, scale, study tallies
