@@ -56,8 +56,7 @@ void Form1::watchLateSaves()
     const QPointer<Form1> window(this);
     WriteBehind::setFailureReport([window](const QString &path, const QString &error) {
         // Named as the other save failures are, within the program folder.
-        const QString what = QDir::toNativeSeparators(QDir(ProgramFolder::root()).relativeFilePath(path))
-                                 .replace(u'/', u'\\');
+        const QString what = QDir(ProgramFolder::root()).relativeFilePath(path).replace(u'/', u'\\');
         // Told from the event loop: the opening that waited for the save is ending.
         QMetaObject::invokeMethod(
             qApp, [window, what, error] {

@@ -61,11 +61,16 @@ char *putLiteral(char *out, const char (&text)[N])
     return out;
 }
 
-// A GBK character is two bytes, the first 0x81-0xFE and the second not a digit
-// (GB18030's four-byte forms have a digit second); others go as \u.
-bool isGbkPair(const char *bytes, qsizetype length)
+// The length of the GB18030 form at the front of `bytes` (`length` of them): 2 for a GBK
+// character (first byte 0x81-0xFE, second not a digit), 4 for a four-byte form (a digit
+// second), which goes as \u; 0 for output of any other shape.
+qsizetype formLength(const char *bytes, qsizetype length)
 {
-    return length == 2 && quint8(bytes[0]) >= 0x81 && !(bytes[1] >= '0' && bytes[1] <= '9');
+    if (length < 2 || quint8(bytes[0]) < 0x81)
+        return 0;
+    if (bytes[1] >= '0' && bytes[1] <= '9')
+        return length >= 4 ? 4 : 0;
+    return 2;
 }
 
 bool encodable(char16_t c)
@@ -78,8 +83,8 @@ char *putEachCharacter(char *out, QStringEncoder &encoder, QStringView run)
 {
     for (const QChar ch : run) {
         char bytes[16];
-        const char *end = encoder.appendToBuffer(bytes, QStringView(&ch, 1));
-        if (isGbkPair(bytes, end - bytes)) {
+        const qsizetype length = encoder.appendToBuffer(bytes, QStringView(&ch, 1)) - bytes;
+        if (length == 2 && formLength(bytes, length) == 2) {
             out = putHexByte(out, quint8(bytes[0]));
             out = putHexByte(out, quint8(bytes[1]));
         } else {
@@ -100,18 +105,16 @@ char *putRun(char *out, QStringEncoder &encoder, QStringView run, QByteArray &sc
     char *const start = out;
     qsizetype at = 0;
     for (const QChar ch : run) {
-        if (at + 2 > length || quint8(bytes[at]) < 0x81)
+        const qsizetype form = formLength(bytes + at, length - at);
+        if (form == 0)
             return putEachCharacter(start, encoder, run);
-        if (bytes[at + 1] >= '0' && bytes[at + 1] <= '9') {
-            if (at + 4 > length)
-                return putEachCharacter(start, encoder, run);
+        if (form == 4) {
             out = putUnicode(out, ch.unicode());
-            at += 4;
         } else {
             out = putHexByte(out, quint8(bytes[at]));
             out = putHexByte(out, quint8(bytes[at + 1]));
-            at += 2;
         }
+        at += form;
     }
     return at == length ? out : putEachCharacter(start, encoder, run);
 }

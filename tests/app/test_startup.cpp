@@ -31,6 +31,8 @@
 #include "notes/notes.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
+#include "platform/read_cache.h"
+#include "platform/write_behind.h"
 #include "playback/playback.h"
 #include "scores/scores.h"
 #include "selfbuilt/selfbuilt.h"
@@ -701,6 +703,39 @@ TEST_F(StartupTest, TheFirstSentenceIsCountedOnceTheWindowHasPainted)
     ASSERT_TRUE(QTest::qWaitFor([&m] { return m.Label1(167).text() == "1"; }, 2000));
     EXPECT_EQ(paint.countWhenPainted, "0");
     m.removeEventFilter(&paint);
+}
+
+// A save whose sync and rename, done on the helper while an opening goes on, fail (here
+// the lesson file gave way to a folder) is told over the window once the opening has
+// ended, as any failed save is: by its place in the program folder.
+TEST_F(StartupTest, ASaveThatFailsAfterItsOpeningIsToldAsAnyFailedSave)
+{
+    useDemo();
+    Form1 &m = start();
+    const auto messages = [&m] {
+        QStringList texts;
+        for (QMessageBox *box : m.findChildren<QMessageBox *>()) {
+            texts << box->text();
+            delete box;
+        }
+        return texts;
+    };
+    messages();
+    const QString lesson = lessonPath(home, DefaultBook, 2);
+    {
+        const ReadCache::Opening opening;
+        WriteBehind::holdForTest(true);
+        EXPECT_TRUE(FileIo::writeAtomic(lesson, QByteArray("{\\rtf1 }")));
+        EXPECT_TRUE(QFile::remove(lesson));
+        EXPECT_TRUE(QDir().mkdir(lesson));
+        WriteBehind::holdForTest(false);
+    }
+    EXPECT_TRUE(messages().isEmpty()) << "told from the event loop";
+    QCoreApplication::processEvents();
+    const QStringList told = messages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("无法保存“Book\\%1\\2.dat”：").arg(DefaultBook)))
+        << told.first().toStdString();
 }
 
 // The demo's tree (categories, groups, the notebook, the self-built books) after the
