@@ -38,12 +38,14 @@ void storeNextExam(Form1 &main)
                         QMessageBox::Warning);
 }
 
-// Steps after the learner has closed both result boxes.
+// The exam recorded and left: the score, the next exam's number and the learner's settings
+// are all in place before the result boxes show, so closing the program while they are open
+// loses nothing of the exam.
 void leaveExam(Form1 &main)
 {
     Scores &scores = main.scores();
     scores.setExamBar(false);
-    scores.SaveTestLesson();
+    scores.recordTestScore();
 
     Exercises &ex = main.exercises();
     if (main.mode() == StudyMode::WordOrderDictation)
@@ -85,12 +87,13 @@ void Exercises::WriteTestEnd()
     if (QWidget *tip = m_main.words().Form26)
         tip->hide();
 
-    // Two boxes, one after the other; the exam ends once both are closed.
     Form1 &main = m_main;
+    const QString total = QStringLiteral("本次考试完成，您的成绩为：") + scores.TestNum + QStringLiteral("分");
+    leaveExam(main);
+    // Two boxes, one after the other; the exam's score table comes up once both are closed.
     QMessageBox *score = NoticeBox::open(&main, QStringLiteral("听写测试得分：") + NumberText::str(dictation));
-    QObject::connect(score, &QMessageBox::finished, &main, [&main] {
-        const QString text = QStringLiteral("本次考试完成，您的成绩为：") + main.scores().TestNum + QStringLiteral("分");
-        QMessageBox *total = NoticeBox::open(&main, text);
-        QObject::connect(total, &QMessageBox::finished, &main, [&main] { leaveExam(main); });
+    QObject::connect(score, &QMessageBox::finished, &main, [&main, total] {
+        QMessageBox *box = NoticeBox::open(&main, total);
+        QObject::connect(box, &QMessageBox::finished, &main, [&main] { main.scores().showForm35(); });
     });
 }

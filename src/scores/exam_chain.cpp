@@ -162,10 +162,15 @@ void Scores::MenuReturn()
 
 void Scores::SaveTestLesson()
 {
+    showForm35();
+    recordTestScore();
+}
+
+bool Scores::recordTestScore()
+{
     // The running score as three digits; TestNum itself keeps its number.
     const QString score = ScoreHistory::threeDigits(qint64(NumberText::val(TestNum)));
-    showForm35();
-    record(StudyListRecord::ScoredExercise::Exam, score);
+    return record(StudyListRecord::ScoredExercise::Exam, score);
 }
 
 void Scores::Image1_Click()

@@ -52,6 +52,11 @@ QString ScoreTableModel::history(int row) const
     return m_list.field(record, m_field);
 }
 
+bool ScoreTableModel::hasHistory(int row) const
+{
+    return (row + 1 == m_currentRow && m_currentRecord >= 0) || row < m_list.count();
+}
+
 int ScoreTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows;
@@ -87,8 +92,12 @@ QVariant ScoreTableModel::data(const QModelIndex &index, int role) const
         return {};
     }
     const int attempt = column - FirstAttempt;
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole) {
+        // A row the list holds no record for keeps its cell's first text, "0".
+        if (!hasHistory(row))
+            return attempt == 0 ? QStringLiteral("0") : QString();
         return attempt < attempts.size() ? ScoreHistory::cellText(attempts.at(attempt)) : QString();
+    }
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
     return {};

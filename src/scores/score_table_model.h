@@ -44,6 +44,9 @@ public:
     int currentRow() const { return m_currentRow; }
     // The history row `row` (from 0) shows.
     QString history(int row) const;
+    // Whether row `row` has a record to show: the current lesson's found record, or the
+    // list's record of that place.
+    bool hasHistory(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class Form1;
@@ -13,6 +14,7 @@ class Form23;
 class Form24;
 class Form29;
 class Form3;
+class ImageButton;
 class StatisticsLevels;
 class QWidget;
 class ScoreWindow;
@@ -63,6 +65,14 @@ public:
     void ClearToResults();
     // Opens a new study pass of the open lesson: studied marks and the completion mark cleared.
     void ClearToStudy();
+    // The results panel "听写成绩" Picture7(91) with its inner panel Picture7(9) and the
+    // buttons ResultsSetCommand(0) to (4) (results_panel.cpp): made hidden, at its place
+    // off the window's visible area, when first reached; no control of the window shows it.
+    QWidget &resultsPanel();
+    ImageButton *ResultsSetCommand(int Index);
+    // 0 to 2 give the focus back; 3 clears the dictation scores of every lesson of the
+    // open lesson's book ("清除本册成绩"), 4 those of the open lesson ("清除本课成绩").
+    void ResultsSetCommand_Click(int Index);
     // Fills the study overview Picture7(46) (study_overview.cpp) and pauses playback.
     void StudyFace();
     // Draws the three star rows of the points frame from the three point captions.
@@ -72,6 +82,9 @@ public:
     void SetLessonTest();
     void MenuReturn();       // restores the four study settings saved in Label1(387)
     void SaveTestLesson();   // records the exam score and shows the exam score table Form35
+    // The exam score TestNum appended to the exam's history, no window shown; true when the
+    // file holds it. The exam's end records before its result boxes and shows Form35 after.
+    bool recordTestScore();
     // A click on the tab shield: the mode cannot change while the exam runs.
     void Image1_Click();
 
@@ -114,6 +127,7 @@ public:
 
 private:
     void buildStudyOverview();
+    void clearBookResults();
     void connectMenus();
 
     Form1 &m_main;
@@ -124,5 +138,6 @@ private:
     QPointer<Form23> m_form23;
     QPointer<Form24> m_form24;
     QPointer<Form3> m_form3;
+    std::array<QPointer<ImageButton>, 5> m_resultsSetCommand;
     bool m_menusConnected = false;
 };

@@ -5,6 +5,7 @@
 #include "data/book_kinds.h"
 #include "lesson/lesson_view.h"
 #include "platform/image_button.h"
+#include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "platform/twips.h"
 #include "scores/statistics_book.h"
@@ -300,8 +301,11 @@ void Form29::Timer1_Timer()
         bar->show();
     setFigures(figures);
     Picture1->hide();
-    if (Option4->isChecked() && (m_replaceCache || !StatisticsBook::cacheExists(StatBook)))
-        StatisticsBook::writeCache(StatBook, figures);
+    QString error;
+    if (Option4->isChecked() && (m_replaceCache || !StatisticsBook::cacheExists(StatBook))
+        && !StatisticsBook::writeCache(StatBook, figures, &error))
+        // The figures stay on screen; the next "本册" counts the book again.
+        NoticeBox::open(this, QStringLiteral("无法保存“Book\\%1\\Book.txt”：%2").arg(StatBook, error), QMessageBox::Warning);
     m_replaceCache = false;
 }
 

@@ -15,6 +15,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 
 using StudyRules::StarRow;
 
@@ -82,6 +84,34 @@ constexpr StarDesign StarRows[] = {
     {StarRow::Total, 173, 49, 1470, 1260},
 };
 
+// In the points frame (twips): the icon beside the daily-average points, which the fill
+// moves along the figure, and the see-through hotspot over the three point figures. Both
+// open "每日积分".
+constexpr QRectF PointsIcon{3900, 840, 240, 240};
+constexpr QRectF PointsHotspot{3420, 360, 1020, 1185};
+constexpr int IconGap = 60;
+
+// The icon's picture: a small calendar page with a rising bar chart, blue on white.
+QPixmap pointsIconPicture(int size)
+{
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double unit = size / 16.0;
+    const QColor blue(0x2f, 0x6d, 0xb5);
+    painter.setPen(QPen(blue, unit));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(1.5 * unit, 2.5 * unit, 13 * unit, 12 * unit), 1.5 * unit, 1.5 * unit);
+    painter.fillRect(QRectF(1.5 * unit, 2.5 * unit, 13 * unit, 3 * unit), blue);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xf0, 0x8c, 0x1e));
+    const double bars[] = {3, 5, 7};
+    for (int k = 0; k < 3; ++k)
+        painter.drawRect(QRectF((3.5 + 3.5 * k) * unit, (13.5 - bars[k]) * unit, 2.5 * unit, bars[k] * unit));
+    return picture;
+}
+
 } // namespace
 
 void Scores::buildStudyOverview()
@@ -126,6 +156,24 @@ void Scores::buildStudyOverview()
                     star.show();
                 }
             }
+            QLabel &icon = m_main.lesson().opener().IconImage(25);
+            icon.setParent(frame);
+            icon.setGeometry(place(PointsIcon));
+            icon.setPixmap(pointsIconPicture(icon.width()));
+            icon.setToolTip(QStringLiteral("每日积分"));
+            icon.setAccessibleName(icon.toolTip());
+            icon.show();
+            QLabel &hotspot = m_main.Label1(184);
+            hotspot.setParent(frame);
+            hotspot.clear();
+            hotspot.setGeometry(place(PointsHotspot));
+            hotspot.setCursor(Qt::PointingHandCursor);
+            hotspot.setToolTip(QStringLiteral("每日积分"));
+            hotspot.setAccessibleName(hotspot.toolTip());
+            // Over the figures, so a click on any of them opens the window; the icon on top.
+            hotspot.show();
+            hotspot.raise();
+            icon.raise();
         }
     }
 }
@@ -218,6 +266,10 @@ void Scores::StudyFace()
         for (int column : {196, 288, 291})
             write(column, QString::number(StudyDate) + QStringLiteral("天平均"));
     }
+    // The icon follows the daily-average figure, which has just taken its new width.
+    const QLabel &daily = m.Label1(194);
+    QLabel &icon = m.lesson().opener().IconImage(25);
+    icon.move(daily.x() + daily.width() + m.tw(IconGap * m.DpiRatio), icon.y());
     StudyStar();
     m.playback().VoicePause();
 }

@@ -195,7 +195,10 @@ TEST_F(DictationTestMode, DictationEndsTheExam)
     scores.TestNum = QStringLiteral("52.7");
     m().Label1(371).setText(QStringLiteral("1"));
     m().exercises().WriteTestEnd();
-    EXPECT_EQ(m().mode(), StudyMode::WordOrderDictation); // the boxes come first
+    // The exam is left before its result boxes are answered, so closing the program while
+    // they show loses nothing.
+    EXPECT_EQ(m().mode(), StudyMode::FullText);
+    EXPECT_FALSE(scores.ExamBarVisible);
     EXPECT_EQ(answerBoxes(), (QStringList{QStringLiteral("听写测试得分：87"),
                                           QStringLiteral("本次考试完成，您的成绩为：78分")}));
     EXPECT_EQ(scores.TestNum, QStringLiteral("78"));

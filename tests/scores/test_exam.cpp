@@ -26,6 +26,7 @@
 #include "modes/mode_tabs.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
+#include "playback/repeat_loop.h"
 #include "scores/score_window.h"
 #include "scores/scores.h"
 #include "speech/speech.h"
@@ -364,6 +365,66 @@ TEST_F(ExamTest, FiveSubjectsOnTheRealPanelsWithARestartBetween)
     ASSERT_TRUE(exam);
     EXPECT_TRUE(exam->isVisible());
     EXPECT_EQ(exam->table->model()->index(m().LessonIndex - 1, 1).data().toString(), u8("90"));
+}
+
+TEST_F(ExamTest, ProgramClosedWhileTheResultBoxesShowKeepsTheExam)
+{
+    ASSERT_TRUE(LessonFile::save(LessonFile::location(Book, 1).path(), u8(TwoSentences)));
+    begin();
+    m().form2().LookWriteModeSet(0).trigger();
+    ASSERT_EQ(startExam(), QStringList());
+    // Four subjects behind it: the dictation comes next as the ordering's end sets it up.
+    m().scores().TestNum = u8("49.5");
+    Form2 &menus = m().form2();
+    m().setMode(StudyMode::WordOrderDictation);
+    menus.modeSwitch().ModeSelect();
+    menus.modeSwitch().tabs().moveMarker(m().mode());
+    m().playback().loop().SenFrist();
+    menus.wpk();
+    m().setSentence(1);
+    m().lesson().ShowCurrentSentence();
+    m().playback().ReadTimer.setEnabled(false);
+
+    // The dictation typed through; its end leaves both result boxes open.
+    StudyPanels &p = m().lesson().panels();
+    const auto typeSentence = [&] {
+        for (int i = 1; i <= m().lesson().show().SenWordCount; ++i)
+            if (i == m().exercises().WriteWordIndex && !p.WriteWordText()->isHidden())
+                QTest::keyClicks(p.WriteWordText(), p.WriteWordLabel(i).text() + u' ');
+    };
+    typeSentence();
+    QTest::keyClick(p.WriteWordModePicture, Qt::Key_Space);
+    ASSERT_EQ(m().f, 2);
+    typeSentence();
+    QMessageBox *box = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *shown = qobject_cast<QMessageBox *>(w); shown && shown->isVisible())
+            box = shown;
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), u8("听写测试得分：100"));
+
+    // Already in the files while the box shows: 49.5 + 100 × 0.3.
+    EXPECT_EQ(stored(StudyListRecord::DictationScores), u8("$100$"));
+    EXPECT_EQ(stored(StudyListRecord::ExamScores), u8("$079$"));
+    EXPECT_EQ(stored(StudyListRecord::NextExam), u8("2"));
+    EXPECT_FALSE(m().scores().ExamBarVisible);
+    EXPECT_FALSE(m().Picture7(89).isVisible());
+    EXPECT_EQ(m().speech().ViewIndex, u8("1"));
+    EXPECT_EQ(m().exercises().WriteTestMode, 0.0);
+    EXPECT_FALSE(m().scores().form35()) << "the score table waits for the boxes";
+
+    // The program is closed with the box open; the next start has no exam to resume.
+    m().ExitCommand_Click();
+    EXPECT_EQ(storedSetting(Slot::ExamMode), u8("0"));
+    Form1 &again = start({.show = true, .quiet = true});
+    EXPECT_FALSE(again.scores().ExamBarVisible);
+    EXPECT_FALSE(again.Picture7(89).isVisible());
+    EXPECT_NE(again.mode(), StudyMode::WordOrderDictation);
+    EXPECT_EQ(again.speech().ViewIndex, u8("1"));
+    EXPECT_EQ(again.Slots.TM(Slot::FillInTestMode), u8("0"));
+    for (QAction *item : lockedItems(again.form2()))
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+    EXPECT_EQ(stored(StudyListRecord::ExamScores), u8("$079$"));
 }
 
 TEST_F(ExamTest, SettingsTheLearnerHadInTheExamsStatesStay)

@@ -10,13 +10,17 @@
 #include "platform/file_io.h"
 #include "scores/results_rules.h"
 #include "scores/scores.h"
+#include "platform/image_button.h"
 
 #include "demo_form.h"
 #include "lesson_builders.h"
+#include "modal_answer.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
+#include <QTest>
 
 TEST(ResultsRules, WithoutField)
 {
@@ -31,6 +35,20 @@ TEST(ResultsRules, WithoutField)
     };
     for (const auto &c : cases)
         EXPECT_EQ(ResultsRules::withoutField(QString::fromUtf8(c.record), c.k), QString::fromUtf8(c.cleared)) << c.record;
+}
+
+TEST(ResultsRules, LessonTextWithoutField)
+{
+    const struct { const char *text; const char *cleared; } cases[] = {
+        {"*a#b#c#d#e#85#g*a#b#c#d#e#0#g@#*", "*a#b#c#d#e##g*a#b#c#d#e##g@#*"},
+        {"*a#b#c#d#e#85#g*\r\n", "*a#b#c#d#e##g*"},   // the line break after the last "*" goes
+        {"*a#b#c#d#e#85#g*half#a#rec", "*a#b#c#d#e##g*"}, // so does text after it
+        {"*a#b#c*", "*a#b#c*"},                            // a short record stays as it is
+        {"*", "*"},
+        {"", "*"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ResultsRules::lessonTextWithoutField(QString::fromUtf8(c.text), 6), QString::fromUtf8(c.cleared)) << c.text;
 }
 
 namespace {
@@ -58,7 +76,9 @@ protected:
                 record += QStringLiteral("@#");
             records.append(record);
         }
-        ASSERT_TRUE(FileIo::writePlainText(lessonPath(1), u'*' + records.join(u'*') + u'*'));
+        // Lessons 2 and 3 hold the same scores, so the book-wide clear has work in each.
+        for (int n = 1; n <= 3; ++n)
+            ASSERT_TRUE(FileIo::writePlainText(lessonPath(n), u'*' + records.join(u'*') + u'*'));
         start({.quiet = true});
         openQuietly(StudyMode::FullText, Book);
     }
@@ -68,6 +88,47 @@ protected:
     {
         QStringList records = FileIo::readText(lessonPath(n)).split(u'*');
         return records.mid(1, records.size() - 2);
+    }
+    // A button of the results panel, clicked as the learner would once the panel shows.
+    QStringList click(int index)
+    {
+        m().show();
+        QWidget &panel = m().scores().resultsPanel();
+        panel.move(0, 0);
+        panel.show();
+        panel.raise();
+        ImageButton *button = m().scores().ResultsSetCommand(index);
+        EXPECT_TRUE(button);
+        if (!button)
+            return {};
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_GT(button->width(), 10);
+        return answering(QMessageBox::Ok, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    }
+    // The dictation scores (field 6) of the lesson file's records.
+    QStringList scores(int n) const
+    {
+        QStringList out;
+        for (const QString &record : fileRecords(n))
+            out << RecordFields::field(record, 6);
+        return out;
+    }
+    // The dictation histories (field 7) of the study list on disk.
+    QStringList histories() const
+    {
+        const StudyList list = StudyList::read(StudyList::location(Book).path());
+        QStringList out;
+        for (int i = 0; i < list.count(); ++i)
+            out << list.field(i, 7);
+        return out;
+    }
+    bool scoresCleared(int n) const
+    {
+        const QStringList records = fileRecords(n);
+        for (const QString &record : records)
+            if (!RecordFields::field(record, 6).isEmpty())
+                return false;
+        return !records.isEmpty();
     }
     QByteArray studyListBytes() const
     {
@@ -142,4 +203,86 @@ TEST_F(ResultsClearingTest, ClearToStudyNumbersTheNextPass)
             EXPECT_EQ(RecordFields::field(after[i], 15), i + 1 == m().f ? QStringLiteral("■") : QString()) << i;
         EXPECT_EQ(m().form27.Label2, QStringLiteral("1"));
     }
+}
+
+TEST_F(ResultsClearingTest, ResultsPanelButtons)
+{
+    m().StudyListText.setField(0, 7, QStringLiteral("$085$"));
+    ASSERT_TRUE(m().StudyListText.saveForBook(Book));
+    const QStringList kept = histories();
+    struct { int index; const char *caption; } const buttons[] = {
+        {0, "关闭"}, {1, "关闭"}, {2, ""}, {3, "清除本册成绩"}, {4, "清除本课成绩"},
+    };
+    for (const auto &b : buttons) {
+        ImageButton *button = m().scores().ResultsSetCommand(b.index);
+        ASSERT_TRUE(button) << b.index;
+        EXPECT_EQ(button->caption(), QString::fromUtf8(b.caption));
+        EXPECT_FALSE(button->accessibleName().isEmpty());
+    }
+    // Hidden at its place off the window's visible area until something shows it.
+    QWidget &panel = m().scores().resultsPanel();
+    EXPECT_TRUE(panel.isHidden());
+    EXPECT_EQ(panel.pos(), QPoint(m().tw(22200 * m().DpiRatio), m().tw(10590 * m().DpiRatio)));
+
+    // The two "关闭" and the button without text leave everything as it is.
+    for (int index : {0, 1, 2})
+        EXPECT_EQ(click(index), QStringList());
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_FALSE(scoresCleared(1));
+
+    // "清除本课成绩": the open lesson only; the study list's histories stay.
+    EXPECT_EQ(click(4), QStringList());
+    EXPECT_TRUE(scoresCleared(1));
+    EXPECT_FALSE(scoresCleared(2));
+    EXPECT_EQ(m().Label1(305).text(), QStringLiteral("0"));
+    EXPECT_TRUE(m().S4.isEmpty());
+    EXPECT_EQ(m().Picture7(35).x(), m().Label1(305).x() + m().Label1(305).width() + m().tw(60 * m().DpiRatio));
+    EXPECT_EQ(histories(), kept);
+}
+
+TEST_F(ResultsClearingTest, BookWideClearStopsAtTheFirstMissingLesson)
+{
+    m().StudyListText.setField(0, 7, QStringLiteral("$085$"));
+    ASSERT_TRUE(m().StudyListText.saveForBook(Book));
+    const QStringList kept = histories();
+    const QStringList third = fileRecords(3);
+    ASSERT_TRUE(QFile::remove(lessonPath(2)));
+    const QStringList boxes = click(3);
+    EXPECT_EQ(boxes, (QStringList{QStringLiteral("如果当前教材内的课程过多，清除成绩可能需要较长时间"),
+                                  QStringLiteral("本册成绩清除完毕")}));
+    EXPECT_TRUE(scoresCleared(1));
+    EXPECT_TRUE(FileIo::readWhole(lessonPath(1)).startsWith("{\\rtf"));
+    // Every other field of a record stays, the key mark too.
+    EXPECT_EQ(RecordFields::field(fileRecords(1)[1], 5), QStringLiteral("85"));
+    EXPECT_TRUE(fileRecords(1)[1].endsWith(QStringLiteral("@#")));
+    EXPECT_EQ(fileRecords(3), third);
+    EXPECT_EQ(histories(), kept);
+    EXPECT_EQ(m().Label1(27).text(), QStringLiteral("0 / 3"));
+}
+
+TEST_F(ResultsClearingTest, BookWideClearTellsWhereItStopped)
+{
+    // A folder stands where lesson 2's file should be: it cannot be read.
+    ASSERT_TRUE(QFile::remove(lessonPath(2)));
+    ASSERT_TRUE(QDir().mkpath(lessonPath(2)));
+    const QStringList third = fileRecords(3);
+    const QStringList boxes = click(3);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[1].startsWith(QStringLiteral("无法清除“Book\\%1\\2.dat”的成绩").arg(Book))) << boxes[1].toStdString();
+    EXPECT_FALSE(boxes.contains(QStringLiteral("本册成绩清除完毕")));
+    EXPECT_TRUE(scoresCleared(1));
+    EXPECT_EQ(fileRecords(3), third);
+}
+
+TEST_F(ResultsClearingTest, BookWideClearIsRefusedInTheKeySentenceView)
+{
+    m().BasicLabel = ShownRecords::filtered(m().BasicLabel.wholeLesson(), QList<int>{2});
+    m().notes().ShowLessonMode = 1;
+    const QStringList first = scores(1);
+    ASSERT_TRUE(first.contains(QStringLiteral("82")));
+    const QStringList boxes = click(3);
+    EXPECT_EQ(boxes, (QStringList{QStringLiteral("如果当前教材内的课程过多，清除成绩可能需要较长时间"),
+                                  QStringLiteral("请关闭本窗口并切换回“显示全文”模式后再进行清除。")}));
+    EXPECT_EQ(scores(1), first);
+    EXPECT_FALSE(scoresCleared(3));
 }

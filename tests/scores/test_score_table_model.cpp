@@ -60,11 +60,14 @@ TEST(ScoreTableModel, RowCountFollowsTheBookNotTheRecords)
 {
     const StudyList list = listOf({{"L1", "$090$"}, {"L2", "$080$"}});
     ScoreTableModel model(list, u8("次"));
-    // More rows than records: the rows without a record show no title and no score.
+    // More rows than records: the rows without a record show no title and "0" under the
+    // first attempt, the same as a row whose record is there but has no score is empty.
     model.setTable(StudyListRecord::DictationScores, 4, 1, 0);
     EXPECT_EQ(model.rowCount(), 4);
     EXPECT_EQ(cell(model, 3, ScoreTableModel::Title), QString());
-    EXPECT_EQ(cell(model, 3, 1), QString());
+    EXPECT_EQ(cell(model, 3, 1), u8("0"));
+    EXPECT_EQ(cell(model, 3, 2), QString());
+    EXPECT_EQ(model.data(model.index(3, ScoreTableModel::Latest), ScoreTable::BarRole).toInt(), -1);
     EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), u8("第2次"));
     // Fewer rows than records: the extra record changes nothing.
     model.setTable(StudyListRecord::DictationScores, 1, 1, 0);

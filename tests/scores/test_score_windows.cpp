@@ -164,6 +164,31 @@ TEST_F(ScoreWindows, RowsOfTheBookWithTheCurrentLessonInView)
     EXPECT_EQ(w->Label8->text(), u8("列表中的分数为该课词义选择正确率"));
 }
 
+TEST_F(ScoreWindows, RowsBeyondTheListsRecordsShowZero)
+{
+    // The study list holds the first lesson's record only; the book has more lessons.
+    setHistory(StudyListRecord::DictationScores, "$085$");
+    m().StudyListText = StudyList::parse(u8("*") + m().StudyListText.record(record()) + u8("*"));
+    ASSERT_GT(m().lesson().BookLessonCountLabel, 1);
+    m().setMode(StudyMode::WordOrderDictation);
+    Q_EMIT m().Label1Events.Click(296);
+    m().scores().showForm35();
+    for (ScoreWindow *w : {f25(), f35()}) {
+        ASSERT_TRUE(w);
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        QTableView *table = w->table;
+        ASSERT_EQ(table->model()->rowCount(), m().lesson().BookLessonCountLabel);
+        EXPECT_EQ(cell(w, 0, 1), w == f25() ? u8("85") : QString());
+        for (int row = 1; row < table->model()->rowCount(); ++row) {
+            EXPECT_EQ(cell(w, row, 0), QString()) << row;
+            EXPECT_EQ(cell(w, row, 1), u8("0")) << row;
+            EXPECT_EQ(cell(w, row, 2), QString()) << row;
+        }
+        const QRect first = table->visualRect(table->model()->index(1, 1));
+        EXPECT_GT(first.width(), table->fontMetrics().horizontalAdvance(u8("0")));
+    }
+}
+
 TEST_F(ScoreWindows, DisplayModesFromTheLinkMenuAndTheirBars)
 {
     setHistory(StudyListRecord::OrderingScores, "$085$100$070$");

@@ -9,11 +9,13 @@
 #include "scores/statistics_window.h"
 
 #include "demo_form.h"
+#include "modal_answer.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -204,4 +206,24 @@ TEST_F(StatisticsWindowTest, RefreshForTheNotebookAndSelfBuiltBooks)
         EXPECT_FALSE(w->Label16->isVisible());
         counted();
     }
+}
+
+TEST_F(StatisticsWindowTest, CacheThatCannotBeWrittenIsTold)
+{
+    // A folder stands where Book.txt should be: it reads as a damaged cache, so the book is
+    // counted, and the new cache cannot replace it.
+    ASSERT_TRUE(QDir().mkpath(cacheFile(Book)));
+    m().show();
+    m().scores().showForm29();
+    Form29 *w = counted();
+    ASSERT_TRUE(w);
+    const QStringList boxes = answering(QMessageBox::Ok, [&] {
+        QTest::mouseClick(w->Option4, Qt::LeftButton);
+        counted();
+    });
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().startsWith(QStringLiteral("无法保存“Book\\%1\\Book.txt”").arg(Book))) << boxes.first().toStdString();
+    // The figures of the count stay on screen.
+    EXPECT_EQ(w->Label5->text(), QStringLiteral("8"));
+    EXPECT_FALSE(w->Picture1->isVisible());
 }

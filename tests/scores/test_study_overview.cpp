@@ -5,6 +5,7 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "modes/form2.h"
+#include "scores/daily_points_window.h"
 #include "scores/scores.h"
 
 #include "demo_form.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -142,4 +144,43 @@ TEST_F(StudyOverviewTest, ClocksSurviveARestart)
     m().scores().mbw();
     EXPECT_EQ(caption(66), QStringLiteral("01:02:06"));
     EXPECT_EQ(caption(203), QStringLiteral("00:01:42"));
+}
+
+TEST_F(StudyOverviewTest, PointsIconAndHotspotOpenTheDailyPoints)
+{
+    Scores &s = m().scores();
+    QLabel &average = m().Label1(194);
+    QLabel &icon = m().lesson().opener().IconImage(25);
+    QLabel &hotspot = m().Label1(184);
+    // The icon follows the daily-average figure, whatever its width.
+    for (const char *sentences : {"2", "20000"}) {
+        SCOPED_TRACE(sentences);
+        s.StudyDate = 2;
+        set(164, sentences);
+        open();
+        ASSERT_TRUE(icon.isVisible());
+        EXPECT_EQ(icon.parentWidget(), average.parentWidget());
+        EXPECT_EQ(icon.size(), QSize(m().tw(240), m().tw(240)));
+        EXPECT_FALSE(icon.pixmap().isNull());
+        EXPECT_EQ(icon.x(), average.x() + average.width() + m().tw(60));
+        EXPECT_TRUE(icon.geometry().intersects(QRect(0, average.y(), 10000, average.height())));
+        EXPECT_LE(icon.geometry().right(), icon.parentWidget()->width());
+    }
+    // The hotspot has no caption and lies over the three point figures.
+    ASSERT_TRUE(hotspot.isVisible());
+    EXPECT_TRUE(hotspot.text().isEmpty());
+    for (int figure : {198, 194, 173})
+        EXPECT_TRUE(hotspot.geometry().contains(m().Label1(figure).geometry().center())) << figure;
+
+    // A press on the icon, then a click on the hotspot, each bring up "每日积分".
+    const auto shown = [&] { return s.form23() && s.form23()->isVisible(); };
+    QTest::mousePress(&icon, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(s.form23()->windowTitle(), QStringLiteral("每日积分"));
+    EXPECT_EQ(s.form23()->width(), m().tw(7080));
+    QTest::mouseRelease(&icon, Qt::LeftButton, {}, QPoint(4, 4));
+    delete s.form23();
+    ASSERT_FALSE(s.form23());
+    QTest::mouseClick(&hotspot, Qt::LeftButton, {}, m().Label1(194).geometry().center() - hotspot.pos());
+    EXPECT_TRUE(shown());
 }
