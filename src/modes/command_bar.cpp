@@ -285,7 +285,16 @@ void CommandBar::buildPanels()
             made = box;
             break;
         }
-        case Part::Frame: made = new QGroupBox(caption, &panel); break;
+        case Part::Frame: {
+            // The frame's line runs through the middle of its title, as the panels' places
+            // assume; drawn below the title, it would cross their first row of text.
+            auto *frame = new QGroupBox(caption, &panel);
+            frame->setStyleSheet(u"QGroupBox { border: 1px solid #c5ccd6; border-radius: 2px; margin-top: 0.5em; }"
+                                 u"QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
+                                 u" background-color: %1; }"_s.arg(panel.palette().color(QPalette::Window).name()));
+            made = frame;
+            break;
+        }
         case Part::Option: {
             auto *option = new QRadioButton(caption, &panel);
             option->setObjectName(u"Option1(%1)"_s.arg(part.index));

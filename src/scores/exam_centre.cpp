@@ -80,8 +80,10 @@ void Scores::fillExamCentre()
     main.Label1(389).setText(main.CurrentBook);
     main.Label1(379).setText(main.Label1(13).text());
     main.Label1(379).setToolTip(main.Label1(13).text());
+    // The number takes its text's width and keeps the row's height, so its text stands
+    // on the line of "第" and "次考试" beside it.
     QLabel &number = main.Label1(371);
-    number.adjustSize();
+    number.resize(number.sizeHint().width(), main.tw(260 * r));
     main.Label1(391).move(number.x() + number.width(), main.Label1(391).y());
 }
 

@@ -35,6 +35,7 @@
 #include "modal_answer.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -114,6 +115,15 @@ TEST_F(ExamTest, CentreShowsTheLessonAndTheStartLocksTheExercises)
     EXPECT_EQ(m().Label1(371).text(), u8("1"));
     EXPECT_EQ(m().Label1(391).text(), u8("次考试"));
     EXPECT_TRUE(m().Label1(379).isVisible());
+    // "第", the number and "次考试" stand on one line; the frames' lines cross no text.
+    EXPECT_EQ(m().Label1(371).geometry().center().y(), m().Label1(391).geometry().center().y());
+    EXPECT_GT(m().Label1(371).width(), 0);
+    for (QGroupBox *frame : centre.findChildren<QGroupBox *>()) {
+        SCOPED_TRACE(frame->title().toStdString());
+        for (QWidget *inside : centre.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (inside != frame && inside->isVisible() && frame->geometry().contains(inside->geometry().center()))
+                EXPECT_GE(inside->y(), frame->y() + frame->contentsRect().top()) << inside->objectName().toStdString();
+    }
     QRadioButton *whole = m().form2().commandBar().Option1(0);
     ASSERT_TRUE(whole);
     EXPECT_TRUE(whole->isChecked());

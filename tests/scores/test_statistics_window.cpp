@@ -86,6 +86,11 @@ TEST_F(StatisticsWindowTest, F5CountsTheLessonOnce)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("课文统计"));
     EXPECT_EQ(w->size(), QSize(428, 563));
+    // The title is centred where the design font's line is (165 + 90 twips: 17 pixels),
+    // whatever the height of the font that stands in for it.
+    EXPECT_EQ(w->Label1->text(), QStringLiteral("课文统计"));
+    EXPECT_NEAR(w->Label1->geometry().center().y(), 17, 1);
+    EXPECT_GT(w->Label1->width(), 40);
     EXPECT_FALSE(w->Picture1->isVisible());
     EXPECT_TRUE(w->Option3->isChecked());
     EXPECT_FALSE(w->Label16->isVisible());

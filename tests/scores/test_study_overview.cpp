@@ -93,8 +93,12 @@ TEST_F(StudyOverviewTest, FillDerivesAveragesPointsAndStars)
         EXPECT_EQ(caption(213), QStringLiteral("6"));
         const QString stars = QStringLiteral("%1%2%3").arg(lit(49)).arg(lit(44)).arg(lit(39));
         EXPECT_EQ(stars, QString::fromLatin1(row.stars)) << "total, today, daily average";
-        // The grid's captions are on screen, in their frames.
+        // The grid's captions are on screen, in their frames, below the frames' lines.
         EXPECT_EQ(qobject_cast<QGroupBox *>(m().Label1(173).parentWidget())->title(), QStringLiteral("积分评级"));
+        for (QGroupBox *frame : panel.findChildren<QGroupBox *>())
+            for (QLabel *label : frame->findChildren<QLabel *>())
+                if (!label->text().isEmpty())
+                    EXPECT_GE(label->y(), frame->contentsRect().top()) << label->text().toStdString();
         EXPECT_GT(m().Label1(173).width(), 0);
         EXPECT_EQ(m().lesson().opener().IconImage(49).toolTip(), QStringLiteral(">=10000分"));
         EXPECT_EQ(m().lesson().opener().IconImage(44).size(), QSize(m().tw(300), m().tw(285)));
