@@ -305,6 +305,33 @@ TEST_F(ScoreWindows, ShortRecordStaysAndTheLearnerIsTold)
     EXPECT_TRUE(boxes.contains(u8("本课在学习记录中的记录不完整，成绩090未保存。"))) << boxes.join(u'|').toStdString();
 }
 
+TEST_F(ScoreWindows, ScoreWithNowhereToGoIsTold)
+{
+    const QString title = m().StudyListText.field(record(), 1);
+    const struct {
+        const char *why;
+        std::function<void()> damage;
+        const char *message;
+    } cases[] = {
+        // The lesson's record is gone from the list (its title changed by hand).
+        {"no record", [&] { m().StudyListText.setField(record(), 1, title + u8("（旧）")); },
+         "本课在学习记录中没有记录，成绩090未保存。"},
+        // The list could not be read when the lesson opened.
+        {"list unread", [&] { m().StudyListWritable = false; },
+         "学习记录“setting\\studylist\\日常口语入门.dat”无法读取，成绩090未保存。"},
+    };
+    answering(QMessageBox::Ok, [] {}); // what the start-up said
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        c.damage();
+        m().Label1(306).setText(u8("090"));
+        m().scores().wd2();
+        const QStringList boxes = answering(QMessageBox::Ok, [] {});
+        EXPECT_EQ(boxes, QStringList{u8(c.message)});
+        EXPECT_FALSE(storedList().toText().contains(u8("$090$")));
+    }
+}
+
 TEST_F(ScoreWindows, FailedSaveIsToldAndTheListKeepsTheScore)
 {
     // A folder where the study list's file should be: no file can replace it.
