@@ -92,6 +92,14 @@ protected:
         return answering(QMessageBox::Ok, [&] { QTest::mouseClick(button, Qt::LeftButton); });
     }
     int record() { return m().StudyListText.find(m().Label1(13).text()); }
+    // The word-order dictation's current sentence typed word by word, as the learner does.
+    void typeSentence()
+    {
+        StudyPanels &p = m().lesson().panels();
+        for (int i = 1; i <= m().lesson().show().SenWordCount; ++i)
+            if (i == m().exercises().WriteWordIndex && !p.WriteWordText()->isHidden())
+                QTest::keyClicks(p.WriteWordText(), p.WriteWordLabel(i).text() + u' ');
+    }
     QString stored(int field)
     {
         const StudyList list = StudyList::read(StudyList::location(Book).path());
@@ -356,16 +364,11 @@ TEST_F(ExamTest, FiveSubjectsOnTheRealPanelsWithARestartBetween)
     EXPECT_EQ(m().exercises().WriteTestMode, 1.0);
 
     // 5. Dictation: every word typed.
-    const auto typeSentence = [&] {
-        for (int i = 1; i <= m().lesson().show().SenWordCount; ++i)
-            if (i == m().exercises().WriteWordIndex && !p.WriteWordText()->isHidden())
-                QTest::keyClicks(p.WriteWordText(), p.WriteWordLabel(i).text() + u' ');
-    };
     ASSERT_EQ(m().f, 1);
     typeSentence();
     QTest::keyClick(p.WriteWordModePicture, Qt::Key_Space);
     ASSERT_EQ(m().f, 2);
-    const QStringList end = answering(QMessageBox::Ok, typeSentence);
+    const QStringList end = answering(QMessageBox::Ok, [&] { typeSentence(); });
     EXPECT_EQ(end, (QStringList{u8("听写测试得分：100"), u8("本次考试完成，您的成绩为：90分")}));
     // 100 × 0.1 + 100 × 0.1 + 50 × 0.2 + 100 × 0.3 + 100 × 0.3.
     EXPECT_EQ(stored(StudyListRecord::ExamScores), u8("$090$"));
@@ -397,11 +400,6 @@ TEST_F(ExamTest, ProgramClosedWhileTheResultBoxesShowKeepsTheExam)
 
     // The dictation typed through; its end leaves both result boxes open.
     StudyPanels &p = m().lesson().panels();
-    const auto typeSentence = [&] {
-        for (int i = 1; i <= m().lesson().show().SenWordCount; ++i)
-            if (i == m().exercises().WriteWordIndex && !p.WriteWordText()->isHidden())
-                QTest::keyClicks(p.WriteWordText(), p.WriteWordLabel(i).text() + u' ');
-    };
     typeSentence();
     QTest::keyClick(p.WriteWordModePicture, Qt::Key_Space);
     ASSERT_EQ(m().f, 2);
