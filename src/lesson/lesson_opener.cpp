@@ -35,6 +35,7 @@
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "reference/reference.h"
+#include "selfbuilt/form8.h"
 #include "selfbuilt/selfbuilt.h"
 #include "video/video.h"
 #include "window/panel_mouse.h"
@@ -226,8 +227,9 @@ bool LessonOpener::missingLesson()
     if (BookKinds::isNotebook(main.CurrentBook)) {
         m_notice = notice(main, QStringLiteral("当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，在弹出的查词窗口中点击文本图标并选择“将当前句导入笔记本”（快捷键：Shift+鼠标点击句子）。"));
     } else if (BookKinds::isSelfBuilt(main.CurrentBook)) {
-        m_notice = notice(main, QStringLiteral("当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），然后点击确定按钮。"));
         main.selfbuilt().showForm8(); // on this lesson, which entrySteps made the target
+        // The notice speaks of that dialog: it stands over it, never hidden beneath it.
+        m_notice = NoticeBox::open(main.selfbuilt().form8(), QStringLiteral("当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），然后点击确定按钮。"));
     }
     // The lesson opened before stays open.
     if (!main.LastBook.isEmpty()) {

@@ -131,7 +131,9 @@ void Form10::Command1_Click()
 {
     QString pasted = Text1->toPlainText();
     pasted.replace(u'\n', QStringLiteral("\r\n"));
-    if (!BatchText::hasLines(pasted)) {
+    const QStringList lines = BatchText::lines(pasted);
+    // A text of empty lines alone has nothing to add: refused as a text without lines is.
+    if (!BatchText::hasLines(pasted) || lines.isEmpty()) {
         NoticeBox::open(this, QStringLiteral("格式不正确！"));
         return;
     }
@@ -139,16 +141,26 @@ void Form10::Command1_Click()
     self.showForm8(); // loaded again when it was closed meanwhile
     Form8 *form8 = self.form8();
     const SentenceEncoder::Texts boxes{form8->Text2->toPlainText(), form8->Text3->toPlainText()};
-    const QList<SentenceEncoder::Texts> pairs =
-        BatchText::pairs(BatchText::lines(pasted), Option1->isChecked(), boxes);
+    const QList<SentenceEncoder::Texts> pairs = BatchText::pairs(lines, Option1->isChecked(), boxes);
 
     // Every pair is checked and encoded as OK does it, and the lesson is written and opened
     // once at the end: a long text takes well under a second, so the main window stays up.
-    form8->addSentences(pairs);
+    // Until the lesson is saved this dialog stays open with the text, under the refusal.
+    const Form8::Added added = form8->addSentences(pairs, this);
+    if (added.failed)
+        return;
+    if (added.sentences == 0) {
+        NoticeBox::open(this, QStringLiteral("请输入英文！"));
+        return;
+    }
     Text1->clear();
     hide();
     form8->hide();
+    // Both dialogs close now: what is said stands over the main window.
     NoticeBox::open(&m_main, QStringLiteral("批量添加句子完成！"));
+    if (added.withoutEnglish > 0)
+        NoticeBox::open(&m_main, QStringLiteral("请输入英文！"), QMessageBox::Information,
+                        QStringLiteral("有 %1 句没有英文，未添加。").arg(added.withoutEnglish));
     form8->close();
     close();
 }

@@ -170,37 +170,37 @@ bool Form8::Command1_Click()
         NoticeBox::open(this, QStringLiteral("请输入英文！"));
         return false;
     }
-    return addSentences({boxes}) == 1;
+    return addSentences({boxes}, this).sentences == 1;
 }
 
-int Form8::addSentences(const QList<SentenceEncoder::Texts> &pairs)
+Form8::Added Form8::addSentences(const QList<SentenceEncoder::Texts> &pairs, QWidget *noticeOver)
 {
+    Added result;
+    const auto refuse = [&](const QString &message) {
+        NoticeBox::open(noticeOver, message);
+        result.failed = true;
+        return result;
+    };
     // Only a lesson of a slot, within its lessons, is written: the main window then opens
     // that lesson, and another book's would be changed otherwise.
     SelfBuilt &self = m_main.selfbuilt();
     bool numeric = false;
     const int lesson = self.PickIndex.toInt(&numeric);
     const int slot = slotOf(self.PickBook);
-    if (!slot || !BookKinds::isSelfBuilt(self.PickBook) || !numeric || lesson < 1 || lesson > Combo1->count()) {
-        NoticeBox::open(this, QStringLiteral("请在“添加至：”中选择一个自建课本中的课程。"));
-        return -1;
-    }
+    if (!slot || !BookKinds::isSelfBuilt(self.PickBook) || !numeric || lesson < 1 || lesson > Combo1->count())
+        return refuse(QStringLiteral("请在“添加至：”中选择一个自建课本中的课程。"));
 
     const QString path = LessonFile::location(self.PickBook, lesson).prepare().path;
-    if (path.isEmpty()) {
-        NoticeBox::open(this, QStringLiteral("课文文件无法保存：%1").arg(self.PickBook));
-        return -1;
-    }
+    if (path.isEmpty())
+        return refuse(QStringLiteral("课文文件无法保存：%1").arg(self.PickBook));
     // The file is read again, so a study mark or an edit made since the last sentence stays;
     // a file that is there but cannot be read is never replaced.
     QString lessonText = QStringLiteral("*");
     if (QFileInfo::exists(path)) {
         bool ok = false;
         const QString onDisk = LessonFile::read(path, &ok);
-        if (!ok) {
-            NoticeBox::open(this, QStringLiteral("无法读取课文文件：%1").arg(path));
-            return -1;
-        }
+        if (!ok)
+            return refuse(QStringLiteral("无法读取课文文件：%1").arg(path));
         lessonText = onDisk.trimmed().isEmpty() ? QStringLiteral("*") : onDisk;
         while (lessonText.endsWith(u'\n') || lessonText.endsWith(u'\r'))
             lessonText.chop(1);
@@ -208,40 +208,34 @@ int Form8::addSentences(const QList<SentenceEncoder::Texts> &pairs)
             lessonText += u'*';
     }
 
-    Label1->setText(Busy);
-    Label1->adjustSize();
     const WordDictionaryText &dictionary = m_main.words().WordData;
     const WordDictionaryText &phrases = self.phraseList();
-    int added = 0;
-    bool refused = false;
     for (const SentenceEncoder::Texts &pair : pairs) {
         if (const std::optional<QString> record = SentenceEncoder::record(pair, dictionary, phrases)) {
             lessonText += *record + u'*';
-            ++added;
+            ++result.sentences;
         } else {
-            refused = true;
+            ++result.withoutEnglish;
         }
     }
-    if (refused)
-        NoticeBox::open(this, QStringLiteral("请输入英文！"));
-    if (added == 0) {
-        Label1->setText(Title);
-        Label1->adjustSize();
-        return 0;
-    }
+    if (result.sentences == 0)
+        return result;
+    Label1->setText(Busy);
+    Label1->adjustSize();
     QString error;
-    if (!LessonFile::save(path, lessonText, &error)) {
-        Label1->setText(Title);
-        Label1->adjustSize();
-        NoticeBox::open(this, QStringLiteral("课文文件无法保存：%1").arg(error));
-        return -1;
+    const bool saved = LessonFile::save(path, lessonText, &error);
+    if (saved) {
+        Text2->clear();
+        Text3->clear();
+        self.OpenPick();
     }
-    Text2->clear();
-    Text3->clear();
-    self.OpenPick();
     Label1->setText(Title);
     Label1->adjustSize();
-    return added;
+    if (!saved) {
+        result.sentences = 0;
+        return refuse(QStringLiteral("课文文件无法保存：%1").arg(error));
+    }
+    return result;
 }
 
 void Form8::Label7_Click()

@@ -36,11 +36,20 @@ public:
     // window opens at it. Refuses an empty English and a target that is no lesson of a slot;
     // false when nothing was added.
     bool Command1_Click();
+    // What an add did: the sentences added and the pairs refused for want of English, or
+    // failed when the target was refused or the lesson could not be read or saved (said
+    // then, over the window the add was asked from). Only an add with sentences saved the
+    // lesson and opened it.
+    struct Added
+    {
+        int sentences = 0;
+        int withoutEnglish = 0;
+        bool failed = false;
+    };
     // The batch add's OK: each pair encoded as OK encodes it (a pair without English is
-    // refused with OK's message and the rest go on), all appended to the target lesson in
-    // order, which is saved and opened once. The number of sentences added, or -1 when the
-    // target was refused or the lesson could not be read or saved.
-    int addSentences(const QList<SentenceEncoder::Texts> &pairs);
+    // left out and the rest go on), all appended to the target lesson in order, which is
+    // saved and opened once. Refusals are shown over `noticeOver`.
+    Added addSentences(const QList<SentenceEncoder::Texts> &pairs, QWidget *noticeOver);
     // The book box: lesson 1 of the chosen slot becomes the target.
     void Combo2_Click(int position);
     // The lesson box: the chosen lesson becomes the target.

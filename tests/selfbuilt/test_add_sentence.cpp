@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -29,6 +31,16 @@
 namespace {
 
 const QString Book = QStringLiteral("[自建]课本1");
+
+// The message boxes on screen over `window`.
+QStringList messagesOver(const QWidget *window)
+{
+    QStringList texts;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible() && box->parentWidget() == window)
+            texts << box->text();
+    return texts;
+}
 
 // A record's English, Chinese and times: what the dialog writes, before study marks.
 std::string head(const QString &record)
@@ -89,11 +101,14 @@ TEST_F(AddSentenceTest, AnEmptySelfBuiltLessonOpensTheDialogAndTwoAddsAppendInOr
 {
     ASSERT_FALSE(QFileInfo::exists(lessonPath()));
     openSelfBuilt(1);
-    EXPECT_TRUE(openMessages().join(u'|').contains(QStringLiteral("当前“自建课本”中没有内容")));
-    closeMessages();
-
     Form8 &form = dialog();
     ASSERT_TRUE(form.isVisible());
+    // The notice stands over the dialog it speaks of.
+    const QStringList notices = messagesOver(&form);
+    ASSERT_EQ(notices.size(), 1) << openMessages().join(u'|').toStdString();
+    EXPECT_TRUE(notices.at(0).startsWith(QStringLiteral("当前“自建课本”中没有内容")));
+    closeMessages();
+
     EXPECT_EQ(form.size(), QSize(m().tw(7950), m().tw(5505)));
     EXPECT_EQ(form.Label1->text(), QStringLiteral("添加句子"));
     ASSERT_EQ(form.Combo2->count(), 5) << "always the five slots, in slot order";
@@ -242,6 +257,89 @@ TEST_F(AddSentenceTest, BatchAddPutsEveryPairThroughTheDialogAndOpensTheLessonOn
     EXPECT_EQ(m().CurrentBook, Book);
     EXPECT_EQ(m().f, 3);
     EXPECT_EQ(m().mode(), StudyMode::FullText);
+}
+
+TEST_F(AddSentenceTest, ABatchThatAddsNothingStaysOpenWithItsTextUnderTheRefusal)
+{
+    const QString unsaved = home + QStringLiteral("/nowhere/1.dat");
+    struct Case
+    {
+        const char *what;
+        std::function<void()> arrange;
+        QString pasted;
+        QString message; // the start of the refusal
+    };
+    const Case cases[] = {
+        {"a target that is no lesson of a slot", [this] { m().selfbuilt().PickIndex = QStringLiteral("999"); },
+         QStringLiteral("Good morning.\n早上好。"), QStringLiteral("请在“添加至：”中选择一个自建课本中的课程。")},
+        {"a lesson file that cannot be read", [this] { QDir().mkpath(lessonPath(1)); },
+         QStringLiteral("Good morning.\n早上好。"), QStringLiteral("无法读取课文文件：")},
+        {"a lesson file that cannot be written",
+         [&] {
+             // A link to a folder that does not exist: nothing to read, and the save fails.
+             QDir().mkpath(QFileInfo(lessonPath(1)).path());
+             QFile::link(unsaved, lessonPath(1));
+         },
+         QStringLiteral("Good morning.\n早上好。"), QStringLiteral("课文文件无法保存：")},
+        {"empty lines only", [] {}, QStringLiteral("\n\n\n"), QStringLiteral("格式不正确！")},
+        {"Chinese first and one line alone", [this] { m().Slots.setTM(Slot::BatchLayout, QStringLiteral("1")); },
+         QStringLiteral("只有中文。\n"), QStringLiteral("请输入英文！")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        m().Slots.setTM(Slot::BatchLayout, QStringLiteral("0"));
+        m().selfbuilt().PickBook = Book;
+        m().selfbuilt().PickIndex = QStringLiteral("1");
+        c.arrange();
+        m().selfbuilt().showForm8();
+        m().selfbuilt().showForm10();
+        auto *batch = m().findChild<Form10 *>(QStringLiteral("Form10"));
+        ASSERT_NE(batch, nullptr);
+        batch->Text1->setPlainText(c.pasted);
+        QTest::mouseClick(batch->Command1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The refusal stands over the batch, which stays open with what was pasted.
+        ASSERT_EQ(m().findChild<Form10 *>(QStringLiteral("Form10")), batch);
+        EXPECT_TRUE(batch->isVisible());
+        const QStringList told = messagesOver(batch);
+        ASSERT_EQ(told.size(), 1) << openMessages().join(u'|').toStdString();
+        EXPECT_TRUE(told.at(0).startsWith(c.message)) << told.at(0).toStdString();
+        EXPECT_FALSE(openMessages().contains(QStringLiteral("批量添加句子完成！")));
+        EXPECT_EQ(batch->Text1->toPlainText(), c.pasted);
+        ASSERT_NE(m().selfbuilt().form8(), nullptr);
+        EXPECT_TRUE(m().selfbuilt().form8()->isVisible());
+        EXPECT_FALSE(QFileInfo(lessonPath(1)).isFile());
+        EXPECT_NE(m().CurrentBook, Book) << "no lesson was opened";
+
+        closeMessages();
+        batch->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QFile::remove(lessonPath(1));
+        QDir(lessonPath(1)).removeRecursively();
+    }
+}
+
+TEST_F(AddSentenceTest, ABatchWithAPairWithoutEnglishAddsTheRestAndSaysBothOverTheMainWindow)
+{
+    m().selfbuilt().showForm8();
+    m().selfbuilt().showForm10();
+    auto *batch = m().findChild<Form10 *>(QStringLiteral("Form10"));
+    ASSERT_NE(batch, nullptr);
+    QTest::mouseClick(batch->Option2, Qt::LeftButton); // Chinese first
+    batch->Text1->setPlainText(QStringLiteral("早上好。\nGood morning.\n晚安。"));
+    QTest::mouseClick(batch->Command1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(LessonFile::split(LessonFile::read(lessonPath())).size(), 1);
+    const QStringList told = messagesOver(&m());
+    EXPECT_TRUE(told.contains(QStringLiteral("批量添加句子完成！"))) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("请输入英文！"))) << told.join(u'|').toStdString();
+    closeMessages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m().findChild<Form10 *>(QStringLiteral("Form10")), nullptr);
+    EXPECT_EQ(m().selfbuilt().form8(), nullptr);
 }
 
 TEST_F(AddSentenceTest, CancellingTheBatchAddsNothingAndKeepsTheDialog)
