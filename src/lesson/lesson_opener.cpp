@@ -997,6 +997,8 @@ void LessonOpener::picturePage()
             picture->setText(QStringLiteral("本课没有点读图片"));
         main.reference().vdm();
         main.reference().cvl();
+    } else {
+        main.reference().clearPicturePage();
     }
 }
 

@@ -149,6 +149,19 @@ void ModeTabs::showDictationTab(StudyMode mode)
         TabImage(int(variant))->setVisible(variant == mode);
 }
 
+void ModeTabs::setPointReadingTab(bool shown)
+{
+    TabImage(13)->setVisible(shown);
+    ImageButton *video = TabImage(5);
+    const int x = px(TabLeft + (shown ? 9 : 8) * TabStep);
+    if (video->x() == x)
+        return;
+    video->move(x, video->y());
+    IconImage20->move(x, IconImage20->y());
+    if (IconImage16->isVisible())
+        syncMarker();
+}
+
 void ModeTabs::setVideoTab(bool shown, const QString &caption)
 {
     ImageButton *tab = TabImage(5);

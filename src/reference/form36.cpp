@@ -7,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -33,18 +32,14 @@ Form36::Form36(Form1 &main, QWidget *owner)
     PathLabel = new QLabel(Frame1);
     PathLabel->setAlignment(Qt::AlignCenter);
     PathLabel->setWordWrap(true);
-    PathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    OpenCommand = new QPushButton(QStringLiteral("用其他程序打开"), Frame1);
-    OpenCommand->setObjectName(QStringLiteral("OpenCommand"));
-    OpenCommand->setAccessibleName(OpenCommand->text());
-    connect(OpenCommand, &QPushButton::clicked, this, [this] { OpenCommand_Click(); });
 
     auto *layout = new QVBoxLayout(Frame1);
     layout->addStretch(1);
     layout->addWidget(MessageLabel);
     layout->addWidget(PathLabel);
-    layout->addWidget(OpenCommand, 0, Qt::AlignHCenter);
     layout->addStretch(1);
+
+    connect(&Timer1, &VbTimer::Timer, this, &Form36::Timer1_Timer);
 }
 
 void Form36::Form_Load(const QString &path)
@@ -59,18 +54,22 @@ void Form36::Form_Load(const QString &path)
         const QRect work = screen->availableGeometry();
         move(work.x() + work.width() / 2 - width / 2, work.y() + work.height() / 2 - height / 2);
     }
-    setFile(path);
-}
-
-void Form36::setFile(const QString &path)
-{
     m_path = path;
     PathLabel->setText(path);
     PathLabel->setAccessibleName(path);
+
+    // No player can be made here: the desktop's program for ".swf" gets the file, and the
+    // window goes once its load has ended.
+    if (Shell::openProgramFile(m_path))
+        MessageLabel->setText(QStringLiteral("本机没有可以播放动画课件（.swf）的播放器，已用其他程序打开。"));
+    else
+        NoticeBox::open(&m_main, QStringLiteral("无法打开动画课件：%1").arg(m_path), QMessageBox::Information,
+                        QStringLiteral("本机没有可以播放动画课件（.swf）的播放器，也没有能打开它的程序。"));
+    MessageLabel->setAccessibleName(MessageLabel->text());
+    Timer1.setEnabled(true);
 }
 
-void Form36::OpenCommand_Click()
+void Form36::Timer1_Timer()
 {
-    if (!Shell::openProgramFile(m_path))
-        NoticeBox::open(this, QStringLiteral("无法用其他程序打开：%1").arg(m_path));
+    close();
 }

@@ -162,6 +162,24 @@ void Reference::cvl()
     back->move(next->x() - back->width() - p.px(30), back->y());
 }
 
+void Reference::clearPicturePage()
+{
+    if (!m_panelMade)
+        return;
+    LessonRows &rows = m_main.lesson().opener().rows();
+    for (int k = 1; k <= rows.PictureClickLabel.UBound(); ++k)
+        if (RowLabel *region = rows.PictureClickLabel.at(k))
+            region->hide();
+    for (int k = 1; k <= rows.PictureClickLine.UBound(); ++k)
+        if (RowLine *line = rows.PictureClickLine.at(k))
+            line->hide();
+    for (int n = 1; n <= rows.FlashImage.UBound(); ++n)
+        if (RowLabel *balloon = rows.FlashImage.at(n))
+            balloon->hide();
+    m_main.Picture7(97).hide();
+    m_main.lesson().panels().Picture2->clear();
+}
+
 void Reference::SetPictureSize()
 {
     if (!BookKinds::isPictureBook(m_main.CurrentBook))
@@ -257,6 +275,8 @@ void Reference::FlashImage_MouseUp(int index, Qt::MouseButton button)
 {
     RowLabel &balloon = m_main.lesson().opener().rows().FlashImage(index);
     balloon.move(balloon.x() - m_main.tw(15), balloon.y() - m_main.tw(15));
+    if (!BookKinds::isPictureBook(m_main.CurrentBook))
+        return;
     QString path;
     if (!coursewarePath(index, &path))
         return;
@@ -265,8 +285,8 @@ void Reference::FlashImage_MouseUp(int index, Qt::MouseButton button)
         Shell::openProgramFile(FlashPath);
         return;
     }
+    // An open window keeps the file it loaded and only comes to the front.
     if (Form36 *open = form36()) {
-        open->setFile(FlashPath);
         open->raise();
         open->activateWindow();
         return;

@@ -2,6 +2,7 @@
 #include "reference/picture_regions.h"
 
 #include "app/form1.h"
+#include "data/book_kinds.h"
 #include "data/slot_names.h"
 #include "fulltext/form32.h"
 #include "fulltext/fulltext.h"
@@ -65,8 +66,16 @@ void PicturePageMouse::wire()
     QObject::connect(m_page, &MouseRelay::MouseDown, m_page, [this](int, B b, S, QPoint) { Picture2_MouseDown(b); });
 }
 
+bool PicturePageMouse::pageIsCurrent() const
+{
+    // The regions belong to the open lesson only while it is a picture book's.
+    return BookKinds::isPictureBook(main.CurrentBook);
+}
+
 void PicturePageMouse::PictureClickLabel_MouseDown(int k, Qt::MouseButton button)
 {
+    if (!pageIsCurrent())
+        return;
     DeferredActions &deferred = main.playback().deferred();
     deferred.ski = true;
     main.form2().SetFoc();
@@ -83,7 +92,7 @@ void PicturePageMouse::PictureClickLabel_MouseUp(int k, Qt::MouseButton button)
     Words &words = main.words();
     words.SeeMode = 1;
     const int count = main.lesson().opener().AllWordCount;
-    if (main.mode() == StudyMode::PointReading && k >= 1 && k <= count) {
+    if (main.mode() == StudyMode::PointReading && pageIsCurrent() && k >= 1 && k <= count) {
         Playback &play = main.playback();
         DeferredActions &deferred = play.deferred();
         // A release within 300 ms cancels the hold and the pending hiding of the card.
@@ -141,7 +150,7 @@ void PicturePageMouse::PictureClickLabel_DblClick(int k)
     LessonRows &rows = main.lesson().opener().rows();
     StudyPanels &panels = main.lesson().panels();
     const int count = main.lesson().opener().AllWordCount;
-    if (k < 1 || k > count)
+    if (k < 1 || k > count || !pageIsCurrent())
         return;
     const auto isTail = [&rows](int i) { return rows.AllWordTextLabel(i).caption().startsWith(u'#'); };
     const auto region = [&rows](int i) -> const RowLabel * { return i >= 1 ? rows.PictureClickLabel.at(i) : nullptr; };
@@ -204,7 +213,7 @@ void PicturePageMouse::Picture2_MouseMove()
 
 void PicturePageMouse::Picture2_MouseDown(Qt::MouseButton button)
 {
-    if (button == Qt::RightButton)
+    if (button == Qt::RightButton && pageIsCurrent())
         PictureClikMenu().popup(QCursor::pos());
 }
 

@@ -34,6 +34,8 @@ public:
     void PictureCurrentIndex_Click(int n);
 
 private:
+    bool pageIsCurrent() const;
+
     Form1 &main;
     MouseRelay *m_regions = nullptr;
     MouseRelay *m_page = nullptr;

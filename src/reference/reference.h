@@ -32,6 +32,11 @@ public:
     // Shows the book introduction window with the current book's introduction (defined
     // with the window, in library/book_intro_window.cpp).
     void wsf();
+    // The current lesson's Word document \Book\<book>\<n>.doc opened with the desktop's
+    // program; a missing one is first written as plain text (code page 936) from the lesson
+    // notes window's text, or empty when that window does not hold this lesson's note
+    // (lesson_document.cpp).
+    void wse();
 
     // --- The point-reading page (picture_page.cpp) ----------------------------------------
     // Makes the page's panel controls and connects the page, its regions and its balloons.
@@ -42,6 +47,9 @@ public:
     void SetPictureSize();
     // The point-reading panel laid out from the text panel's size.
     void cvl();
+    // The page emptied when a book without pages opens: no picture, region, underline,
+    // balloon or tip of the picture book before is left to show or click.
+    void clearPicturePage();
     // The courseware balloons of the current lesson placed beside their sentences.
     void vdm();
     // The balloons' press and release: a left release opens Form36 on the sentence's

@@ -15,6 +15,7 @@
 #include "modes/form2.h"
 #include "modes/command_bar.h"
 #include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
 #include "platform/image_button.h"
 #include "platform/media_engine.h"
 #include "platform/number_text.h"
@@ -29,6 +30,7 @@
 #include "words/words.h"
 
 #include "demo_form.h"
+#include "reference/desktop_stub.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@
 #include <QMessageBox>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QPointer>
 #include <QTest>
 #include <QUrl>
 
@@ -114,28 +116,6 @@ TEST(PicturePageRules, ACoursewareNameDropsMarksAndOneFinalStop)
 // ---- The page on the main window -------------------------------------------------------------
 
 namespace {
-
-// Takes the desktop's opens of files and web addresses instead of the desktop.
-class DesktopStub : public QObject
-{
-    Q_OBJECT
-
-public:
-    DesktopStub()
-    {
-        for (const char *scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~DesktopStub() override
-    {
-        for (const char *scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class PictureBookTest : public DemoFormTest
 {
@@ -513,29 +493,28 @@ TEST_F(PictureBookTest, BalloonsSitBesideTheirSentencesAndOpenTheCourseware)
     }
     EXPECT_TRUE(rows().FlashImage(2).isHidden()) << "no courseware mark";
 
-    // A left click opens Form36 on the sentence's file.
+    // A left click: with no player here Form36 hands the file to the desktop as it loads
+    // and closes itself 10 ms later.
     click(&rows().FlashImage(1));
-    Form36 *window = main.reference().form36();
+    QPointer<Form36> window = main.reference().form36();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), u"动画课件"_s);
     EXPECT_EQ(window->height(), int(0.93 * main.height()));
     EXPECT_EQ(window->width(), int(1.33 * window->height()));
-    EXPECT_EQ(window->MessageLabel->text(), u"本机没有可以播放动画课件（.swf）的播放器。"_s);
     EXPECT_TRUE(window->file().endsWith(u"/Flash/1/Look This is my cat.swf"_s)) << window->file().toStdString();
-    EXPECT_EQ(window->PathLabel->text(), window->file());
-    EXPECT_TRUE(desktop.opened.isEmpty());
-    // "用其他程序打开" hands it to the desktop.
-    QTest::mouseClick(window->OpenCommand, Qt::LeftButton);
+    EXPECT_EQ(window->MessageLabel->text(), u"本机没有可以播放动画课件（.swf）的播放器，已用其他程序打开。"_s);
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_EQ(desktop.opened.first().toLocalFile(), QFileInfo(window->file()).canonicalFilePath());
-    // The open window takes the next file clicked.
+    // While it stands, another balloon only brings it to the front with its own file.
     click(&rows().FlashImage(3));
     EXPECT_EQ(main.reference().form36(), window);
-    EXPECT_TRUE(window->file().endsWith(u"/Flash/1/It is white and black.swf"_s));
+    EXPECT_TRUE(window->file().endsWith(u"/Flash/1/Look This is my cat.swf"_s));
+    EXPECT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 1000)) << "closed by its own timer";
+    EXPECT_EQ(main.reference().form36(), nullptr);
+    EXPECT_TRUE(takeMessages().isEmpty());
     // A right click hands the file over at once, no window of ours.
-    window->close();
-    QCoreApplication::processEvents();
     RowLabel &third = rows().FlashImage(3);
     const QPoint place = third.pos();
     QTest::mousePress(&third, Qt::RightButton, {}, third.rect().center());
@@ -552,6 +531,67 @@ TEST_F(PictureBookTest, BalloonsSitBesideTheirSentencesAndOpenTheCourseware)
     EXPECT_EQ(takeMessages(), QStringList({u"找不到动画课件文件：\\Flash\\1\\Look This is my cat.swf"_s}));
     EXPECT_EQ(main.reference().form36(), nullptr);
     EXPECT_EQ(desktop.opened.size(), 2);
+}
+
+TEST_F(PictureBookTest, AnotherBookTakesThePageAndItsTabAway)
+{
+    Form1 &main = openBook();
+    ModeTabs &tabs = main.form2().modeSwitch().tabs();
+    ImageButton *tab = tabs.TabImage(13);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->isVisible());
+    EXPECT_EQ(tab->caption(), u"课文点读"_s);
+    EXPECT_GT(tab->width(), 20);
+    const int cat = wordLabel(1, u"cat"_s);
+    ASSERT_TRUE(region(cat).isVisible());
+    ASSERT_TRUE(rows().FlashImage(1).isVisible());
+
+    // Another book, opened from its tree row: no tab, no page, nothing left to click.
+    const BookTreeModel &tree = main.bookTree();
+    int other = 0;
+    for (int n = 1; n <= tree.count() && !other; ++n)
+        if (tree.text(n) == u"日常口语入门"_s)
+            other = n;
+    ASSERT_NE(other, 0);
+    clickNode(other + 1);
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+    ASSERT_EQ(main.CurrentBook, u"日常口语入门"_s);
+    EXPECT_EQ(main.mode(), StudyMode::FullText);
+    EXPECT_FALSE(tab->isVisible());
+    EXPECT_EQ(tabs.TabImage(5)->x(), tab->x()) << "the video tab takes its place in the row";
+    EXPECT_TRUE(page().pixmap().isNull());
+    EXPECT_TRUE(region(cat).isHidden());
+    EXPECT_TRUE(rows().PictureClickLine(cat).isHidden());
+    EXPECT_TRUE(rows().FlashImage(1).isHidden());
+
+    // Even a release that reached a region of the old page plays, marks and saves nothing.
+    QTest::qWait(100); // the opening's own study count done
+    const QString lesson = home + u"/Book/日常口语入门/1.dat"_s;
+    QFile before(lesson);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray was = before.readAll();
+    before.close();
+    const QString record = main.BasicLabel.record(1);
+    main.setMode(StudyMode::PointReading);
+    QTest::keyPress(&page(), Qt::Key_Control, Qt::ControlModifier);
+    main.reference().pageMouse().PictureClickLabel_MouseDown(cat, Qt::LeftButton);
+    main.reference().pageMouse().PictureClickLabel_MouseUp(cat, Qt::LeftButton);
+    QTest::keyRelease(&page(), Qt::Key_Control);
+    QTest::qWait(100);
+    EXPECT_EQ(main.BasicLabel.record(1), record);
+    EXPECT_NE(state(), MediaEngine::PlayState::Playing);
+    QFile after(lesson);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), was);
+    main.setMode(StudyMode::FullText);
+
+    // Back in the picture book from the full text: its tab and page again.
+    clickNode(bookNode() + 2);
+    EXPECT_EQ(main.mode(), StudyMode::PointReading);
+    EXPECT_TRUE(tab->isVisible());
+    EXPECT_FALSE(page().pixmap().isNull());
+    EXPECT_GT(tabs.TabImage(5)->x(), tab->x());
 }
 
 TEST_F(PictureBookTest, ALessonWithoutItsPageSaysSo)
@@ -591,4 +631,3 @@ TEST_F(PictureBookTest, TheMoreMenuOpensTheQuestionsPageAndTheHomePage)
     EXPECT_EQ(desktop.opened.size(), 2);
 }
 
-#include "test_picture_book.moc"
