@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
+#include "platform/notice_box.h"
 #include "platform/program_folder.h"
 #include "platform/rich_text_box.h"
 #include "platform/shell.h"
@@ -124,8 +125,13 @@ void Form11::RichTextBox1_Click()
     if (link < 0)
         return;
     const QString page = VoicePackLinks::pages().value(link);
-    if (!page.isEmpty())
-        Shell::openUrl(QUrl(page));
+    if (page.isEmpty()) {
+        NoticeBox::open(this, QStringLiteral("未设置离线语音包下载地址。"), QMessageBox::Information,
+                        QStringLiteral("下载地址写在程序文件夹的 SETTING\\VoicePackLinks.dat 中，每行一个 http 或 https 地址。"));
+        return;
+    }
+    if (!Shell::openUrl(QUrl(page, QUrl::StrictMode)))
+        NoticeBox::open(this, QStringLiteral("无法打开下载地址：%1").arg(page));
 }
 
 void Form11::ExitCommand_Click()

@@ -18,7 +18,7 @@ class RichTextBox;
 
 // The three download links of the offline voice-pack text: the labels the text names them
 // by, in the order they are tested, and their pages, a setting of the installation
-// (\SETTING\VoicePackLinks.dat, one address a line; a missing line opens nothing).
+// (\SETTING\VoicePackLinks.dat, one address a line; a link without its line says so).
 namespace VoicePackLinks {
 
 inline constexpr int Count = 3;

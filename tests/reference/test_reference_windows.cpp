@@ -8,6 +8,8 @@
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "notes/form28.h"
+#include "notes/notes.h"
 #include "modes/mode_switch.h"
 #include "platform/image_button.h"
 #include "platform/rich_text_box.h"
@@ -20,14 +22,20 @@
 #include "words/words.h"
 
 #include "demo_form.h"
+#include "reference/desktop_stub.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
+#include <QStringEncoder>
 #include <QTest>
 
 namespace {
@@ -146,6 +154,92 @@ TEST_F(ReferenceWindowsTest, TheViewerShowsEachCallersTitleAndTextInOneWindow)
     EXPECT_FALSE(again.isVisible());
     EXPECT_TRUE(reference.form11()->isVisible());
     EXPECT_EQ(reference.form11()->Label1->text(), u"单词词形变化说明"_s);
+}
+
+TEST_F(ReferenceWindowsTest, TheVoicePackTextsLinksOpenTheirPagesOrSayTheyAreNotSet)
+{
+    DesktopStub desktop;
+    Form1 &main = startSentenceStudy();
+    voicePackItem(main)->trigger();
+    Form11 *viewer = main.reference().form11();
+    ASSERT_NE(viewer, nullptr);
+    RichTextBox &pane = *viewer->RichTextBox1;
+    // A click on the middle of a label in the pane, as the learner makes it.
+    const auto clickLabel = [&](int index) {
+        QTextCursor cursor = pane.document()->find(VoicePackLinks::label(index));
+        EXPECT_FALSE(cursor.isNull()) << "the shipped text holds link " << index + 1;
+        cursor.setPosition(cursor.selectionStart() + 5);
+        const QRect place = pane.cursorRect(cursor);
+        EXPECT_GT(place.height(), 8) << "the label is on screen";
+        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, place.center() + QPoint(1, 0));
+        QCoreApplication::processEvents();
+    };
+    // The viewer's own messages (the lesson's download notices may come meanwhile).
+    const auto takeMessages = [&] {
+        QStringList texts;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible() && box->parentWidget() == viewer) {
+                texts << box->text();
+                box->close();
+            }
+        return texts;
+    };
+
+    // The demo sets no addresses: each link says so, nothing opens.
+    for (int i = 0; i < VoicePackLinks::Count; ++i) {
+        clickLabel(i);
+        EXPECT_EQ(takeMessages(), QStringList{u"未设置离线语音包下载地址。"_s}) << i;
+    }
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    // With the installation's addresses a link opens its own page; an address that is no
+    // web address is refused.
+    writeFile(u"SETTING/VoicePackLinks.dat"_s, "https://one.example/pack\r\nhttps://two.example/pack\r\nftp://x\r\n");
+    clickLabel(1);
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened[0], QUrl(u"https://two.example/pack"_s));
+    EXPECT_TRUE(takeMessages().isEmpty());
+    clickLabel(2);
+    EXPECT_EQ(takeMessages(), QStringList{u"无法打开下载地址：ftp://x"_s});
+    EXPECT_EQ(desktop.opened.size(), 1);
+}
+
+TEST_F(ReferenceWindowsTest, TheLessonDocumentIsMadeFromTheLessonNotesOnceAndOpened)
+{
+    DesktopStub desktop;
+    Form1 &main = startSentenceStudy();
+    const QString document = home + u"/Book/%1/%2.doc"_s.arg(main.CurrentBook).arg(main.LessonIndex);
+    ASSERT_FALSE(QFileInfo::exists(document));
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    };
+
+    // The notes window holds this lesson's note: its text, as code page 936.
+    main.notes().wsv();
+    Form28 *notes = main.notes().form28();
+    ASSERT_NE(notes, nullptr);
+    notes->RichTextBox1->setText(u"第一课 note ɪ"_s);
+    main.reference().wse();
+    EXPECT_EQ(bytes(document), QByteArray(QStringEncoder("GB18030").encode(u"第一课 note ɪ"_s)));
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened[0].toLocalFile(), QFileInfo(document).canonicalFilePath());
+
+    // A document that is there is opened as it is.
+    notes->RichTextBox1->setText(u"changed"_s);
+    main.reference().wse();
+    EXPECT_EQ(bytes(document), QByteArray(QStringEncoder("GB18030").encode(u"第一课 note ɪ"_s)));
+    EXPECT_EQ(desktop.opened.size(), 2);
+
+    // Without the notes window another lesson's document starts empty.
+    notes->close();
+    QCoreApplication::processEvents();
+    main.LessonIndex += 1;
+    const QString next = home + u"/Book/%1/%2.doc"_s.arg(main.CurrentBook).arg(main.LessonIndex);
+    main.reference().wse();
+    EXPECT_EQ(bytes(next), QByteArray());
+    EXPECT_EQ(desktop.opened.size(), 3);
+    main.LessonIndex -= 1;
 }
 
 TEST(VoicePackLinks, AClickOpensAtMostTheLinkUnderTheCaret)
