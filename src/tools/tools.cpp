@@ -3,6 +3,8 @@
 
 #include "app/form1.h"
 #include "data/lesson_file.h"
+#include "exercises/exercises.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "platform/notice_box.h"
 #include "tools/tool_paths.h"
@@ -24,9 +26,15 @@ void Tools::showForm4()
 {
     Form4 &form = m_main.form4();
     form.makeButtons();
+    form.showList5(m_main.lesson().opener().List5, m_main.exercises().List5ListIndex);
     form.show();
     form.raise();
     form.activateWindow();
+}
+
+void Tools::List5_MouseUp(int selectedIndex)
+{
+    say(QString::number(selectedIndex));
 }
 
 void Tools::say(const QString &text)

@@ -34,9 +34,16 @@ public:
     void kvs(const QString &names);
     void vct();
 
+    // The list box of the choice-test pool: its selected index (-1 for none) in a box.
+    void List5_MouseUp(int selectedIndex);
+
     // --- Gathering, download list, word checks -------------------------------------------
     void cnk();
     void nct();
+    // The new-word selector loaded hidden on the open lesson and its automatic choice
+    // written into the lesson.
+    void C10();
+    // The lesson's last sentence shown and the selector opened on its untagged list.
     void C11();
     void C13();
     void c15();

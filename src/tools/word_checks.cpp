@@ -1,5 +1,6 @@
-// C11, C13, c15 and c16: the new-word selector at the lesson's end, the paragraph mark of
-// the current sentence and the two checks of the lesson's word tokens.
+// C10, C11, C13, c15 and c16: the new-word selector's automatic choice, the selector at the
+// lesson's end, the paragraph mark of the current sentence and the two checks of the
+// lesson's word tokens.
 #include "tools/tools.h"
 
 #include "app/form1.h"
@@ -13,11 +14,22 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+void Tools::C10()
+{
+    if (m_main.SenCountLabel < 1) {
+        say(QStringLiteral("没有打开的课文。"));
+        return;
+    }
+    m_main.words().loadForm18().Command3_Click();
+}
+
 void Tools::C11()
 {
     const int last = m_main.SenCountLabel;
-    if (last < 1)
+    if (last < 1) {
+        say(QStringLiteral("没有打开的课文。"));
         return;
+    }
     m_main.setSentence(last);
     m_main.lesson().ShowCurrentSentence();
     m_main.fulltext().AllSen();
@@ -25,6 +37,7 @@ void Tools::C11()
     Form18 *selector = m_main.words().form18();
     if (!selector)
         return;
+    selector->Time3();
     // Its fixed left edge, kept on the screen.
     const QScreen *screen = m_main.screen() ? m_main.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();

@@ -10,6 +10,7 @@
 class Form1;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -61,6 +62,13 @@ public:
     QPlainTextEdit *Text4 = nullptr; // the reversed title list
     QLabel *SenCountLabel = nullptr; // titles counted by Command7
     QLineEdit *Text1_5 = nullptr;    // the role names of kvs (the main window's Text1(5))
+    // The title labels Command7 loads: Label1[0] is the template "Label1", each title's
+    // label directly below the one before.
+    QList<QLabel *> Label1;
+    // The main window's choice-test pool List5 with its selected entry; a release on it
+    // tells the selected index.
+    QListWidget *List5 = nullptr;
+    void showList5(const QStringList &entries, int selected);
 
 private:
     QPushButton *button(const QString &caption, const QString &name);

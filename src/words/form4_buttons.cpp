@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "platform/file_io.h"
+#include "platform/mouse_relay.h"
 #include "platform/notice_box.h"
 #include "tools/dictionary_split.h"
 #include "tools/tool_paths.h"
@@ -16,9 +17,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -104,6 +108,7 @@ void Form4::makeButtons()
         {u"vct", [tools] { tools->vct(); }},
         {u"cnk", [this] { main.Timer25(58).setEnabled(true); }},
         {u"nct", [tools] { tools->nct(); }},
+        {u"C10", [tools] { tools->C10(); }},
         {u"C11", [tools] { tools->C11(); }},
         {u"C13", [tools] { tools->C13(); }},
         {u"c15", [tools] { tools->c15(); }},
@@ -121,7 +126,36 @@ void Form4::makeButtons()
     Text1_5->setObjectName(QStringLiteral("Text1(5)"));
     Text1_5->setAccessibleName(QStringLiteral("Text1(5)"));
     Text1_5->setPlaceholderText(QStringLiteral("名称*名称*"));
-    grid->addWidget(Text1_5, 7, 0, 1, 4);
+    const int below = 4 + (at + 3) / 4; // the first row under the tools' buttons
+    grid->addWidget(Text1_5, below, 0, 1, 4);
+
+    List5 = new QListWidget(this);
+    List5->setObjectName(QStringLiteral("List5"));
+    List5->setAccessibleName(QStringLiteral("List5"));
+    grid->addWidget(List5, below + 1, 0, 1, 4);
+    auto *release = new MouseRelay(List5);
+    release->watch(List5->viewport(), 0, false);
+    connect(release, &MouseRelay::MouseUp, this, [this] { main.tools().List5_MouseUp(List5->currentRow()); });
+
+    // The title labels, under their template, in a column of their own.
+    auto *titles = new QScrollArea(this);
+    titles->setObjectName(QStringLiteral("TitleLabels"));
+    auto *column = new QWidget(titles);
+    Label1.append(new QLabel(QStringLiteral("Label1"), column));
+    Label1.first()->setObjectName(QStringLiteral("Label1(0)"));
+    Label1.first()->adjustSize();
+    column->resize(Label1.first()->size());
+    titles->setWidget(column);
+    titles->setMinimumWidth(160);
+    grid->addWidget(titles, 0, 4, below + 2, 1);
+}
+
+void Form4::showList5(const QStringList &entries, int selected)
+{
+    makeButtons();
+    List5->clear();
+    List5->addItems(entries);
+    List5->setCurrentRow(selected >= 0 && selected < List5->count() ? selected : -1);
 }
 
 void Form4::Command1_Click()
@@ -193,6 +227,22 @@ void Form4::Command7_Click()
 {
     const QStringList titles = WordListTools::titles(Text3->toPlainText());
     SenCountLabel->setText(QString::number(titles.size()));
+    // The labels of the run before go; one per title, each below the one before.
+    while (Label1.size() > 1)
+        delete Label1.takeLast();
+    QWidget *column = Label1.first()->parentWidget();
+    int width = Label1.first()->width();
+    for (qsizetype i = 1; i <= titles.size(); ++i) {
+        const QLabel *above = Label1.at(i - 1);
+        auto *label = new QLabel(titles.at(i - 1), column);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        label->adjustSize();
+        label->move(above->x(), above->y() + above->height());
+        label->show();
+        width = std::max(width, label->width());
+        Label1.append(label);
+    }
+    column->resize(width, Label1.last()->y() + Label1.last()->height());
     Text4->setPlainText(WordListTools::reversedInto(Text4->toPlainText(), titles));
     Text4->selectAll();
 }

@@ -132,6 +132,8 @@ constexpr Tag GradeOther = {u"[其他]", u":H"};
 
 Tag tagOf(const WordLevels::FoldedLists &lists, const QString &headword, Grouping grouping)
 {
+    if (grouping == Grouping::Untagged)
+        return {u"[]", u""};
     if (grouping == Grouping::Frequency) {
         const int level = lists.level(headword); // five stars first, as the table tests them
         return level ? FrequencyTags[level - 1] : FrequencyOther;

@@ -14,9 +14,9 @@ class FoldedLists;
 
 namespace SelectorList {
 
-// How the list is tagged and grouped: frequency stars ("词频", Time1) or exam grade
-// ("级别", Time2).
-enum class Grouping { Frequency, Grade };
+// How the list is tagged and grouped: frequency stars ("词频", Time1), exam grade
+// ("级别", Time2), or one alphabetical list with the empty tag "[]" (Time3).
+enum class Grouping { Frequency, Grade, Untagged };
 
 struct Item
 {

@@ -11,6 +11,7 @@
 #include "notes/notes.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
+#include "tools/selector_shortcuts.h"
 #include "words/word_tip.h"
 #include "words/word_tip_lookup.h"
 #include "words/words.h"
@@ -140,6 +141,26 @@ void Form18::Time2()
     buildList(SelectorList::Grouping::Grade);
 }
 
+void Form18::Time3()
+{
+    buildList(SelectorList::Grouping::Untagged);
+}
+
+void Form18::Command3_Click()
+{
+    QStringList entries;
+    QList<bool> checked;
+    for (int i = 0; i < List2->count(); ++i) {
+        entries << List2->item(i)->text();
+        checked << (List2->item(i)->checkState() == Qt::Checked);
+    }
+    const QList<bool> chosen = SelectorShortcuts::autoChoice(entries, checked);
+    for (int i = 0; i < List2->count(); ++i)
+        List2->item(i)->setCheckState(chosen.value(i) ? Qt::Checked : Qt::Unchecked);
+    List2->setCurrentRow(List2->count() > 0 ? 0 : -1);
+    Command2_Click();
+}
+
 void Form18::buildList(SelectorList::Grouping grouping)
 {
     Picture1->show();
@@ -260,13 +281,19 @@ bool Form18::eventFilter(QObject *watched, QEvent *event)
 
 // --- Opening the selector ----------------------------------------------------------------
 
-void Words::showForm18()
+Form18 &Words::loadForm18()
 {
-    // Open already: brought to the front with its list and checks as they are.
     if (!m_form18) {
         m_form18 = new Form18(m_main);
         m_form18->move(m_main.geometry().center() - m_form18->rect().center());
     }
+    return *m_form18;
+}
+
+void Words::showForm18()
+{
+    // Open already: brought to the front with its list and checks as they are.
+    loadForm18();
     m_form18->show();
     m_form18->raise();
     m_form18->activateWindow();

@@ -29,6 +29,11 @@ public:
     // Rebuild the list by frequency stars or by exam grade.
     void Time1();
     void Time2();
+    // Rebuild it untagged: every headword once as "[]<word>", alphabetically.
+    void Time3();
+    // The automatic choice: words picked by grade tag and length on top of the checks
+    // already made, then written into the lesson as "确定" does.
+    void Command3_Click();
     // "确定": the checks written into the lesson the list was built from, which is then
     // shown again; the window closes.
     void Command2_Click();

@@ -196,6 +196,8 @@ public:
     // Shows the new-word selector Form18, owned by the main window, loading it when it is
     // not open (selector_window.cpp).
     void showForm18();
+    // The selector loaded (its list filled) and left hidden when it was not open.
+    Form18 &loadForm18();
 
     // Word panels as the main window's keys use them.
     bool Command5Enabled = false; // previous-word button of the word panels

@@ -20,6 +20,8 @@
 #include "words/form4.h"
 #include "words/selector_window.h"
 #include "words/words.h"
+#include "data/slot_names.h"
+#include "lesson/lesson_opener.h"
 
 #include "demo_form.h"
 #include "lesson_builders.h"
@@ -31,6 +33,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -138,7 +141,7 @@ TEST_F(ToolsWindowTest, ToolsItemOnlyWithTheToolsFolder)
     Form4 &tools = openTools();
     for (const char16_t *caption : {u"词典分割", u"单词级别去中文", u"词频去多余字符", u"词频去中文", u"筛选词组",
                                     u"标题抓换", u"标题倒转", u"Command8", u"Command3", u"ClearLesson",
-                                    u"ClearToData", u"twl", u"kvs", u"vct", u"cnk", u"nct", u"C11", u"C13", u"c15",
+                                    u"ClearToData", u"twl", u"kvs", u"vct", u"cnk", u"nct", u"C10", u"C11", u"C13", u"c15",
                                     u"c16"}) {
         const QString text = QString::fromUtf16(caption);
         QPushButton *found = nullptr;
@@ -280,6 +283,86 @@ TEST_F(ToolsWindowTest, ListsAreWrittenOnceAndRefusedAfter)
     EXPECT_EQ(tools.Text4->toPlainText(), QStringLiteral("^c^b^a^"));
     EXPECT_EQ(tools.SenCountLabel->text(), QStringLiteral("3"));
     EXPECT_EQ(tools.Text4->textCursor().selectedText(), QStringLiteral("^c^b^a^"));
+    // One label per title under the template, each directly below the one before.
+    ASSERT_EQ(tools.Label1.size(), 4);
+    EXPECT_EQ(tools.Label1[0]->text(), QStringLiteral("Label1"));
+    for (int i = 1; i <= 3; ++i) {
+        const QLabel *label = tools.Label1[i];
+        EXPECT_EQ(label->text(), QString(QChar(u'a' + i - 1)));
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GE(label->width(), label->sizeHint().width()) << "the title is not clipped";
+        EXPECT_EQ(label->x(), tools.Label1[i - 1]->x());
+        EXPECT_EQ(label->y(), tools.Label1[i - 1]->y() + tools.Label1[i - 1]->height());
+    }
+    // A second run takes the first run's labels away.
+    tools.Text3->setPlainText(QStringLiteral("^x^"));
+    click(tools, QStringLiteral("Command7"));
+    ASSERT_EQ(tools.Label1.size(), 2);
+    EXPECT_EQ(tools.Label1[1]->text(), QStringLiteral("x"));
+}
+
+TEST_F(ToolsWindowTest, TheChoicePoolListTellsItsSelectedIndex)
+{
+    startAt(StarterLesson1);
+    const QStringList pool = form->lesson().opener().List5;
+    ASSERT_GE(pool.size(), 4);
+    Form4 &tools = openTools();
+    ASSERT_NE(tools.List5, nullptr);
+    ASSERT_EQ(tools.List5->count(), pool.size());
+    for (int i = 0; i < pool.size(); ++i)
+        EXPECT_EQ(tools.List5->item(i)->text(), pool[i]);
+    EXPECT_GT(tools.List5->height(), 40);
+
+    // A release with nothing selected (the press selects), then a click on the second entry.
+    tools.List5->setCurrentRow(-1);
+    const QRect second = tools.List5->visualItemRect(tools.List5->item(1));
+    QTest::mouseRelease(tools.List5->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("-1")});
+    QTest::mouseClick(tools.List5->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(ToolsWindowTest, AutomaticNewWordChoiceMarksTheLessonByGradeAndLength)
+{
+    using LessonBuilders::record;
+    const QStringList records = {
+        record(QStringLiteral("^A$a$$$$$^ ^wonderful$wonderful$$$$$^ ^photographer$photographer$$$$$^.^"), QStringLiteral("一。")),
+        record(QStringLiteral("^tiny$tiny$$$$$^ ^garden$garden$$$$$^ ^well-known$well-known$$$$$^.^"), QStringLiteral("二。")),
+        record(QStringLiteral("^It$it$◆$$$$^ ^rains$rain$$$$$^.^"), QStringLiteral("三。")),
+    };
+    ASSERT_TRUE(LessonFile::save(LessonFile::location(Starter, 1).path(), LessonFile::join(records)));
+    ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("SETTING/Level/S1.dat"), "$rain$"));
+    ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("SETTING/Level/S2.dat"), "$photographer$garden$"));
+    ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("SETTING/Level/S3.dat"), "$wonderful$tiny$well-known$"));
+    startAt(StarterLesson1);
+    Form4 &tools = openTools();
+    // The headwords marked new in the lesson file.
+    const auto marked = [&] {
+        QStringList words;
+        for (const QString &r : lessonRecords(1))
+            for (const QString &token : RecordFields::field(r, 1).split(u'^'))
+                if (token.section(u'$', 2, 2) == QStringLiteral("◆"))
+                    words << token.section(u'$', 1, 1);
+        words.sort();
+        return words;
+    };
+
+    // By frequency no line has a grade tag: only the word marked before stays marked.
+    form->Slots.setTM(Slot::WordListGrouping, QStringLiteral("0"));
+    click(tools, QStringLiteral("Form1.C10"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(marked(), QStringList{QStringLiteral("it")});
+    EXPECT_EQ(form->words().form18(), nullptr) << "the selector is unloaded";
+
+    // By grade: the long 四级 word, then 高中 words from the longest until three are added.
+    form->Slots.setTM(Slot::WordListGrouping, QStringLiteral("1"));
+    click(tools, QStringLiteral("Form1.C10"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(marked(), (QStringList{QStringLiteral("garden"), QStringLiteral("it"), QStringLiteral("photographer"),
+                                     QStringLiteral("wonderful")}));
+    EXPECT_EQ(form->words().form18(), nullptr);
+    EXPECT_TRUE(takeMessages().isEmpty());
+    EXPECT_TRUE(form->BasicLabel.record(1).contains(QStringLiteral("wonderful$wonderful$◆$"))) << "the lesson reopened";
 }
 
 TEST_F(ToolsWindowTest, DictionarySplitShowsBothWindowsAgain)
@@ -363,6 +446,20 @@ TEST_F(ToolsWindowTest, WordChecksAndTheKeySentenceView)
     Form18 *selector = form->words().form18();
     ASSERT_TRUE(selector);
     EXPECT_TRUE(selector->isVisible());
+    // Every headword once, untagged and alphabetical; the marked word checked.
+    QStringList lines;
+    QStringList checked;
+    for (int i = 0; i < selector->List2->count(); ++i) {
+        lines << selector->List2->item(i)->text();
+        if (selector->List2->item(i)->checkState() == Qt::Checked)
+            checked << lines.last();
+    }
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("[]a"), QStringLiteral("[]fine"), QStringLiteral("[]it"),
+                                  QStringLiteral("[]late"), QStringLiteral("[]look at"), QStringLiteral("[]place"),
+                                  QStringLiteral("[]s"), QStringLiteral("[]well-known")}));
+    EXPECT_EQ(checked, QStringList{QStringLiteral("[]it")});
+    EXPECT_EQ(selector->List2->currentRow(), -1);
+    EXPECT_GT(selector->List2->visualItemRect(selector->List2->item(0)).width(), 40);
     const QRect screen = selector->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(selector->frameGeometry().topLeft())) << "the selector is kept on the screen";
     EXPECT_LE(selector->frameGeometry().right(), screen.right() + 1);
