@@ -308,8 +308,9 @@ void WordList::LoadWordList()
         const bool made = makeRow(n);
         WordEnglishLabel(n).setCaption(entry.headword);
         const WordListRules::RowTexts texts = WordListRules::rowTexts(dictionary, entry.headword);
-        WordPronLabel(n).setCaption(texts.phonetic);
-        WordChineseLabel(n).setCaption(texts.meaning);
+        // Sized to the new text: the column width a list before gave them does not hold.
+        WordPronLabel(n).setSizedCaption(texts.phonetic);
+        WordChineseLabel(n).setSizedCaption(texts.meaning);
         for (QWidget *part : {static_cast<QWidget *>(&WordEnglishLabel(n)), static_cast<QWidget *>(&EnglishClickLabel(n)),
                               static_cast<QWidget *>(&WordChineseLabel(n)), static_cast<QWidget *>(&ChineseClickLabel(n)),
                               static_cast<QWidget *>(&WordPronLabel(n)), static_cast<QWidget *>(&WordLineLabel(n)),
@@ -390,13 +391,14 @@ void WordList::stepFonts(double text, double phonetic)
 
 void WordList::layColumns()
 {
-    // The widest label of a column, searched from the template; row 1 when none is wider.
+    // The widest row of a column: the column is as wide as its longest text, also where the
+    // template's placeholder is wider than every row.
     const auto widest = [this](ControlArray<RowLabel> &column) {
-        int best = 0;
-        for (int j = 1; j <= WordListCount; ++j)
+        int best = 1;
+        for (int j = 2; j <= WordListCount; ++j)
             if (column(j).width() > column(best).width())
                 best = j;
-        return best == 0 && WordListCount >= 1 ? 1 : best;
+        return best;
     };
     const int n = WordListCount;
     if (n >= 1) {

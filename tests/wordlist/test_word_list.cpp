@@ -121,6 +121,19 @@ TEST_F(WordListTest, OneRowPerMarkedWordInTextOrderBelowTheFullText)
     main.words().WordData.setText(QStringLiteral("$good[ɡʊd]adj. 好的$Go[ɡəʊ]v. 走$home[]n. 家$"));
     main.words().LoadWordList();
     EXPECT_EQ(l.WordChineseLabel(2).caption(), QStringLiteral("v. 走"));
+    // Every text is shown whole: longer ones in the rows kept from the list before, and
+    // short ones all narrower than the column's placeholder, the first the shortest.
+    for (const QString dictionary : {QStringLiteral("$good[ɡʊd]adj. 好的$Go[ɡəʊ ɡəʊɪŋ]v. 去；走开，离开$home[]n. 家$"),
+                                     QStringLiteral("$good[a]a$Go[ab]ab$home[a]a$")}) {
+        main.words().WordData.setText(dictionary);
+        main.words().LoadWordList();
+        for (int n = 1; n <= l.WordListCount; ++n) {
+            EXPECT_GE(l.WordPronLabel(n).width(), l.WordPronLabel(n).sizeHint().width()) << n;
+            EXPECT_GE(l.WordChineseLabel(n).width(), l.WordChineseLabel(n).sizeHint().width()) << n;
+            EXPECT_EQ(l.WordPronLabel(n).x(), l.WordPronLabel(1).x());
+        }
+    }
+    EXPECT_EQ(l.WordPronLabel(2).caption(), QStringLiteral("[ab]"));
 
     // The list switched off leaves the content ending below the text.
     main.words().CloseWord = 1;
