@@ -75,9 +75,13 @@ PicturePageLayout::PicturePageLayout(const QString &title, QVector<PageSentence>
         for (SentenceTokens::Token &t : *s.tokens) {
             const double advance = metrics.horizontalAdvance(t.text);
             if (t.word) {
-                const QRectF box(x, b.baseline.y() - metrics.ascent(), advance, metrics.height());
+                // The region spans the bubble's height, so that the Chinese shown under it
+                // clears the bubble's border; the underline stays under the word itself.
+                const QRectF box(x, b.box.top(), advance, b.box.height());
+                const double under = b.baseline.y() - metrics.ascent() + metrics.height() - 1;
                 m_boxes.append(box);
                 t.sixth = twips(box.left()) + u'/' + twips(box.top()) + u'/' + twips(box.width()) + u'/' + twips(box.height());
+                t.seventh = twips(box.left()) + u'/' + twips(under) + u'/' + twips(box.right() + 2) + u'/' + twips(under);
             }
             x += advance;
         }

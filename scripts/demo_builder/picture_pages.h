@@ -19,7 +19,8 @@ class PicturePageLayout
 {
 public:
     // Lays the page of a lesson out at step 1 (900 x 630 pixels) and writes each word
-    // token's region, in twips of that page, into its sixth field.
+    // token's region (its bubble's line), in twips of that page, into its sixth field and
+    // the underline under the word into its seventh.
     PicturePageLayout(const QString &title, QVector<PageSentence> sentences);
 
     // The page painted at zoom `zoom` (its size multiplied by it), as JPEG bytes. Every

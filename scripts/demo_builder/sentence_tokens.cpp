@@ -50,7 +50,8 @@ QString englishField(const QVector<Token> &tokens)
     QString field;
     for (const Token &t : tokens)
         field += t.word ? u'^' + t.text + u'$' + t.head + u'$' + (t.newWord ? QString(NewWordMark::Mark) : QString())
-                              + QStringLiteral("$$$") + t.sixth + QStringLiteral("$^")
+                              + QStringLiteral("$$$") + t.sixth + u'$'
+                              + (t.seventh.isEmpty() ? QString() : t.seventh + u'$') + u'^'
                         : t.text;
     if (!field.startsWith(u'^'))
         field.prepend(u'^');

@@ -15,6 +15,7 @@ struct Token
     bool word = false;
     bool newWord = false; // a word that carries the new-word mark
     QString sixth;        // a word's sixth field: its region on a picture page, L/T/W/H in twips
+    QString seventh;      // its seventh: the underline X1/Y1/X2/Y2 on that page, when not under the region
 };
 
 // Cuts an English sentence the way the program's sentence encoder does: maximal runs of

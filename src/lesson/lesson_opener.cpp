@@ -671,8 +671,9 @@ void LessonOpener::pictureRegion(int k, const QString &segment)
         const int y = g.top() + g.height() - main.tw(15 * main.DpiRatio);
         line.setLine(g.left(), g.left() + g.width(), y, y);
     } else {
-        line.setLine(px(z * NumberText::val(ends.at(0))), px(z * NumberText::val(ends.at(1))),
-                     px(z * NumberText::val(ends.at(2))), px(z * NumberText::val(ends.at(3))));
+        // The field is X1/Y1/X2/Y2.
+        line.setLine(px(z * NumberText::val(ends.at(0))), px(z * NumberText::val(ends.at(2))),
+                     px(z * NumberText::val(ends.at(1))), px(z * NumberText::val(ends.at(3))));
     }
 }
 

@@ -267,9 +267,10 @@ TEST(DemoFolder, EveryDemoBookHasItsBookListLessonFilesAndSound)
 TEST(DemoLessons, RecordsAreEncodedSentencesOfTheSource)
 {
     // A word token: surface, head form, the new-word mark or nothing, two empty fields and
-    // the sixth: empty, or in a picture book the word's region on its page.
-    static const QRegularExpression wordToken(
-        QStringLiteral("^([A-Za-z]+('[A-Za-z]+)?)\\$[^$]+\\$(◆?)\\$\\$\\$(\\d+/\\d+/\\d+/\\d+)?\\$$"));
+    // the sixth: empty, or in a picture book the word's region on its page, followed there
+    // by a seventh, its underline.
+    static const QRegularExpression wordToken(QStringLiteral(
+        "^([A-Za-z]+('[A-Za-z]+)?)\\$[^$]+\\$(◆?)\\$\\$\\$((\\d+/\\d+/\\d+/\\d+)\\$\\d+/\\d+/\\d+/\\d+)?\\$$"));
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
     static const QRegularExpression seconds(QStringLiteral("^\\d+\\.\\d{3}$"));
     for (const SourceBook &book : sourceBooks()) {

@@ -812,7 +812,8 @@ TEST_F(LessonOpenerTest, PictureBookRegionsFollowTheZoomAndAMissingPageShowsNone
     // 1.2 × (100, 200, 300 + 30, 150) twips at 15 twips to the pixel.
     EXPECT_EQ(rows().PictureClickLabel(1).geometry(), QRect(8, 16, 26, 12));
     const RowLine &line = rows().PictureClickLine(1);
-    EXPECT_EQ(QList<int>({line.X1, line.X2, line.Y1, line.Y2}), QList<int>({1, 7, 24, 24}));
+    // The underline field is X1/Y1/X2/Y2: from (10, 90) to (300, 300) twips, times 1.2.
+    EXPECT_EQ(QList<int>({line.X1, line.X2, line.Y1, line.Y2}), QList<int>({1, 24, 7, 24}));
     // Live regions: words only, not the blank, the full stop or the sentence end.
     EXPECT_TRUE(shown(rows().PictureClickLabel(1)));
     EXPECT_FALSE(shown(rows().PictureClickLabel(2)));
