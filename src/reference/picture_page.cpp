@@ -24,6 +24,8 @@
 #include <QImageReader>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 // The balloon is 20 x 25 pixels at 96 dpi (300 x 375 twips).
@@ -141,6 +143,9 @@ void Reference::cvl()
     makePanelControls();
     StudyPanels &p = m_main.lesson().panels();
     QWidget *panel = p.ImageModePicture;
+    // Its left edge with the text panel's, as the other panels' (the video size step moves
+    // them, not this one).
+    panel->move(p.TextModePicture->x(), panel->y());
     panel->resize(p.TextModePicture->width() + p.px(15), std::max(0, p.TextModePicture->height() - p.px(15)));
     QWidget &view = m_main.Picture7(92);
     view.resize(panel->width(), std::max(0, panel->height() - p.px(470)));
@@ -208,8 +213,10 @@ void Reference::SetPictureSize()
     page->move(0, 0);
     // Only the page follows the new step: regions, underline, picture, balloons and panel.
     m_main.lesson().opener().layOutPicturePage();
+    // Centred; a page larger than the viewport keeps its top left in view, where its title
+    // and the start of its lines are.
     const QWidget &view = m_main.Picture7(92);
-    page->move(view.width() / 2 - page->width() / 2, view.height() / 2 - page->height() / 2);
+    page->move(std::max(0, view.width() / 2 - page->width() / 2), std::max(0, view.height() / 2 - page->height() / 2));
 }
 
 void Reference::vdm()

@@ -258,9 +258,19 @@ TEST_F(PictureBookTest, TheBookOpensOnItsPageAtTheLargestStepThatFits)
     EXPECT_EQ(page().pixmap().size(), pictureAt(z)) << "the step's own picture, unscaled";
     EXPECT_EQ(page().size(), pictureAt(z));
     EXPECT_TRUE(page().isVisible());
-    // Centred in the viewport; the hint line, "更多" and the page buttons below it.
-    EXPECT_NEAR(page().x() + page().width() / 2.0, view.width() / 2.0, 1);
-    EXPECT_NEAR(page().y() + page().height() / 2.0, view.height() / 2.0, 1);
+    // Centred in the viewport, where it fits; a page wider or higher than the viewport keeps
+    // its left or top edge in view, where its title and the starts of its lines are.
+    if (page().width() <= view.width())
+        EXPECT_NEAR(page().x() + page().width() / 2.0, view.width() / 2.0, 1);
+    else
+        EXPECT_EQ(page().x(), 0);
+    if (page().height() <= view.height())
+        EXPECT_NEAR(page().y() + page().height() / 2.0, view.height() / 2.0, 1);
+    else
+        EXPECT_EQ(page().y(), 0);
+    // The panel stands where the text panel stands.
+    EXPECT_EQ(panels.ImageModePicture->x(), panels.TextModePicture->x());
+    // The hint line, "更多" and the page buttons below it.
     const QLabel &hint = main.Label1(414);
     EXPECT_TRUE(hint.isVisible());
     EXPECT_EQ(hint.text(), u"点击句子朗读，双击显示中文，按住或点鼠标右键查词"_s);
@@ -318,6 +328,9 @@ TEST_F(PictureBookTest, RegionsLieOverTheirWordsAtEveryStep)
     resizeByGrip(QSize(1000, 680));
     ASSERT_LT(main.Picture7(92).height(), small.height());
     EXPECT_EQ(main.reference().PictureZoomIndex, 0.9) << "neither 1.1 nor 1 fits any more";
+    const QWidget &view = main.Picture7(92);
+    ASSERT_GT(page().width(), view.width()) << "the step-0.9 page is wider than this viewport";
+    EXPECT_EQ(page().x(), 0) << "its left edge, with the title, stays in view";
     EXPECT_LT(main.reference().PictureZoomIndex, first);
     EXPECT_EQ(state() == MediaEngine::PlayState::Playing, false);
     EXPECT_EQ(main.f, 3);
@@ -329,8 +342,15 @@ TEST_F(PictureBookTest, RegionsLieOverTheirWordsAtEveryStep)
     EXPECT_TRUE(region(cat + 1).isHidden()) << "the full stop";
     EXPECT_TRUE(rows().PictureClickLine(cat).isHidden()) << "sentence 1 is not current";
     const int white = wordLabel(3, u"white"_s);
-    EXPECT_FALSE(rows().PictureClickLine(white).isHidden());
-    EXPECT_EQ(rows().PictureClickLine(white).X1, region(white).x());
+    const RowLine &line = rows().PictureClickLine(white);
+    EXPECT_FALSE(line.isHidden());
+    // The demo's own underline (X1/Y1/X2/Y2): level, under the word, within its region.
+    EXPECT_EQ(line.X1, region(white).x());
+    EXPECT_EQ(line.Y1, line.Y2);
+    EXPECT_GT(line.X2, line.X1 + 10);
+    EXPECT_LE(line.X2, region(white).x() + region(white).width());
+    EXPECT_GT(line.Y1, region(white).y() + region(white).height() / 2);
+    EXPECT_LT(line.Y1, region(white).y() + region(white).height());
 }
 
 TEST_F(PictureBookTest, AClickPlaysItsSentenceOnceAndCountsIt)
