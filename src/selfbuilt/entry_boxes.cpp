@@ -3,9 +3,11 @@
 
 #include "library/tool_window_frame.h"
 #include "library/tool_window_setup.h"
+#include "platform/image_button.h"
 
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
@@ -49,6 +51,14 @@ void bringUp(QWidget &dialog, const QWidget &owner, bool keepPlace)
     dialog.show();
     dialog.raise();
     dialog.activateWindow();
+}
+
+QLabel *titleIcon(QWidget *parent)
+{
+    auto *icon = new QLabel(parent);
+    icon->setScaledContents(true);
+    icon->setPixmap(ImageButton::bitmap(QStringLiteral("logo.ico")));
+    return icon;
 }
 
 QFont designFont(const QString &family, double points)

@@ -6,6 +6,7 @@
 
 class QFont;
 class QFrame;
+class QLabel;
 class QPlainTextEdit;
 class QPoint;
 class QWidget;
@@ -25,6 +26,9 @@ QPoint centredOn(const QWidget &owner, const QWidget &dialog);
 // The dialog centred on `owner` (unless `keepPlace` and it is on screen already, where the
 // learner may have moved it), shown, raised and active.
 void bringUp(QWidget &dialog, const QWidget &owner, bool keepPlace);
+
+// The dialog's title icon, the program's logo, drawn to the icon control's size.
+QLabel *titleIcon(QWidget *parent);
 
 // A font of the dialogs' design.
 QFont designFont(const QString &family, double points);

@@ -44,8 +44,7 @@ Form10::Form10(Form1 &main)
     m_setup.setBackgroundFile(QStringLiteral("face01.jpg"));
     m_setup.setWindowDesign(12000, 9000, ToolWindowFrame::simSun());
 
-    IconImage24 = new QLabel(this);
-    IconImage24->setScaledContents(true);
+    IconImage24 = EntryBoxes::titleIcon(this);
     Label1 = ToolWindowFrame::label(QStringLiteral("批量添加句子"), Qt::white, ToolWindowFrame::simSun(true), this);
     ExitCommand = m_frame.makeExitCommand();
     Label2 = ToolWindowFrame::label(EnglishFirst, Qt::black, ToolWindowFrame::simSun(), this);

@@ -43,8 +43,7 @@ Form12::Form12(Form1 &main)
 {
     EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form12"), Title, QStringLiteral("face04.jpg"), 7950, 5490);
 
-    IconImage24 = new QLabel(this);
-    IconImage24->setScaledContents(true);
+    IconImage24 = EntryBoxes::titleIcon(this);
     Label1 = ToolWindowFrame::label(Title, Qt::white, ToolWindowFrame::simSun(true), this);
     Label4 = ToolWindowFrame::label(QStringLiteral("（正在生成句子文件，请稍候...）"), Qt::white,
                                     ToolWindowFrame::simSun(), this);

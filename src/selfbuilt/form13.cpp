@@ -28,8 +28,7 @@ Form13::Form13(Form1 &main)
 {
     EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form13"), Caption, QStringLiteral("face02.jpg"), 5685, 3165);
 
-    IconImage24 = new QLabel(this);
-    IconImage24->setScaledContents(true);
+    IconImage24 = EntryBoxes::titleIcon(this);
     Label1 = ToolWindowFrame::label(Caption, Qt::white, ToolWindowFrame::simSun(true), this);
     ExitCommand = m_frame.makeExitCommand();
     Label2 = ToolWindowFrame::label(QStringLiteral("请将需要添加的词组用[ ]号括起来："), Qt::black,

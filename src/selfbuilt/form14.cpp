@@ -49,8 +49,7 @@ Form14::Form14(Form1 &main)
 {
     EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form14"), Title, QStringLiteral("face02.jpg"), 5670, 3165);
 
-    IconImage24 = new QLabel(this);
-    IconImage24->setScaledContents(true);
+    IconImage24 = EntryBoxes::titleIcon(this);
     Label1 = ToolWindowFrame::label(Title, Qt::white, ToolWindowFrame::simSun(true), this);
     ExitCommand = m_frame.makeExitCommand();
     Label2_0 = ToolWindowFrame::label(QStringLiteral("请输入当前课本名称："), Qt::black, ToolWindowFrame::simSun(), this);

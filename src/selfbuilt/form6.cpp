@@ -25,8 +25,7 @@ Form6::Form6(Form1 &main)
 {
     EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form6"), Caption, QStringLiteral("face03.jpg"), 6450, 4005);
 
-    IconImage = new QLabel(this);
-    IconImage->setScaledContents(true);
+    IconImage = EntryBoxes::titleIcon(this);
     Title = ToolWindowFrame::label(Caption, Qt::white, ToolWindowFrame::simSun(true), this);
     ExitCommand = m_frame.makeExitCommand();
     EnglishCaption = ToolWindowFrame::label(QStringLiteral("英文："), Qt::black, ToolWindowFrame::simSun(), this);

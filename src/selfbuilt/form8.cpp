@@ -46,8 +46,7 @@ Form8::Form8(Form1 &main)
 {
     EntryBoxes::setUpWindow(*this, m_setup, QStringLiteral("Form8"), Title, QStringLiteral("face04.jpg"), 7950, 5505);
 
-    IconImage24 = new QLabel(this);
-    IconImage24->setScaledContents(true);
+    IconImage24 = EntryBoxes::titleIcon(this);
     Label1 = ToolWindowFrame::label(Title, Qt::white, ToolWindowFrame::simSun(true), this);
     ExitCommand = m_frame.makeExitCommand();
     Label7 = ToolWindowFrame::link(QStringLiteral("设置语音"), this);

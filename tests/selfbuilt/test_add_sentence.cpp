@@ -111,6 +111,8 @@ TEST_F(AddSentenceTest, AnEmptySelfBuiltLessonOpensTheDialogAndTwoAddsAppendInOr
 
     EXPECT_EQ(form.size(), QSize(m().tw(7950), m().tw(5505)));
     EXPECT_EQ(form.Label1->text(), QStringLiteral("添加句子"));
+    EXPECT_FALSE(form.IconImage24->pixmap().isNull()) << "the title's icon";
+    EXPECT_EQ(form.IconImage24->size(), QSize(m().tw(240), m().tw(240)));
     ASSERT_EQ(form.Combo2->count(), 5) << "always the five slots, in slot order";
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(form.Combo2->itemText(k - 1), m().library.newBook(k));
