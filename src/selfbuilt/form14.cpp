@@ -208,8 +208,9 @@ bool Form14::renameLesson(const QString &title)
         if (record >= 0) {
             main.StudyListText.setField(record, 1, StudyListRecord::titleKey(title));
             QString error;
+            // Said over the main window: the editor closes once the rename is done.
             if (main.StudyListWritable && !main.StudyListText.saveForBook(main.StudyListBook, &error))
-                NoticeBox::open(this, QStringLiteral("学习记录无法保存：%1").arg(error));
+                NoticeBox::open(&main, QStringLiteral("学习记录无法保存：%1").arg(error));
         }
     }
     main.bookTree().setText(m_node, title);

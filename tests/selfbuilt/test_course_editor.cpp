@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -128,6 +129,25 @@ TEST_F(CourseEditorTest, ALessonTitleChangesItsOwnEntriesOnly)
     // The lesson's progress is still found under its new title when it is saved.
     m().SaveData();
     EXPECT_EQ(studyTitles(Book).mid(0, 12), expected);
+}
+
+TEST_F(CourseEditorTest, AStudyListThatCannotBeWrittenIsSaidAfterTheEditorCloses)
+{
+    openEditor(2);
+    // The study list was read; its file then replaced by a folder, so the write fails.
+    const QString studyList = StudyList::location(Book).path();
+    ASSERT_TRUE(QFile::remove(studyList));
+    ASSERT_TRUE(QDir().mkpath(studyList + QStringLiteral("/x")));
+    retype(editor().Text1, QStringLiteral("第二课"));
+    ok();
+    settle();
+    EXPECT_EQ(m().selfbuilt().form14(), nullptr) << "the rename itself is done";
+    EXPECT_EQ(titles(Book).value(1), QStringLiteral("第二课"));
+    const QStringList told = openMessages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.at(0).startsWith(QStringLiteral("学习记录无法保存："))) << told.at(0).toStdString();
+    closeMessages();
+    QDir(studyList).removeRecursively();
 }
 
 TEST_F(CourseEditorTest, ABookNameMovesItsListFoldersAndStudyList)
