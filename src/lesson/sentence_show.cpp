@@ -21,6 +21,7 @@
 #include "modes/command_bar.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
+#include "notes/notes.h"
 #include "platform/image_button.h"
 #include "platform/media_engine.h"
 #include "platform/number_text.h"
@@ -288,6 +289,9 @@ void SentenceShow::notebookSource()
 {
     Playback &play = main.playback();
     LessonOpener &opener = main.lesson().opener();
+    // The notes own the source; the playback, the download ids and the video read it there.
+    QString &NoteCurrentBook = main.notes().NoteCurrentBook;
+    QString &NoteLessonIndex = main.notes().NoteLessonIndex;
     const auto source = SentenceSplit::notebookSource(main.BasicLabel.record(main.f));
     if (!source) {
         // No usable source: nothing is played with this sentence's times.

@@ -68,10 +68,6 @@ public:
     // The sentence has start and end times that are numbers; without them it has no
     // recording to play (S1 and S2 are then empty).
     bool SentenceHasTimes = false;
-    // The notebook sentence's source, and the source lesson opened last ("" after every
-    // lesson opening, kept by the opener as LastSen).
-    QString NoteCurrentBook;
-    QString NoteLessonIndex;
     // The merge records of the sentence shown (record index MergeIndex): the record that
     // replaces it when it is merged with the next one, and the one that replaces it when
     // the previous one is merged with it; the merge removes the neighbour by its index.

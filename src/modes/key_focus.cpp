@@ -141,7 +141,7 @@ void KeyFocus::GoAll()
 {
     Playback &play = main.playback();
     ModeSwitch &modes = main.form2().modeSwitch();
-    if (!main.Picture7(63).isHidden() && !VideoWrite) {
+    if (!main.Picture7(63).isHidden() && !main.video().VideoWrite) {
         if (modes.TabModeIndex == StudyMode::MiniWindow) {
             // Back into the mini window, always on top, playing the current sentence.
             main.chrome().mini().EnterMiniModeReturn();
@@ -154,5 +154,5 @@ void KeyFocus::GoAll()
         }
     }
     play.deferred().KeepWordCard = false;
-    VideoWrite = false;
+    main.video().VideoWrite = false;
 }

@@ -34,10 +34,8 @@ public:
 
     // The return from the word-browse detour: while its return notice shows and the player
     // window did not take the click, back to the mode of the current tab, or into the mini
-    // window when that is 12. Always clears KeepWordCard and VideoWrite.
+    // window when that is 12. Always clears KeepWordCard and the video's VideoWrite.
     void GoAll();
-
-    bool VideoWrite = false;  // the player window took a click in video mode; no detour return
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

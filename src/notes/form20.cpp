@@ -207,7 +207,10 @@ void Form20::Command2_Click()
         main.BasicLabel.setRecord(i, item->checkState() == Qt::Checked ? SentenceRecord::withKeyMark(record)
                                                                        : SentenceRecord::withoutKeyMark(record));
     }
-    main.SaveData();
+    // A lesson that could not be saved is told by the save; the selector stays with the
+    // learner's choices, which a reopening would drop.
+    if (!main.SaveData())
+        return;
     close();
     main.LoadData();
 }

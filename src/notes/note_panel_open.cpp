@@ -16,12 +16,15 @@ void Notes::WordSetAll()
     main.fulltext().AllNoteText(); // the panel has its note box
     QWidget &panel = main.Picture7(22);
     const StudyMode mode = main.mode();
-    // Full-screen video is left and paused, and the player window gives way to the panel.
+    // Full-screen video is left and paused; the player window gives way to the panel.
     if (mode == StudyMode::VideoPlay) {
-        main.playback().deferred().leaveFullScreen();
-        main.playback().VoicePause();
-        if (!main.playback().backupEngine() && main.video().VideoForm)
-            main.video().VideoForm->hide();
+        Video &video = main.video();
+        if (video.fullScreen()) {
+            video.xxcc();
+            video.VideoPauseCommand_Click();
+        }
+        if (!main.playback().backupEngine() && video.VideoForm)
+            video.VideoForm->hide();
     } else if (mode == StudyMode::MiniWindow) {
         main.playback().deferred().leaveMiniMode();
     }

@@ -15,14 +15,16 @@ class Form28;
 class Notes
 {
 public:
-    explicit Notes(Form1 &main) : m_main(main) {}
+    explicit Notes(Form1 &main);
 
     double NoteBookIndex = 0;  // current notebook, 1 to 20 (settings field 58)
     int NoteDelCount = 0;      // deletions through the two menu items in this run (Form2's counter)
     double SenColor = 0;       // highlight colour of key sentences
     double ShowLessonMode = 0; // 0 all sentences, other key sentences only
-    QString NoteCurrentBook;   // source book of the current notebook sentence
-    int NoteLessonIndex = 0;   // its source lesson
+    // The source of the notebook sentence shown last, as its record names them (the lesson
+    // is its digits); set by the sentence show, kept while another book is open.
+    QString NoteCurrentBook;
+    QString NoteLessonIndex;
     // The key-sentence selector Form20 over the open lesson, owned by the main window
     // (form20.cpp).
     void showForm20();
@@ -91,8 +93,12 @@ public:
     // centred in the main window and shown, after full-screen video or the mini window is
     // left (note_panel_open.cpp).
     void WordSetAll();
+    // A click on the placeholder "[点此添加注释]" (NoneNoteLabel, NoneNotePicture): the
+    // placeholder goes and the caret is in the note box SenNoteText (note_placeholder.cpp).
+    void NoneNoteLabel_Click();
 
 private:
+    void wireNotePlaceholder();
     // Writes the current notebook's text and keeps it as the buffer; a notebook that could
     // not be read, or a failed write, is told and changes nothing.
     bool saveNotebook(const QString &text);

@@ -296,7 +296,7 @@ void Playback::NoteVoiceSet()
         MMControl3().close();
         return;
     }
-    applyVolumes(m_main.notes().NoteCurrentBook, m_main.notes().NoteLessonIndex);
+    applyVolumes(m_main.notes().NoteCurrentBook, int(NumberText::valInt(m_main.notes().NoteLessonIndex)));
     m_main.video().VideoSizeZoom();
 }
 

@@ -1,5 +1,5 @@
-// Speech: the learner's recording on the sentence panel: "录音", "停止", "您的读音" and the
-// choice of recording engine. Both engines record through one capture, so there is only
+// Speech: the learner's recording on the sentence panel: "标准读音", "录音", "停止", "您的读音"
+// and the choice of recording engine. Both engines record through one capture, so there is only
 // ever one recording: engine 1 in the format of \Recorder.wav, engine 2 in the recorder's
 // stored format.
 #include "speech/speech.h"
@@ -15,6 +15,7 @@
 #include "platform/program_folder.h"
 #include "playback/playback.h"
 #include "speech/recorder_settings.h"
+#include "words/words.h"
 
 namespace {
 
@@ -47,6 +48,13 @@ void Speech::connectSentencePanelButtons()
     QObject::connect(&record, &ImageButton::clicked, &record, [this] { RecordCommand_Click(); });
     QObject::connect(&stop, &ImageButton::clicked, &stop, [this] { RecordStopCommand_Click(); });
     QObject::connect(&play, &ImageButton::clicked, &play, [this] { UserVoiceCommand_Click(); });
+    // "标准读音" (VoiceModeCommand(3)) plays the sentence; the right button on it pops the
+    // speed menu up.
+    ImageButton &standard = panelButton(m_main, "VoiceModeCommand(3)");
+    standard.setAccessibleName(standard.caption());
+    QObject::connect(&standard, &ImageButton::clicked, &standard, [this] { m_main.words().VoiceModeCommand_Click(3); });
+    QObject::connect(&standard, &ImageButton::mouseDown, &standard,
+                     [this](Qt::MouseButton button) { m_main.playback().SenPlayCommand_Event14(button); });
 }
 
 bool Speech::recording() const

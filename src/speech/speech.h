@@ -70,7 +70,7 @@ public:
     void SenRecSet_Click(int Index); // "录音引擎1" / "录音引擎2"
     // A new sentence is shown: a running recording ends and is dropped.
     void dropRecording();
-    // Wires the sentence panel's recording buttons.
+    // Wires the sentence panel's recording buttons and "标准读音".
     void connectRecordButtons();
     void connectSentencePanelButtons();
     bool recording() const;

@@ -10,6 +10,8 @@
 #include "window/view_fonts.h"
 #include "words/words.h"
 
+#include <QImage>
+#include <QList>
 #include <QRegion>
 
 Form15::Form15(Form1 &main)
@@ -18,9 +20,11 @@ Form15::Form15(Form1 &main)
 {
     setObjectName(QStringLiteral("Form15"));
     setAccessibleName(QStringLiteral("字幕"));
+    // The mask keeps only the letters' pixels (applyMask); the background shows just under
+    // their soft edges, where a dark one reads as an outline over the film.
     setAutoFillBackground(true);
     QPalette look = palette();
-    look.setColor(QPalette::Window, QColor(0, 0, 255));
+    look.setColor(QPalette::Window, Qt::black);
     look.setColor(QPalette::WindowText, Qt::white);
     setPalette(look);
 
@@ -110,6 +114,38 @@ void Form15::fill(const QStringList &words, const QString &chinese)
     Label2->setAccessibleName(chinese);
 }
 
+namespace {
+
+// The pixels a label's text covers, in the strip's coordinates: the label drawn alone on a
+// transparent image, and every pixel it touched kept (the edges of the letters included), so
+// the video shows between and around the letters.
+QRegion glyphRegion(QLabel &label)
+{
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // One rectangle per run of covered pixels, row by row: the banded order QRegion keeps.
+    QList<QRect> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int start = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            const bool covered = x < image.width() && qAlpha(line[x]) != 0;
+            if (covered && start < 0) {
+                start = x;
+            } else if (!covered && start >= 0) {
+                runs.append(QRect(start, y, x - start, 1));
+                start = -1;
+            }
+        }
+    }
+    QRegion region;
+    region.setRects(runs.constData(), int(runs.size()));
+    return region.translated(label.pos());
+}
+
+} // namespace
+
 void Form15::applyMask()
 {
     const Video &video = m_main.video();
@@ -118,11 +154,11 @@ void Form15::applyMask()
         QLabel &label = Label1(i);
         label.setVisible(video.VideoEnglishCheck == 1);
         if (label.isVisibleTo(this))
-            shown += label.geometry();
+            shown += glyphRegion(label);
     }
     Label2->setVisible(video.VideoChineseCheck != 0);
     if (Label2->isVisibleTo(this))
-        shown += Label2->geometry();
+        shown += glyphRegion(*Label2);
     // An empty mask would show the whole window: keep one transparent pixel instead.
     setMask(shown.isEmpty() ? QRegion(0, 0, 1, 1) : shown);
 }

@@ -1,6 +1,6 @@
 // Form15: the subtitle strip laid over the bottom of the video: one white label per token
-// of the current sentence and the Chinese line under them. The window is masked to its
-// labels, so only the letters cover the video and catch the mouse.
+// of the current sentence and the Chinese line under them. The window is masked to the
+// pixels of its letters, so only the letters cover the video and catch the mouse.
 #pragma once
 
 #include "platform/control_array.h"
@@ -29,7 +29,7 @@ public:
     void fill(const QStringList &words, const QString &chinese);
     // The subtitle fonts as stored in the settings.
     void applyStoredFonts();
-    // Applies the English and Chinese switches and masks the window to what shows.
+    // Applies the English and Chinese switches and masks the window to the letters shown.
     void applyMask();
 
     // Hit tests at a screen position in pixels: inside the block of words (with `below`

@@ -7,6 +7,7 @@
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
 #include "notes/notes.h"
+#include "platform/number_text.h"
 #include "playback/playback.h"
 #include "video/backup_display.h"
 #include "video/subtitle_strip.h"
@@ -21,6 +22,12 @@ namespace {
 bool backup(Form1 &main)
 {
     return main.playback().backupEngine();
+}
+
+// The notebook sentence's source lesson as a number (its record holds the digits).
+int noteLesson(const Notes &notes)
+{
+    return int(NumberText::valInt(notes.NoteLessonIndex));
 }
 
 } // namespace
@@ -89,7 +96,7 @@ void Video::SetNoteTreeView()
     if (!BookKinds::isNotebook(m_main.CurrentBook))
         return;
     const Notes &notes = m_main.notes();
-    const bool video = VideoBooks::VideoBookTest(notes.NoteCurrentBook, notes.NoteLessonIndex, MovieName)
+    const bool video = VideoBooks::VideoBookTest(notes.NoteCurrentBook, noteLesson(notes), MovieName)
                        && !backup(m_main);
     applyTreeView(video, true);
 }
@@ -104,7 +111,7 @@ void Video::SetNoteVideo()
         return;
     }
     const Notes &notes = m_main.notes();
-    if (VideoBooks::VideoBookTest(notes.NoteCurrentBook, notes.NoteLessonIndex, MovieName)) {
+    if (VideoBooks::VideoBookTest(notes.NoteCurrentBook, noteLesson(notes), MovieName)) {
         showVideoForm();
         VideoSizeZoom();
     }
@@ -144,9 +151,17 @@ void Video::tly()
     videoForm().setPlayerGeometry(m_main.tw(VideoGeometry::startPlayerRect(first, even, m_main.DpiRatio)));
 }
 
+bool Video::notePanelOver() const
+{
+    // The note panel opened in the video mode has the window's place until its close
+    // button shows the window again.
+    const QWidget *panel = m_main.Picture7.peek(22);
+    return m_main.mode() == StudyMode::VideoPlay && panel && panel->isVisible();
+}
+
 void Video::showVideoForm()
 {
-    if (backup(m_main))
+    if (backup(m_main) || notePanelOver())
         return;
     videoForm().show();
     m_form->raise();

@@ -140,7 +140,8 @@ void Video::SetMovieSize()
         strip.raise();
     } else {
         ::VideoForm &form = videoForm();
-        form.show();
+        if (!notePanelOver())
+            form.show();
         if (!fullScreen()) {
             form.setGeometry(m.x() + p.VideoModePicture->x() + m.tw(75 * r), m.y() + m.tw(2030 * r), p.Picture8()->width(),
                              p.Picture8()->height());

@@ -35,9 +35,8 @@ bool isDragHandle(int index)
 
 void PanelMouse::FillInReturn()
 {
-    KeyFocus &focus = main.form2().focus();
     ModeSwitch &modes = main.form2().modeSwitch();
-    if (!main.Picture7(59).isHidden() && !focus.VideoWrite && modes.TabModeIndex != StudyMode::None) {
+    if (!main.Picture7(59).isHidden() && !main.video().VideoWrite && modes.TabModeIndex != StudyMode::None) {
         if (modes.TabModeIndex == StudyMode::MiniWindow) {
             enterMiniFromReturn();
         } else {
@@ -49,7 +48,7 @@ void PanelMouse::FillInReturn()
         }
     }
     WordCardHold() = false;
-    focus.VideoWrite = false;
+    main.video().VideoWrite = false;
 }
 
 void PanelMouse::Picture7_Click(int Index)

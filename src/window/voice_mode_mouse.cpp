@@ -78,6 +78,8 @@ void PanelMouse::VoiceModePicture_MouseDown(Qt::MouseButton Button)
 
 void PanelMouse::VoiceModePicture_MouseMove()
 {
+    // A word held on another panel or on the card is let go here: the word reads again.
+    WordReadMuted() = false;
     tipRelease();
     main.Picture7(60).hide();
     if (!WordCardHold()) {
@@ -92,6 +94,7 @@ void PanelMouse::VoiceModePicture_MouseMove()
 
 void PanelMouse::VoiceModePicture_MouseUp(Qt::MouseButton Button)
 {
+    WordReadMuted() = false;
     if (Button == Qt::LeftButton)
         main.form2().focus().GoAll();
 }

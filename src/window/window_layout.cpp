@@ -8,6 +8,7 @@
 #include "lesson/sentence_show.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "video/video.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -37,6 +38,10 @@ StudyPanels &WindowLayout::panels() const
 void WindowLayout::WinMax()
 {
     ++WinMaxRuns;
+    // The size step leaves the left column alone in video mode: the first switch out of it
+    // lays the window out again (sck).
+    if (main.mode() == StudyMode::VideoPlay)
+        main.video().VideoLayoutMode = StudyMode::VideoPlay;
     const PanelSteps::Run run(panels().steps(), PanelStep::Layout);
     layOut();
 }

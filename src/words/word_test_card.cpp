@@ -124,15 +124,12 @@ void Words::wireTestCardPanel()
     main.Label1(143).setCursor(Qt::PointingHandCursor);
 
     // The button row and its inert previous-word button; element 3, "标准读音", sits on
-    // the sentence-study panel, where the right button on it pops the speed menu.
-    for (int index : {0, 1, 2, 3, 4, 5, 6}) {
+    // the sentence-study panel and is wired with that panel (speech/learner_recording.cpp).
+    for (int index : {0, 1, 2, 4, 5, 6}) {
         ImageButton &button = browseButton(main, index);
         button.setAccessibleName(button.caption());
         QObject::connect(&button, &ImageButton::clicked, &button, [this, index] { VoiceModeCommand_Click(index); });
     }
-    ImageButton &standard = browseButton(main, 3);
-    QObject::connect(&standard, &ImageButton::mouseDown, &standard,
-                     [&main](Qt::MouseButton button) { main.playback().SenPlayCommand_Event14(button); });
     browseButton(main, 4).setToolTip(u"快捷键：F3"_s);
     browseButton(main, 6).setToolTip(u"快捷键：F9"_s);
     ImageButton &inert = panels.button(u"Command7(4)"_s);

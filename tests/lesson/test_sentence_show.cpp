@@ -14,6 +14,7 @@
 #include "modes/form2.h"
 #include "modes/key_shortcuts.h"
 #include "modes/mode_switch.h"
+#include "notes/notes.h"
 #include "platform/image_button.h"
 #include "platform/rich_text_box.h"
 #include "platform/text_codec.h"
@@ -411,17 +412,17 @@ TEST_F(SentenceShowTest, NotebookSourceComesFromTheRecordsEnd)
          1, notebook);
     ASSERT_EQ(m().BasicLabel.count(), 3);
     showSentence(1);
-    EXPECT_EQ(show().NoteCurrentBook, u8("日常口语入门"));
-    EXPECT_EQ(show().NoteLessonIndex, u8("2"));
+    EXPECT_EQ(m().notes().NoteCurrentBook, u8("日常口语入门"));
+    EXPECT_EQ(m().notes().NoteLessonIndex, u8("2"));
     EXPECT_TRUE(m().playback().GetCurrentPath.endsWith(u8("/Sound/日常口语入门/2.mp3")))
         << m().playback().GetCurrentPath.toStdString();
     // A source book that is no safe folder name plays nothing.
     showSentence(2);
-    EXPECT_TRUE(show().NoteCurrentBook.isEmpty());
+    EXPECT_TRUE(m().notes().NoteCurrentBook.isEmpty());
     EXPECT_TRUE(m().playback().GetCurrentPath.isEmpty());
     showSentence(3);
-    EXPECT_EQ(show().NoteCurrentBook, u8("生活情景对话"));
-    EXPECT_EQ(show().NoteLessonIndex, u8("12"));
+    EXPECT_EQ(m().notes().NoteCurrentBook, u8("生活情景对话"));
+    EXPECT_EQ(m().notes().NoteLessonIndex, u8("12"));
 }
 
 TEST_F(SentenceShowTest, NotebookSentencesOpenTheirSourcesMediaAndTellOfAMissingVideo)

@@ -17,6 +17,7 @@
 #include "window/mini_mode.h"
 
 #include <QAction>
+#include "video/video.h"
 #include "window/window_chrome.h"
 #include "words/words.h"
 
@@ -282,7 +283,7 @@ TEST_F(KeyFocusTest, DetourReturnGoesBackToTheTabsMode)
         sw().ModeSelect();
         m().Picture7(63).setVisible(row.notice);
         sw().TabModeIndex = studyMode(row.tab);
-        focus().VideoWrite = row.videoWrite;
+        m().video().VideoWrite = row.videoWrite;
         m().playback().deferred().KeepWordCard = true;
         focus().GoAll();
         EXPECT_EQ(m().ModeIndex, row.modeAfter);
@@ -291,7 +292,7 @@ TEST_F(KeyFocusTest, DetourReturnGoesBackToTheTabsMode)
             EXPECT_TRUE(p().VoiceModePicture->isHidden());
             EXPECT_EQ(m().chrome().TabMarkerMode, studyMode(row.tab));
         }
-        EXPECT_FALSE(focus().VideoWrite);
+        EXPECT_FALSE(m().video().VideoWrite);
         EXPECT_FALSE(m().playback().deferred().KeepWordCard);
         EXPECT_EQ(sw().TabModeIndex, studyMode(row.tab));
     }
@@ -299,7 +300,7 @@ TEST_F(KeyFocusTest, DetourReturnGoesBackToTheTabsMode)
     m().setMode(StudyMode::WordBrowse);
     sw().ModeSelect();
     m().Picture7(63).show();
-    focus().VideoWrite = true;
+    m().video().VideoWrite = true;
     focus().GoAll();
     EXPECT_EQ(m().mode(), StudyMode::WordBrowse);
     focus().GoAll();

@@ -158,8 +158,8 @@ TEST_F(NotebookTest, CopyThenDeleteAgainstTheNotebookText)
     ASSERT_EQ(main.SenCountLabel, 3);
     EXPECT_EQ(main.f, 3);
     EXPECT_EQ(main.mode(), StudyMode::FullText);
-    EXPECT_EQ(main.lesson().show().NoteCurrentBook, DefaultBook);
-    EXPECT_EQ(main.lesson().show().NoteLessonIndex, u"1"_s);
+    EXPECT_EQ(main.notes().NoteCurrentBook, DefaultBook);
+    EXPECT_EQ(main.notes().NoteLessonIndex, u"1"_s);
     EXPECT_EQ(main.form2().ToNote->text(), u"将当前句从笔记本中删除"_s);
     EXPECT_FALSE(main.form2().SelectNote->isVisible());
     takeMessages();

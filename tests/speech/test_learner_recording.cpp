@@ -3,10 +3,13 @@
 // format and length, played to its end; no microphone; an engine change and a sentence
 // change while recording.
 #include "app/form1.h"
+#include "data/settings_fields.h"
+#include "data/settings_file.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "platform/effect_sound.h"
+#include "platform/file_io.h"
 #include "platform/image_button.h"
 #include "platform/wave_pcm.h"
 #include "playback/playback.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -181,4 +185,51 @@ TEST_F(LearnerRecordingTest, ASentenceOrEngineChangeEndsAndDropsTheRecording)
     }
     // The new sentence is played as any sentence change plays it: no pause by the change.
     EXPECT_EQ(m().f, 2);
+}
+
+namespace {
+
+// A run started in sentence study from the stored settings, as a learner starts it: only
+// the panels of that mode are made.
+class StandardReadingTest : public DemoFormTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoFormTest::SetUp();
+        useDemo();
+        SettingsText text = SettingsText::read(home + QStringLiteral("/SETTING/SetFileDefault.dat"));
+        text.setField(SettingsField::ModeIndex, QStringLiteral("2"));
+        ASSERT_TRUE(FileIo::writePlainText(setFile(), text.toText()));
+        start({.show = true, .quiet = true});
+        closeMessages();
+        ASSERT_EQ(m().mode(), StudyMode::SentenceStudy);
+    }
+};
+
+} // namespace
+
+// "标准读音" beside the recording buttons works in a run that has not shown word browse,
+// whose panel holds the other buttons of its row: it plays the sentence, and the right
+// button on it offers the speeds.
+TEST_F(StandardReadingTest, PlaysBeforeWordBrowseWasEverShown)
+{
+    ASSERT_FALSE(m().lesson().panels().built(StudyMode::WordBrowse));
+    ImageButton &standard = m().lesson().panels().button(QStringLiteral("VoiceModeCommand(3)"));
+    ASSERT_TRUE(standard.isVisible());
+    EXPECT_EQ(standard.accessibleName(), QStringLiteral("标准读音"));
+    EXPECT_GE(standard.width(), standard.fontMetrics().horizontalAdvance(standard.caption())) << "the whole caption shows";
+    ASSERT_FALSE(m().playback().ReadTimer.enabled());
+    QTest::mouseClick(&standard, Qt::LeftButton);
+    EXPECT_TRUE(m().playback().ReadTimer.enabled()) << "the sentence plays";
+    m().playback().ReadTimer.setEnabled(false);
+    m().playback().VoicePause();
+
+    QMenu *speed = m().form2().RightMenu;
+    ASSERT_NE(speed, nullptr);
+    QTest::mousePress(&standard, Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(QTest::qWaitFor([speed] { return speed->isVisible(); }, 3000));
+    QTest::mouseRelease(&standard, Qt::RightButton, {}, QPoint(3, 3));
+    speed->close();
+    EXPECT_FALSE(m().lesson().panels().built(StudyMode::WordBrowse));
 }

@@ -18,6 +18,7 @@
 #include "video/subtitle_strip.h"
 #include "video/video.h"
 #include "video/video_form.h"
+#include "words/form4.h"
 #include "words/words.h"
 
 #include <QAction>
@@ -412,3 +413,40 @@ TEST_F(VideoControlsTest, BackupEngineVideoBoxIsDraggedWithTheLeftButton)
 }
 
 } // namespace
+
+// A press held on the picture in the video mode detours into word browse; its release
+// comes outside the video mode, so the first click on the word panel only ends the held
+// press and the next one returns to the video.
+TEST_F(VideoControlsTest, AHeldPressOnThePictureIsNoReturnClickInWordBrowse)
+{
+    Form1 &main = openVideo(5);
+    toSentence(5);
+    QWidget *picture = video().videoForm().WindowsMediaPlayer1;
+    const QPoint away(5, 5); // above the subtitles
+    QCursor::setPos(picture->mapToGlobal(away));
+    QTest::mousePress(picture, Qt::RightButton, {}, away);
+    EXPECT_TRUE(video().VideoWrite);
+    ASSERT_TRUE(waitFor([&] { return main.mode() == StudyMode::WordBrowse; }, 3000));
+    pause();
+    ASSERT_TRUE(main.Picture7(63).isVisible()) << "the return hint";
+    QTest::mouseRelease(picture, Qt::RightButton, {}, away);
+    if (QMenu *menu = main.form4().VideoWin)
+        menu->close();
+    EXPECT_TRUE(video().VideoWrite);
+
+    QWidget *panel = panels().VoiceModePicture;
+    QPoint bare(-1, -1);
+    for (int y = panel->height() - 5; y > 0 && bare.x() < 0; y -= 7)
+        for (int x = 5; x < panel->width(); x += 7)
+            if (!panel->childAt(x, y)) {
+                bare = QPoint(x, y);
+                break;
+            }
+    ASSERT_GE(bare.x(), 0);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, bare);
+    EXPECT_EQ(main.mode(), StudyMode::WordBrowse);
+    EXPECT_FALSE(video().VideoWrite);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, bare);
+    EXPECT_EQ(main.mode(), StudyMode::VideoPlay);
+    pause();
+}

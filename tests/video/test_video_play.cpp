@@ -17,6 +17,8 @@
 #include "video/video.h"
 #include "video/video_form.h"
 #include "video/video_geometry.h"
+#include "window/window_chrome.h"
+#include "window/window_layout.h"
 #include "words/form4.h"
 #include "words/words.h"
 #include "wordcard/word_picture_form.h"
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegion>
 
 namespace {
 
@@ -44,6 +47,15 @@ protected:
     {
         const QStringList fields = form->BasicLabel.record(sentence).split(u'#');
         return NumberText::val(fields.value(2));
+    }
+
+    // The share of the pixels of `box` that `mask` holds.
+    static double maskShare(const QRegion &mask, const QRect &box)
+    {
+        qint64 area = 0;
+        for (const QRect &part : mask.intersected(box))
+            area += qint64(part.width()) * part.height();
+        return box.isEmpty() ? 0.0 : double(area) / (qint64(box.width()) * box.height());
     }
 
     QMessageBox *openMessage()
@@ -236,8 +248,22 @@ TEST_F(VideoPlayTest, SubtitleStripShowsTheSentenceAndOpensWords)
     EXPECT_EQ(strip.Label1(2).y(), strip.Label1(1).y());
     EXPECT_GE(strip.Label2->y(), strip.Label1(1).y() + strip.Label1(1).height());
     EXPECT_NEAR(strip.Label2->x() + strip.Label2->width() / 2, strip.width() / 2, 2);
-    EXPECT_TRUE(strip.mask().contains(strip.Label1(1).geometry().center()));
+    // Masked to the letters: a word's box is mostly the film, with its letters' pixels in
+    // the mask and its corners and the gaps between the words out of it.
     EXPECT_FALSE(strip.mask().contains(QPoint(1, strip.height() - 1)));
+    for (int i = 1; i <= strip.wordCount; ++i) {
+        if (strip.Label1(i).text().trimmed().isEmpty())
+            continue; // a blank between words has no letters
+        const QRect box = strip.Label1(i).geometry();
+        const double covered = maskShare(strip.mask(), box);
+        EXPECT_GT(covered, 0.03) << i;
+        EXPECT_LT(covered, 0.6) << i;
+        EXPECT_FALSE(strip.mask().contains(box.topLeft())) << i;
+        EXPECT_FALSE(strip.mask().contains(box.bottomRight())) << i;
+    }
+    const QRect chinese = strip.Label2->geometry();
+    EXPECT_GT(maskShare(strip.mask(), chinese), 0.03);
+    EXPECT_LT(maskShare(strip.mask(), chinese), 0.7);
 
     int flight = 0;
     for (int i = 1; i <= strip.wordCount; ++i)
@@ -342,3 +368,33 @@ TEST_F(VideoPlayTest, MissingOrUnplayableVideoIsToldOnceAndTheLessonStillOpens)
 }
 
 } // namespace
+
+// A layout made in the video mode leaves the left column to the first switch out of it,
+// which lays the window out once more; a second switch does not. Maximising or restoring
+// the window in the video mode is such a layout, as a start in it is.
+TEST_F(VideoPlayTest, ALayoutInTheVideoModeIsCaughtUpOnceWhenLeavingIt)
+{
+    Form1 &main = openVideo(2);
+    WindowLayout &work = main.chrome().layout();
+    const auto layoutsOf = [&](int tab) {
+        const int before = work.WinMaxRuns;
+        main.form2().modeSwitch().TabImage_Click(tab);
+        pause();
+        return work.WinMaxRuns - before;
+    };
+    layoutsOf(5);
+    layoutsOf(2);
+    layoutsOf(5);
+    const int plain = layoutsOf(2);
+    EXPECT_EQ(layoutsOf(1), plain) << "no layout in the video mode since the last switch";
+
+    // Maximised and restored in the video mode.
+    layoutsOf(5);
+    WindowChrome &chrome = main.chrome();
+    QTest::mouseClick(chrome.MaxCommand, Qt::LeftButton);
+    QTest::mouseClick(chrome.NormalCommand, Qt::LeftButton);
+    EXPECT_EQ(video().VideoLayoutMode, StudyMode::VideoPlay);
+    EXPECT_EQ(layoutsOf(2), plain + 1) << "the catch-up";
+    EXPECT_EQ(video().VideoLayoutMode, StudyMode::None);
+    EXPECT_EQ(layoutsOf(1), plain);
+}

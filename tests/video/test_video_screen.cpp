@@ -93,6 +93,14 @@ protected:
         // The strip's first word shows white letters.
         const QRect word(strip.mapToGlobal(strip.Label1(1).pos()), strip.Label1(1).size());
         EXPECT_GT(share(screen, word, Qt::white, 30), 0.05) << "white subtitle letters";
+        // Only the letters: around them the word's box shows the film as it is just above
+        // the strip, never a box of the strip's own colour.
+        const QColor film = screen.pixelColor(word.center().x(), strip.y() - 3);
+        EXPECT_GT(share(screen, word, film, 24), 0.3) << "the film around the letters";
+        EXPECT_EQ(share(screen, word, QColor(0, 0, 255), 60), 0.0) << "no box behind the word";
+        const QRect chinese(strip.mapToGlobal(strip.Label2->pos()), strip.Label2->size());
+        EXPECT_GT(share(screen, chinese, Qt::white, 30), 0.05) << "white Chinese letters";
+        EXPECT_GT(share(screen, chinese, film, 24), 0.3) << "the film around the Chinese letters";
     }
 };
 

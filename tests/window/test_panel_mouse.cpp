@@ -17,6 +17,7 @@
 #include "window/dictation_rows.h"
 #include "window/panel_mouse.h"
 #include "window/wheel_hook.h"
+#include "video/video.h"
 #include "window/window_chrome.h"
 
 #include "demo_form.h"
@@ -276,13 +277,13 @@ TEST_F(PanelMouseTest, FillInReturnGoesBackToTheChosenMode)
         m().setMode(StudyMode::SentenceFillIn);
         m().form2().modeSwitch().TabModeIndex = StudyMode::SentenceStudy;
         m().Picture7(59).setVisible(row.bubble);
-        m().form2().focus().VideoWrite = row.videoWrite;
+        m().video().VideoWrite = row.videoWrite;
         mouse().WordCardHold() = true;
         QWidget &box = place(m().Picture7(72), QRect(400, 300, 100, 40));
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(10, 10));
         EXPECT_EQ(m().ModeIndex, row.modeAfter);
         EXPECT_FALSE(mouse().WordCardHold());
-        EXPECT_FALSE(m().form2().focus().VideoWrite);
+        EXPECT_FALSE(m().video().VideoWrite);
         box.hide();
     }
 }

@@ -1,0 +1,176 @@
+// Sentence notes on a real main window over a copy of the demo program folder: the
+// placeholder "[点此添加注释]" of an empty note opens the note box without touching the
+// sentence playing, and what is typed there reaches the lesson file; the word menu's
+// "查看/添加当前句注释" in the video mode, windowed and in full screen.
+#include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "library/book_tree_view.h"
+#include "modes/command_bar.h"
+#include "notes/notes.h"
+#include "platform/image_button.h"
+#include "platform/media_engine.h"
+#include "video/video_form.h"
+#include "words/words.h"
+
+#include "notes_fixture.h"
+#include "video/video_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Closes a popup menu that opens within the next moments and tells whether one did; a
+// menu run by exec() would otherwise hold the test.
+class PopupWatch
+{
+public:
+    PopupWatch()
+    {
+        QTimer::singleShot(300, [this] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                m_seen = true;
+                popup->close();
+            }
+        });
+    }
+    bool seen()
+    {
+        QTest::qWait(400);
+        return m_seen;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+class SentenceNoteTest : public NotesTest
+{
+protected:
+    // With the lesson sound, which the sentence plays.
+    void SetUp() override { useDemo(DemoFolder::Sound::Link); }
+
+    QString noteOnDisk(int sentence) const
+    {
+        const QStringList records = LessonFile::split(
+            LessonFile::read(home + u"/Book/%1/%2.dat"_s.arg(form->CurrentBook).arg(form->LessonIndex)));
+        return RecordFields::field(records.value(sentence - 1), SentenceRecord::Note);
+    }
+};
+
+} // namespace
+
+// The placeholder takes its own presses: the right one opens no menu, the left one neither
+// pauses the sentence nor is lost; the placeholder goes and the caret is in the note box,
+// whose text is the note of the lesson file once the box loses the focus.
+TEST_F(SentenceNoteTest, PlaceholderOpensTheNoteBoxForTyping)
+{
+    Form1 &main = startFullText();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.form2().modeSwitch().TabImage_Click(2);
+    const QStringList shown = takeMessages();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+    StudyPanels &p = main.lesson().panels();
+    QLabel *placeholder = p.NoneNotePicture();
+    QTextEdit *note = p.SenNoteText();
+    ASSERT_TRUE(note->toPlainText().isEmpty());
+    ASSERT_TRUE(placeholder->isVisible());
+    EXPECT_EQ(placeholder->text(), u"[点此添加注释]"_s);
+    EXPECT_EQ(placeholder->accessibleName(), placeholder->text());
+    EXPECT_GE(placeholder->width(), placeholder->sizeHint().width()) << "the whole caption shows";
+    EXPECT_GE(placeholder->height(), placeholder->sizeHint().height());
+    EXPECT_TRUE(p.SenModePicture->rect().contains(placeholder->geometry()));
+
+    main.playback().SenPlayCommand_Click();
+    ASSERT_TRUE(main.playback().ReadTimer.enabled());
+    {
+        PopupWatch watch;
+        QTest::mousePress(placeholder, Qt::RightButton, {}, placeholder->rect().center());
+        QTest::mouseRelease(placeholder, Qt::RightButton, {}, placeholder->rect().center());
+        EXPECT_FALSE(watch.seen()) << "句子浏览设置 opened under the placeholder";
+    }
+    EXPECT_TRUE(placeholder->isVisible());
+
+    main.words().WordCardShown = true;
+    QTest::mouseClick(placeholder, Qt::LeftButton, {}, placeholder->rect().center());
+    EXPECT_TRUE(main.playback().ReadTimer.enabled()) << "the sentence plays on";
+    EXPECT_FALSE(placeholder->isVisible());
+    EXPECT_TRUE(note->hasFocus());
+    EXPECT_FALSE(main.words().WordCardShown);
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+
+    QTest::keyClicks(note, u"greeting"_s);
+    EXPECT_EQ(main.fulltext().AllNoteText().toPlainText(), u"greeting"_s);
+    EXPECT_TRUE(noteOnDisk(main.f).isEmpty()) << "written when the box loses the focus";
+    main.TreeView1->setFocus();
+    EXPECT_EQ(noteOnDisk(main.f), u"greeting"_s);
+}
+
+namespace {
+
+class VideoNoteTest : public VideoFolderTest
+{
+};
+
+} // namespace
+
+// In the video mode the item leaves continuous play alone while the video is windowed;
+// from full screen it comes back to the window and pauses. Either way the player window
+// gives way to the note panel, centred on the main window, and comes back when it closes.
+TEST_F(VideoNoteTest, NotePanelFromTheWordMenuInTheVideoMode)
+{
+    Form1 &main = openVideo(5);
+    QTest::qWait(300); // the start-up's deferred layout has run
+    pause();
+    VideoForm &form = video().videoForm();
+    QWidget &panel = main.Picture7(22);
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full screen" : "windowed");
+        video().VideoReadCommand_Click();
+        if (full)
+            video().xxcc();
+        ASSERT_EQ(video().fullScreen(), full);
+        ASSERT_TRUE(video().VideoTimer.enabled());
+        ASSERT_TRUE(form.isVisible());
+
+        main.form2().WordSetAll->trigger();
+        EXPECT_FALSE(video().fullScreen());
+        EXPECT_EQ(video().VideoTimer.enabled(), !full) << "continuous play";
+        const auto playing = [&] { return play().lessonPlayer().playState() == MediaEngine::PlayState::Playing; };
+        if (full)
+            EXPECT_FALSE(waitFor(playing, 500)) << "paused";
+        else
+            EXPECT_TRUE(waitFor(playing, 5000)) << "the film plays on";
+        EXPECT_EQ(video().VideoReadCommand->isVisible(), full) << "the play button shows while paused";
+        QTest::qWait(300); // the window's own re-placing after full screen has run
+        EXPECT_FALSE(form.isVisible()) << "the video window gives way to the panel";
+        ASSERT_TRUE(panel.isVisible());
+        EXPECT_EQ(panel.pos(), QPoint(main.width() / 2 - panel.width() / 2, main.height() / 2 - panel.height() / 2));
+        EXPECT_TRUE(main.rect().contains(panel.geometry()));
+        const QTextEdit &box = main.fulltext().AllNoteText();
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_GT(box.width(), 100);
+
+        ImageButton *close = main.form2().commandBar().button(12);
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+        EXPECT_FALSE(panel.isVisible());
+        EXPECT_TRUE(form.isVisible()) << "the video window is back";
+        pause();
+    }
+}
