@@ -5,26 +5,30 @@
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "modes/command_bar.h"
+#include "modes/form2.h"
 
+#include <QLabel>
 #include <QTextEdit>
+
+#include <algorithm>
 
 QTextEdit &FullText::AllNoteText()
 {
     if (!m_allNoteText) {
+        // The command bar makes the panel with its title and close button; the note box
+        // fills the panel under the title.
+        m_main.form2().commandBar();
         QWidget &panel = m_main.Picture7(22);
         StudyPanels &panels = m_main.lesson().panels();
-        auto *title = new QLabel(QStringLiteral("本句注释"), &panel);
-        title->setObjectName(QStringLiteral("AllNoteTitle"));
-        title->move(panels.px(90), panels.px(45));
-        title->adjustSize();
+        const QLabel *title = panel.findChild<QLabel *>(QStringLiteral("Picture7(22).title"));
+        const int top = (title ? title->y() + title->height() : panels.px(360)) + panels.px(45);
         m_allNoteText = new QTextEdit(&panel);
         m_allNoteText->setObjectName(QStringLiteral("AllNoteText"));
         m_allNoteText->setAccessibleName(QStringLiteral("本句注释"));
-        m_allNoteText->setGeometry(panels.px(90), title->y() + title->height() + panels.px(45), panels.px(4200),
-                                   panels.px(1500));
-        if (panel.width() < m_allNoteText->x() + m_allNoteText->width())
-            panel.resize(m_allNoteText->x() + m_allNoteText->width() + panels.px(90),
-                         m_allNoteText->y() + m_allNoteText->height() + panels.px(90));
+        m_allNoteText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_allNoteText->setGeometry(panels.px(90), top, std::max(0, panel.width() - panels.px(180)),
+                                   std::max(0, panel.height() - top - panels.px(90)));
     }
     return *m_allNoteText;
 }

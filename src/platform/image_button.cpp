@@ -10,10 +10,14 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace {
 
 const QColor DisabledCaption(128, 128, 128);
 const QColor CloseHover(232, 17, 35);
+// The caption keeps this many pixels from the button's left and right edges.
+constexpr int CaptionMargin = 3;
 
 } // namespace
 
@@ -104,6 +108,14 @@ QSize ImageButton::sizeHint() const
     return QSize(metrics.horizontalAdvance(m_caption) + 16, metrics.height() + 8).expandedTo(QSize(16, 16));
 }
 
+int ImageButton::captionWidth() const
+{
+    int widest = 0;
+    for (const QString &line : m_caption.split(u'\n'))
+        widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+    return widest + 2 * CaptionMargin + 2;
+}
+
 QSize ImageButton::minimumSizeHint() const
 {
     return QSize(1, 1);
@@ -181,7 +193,7 @@ void ImageButton::paintEvent(QPaintEvent *)
         color = Qt::white;
     painter.setPen(color);
     painter.setFont(font());
-    QRect textArea = area.adjusted(3, 1, -3, -1);
+    QRect textArea = area.adjusted(CaptionMargin, 1, -CaptionMargin, -1);
     if (isDown() && picture.isNull())
         textArea.translate(0, 1);
     painter.drawText(textArea, int(m_alignment) | Qt::TextWordWrap, m_caption);

@@ -23,6 +23,9 @@ public:
 
     // The caption as set (read back by the windows as state); drawn over the picture.
     QString caption() const { return m_caption; }
+    // The width the caption needs to stand on one line: its widest line and the margins
+    // the caption is drawn inside.
+    int captionWidth() const;
     void setCaption(const QString &caption);
 
     // Pictures, drawn stretched over the button. Without a hover or pressed picture the

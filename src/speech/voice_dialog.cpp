@@ -66,8 +66,11 @@ VoiceDialog::VoiceDialog(Form1 &main, Speech &speech, bool chinese)
     heading->setStyleSheet(u"color: white"_s);
     heading->adjustSize();
 
-    ExitCommand = new ImageButton(this);
+    // The close button looks as the other tool windows' do: a cross, red under the pointer.
+    ExitCommand = new ImageButton(u"×"_s, this);
     ExitCommand->setObjectName(u"ExitCommand"_s);
+    ExitCommand->setHoverStyle(1);
+    ExitCommand->setToolTip(u"关闭"_s);
     ExitCommand->setAccessibleName(u"关闭"_s);
     ExitCommand->setGeometry(twips(at.exit.x(), at.exit.y(), 645, 315));
     connect(ExitCommand, &QAbstractButton::clicked, this, &QWidget::hide);

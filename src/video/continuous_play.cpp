@@ -120,17 +120,33 @@ void Video::placeBarButtons()
         return;
     const QWidget *bar = m_main.lesson().panels().Picture4();
     const double r = m_main.DpiRatio;
-    // The buttons keep their design places from the middle of the bar.
+    // The buttons keep their design places from the middle of the bar; a caption that needs
+    // more than its design width (the substitute fonts are wider) widens its button, and
+    // what stands right of it moves on by as much.
     const int margin = (bar->width() - m_main.tw(BarWidth * r)) / 2;
+    int shift = 0;
     const auto place = [&](QWidget *w, const QRect &twips) {
         const QRect scaled = m_main.tw(QRectF(twips.x() * r, twips.y() * r, twips.width() * r, twips.height() * r));
-        w->setGeometry(margin + scaled.x(), scaled.y(), scaled.width(), scaled.height());
+        w->setGeometry(margin + shift + scaled.x(), scaled.y(), scaled.width(), scaled.height());
         w->raise();
     };
     ImageButton *buttons[] = {VideoBegainCommand, VideoBackCommand, VideoReadCommand,
                               VideoPauseCommand,  VideoNextCommand, VideoPlayCommand};
-    for (int i = 0; i < 6; ++i)
-        place(buttons[i], BarButtons[i].place);
+    int growth = 0; // of the buttons at the place just laid, which the pair shares
+    for (int i = 0; i < 6; ++i) {
+        const QRect &design = BarButtons[i].place;
+        const bool samePlace = i > 0 && design.x() == BarButtons[i - 1].place.x();
+        if (!samePlace) {
+            shift += growth;
+            growth = 0;
+        }
+        ImageButton &button = *buttons[i];
+        place(&button, design);
+        const int more = std::max(0, button.captionWidth() - button.width());
+        button.resize(button.width() + more, button.height());
+        growth = std::max(growth, more);
+    }
+    shift += growth;
     const std::pair<QLabel *, const QRect *> switches[] = {{Image12, &Image12Place}, {Image13, &Image13Place}};
     for (const auto &[image, at] : switches) {
         place(image, *at);

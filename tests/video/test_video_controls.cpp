@@ -450,3 +450,30 @@ TEST_F(VideoControlsTest, AHeldPressOnThePictureIsNoReturnClickInWordBrowse)
     EXPECT_EQ(main.mode(), StudyMode::VideoPlay);
     pause();
 }
+
+// The bar's captions stand on one line: a button whose caption needs more than its design
+// width takes it, and the controls right of it move on, so that nothing on the bar covers
+// another control or leaves the bar.
+TEST_F(VideoControlsTest, TheBarsCaptionsFitTheirButtons)
+{
+    openVideo(5);
+    QWidget *bar = panels().Picture4();
+    for (ImageButton *button : {video().VideoBegainCommand, video().VideoBackCommand, video().VideoReadCommand,
+                                video().VideoPauseCommand, video().VideoNextCommand, video().VideoPlayCommand}) {
+        SCOPED_TRACE(button->caption().toStdString());
+        EXPECT_GE(button->width(), button->captionWidth());
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->caption()) + 6);
+    }
+    QList<QWidget *> shown;
+    for (QWidget *child : bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            shown << child;
+    ASSERT_GE(shown.size(), 8); // five buttons, two switches and their captions
+    for (QWidget *a : shown) {
+        EXPECT_TRUE(bar->rect().contains(a->geometry())) << a->objectName().toStdString();
+        for (QWidget *b : shown)
+            if (a != b)
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " over " << b->objectName().toStdString();
+    }
+}
