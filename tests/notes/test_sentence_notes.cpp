@@ -121,6 +121,32 @@ TEST_F(SentenceNoteTest, PlaceholderOpensTheNoteBoxForTyping)
     EXPECT_EQ(noteOnDisk(main.f), u"greeting"_s);
 }
 
+// F3 in the full text opens the note panel beside the sentence: one title over a note box
+// that fills the panel, its text the sentence's note.
+TEST_F(SentenceNoteTest, NotePanelHasOneTitleOverItsBox)
+{
+    Form1 &main = startFullText();
+    main.setSentence(2);
+    main.lesson().ShowCurrentSentence();
+    QTest::keyClick(&main, Qt::Key_F3);
+    QWidget &panel = main.Picture7(22);
+    ASSERT_TRUE(panel.isVisible());
+    QList<QLabel *> titles;
+    for (QLabel *label : panel.findChildren<QLabel *>())
+        if (label->isVisible() && label->text() == u"本句注释"_s)
+            titles << label;
+    ASSERT_EQ(titles.size(), 1);
+    const QLabel &title = *titles.front();
+    EXPECT_GE(title.width(), title.fontMetrics().horizontalAdvance(title.text()));
+    const QTextEdit &box = main.fulltext().AllNoteText();
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.parentWidget(), &panel);
+    EXPECT_GE(box.y(), title.y() + title.height()) << "under the title";
+    EXPECT_TRUE(panel.rect().contains(box.geometry()));
+    EXPECT_GT(box.width(), panel.width() * 3 / 4) << "the box fills the panel";
+    EXPECT_EQ(box.toPlainText(), main.lesson().panels().SenNoteText()->toPlainText());
+}
+
 namespace {
 
 class VideoNoteTest : public VideoFolderTest

@@ -238,6 +238,11 @@ TEST_F(VoiceHostsTest, VoiceMenuAndDialogsStoreTheirChoicesOverARestart)
     const bool shown = chinese->Check1->isChecked();
     QTest::mouseClick(chinese->Check1, Qt::LeftButton);
     EXPECT_EQ(m().Slots.TM(Slot::AutoShowChinese), shown ? QStringLiteral("0") : QStringLiteral("1"));
+    // The close button shows its cross in the title bar's corner.
+    EXPECT_EQ(chinese->ExitCommand->caption(), QStringLiteral("×"));
+    EXPECT_TRUE(chinese->ExitCommand->isVisible());
+    EXPECT_GE(chinese->ExitCommand->width(), chinese->ExitCommand->captionWidth());
+    EXPECT_TRUE(chinese->rect().contains(chinese->ExitCommand->geometry()));
     QTest::mouseClick(chinese->ExitCommand, Qt::LeftButton);
     EXPECT_FALSE(chinese->isVisible());
 
