@@ -2,6 +2,7 @@
 #include "library/tool_window_frame.h"
 
 #include "library/tool_window_setup.h"
+#include "platform/drawn_icons.h"
 #include "platform/image_button.h"
 
 #include <QFont>
@@ -81,7 +82,12 @@ QFrame *ToolWindowFrame::underline(QWidget *parent)
 
 ImageButton *ToolWindowFrame::makeExitCommand()
 {
-    auto *button = new ImageButton(QStringLiteral("×"), &m_window);
+    // The close picture: a white cross on the title band, red under the pointer. Drawn at
+    // the design size, 645 x 315 twips.
+    auto *button = new ImageButton(&m_window);
+    button->setObjectName(QStringLiteral("ExitCommand"));
+    const DrawnIcons::ButtonPictures close = DrawnIcons::windowButtonOnBand(QSize(43, 21), DrawnIcons::WindowGlyph::Close);
+    button->setPictures(close.normal, close.hover, close.pressed);
     button->setHoverStyle(1);
     button->setToolTip(QStringLiteral("关闭"));
     return button;

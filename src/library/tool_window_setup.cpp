@@ -1,6 +1,7 @@
 // ToolWinSetup: background, resolution scaling and fonts of the library's tool windows.
 #include "library/tool_window_setup.h"
 
+#include "platform/design_line.h"
 #include "platform/image_button.h"
 #include "platform/twips.h"
 
@@ -88,17 +89,30 @@ ToolWinSetup::Control *ToolWinSetup::find(const QWidget *control)
     return nullptr;
 }
 
+bool ToolWinSetup::onTitleBand(const Control &control) const
+{
+    return control.widget->parentWidget() == &m_widget && control.twips.top() < TitleBandHeight * m_r;
+}
+
 void ToolWinSetup::place(const Control &control)
 {
     QWidget *w = control.widget;
     const QRectF &t = control.twips;
     if (t.width() > 0 && t.height() > 0) {
         w->setGeometry(Twips::pixels(t, m_dpi));
-    } else {
-        // Sized to its text, as a label with AutoSize.
-        w->adjustSize();
-        w->move(pixels(t.left()), pixels(t.top()));
+        return;
     }
+    // Sized to its text, as a label with AutoSize.
+    w->adjustSize();
+    int top = pixels(t.top());
+    // The title keeps the middle of the design font's line, so that a taller substitute
+    // font does not put it on the band's lower edge.
+    const double points = w->font().pointSizeF();
+    if (control.kind == ToolControlKind::Label && points > 0 && onTitleBand(control)) {
+        const double line = DesignLine::twips(points) / Twips::perPixel(m_dpi);
+        top = DesignLine::top(t.top() / Twips::perPixel(m_dpi), line, w->height());
+    }
+    w->move(pixels(t.left()), top);
 }
 
 void ToolWinSetup::placeWindow()
@@ -127,6 +141,15 @@ void ToolWinSetup::scalingPhase()
         palette.setBrush(QPalette::Window, QBrush(background));
         m_widget.setPalette(palette);
         m_widget.setAutoFillBackground(true);
+    }
+    // The title icon: an image on the title band that has no picture of its own shows the
+    // program's icon.
+    for (const Control &c : m_controls) {
+        auto *icon = qobject_cast<QLabel *>(c.widget);
+        if (c.kind == ToolControlKind::Image && icon && icon->pixmap().isNull() && onTitleBand(c)) {
+            icon->setScaledContents(true);
+            icon->setPixmap(ImageButton::bitmap(QStringLiteral("logo.ico")));
+        }
     }
 
     if (m_dpi <= 0)

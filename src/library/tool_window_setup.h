@@ -67,6 +67,7 @@ public:
     void setTwips(QWidget *control, const QRectF &twips);
 
 private:
+    static constexpr double TitleBandHeight = 315;
     struct Control
     {
         QWidget *widget = nullptr;
@@ -74,6 +75,9 @@ private:
         QRectF twips;
     };
     Control *find(const QWidget *control);
+    // A control of the window itself standing on the title band, the strip of the close
+    // button (315 twips at the design's resolution) at the window's top.
+    bool onTitleBand(const Control &control) const;
     void place(const Control &control);
     void placeWindow();
     static void redraw(QWidget *control);

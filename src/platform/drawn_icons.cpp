@@ -95,4 +95,51 @@ QPixmap balloon(int width, int height)
     return picture;
 }
 
+QPixmap windowButton(QSize size, WindowGlyph glyph, const QColor &background)
+{
+    QPixmap picture(size.expandedTo(QSize(1, 1)));
+    picture.fill(background);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, std::max(1.0, picture.height() / 14.0)));
+    const double h = picture.height();
+    const double s = std::max(4.0, h * 0.36); // glyph size
+    const QPointF c(picture.width() / 2.0, h / 2.0);
+    const QRectF box(c.x() - s / 2, c.y() - s / 2, s, s);
+    switch (glyph) {
+    case WindowGlyph::Close:
+        p.drawLine(box.topLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomLeft());
+        break;
+    case WindowGlyph::Maximise:
+        p.drawRect(box);
+        break;
+    case WindowGlyph::Restore: {
+        const double d = s / 4;
+        p.drawRect(box.adjusted(0, d, -d, 0));
+        QPainterPath back;
+        back.moveTo(box.left() + d, box.top() + d);
+        back.lineTo(box.left() + d, box.top());
+        back.lineTo(box.right(), box.top());
+        back.lineTo(box.right(), box.bottom() - d);
+        back.lineTo(box.right() - d, box.bottom() - d);
+        p.drawPath(back);
+        break;
+    }
+    case WindowGlyph::Minimise:
+        p.drawLine(QPointF(box.left(), box.bottom()), box.bottomRight());
+        break;
+    }
+    return picture;
+}
+
+ButtonPictures windowButtonOnBand(QSize size, WindowGlyph glyph)
+{
+    const bool close = glyph == WindowGlyph::Close;
+    const QColor hover = close ? QColor(232, 17, 35) : QColor(255, 255, 255, 60);
+    const QColor pressed = close ? QColor(232, 17, 35).darker(120) : QColor(0, 0, 0, 60);
+    return {windowButton(size, glyph, Qt::transparent), windowButton(size, glyph, hover),
+            windowButton(size, glyph, pressed)};
+}
+
 } // namespace DrawnIcons

@@ -1,7 +1,9 @@
 // DrawnIcons: the small icons the program paints itself instead of loading a picture.
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
+#include <QSize>
 
 namespace DrawnIcons {
 
@@ -14,5 +16,19 @@ QPixmap speaker(int side);
 QPixmap menu(int side);
 // A red balloon on its string, `width` by `height` pixels: a sentence's courseware.
 QPixmap balloon(int width, int height);
+
+// The glyphs of the window buttons.
+enum class WindowGlyph { Close, Maximise, Restore, Minimise };
+// A window button's picture of `size`: `background` (transparent lets the band under the
+// button show) behind a white glyph.
+QPixmap windowButton(QSize size, WindowGlyph glyph, const QColor &background);
+// The three pictures of a window button standing on a title band: the band shows through
+// the normal one; under the pointer and pressed a close button turns red, the others
+// lighter and darker.
+struct ButtonPictures
+{
+    QPixmap normal, hover, pressed;
+};
+ButtonPictures windowButtonOnBand(QSize size, WindowGlyph glyph);
 
 } // namespace DrawnIcons

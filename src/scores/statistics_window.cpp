@@ -32,10 +32,6 @@ void fillBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-// The title's design place: its top and the height of the design font's line, in twips.
-constexpr double TitleTop = 165;
-constexpr double DesignLine = 180;
-
 // The frequency rows (k 5 to 0) and the exam rows (k 7 to 0): caption index, caption, top.
 struct Row { int caption; const char *text; double top; };
 constexpr Row FrequencyRows[6] = {
@@ -103,7 +99,7 @@ Form29::Form29(Form1 &main, const StatisticsLevels &levels)
     IconImage24 = new QLabel(this);
     IconImage24->setScaledContents(true);
     m_setup.addControl(IconImage24, K::Image, 90, 135, 240, 240);
-    Label1 = label(QStringLiteral("课文统计"), 390, TitleTop, true);
+    Label1 = label(QStringLiteral("课文统计"), 390, 165, true);
     QPalette white = Label1->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     Label1->setPalette(white);
@@ -195,7 +191,6 @@ Form29::Form29(Form1 &main, const StatisticsLevels &levels)
 
     // The load: the lesson is counted once the window is up.
     m_setup.scalingPhase();
-    centreTitle();
     Picture1->show();
     Picture1->raise();
     Label13->setText(QString::number(qMax(0, main.SenCountLabel)));
@@ -208,16 +203,6 @@ Form29::Form29(Form1 &main, const StatisticsLevels &levels)
 }
 
 Form29::~Form29() = default;
-
-void Form29::centreTitle()
-{
-    // A substitute font taller than the design's would push the title onto the band's
-    // lower edge: its line keeps the middle the design line has.
-    QRectF place = m_setup.twips(Label1);
-    const double line = Twips::fromPixels(Label1->sizeHint().height(), m_setup.dpi());
-    place.moveTop((TitleTop + DesignLine / 2) * m_setup.r() - line / 2);
-    m_setup.setTwips(Label1, place);
-}
 
 QLabel *Form29::label(const QString &text, double left, double top, bool bold)
 {

@@ -105,7 +105,6 @@ private:
     void LessonSpeed();
     QLabel *label(const QString &text, double left, double top, bool bold = false);
     void startLesson();
-    void centreTitle();
 
     Form1 &main;
     const StatisticsLevels &m_levels;

@@ -5,6 +5,8 @@
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "library/book_tree_view.h"
+#include "platform/drawn_icons.h"
 #include "platform/image_button.h"
 #include "video/video.h"
 #include "window/mini_mode.h"
@@ -14,7 +16,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -39,58 +40,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override { event->accept(); }
 };
 
-enum class Glyph { Exit, Max, Normal, Mini };
+using Glyph = DrawnIcons::WindowGlyph;
 
-// A window button's picture: the title band's colours behind a white glyph; `shade`
+// A window button's picture: the title band's colour behind a white glyph; `shade`
 // lightens (hover) or darkens (pressed) the background.
 QPixmap buttonPicture(QSize size, Glyph glyph, int shade)
 {
-    QPixmap picture(size.expandedTo(QSize(1, 1)));
-    QPainter p(&picture);
-    QColor top = rgb(FrameDesign::TitleTop);
-    QColor bottom = rgb(FrameDesign::TitleTop);
-    if (shade > 0) {
-        top = top.lighter(100 + shade);
-        bottom = bottom.lighter(100 + shade);
-    } else if (shade < 0) {
-        top = top.darker(100 - shade);
-        bottom = bottom.darker(100 - shade);
-    }
-    QLinearGradient fill(0, 0, 0, picture.height());
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
-    p.fillRect(picture.rect(), fill);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, std::max(1.0, picture.height() / 14.0)));
-    const double h = picture.height();
-    const double s = std::max(4.0, h * 0.36); // glyph size
-    const QPointF c(picture.width() / 2.0, h / 2.0);
-    const QRectF box(c.x() - s / 2, c.y() - s / 2, s, s);
-    switch (glyph) {
-    case Glyph::Exit:
-        p.drawLine(box.topLeft(), box.bottomRight());
-        p.drawLine(box.topRight(), box.bottomLeft());
-        break;
-    case Glyph::Max:
-        p.drawRect(box);
-        break;
-    case Glyph::Normal: {
-        const double d = s / 4;
-        p.drawRect(box.adjusted(0, d, -d, 0));
-        QPainterPath back;
-        back.moveTo(box.left() + d, box.top() + d);
-        back.lineTo(box.left() + d, box.top());
-        back.lineTo(box.right(), box.top());
-        back.lineTo(box.right(), box.bottom() - d);
-        back.lineTo(box.right() - d, box.bottom() - d);
-        p.drawPath(back);
-        break;
-    }
-    case Glyph::Mini:
-        p.drawLine(QPointF(box.left(), box.bottom()), box.bottomRight());
-        break;
-    }
-    return picture;
+    QColor band = rgb(FrameDesign::TitleTop);
+    if (shade > 0)
+        band = band.lighter(100 + shade);
+    else if (shade < 0)
+        band = band.darker(100 - shade);
+    return DrawnIcons::windowButton(size, glyph, band);
 }
 
 // The corner grip: dots in a triangle towards the bottom right corner.
@@ -191,12 +152,12 @@ void WindowChrome::makeFrame()
         b->raise();
         return b;
     };
-    ExitCommand = button(QStringLiteral("ExitCommand"), QStringLiteral("退出"), FrameDesign::ExitCommand, Glyph::Exit);
+    ExitCommand = button(QStringLiteral("ExitCommand"), QStringLiteral("退出"), FrameDesign::ExitCommand, Glyph::Close);
     // The exit button has no hover picture of its own: its hover look is the control's.
     ExitCommand->setPictures(ExitCommand->picture(), QPixmap(), ExitCommand->pressedPicture());
-    MaxCommand = button(QStringLiteral("MaxCommand"), QStringLiteral("最大化"), FrameDesign::MaxCommand, Glyph::Max);
-    NormalCommand = button(QStringLiteral("NormalCommand"), QStringLiteral("还原"), FrameDesign::NormalCommand, Glyph::Normal);
-    MiniCommand = button(QStringLiteral("MiniCommand"), QStringLiteral("最小化"), FrameDesign::MiniCommand, Glyph::Mini);
+    MaxCommand = button(QStringLiteral("MaxCommand"), QStringLiteral("最大化"), FrameDesign::MaxCommand, Glyph::Maximise);
+    NormalCommand = button(QStringLiteral("NormalCommand"), QStringLiteral("还原"), FrameDesign::NormalCommand, Glyph::Restore);
+    MiniCommand = button(QStringLiteral("MiniCommand"), QStringLiteral("最小化"), FrameDesign::MiniCommand, Glyph::Minimise);
     NormalCommand->hide();
 
     QObject::connect(ExitCommand, &QAbstractButton::clicked, &m_main, [this] { m_main.ExitCommand_Click(); });
@@ -254,6 +215,10 @@ void WindowChrome::tileFrame()
     separator.lower();
     for (QLabel *edge : {&left, &corner, &right, &bottom})
         edge->raise();
+    // The corner piece is a picture of the window's own, which the book tree covers where
+    // the two meet (its last row reaches below the piece's top).
+    if (m_main.TreeView1)
+        corner.stackUnder(m_main.TreeView1);
     Image9(1).raise();
     for (ImageButton *b : {ExitCommand, MaxCommand, NormalCommand, MiniCommand})
         b->raise();

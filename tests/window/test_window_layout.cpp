@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -140,6 +141,28 @@ TEST_F(WindowLayoutTest, PanelsFollowTheWindowAtEachSize)
             if (const RowLabel *label = m().lesson().opener().rows().AllWordTextLabel.at(k); label && !label->isHidden()) {
                 EXPECT_LE(right(*label), p().AllWordMainPicture->width()) << k;
             }
+    }
+}
+
+// The window's bottom-left corner piece meets the book tree's last row; the tree covers
+// it there, in the normal and the maximised window.
+TEST_F(WindowLayoutTest, TheCornerPieceLiesUnderTheBookTree)
+{
+    start();
+    WindowChrome &chrome = m().chrome();
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        maximised ? chrome.MaxCommand_Click() : chrome.NormalCommand_Click();
+        BookTreeView &tree = *m().TreeView1;
+        const QRect meet = tree.geometry().intersected(chrome.Image9(0).geometry());
+        ASSERT_FALSE(meet.isEmpty()) << "the two meet in the design";
+        for (const QPoint at : {meet.topLeft(), meet.center(), meet.bottomRight()}) {
+            QWidget *seen = m().childAt(at);
+            EXPECT_TRUE(seen == &tree || tree.isAncestorOf(seen))
+                << "covered by " << (seen ? seen->objectName().toStdString() : std::string("nothing"));
+        }
+        const QImage image = m().grab(meet).toImage();
+        EXPECT_NE(QColor(image.pixel(meet.width() / 2, meet.height() / 2)), QColor(0x1D, 0x4F, 0x8C));
     }
 }
 
