@@ -20,7 +20,10 @@
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
 #include "notes/notes.h"
+#include "platform/design_line.h"
+#include "platform/drawn_icons.h"
 #include "platform/file_io.h"
+#include "platform/font_points.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
@@ -62,23 +65,36 @@ struct PanelPlace
     int width;
     int height;
     const char *title;
+    int strip; // pixels of the blue title strip along the top; 0: a plain title
 };
 constexpr int PanelLeft = 4600;
 constexpr int PanelTop = 2700;
+// The study overview's strip is its design picture's 31 pixels; the exam centre's ends a
+// pixel above its first frame.
 constexpr PanelPlace Panels[] = {
-    {20, 5940, 1875, "语音调整"},
-    {23, 5940, 1500, "提示"},
-    {22, 5940, 2400, "本句注释"},
-    {46, 9480, 5295, "学习概况"},
-    {53, 5940, 1875, "重命名笔记本"},
-    {84, 5940, 3700, "考试中心"},
+    {20, 5940, 1875, "语音调整", 0},
+    {23, 5940, 1500, "提示", 0},
+    {22, 5940, 2400, "本句注释", 0},
+    {46, 9480, 5295, "学习概况", 31},
+    {53, 5940, 1875, "重命名笔记本", 0},
+    {84, 5940, 3700, "考试中心", 27},
 };
+// The title strip: its picture 900 pixels wide (cut at the panel's width), the icon and
+// the white title on it, in twips.
+constexpr int StripPictureWidth = 900;
+constexpr QRect StripIcon{60, 135, 240, 240};
+constexpr QPoint StripTitle{360, 150};
+constexpr double StripTitlePoints = 9;
+const QColor StripBlue(0x2F, 0x6D, 0xB5);
+const QColor OverviewSheet(240, 247, 255);
 // Height of the sound adjustment once "批量调节>>" has shown its batch row.
 constexpr int AdjustBatchHeight = 2300;
 
-// The close button of a panel: its top right corner.
+// The close button of a panel: its top right corner; on a title strip the strip's right
+// end, as the window buttons stand on the main window's band.
 constexpr int CloseSize = 300;
 constexpr QRect closeAt(int panelWidth) { return {panelWidth - CloseSize - 45, 45, CloseSize, CloseSize}; }
+constexpr QRect stripCloseAt(int panelWidth) { return {panelWidth - 690, -15, 675, 315}; }
 
 // The buttons of Command12: index, host, place in the host (twips), caption ("" for the
 // picture-only close buttons, whose tip is "关闭").
@@ -91,8 +107,10 @@ struct ButtonPlace
 };
 constexpr int StudyRight = 8985; // width of a study panel
 constexpr ButtonPlace Buttons[] = {
-    {2, MiniHost, {StudyRight - 390, 45, CloseSize, CloseSize}, ""},
-    {3, MiniHost, {StudyRight - 750, 45, CloseSize, CloseSize}, "_"},
+    // The mini window's close and minimise buttons on its title strip; the mini layout
+    // puts them at the strip's right end.
+    {2, MiniHost, {StudyRight - 690, -15, 645, 315}, ""},
+    {3, MiniHost, {StudyRight - 1155, -15, 465, 315}, ""},
     {4, 12, {0, 0, CloseSize, CloseSize}, ""}, // placed at the engine panel's corner when built
     {9, 23, {4500, 1000, 1200, 375}, "关闭"},
     {10, 23, closeAt(5940), ""},
@@ -109,12 +127,12 @@ constexpr ButtonPlace Buttons[] = {
     {24, FullTextHost, {6500, 6600, 1150, 375}, "上一课"},
     {25, FullTextHost, {7750, 6600, 1150, 375}, "下一课"},
     {26, 46, {6705, 4845, 1290, 360}, "每日积分"},
-    {27, 46, closeAt(9480), ""},
+    {27, 46, stripCloseAt(9480), ""},
     {28, 46, {8040, 4845, 1290, 360}, "计分标准"},
     {34, 53, {3150, 1300, 1200, 375}, "确定"},
     {35, 53, {4500, 1300, 1200, 375}, "取消"},
     {36, 53, closeAt(5940), ""},
-    {37, 84, closeAt(5940), ""},
+    {37, 84, stripCloseAt(5940), ""},
     {38, 84, {3000, 3150, 1300, 375}, "开始考试"},
     {39, 84, {4450, 3150, 1300, 375}, "查看成绩"},
     {52, PictureHost, {6500, 6600, 1150, 375}, "上一页"},
@@ -203,6 +221,17 @@ QPixmap closePicture(bool hover)
     return picture;
 }
 
+// Whether a button stands on a title strip: the mini window's, or a panel's that has one.
+bool onStrip(const ButtonPlace &place)
+{
+    if (place.host == MiniHost)
+        return true;
+    for (const PanelPlace &panel : Panels)
+        if (panel.picture7 == place.host)
+            return panel.strip > 0;
+    return false;
+}
+
 const QRegularExpression &numberPattern()
 {
     static const QRegularExpression pattern(uR"(^\s*[+-]?(\d+(\.\d*)?|\.\d+)\s*$)"_s);
@@ -257,10 +286,15 @@ void CommandBar::buildPanels()
         panel.setGeometry(main.tw(Twips::times(QRectF(PanelLeft, PanelTop, place.width, place.height), main.DpiRatio)));
         panel.setAutoFillBackground(true);
         QPalette palette = panel.palette();
-        palette.setColor(QPalette::Window, QColor(245, 247, 250));
+        palette.setColor(QPalette::Window, place.picture7 == 46 ? OverviewSheet : QColor(245, 247, 250));
         panel.setPalette(palette);
         auto *title = new QLabel(QString::fromUtf8(place.title), &panel);
         title->setObjectName(u"Picture7(%1).title"_s.arg(place.picture7));
+        title->setAccessibleName(title->text());
+        if (place.strip > 0) {
+            titleStrip(place.picture7, *title, place.strip);
+            continue;
+        }
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
@@ -341,9 +375,49 @@ void CommandBar::buildPanels()
     note.show();
 }
 
+void CommandBar::titleStrip(int picture7, QLabel &title, int height)
+{
+    QWidget &panel = main.Picture7(picture7);
+    const double r = main.DpiRatio;
+    // The strip is a picture, drawn pixel for pixel; a press on it drags the panel.
+    auto *strip = new QLabel(&panel);
+    strip->setObjectName(panel.objectName() + u".strip"_s);
+    QPixmap band(StripPictureWidth, height);
+    band.fill(StripBlue);
+    strip->setPixmap(band);
+    strip->setGeometry(0, 0, StripPictureWidth, height);
+    strip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    strip->lower();
+
+    // The icon: IconImage(38) on the study overview, the program's icon on both.
+    QLabel *icon = picture7 == 46 ? &main.lesson().opener().IconImage(38) : new QLabel(&panel);
+    icon->setParent(&panel);
+    if (picture7 != 46)
+        icon->setObjectName(panel.objectName() + u".icon"_s);
+    icon->setScaledContents(true);
+    icon->setPixmap(ImageButton::bitmap(u"logo.ico"_s));
+    icon->setGeometry(main.tw(Twips::times(QRectF(StripIcon), r)));
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon->show();
+
+    // White "新宋体" 9 pt bold, sized to its text, its line's middle on the design font's.
+    QFont font(u"新宋体"_s);
+    font.setPointSizeF(FontPoints::control(StripTitlePoints, r));
+    font.setBold(true);
+    title.setFont(font);
+    title.setStyleSheet(u"color: white; background: transparent;"_s);
+    title.setAttribute(Qt::WA_TransparentForMouseEvents);
+    title.adjustSize();
+    title.move(main.tw(StripTitle.x() * r),
+               DesignLine::top(main.tw(StripTitle.y() * r), main.tw(DesignLine::twips(StripTitlePoints) * r),
+                               title.height()));
+    title.raise();
+}
+
 void CommandBar::buildButtons()
 {
-    // The close buttons share one pair of pictures.
+    // The close buttons share one pair of pictures; those on a title strip show the
+    // window buttons' white glyphs over the strip, as the main window's band does.
     const QPixmap cross = closePicture(false);
     const QPixmap crossHover = closePicture(true);
     Command12.setFactory([this, cross, crossHover](int index) -> ImageButton * {
@@ -353,7 +427,14 @@ void CommandBar::buildButtons()
             auto *button = new ImageButton(QString::fromUtf8(place.caption), host(place.host));
             button->setObjectName(u"Command12(%1)"_s.arg(index));
             button->setGeometry(main.tw(Twips::times(place.twips, main.DpiRatio)));
-            if (button->caption().isEmpty()) {
+            if (button->caption().isEmpty() && onStrip(place)) {
+                // The mini window's minimise button (3) and the close buttons on a strip.
+                const bool minimise = index == 3;
+                const DrawnIcons::ButtonPictures look = DrawnIcons::windowButtonOnBand(
+                    button->size(), minimise ? DrawnIcons::WindowGlyph::Minimise : DrawnIcons::WindowGlyph::Close);
+                button->setPictures(look.normal, look.hover, look.pressed);
+                button->setToolTip(minimise ? u"最小化"_s : u"关闭"_s);
+            } else if (button->caption().isEmpty()) {
                 button->setPictures(cross, crossHover, crossHover);
                 button->setToolTip(u"关闭"_s);
                 button->setHoverStyle(1);

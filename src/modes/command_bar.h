@@ -10,6 +10,7 @@
 #include <optional>
 
 class Form1;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -56,6 +57,9 @@ public:
 
 private:
     void buildPanels();
+    // The blue title strip of panel Picture7(picture7), `height` pixels, with its icon
+    // and white title.
+    void titleStrip(int picture7, QLabel &title, int height);
     void buildButtons();
     void buildIcons();
     QWidget *host(int place) const;

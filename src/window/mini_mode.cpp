@@ -75,8 +75,7 @@ void MiniMode::enter(bool fromLink)
         w.IconImage17->setPixmap(main.windowIcon().pixmap(w.IconImage17->size()));
     if (w.Label1_77->parent() != strip)
         w.Label1_77->setParent(strip);
-    w.Label1_77->setText(main.windowTitle());
-    w.Label1_77->adjustSize();
+    w.placeName();
     w.Label1_77->show();
     w.Label1_77->raise();
     w.IconImage17->raise();

@@ -8,6 +8,7 @@
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "fulltext/fulltext.h"
+#include "platform/design_line.h"
 #include "platform/twips.h"
 #include "window/window_chrome.h"
 #include "playback/playback.h"
@@ -23,7 +24,8 @@ namespace {
 // sizes itself.
 constexpr QRectF Image15Place{0, 0, 2580, 360};
 constexpr QRectF IconPlace{30, 60, 240, 240};
-constexpr QRectF NamePlace{345, 105, 0, 0};
+constexpr QPointF NamePlace{345, 105};
+constexpr double NameFontPoints = 9;
 constexpr int EnglishTop = 405;
 constexpr QSize TitleStripPixels{2000, 23};
 const QColor TitleColor{36, 92, 168};
@@ -58,15 +60,13 @@ MiniWindow::MiniWindow(Form1 &main, MiniMode &mini)
 
     Label1_77 = &main.Label1(77);
     Label1_77->setParent(strip);
-    Label1_77->setText(main.windowTitle());
-    Label1_77->setAccessibleName(Label1_77->text());
     QFont nameFont(QStringLiteral("新宋体"));
-    nameFont.setPointSizeF(9 * main.DpiRatio);
+    nameFont.setPointSizeF(NameFontPoints * main.DpiRatio);
     nameFont.setBold(true);
     Label1_77->setFont(nameFont);
     Label1_77->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    place(*Label1_77, NamePlace);
-    Label1_77->adjustSize();
+    place(*Label1_77, QRectF(NamePlace, QSizeF()));
+    placeName();
     Label1_77->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label1_77->show();
 
@@ -124,6 +124,22 @@ MiniWindow::MiniWindow(Form1 &main, MiniMode &mini)
 }
 
 MiniWindow::~MiniWindow() = default;
+
+void MiniWindow::placeName()
+{
+    // The product name sized to its text, its line's middle where the design font's line
+    // has it: a taller font would put its letters on the strip's lower edge. The place it
+    // stands for is the one the start-up gave it (its design place, lowered without
+    // "微软雅黑"), so only the lift of the last placing is taken back first.
+    const int designTop = Label1_77->y() + m_nameLift;
+    Label1_77->setText(main.windowTitle());
+    Label1_77->setAccessibleName(Label1_77->text());
+    Label1_77->adjustSize();
+    const int top = DesignLine::top(designTop, main.tw(DesignLine::twips(NameFontPoints) * main.DpiRatio),
+                                    Label1_77->height());
+    m_nameLift = designTop - top;
+    Label1_77->move(Label1_77->x(), top);
+}
 
 QWidget *MiniWindow::MiniModePicture() const
 {

@@ -28,6 +28,8 @@ public:
     QLabel *Image15 = nullptr;       // transparent drag strip over the title
     QLabel *IconImage17 = nullptr;   // program icon; a press pops the mini menu up
     QLabel *Label1_77 = nullptr;     // the product name (Label1(77))
+    // The product name as the window's title, at the place it has been given.
+    void placeName();
     // The English words: element 0 the hidden template, 1 onward one per token.
     ControlArray<QLabel> MiniEnglishTextLabel{"MiniEnglishTextLabel", {0}};
     MouseRelay MiniEnglishEvents;
@@ -42,4 +44,5 @@ private:
 
     Form1 &main;
     MiniMode &mini;
+    int m_nameLift = 0; // pixels the product name stands above its given place
 };

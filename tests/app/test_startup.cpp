@@ -393,8 +393,10 @@ TEST_F(StartupTest, LoadsItsHiddenWindowsOutOfSight)
     const bool yahei = m.WinOrder == 1;
     EXPECT_EQ(m.chrome().MiniLabelDrop, yahei ? 0 : 30 * m.DpiRatio);
     EXPECT_EQ(m.Label1(12).y(), yahei ? 0 : m.tw(15 * m.DpiRatio));
-    // The product name of the mini window's title strip, 105 twips down its strip.
-    EXPECT_EQ(m.Label1(77).y(), m.tw(105 * m.DpiRatio) + (yahei ? 0 : m.tw(15 * m.DpiRatio)));
+    // The product name of the mini window's title strip, 105 twips down its strip: the
+    // middle of its line where the design font's 180-twip line has it.
+    EXPECT_NEAR(m.Label1(77).geometry().center().y() + 0.5,
+                m.tw(105 * m.DpiRatio) + (yahei ? 0 : m.tw(15 * m.DpiRatio)) + m.tw(90 * m.DpiRatio), 1);
 }
 
 // The word card is made when it is first asked for, yet stands as if it had been laid out

@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -301,6 +304,70 @@ TEST_F(CommandBarTest, ClosingButtonsHideTheirPanels)
     EXPECT_EQ(takeMessages(), QStringList{u"学习1句（次）：+5分\r\n学习1词（次）：+1分\r\n拼写1句（次）：+10分\r\n"
                                           u"拼写1词（次）：+2分\r\n朗读1分钟：+5分\r\n学习1分钟：+3分\r\n"
                                           u"【注意】句子和单词需要使用键盘输入（不使用填写功能）才能计入拼写次数。"_s});
+}
+
+// The study overview and the exam centre carry the design's blue title strip: the icon,
+// the white title whole on the strip, the close picture at the strip's right end with the
+// strip showing round its white cross; the frames start below the strip.
+TEST_F(CommandBarTest, OverviewAndExamCentreStandUnderTheirTitleStrips)
+{
+    start();
+    const struct
+    {
+        int panel;
+        const char *title;
+        std::function<void()> open;
+        int closeButton;
+        int strip;
+    } rows[] = {
+        {46, "学习概况", [this] { m().form2().OpenWin(2).trigger(); }, 27, 31},
+        {84, "考试中心", [this] { m().form2().LessonFace(3).trigger(); }, 37, 27},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.title);
+        QWidget &panel = m().Picture7(row.panel);
+        row.open();
+        ASSERT_TRUE(panel.isVisible());
+        const QString name = panel.objectName();
+        auto *strip = panel.findChild<QLabel *>(name + u".strip"_s);
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->geometry(), QRect(0, 0, 900, row.strip));
+
+        auto *title = panel.findChild<QLabel *>(name + u".title"_s);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), QString::fromUtf8(row.title));
+        EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text()));
+        EXPECT_EQ(title->x(), 24);
+        EXPECT_GE(title->y(), 0);
+        EXPECT_LE(title->geometry().bottom(), row.strip - 1);
+        EXPECT_NEAR(title->geometry().center().y() + 0.5, (150 + 90) / 15.0, 1);
+
+        ImageButton *close = bar().button(row.closeButton);
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->geometry(), QRect(panel.width() - 46, -1, 45, 21));
+        EXPECT_EQ(close->accessibleName(), u"关闭"_s);
+
+        const QImage image = panel.grab().toImage();
+        const QRgb blue = image.pixel(title->geometry().right() + 20, 2);
+        EXPECT_EQ(QColor(blue), QColor(0x2F, 0x6D, 0xB5));
+        EXPECT_EQ(image.pixel(close->x() + 2, 2), blue);
+        EXPECT_EQ(QColor(image.pixel(close->geometry().center())), QColor(Qt::white));
+        int white = 0;
+        for (int y = title->y(); y <= title->geometry().bottom(); ++y)
+            for (int x = title->x(); x <= title->geometry().right(); ++x)
+                white += QColor(image.pixel(x, y)) == QColor(Qt::white);
+        EXPECT_GT(white, 20) << "the title is written in white";
+
+        // The icon left of the title, 16 pixels, on the strip.
+        bool icon = false;
+        for (QLabel *label : panel.findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (!label->pixmap().isNull() && label != strip && label->geometry() == QRect(4, 9, 16, 16))
+                icon = true;
+        EXPECT_TRUE(icon);
+        for (const QGroupBox *frame : panel.findChildren<QGroupBox *>())
+            EXPECT_GE(frame->y(), row.strip) << frame->title().toStdString();
+        panel.hide();
+    }
 }
 
 // The lesson steps of the full-text and point-reading panels.

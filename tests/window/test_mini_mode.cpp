@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -242,6 +243,48 @@ TEST_F(MiniModeTest, TheCloseButtonLeavesMiniMode)
 }
 
 // --- Layout ---------------------------------------------------------------------------------
+
+// The title strip as the learner sees it: the product name whole on the 23-pixel strip,
+// and the window buttons at the design's 645 and 465 x 315 twips at its right end, the
+// strip showing through their pictures around the white glyphs, neither covered.
+TEST_F(MiniModeTest, TheTitleStripHoldsTheNameAndTheTwoWindowButtons)
+{
+    enterQuietly(14.25);
+    QWidget *surface = strip().MiniModePicture();
+    const int stripHeight = strip().TitleStrip->height();
+    ASSERT_EQ(stripHeight, 23);
+
+    const QLabel &name = *strip().Label1_77;
+    EXPECT_EQ(name.text(), main().windowTitle());
+    EXPECT_GE(name.width(), name.fontMetrics().horizontalAdvance(name.text()));
+    EXPECT_GE(name.y(), 0);
+    EXPECT_LE(name.geometry().bottom(), stripHeight - 1) << "the letters' feet stay on the strip";
+    // The middle of its line where the design font's has it: 105 twips down the strip,
+    // lowered by 15 without "微软雅黑" at the start.
+    const double lowered = main().WinOrder == 1 ? 0 : 15;
+    EXPECT_NEAR(name.geometry().center().y() + 0.5, (105 + lowered + 90) / 15.0, 1);
+
+    ImageButton *close = menus().commandBar().button(2);
+    ImageButton *minimise = menus().commandBar().button(3);
+    ASSERT_TRUE(close && minimise);
+    EXPECT_EQ(close->geometry(), QRect(surface->width() - px(15) - px(645), -px(15), px(645), px(315)));
+    EXPECT_EQ(minimise->geometry(), QRect(close->x() - px(465), -px(15), px(465), px(315)));
+    EXPECT_GT(minimise->x(), name.geometry().right());
+    EXPECT_TRUE(close->caption().isEmpty());
+    EXPECT_TRUE(minimise->caption().isEmpty());
+    EXPECT_EQ(close->accessibleName(), QStringLiteral("关闭"));
+    EXPECT_EQ(minimise->accessibleName(), QStringLiteral("最小化"));
+
+    const QImage image = surface->grab().toImage();
+    const QRgb stripColour = image.pixel(1, 1);
+    for (const ImageButton *button : {close, minimise}) {
+        const QPoint centre = button->mapTo(&main(), button->rect().center());
+        EXPECT_EQ(main().childAt(centre), button);
+        EXPECT_EQ(image.pixel(button->x() + 2, 1), stripColour) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(QColor(image.pixel(close->geometry().center())), QColor(Qt::white));
+    mini().MiniClose();
+}
 
 TEST_F(MiniModeTest, WordRowsFlowUnderTheScreenLimitAndTheChineseFollows)
 {
