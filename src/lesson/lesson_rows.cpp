@@ -215,7 +215,15 @@ void RowLine::paintEvent(QPaintEvent *)
     if (X1 == X2 && Y1 == Y2)
         return;
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
+    const QColor colour = palette().color(QPalette::WindowText);
+    // A level or upright line fills the widget, one pixel thick: a pen centred on the
+    // widget's edge would put half the line outside it, and under a scaled screen (1.5
+    // device pixels to the pixel) that half is all there is to see.
+    if (X1 == X2 || Y1 == Y2) {
+        painter.fillRect(rect(), colour);
+        return;
+    }
+    painter.setPen(colour);
     const QPoint origin = geometry().topLeft();
     painter.drawLine(QPoint(X1, Y1) - origin, QPoint(X2, Y2) - origin);
 }

@@ -9,7 +9,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <cmath>
 
 // Gives every row one height when a height is set.
 class BookItemHeightDelegate : public QStyledItemDelegate
@@ -118,6 +121,7 @@ BookTreeView::BookTreeView(BookTreeModel &tree, QWidget *parent)
     setUniformRowHeights(true);
     setMouseTracking(true);
     setIconSize(QSize(16, 16));
+    keepDesignIndentation();
 
     QFont designFont = font();
     designFont.setFamily(QStringLiteral("新宋体"));
@@ -216,6 +220,23 @@ void BookTreeView::setYaheiFont()
     f.setFamily(QStringLiteral("微软雅黑"));
     setFont(f);
     TreeView_SetItemHeight(18);
+}
+
+void BookTreeView::keepDesignIndentation()
+{
+    // The style widens its steps with the screen's resolution, while the tree keeps the
+    // width it has at 96 dots per inch (its twips times DpiRatio): its steps are scaled the
+    // same way, so that the titles keep their room.
+    const int dpi = logicalDpiX();
+    const int stylePixels = style()->pixelMetric(QStyle::PM_TreeViewIndentation, nullptr, this);
+    setIndentation(dpi > 0 ? int(std::lround(stylePixels * 96.0 / dpi)) : stylePixels);
+}
+
+void BookTreeView::changeEvent(QEvent *event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        keepDesignIndentation();
 }
 
 void BookTreeView::keyPressEvent(QKeyEvent *event)

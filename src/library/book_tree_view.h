@@ -52,10 +52,13 @@ Q_SIGNALS:
     void MouseMove();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // The indentation the style gives at 96 dots per inch.
+    void keepDesignIndentation();
     QTreeWidgetItem *newItem(int n) const;
     void addItem(int n);
     // The items of every node, after a build or over a built tree.

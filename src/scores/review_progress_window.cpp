@@ -94,7 +94,12 @@ Form33::Form33(Form1 &main, QWidget *owner)
     // The tip of a review cell names its review (columns 1 to 7).
     Picture2->tipAt = [](const QModelIndex &index, double) { return ReviewSchedule::reviewTip(index.column()); };
     connect(ExitCommand, &ImageButton::clicked, this, &Form33::ExitCommand_Click);
+    connect(&Timer2, &VbTimer::Timer, this, &Form33::Timer2_Timer);
     Form_Load();
+    // The window opens centred on its owner, the lesson review window.
+    if (owner)
+        move(owner->geometry().center() - rect().center());
+    Timer2.setEnabled(true);
 }
 
 Form33::~Form33() = default;
@@ -163,6 +168,11 @@ void Form33::ListLoad()
             m_bar->PlaceListThumb();
         }
     }
+}
+
+void Form33::Timer2_Timer()
+{
+    move(x(), y() - m_setup.pixels(180 * m_setup.r()));
 }
 
 void Form33::ExitCommand_Click()

@@ -5,6 +5,7 @@
 
 #include "library/tool_window_frame.h"
 #include "library/tool_window_setup.h"
+#include "platform/vb_timer.h"
 
 #include <QWidget>
 
@@ -28,6 +29,10 @@ public:
     // Missed reviews recorded, the list saved, the rows laid out.
     void ListLoad();
     void ExitCommand_Click();
+    // 100 ms after the load, once: the window moves up by 180 twips (the list bar's key
+    // box takes the focus at the same tick).
+    void Timer2_Timer();
+    VbTimer Timer2{100, true};
 
     ToolWinSetup &setup() { return m_setup; }
     ListScrollBar &bar() { return *m_bar; }

@@ -235,6 +235,24 @@ TEST_F(ReviewWindowsTest, ProgressRecordsMissedReviewsAndShowsTheRate)
     EXPECT_FALSE(review->form33());
 }
 
+// Without a window manager to place it, "复习进度" opens centred on the review window and
+// moves up by 180 twips a tenth of a second later.
+TEST_F(ReviewWindowsTest, ProgressOpensCentredOnTheReviewWindowThenMovesUp)
+{
+    Form24 *review = openReview();
+    ASSERT_TRUE(review);
+    review->move(200, 150);
+    QTest::mouseClick(reinterpret_cast<QWidget *>(review->Command2), Qt::LeftButton);
+    Form33 *w = review->form33();
+    ASSERT_TRUE(w);
+    const QPoint centred = review->geometry().center() - w->rect().center();
+    EXPECT_EQ(w->pos(), centred);
+    EXPECT_NE(w->pos(), QPoint(0, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(w->pos(), centred - QPoint(0, 12), 2000);
+    QTest::qWait(250);
+    EXPECT_EQ(w->pos(), centred - QPoint(0, 12)) << "it moves once";
+}
+
 TEST_F(ReviewWindowsTest, DailyPointsWriteTodayAndListTheDays)
 {
     const QString file = home + QStringLiteral("/SETTING/DateStudy.dat");

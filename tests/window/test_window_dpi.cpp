@@ -7,6 +7,8 @@
 #include "data/settings_file.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "modes/command_bar.h"
+#include "modes/form2.h"
 #include "library/book_tree_view.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
@@ -22,6 +24,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTreeWidgetItem>
 
 #include <array>
 #include <cmath>
@@ -148,6 +151,30 @@ TEST_F(WindowDpiTest, FirstStartKeepsTheDesignPixelsCentredOnTheScreen)
     }
 }
 
+// The book tree keeps its 96-dpi width here, so its steps keep their 96-dpi width too: the
+// titles of books and lessons three steps deep still fit beside their icons, as at 96.
+TEST_F(WindowDpiTest, BookTreeTitlesFitTheirRows)
+{
+    Form1 &main = start();
+    BookTreeView &tree = *main.TreeView1;
+    EXPECT_EQ(tree.iconSize(), QSize(16, 16));
+    for (const QString &title : {u"情景英语视频教程"_s, u"走进英语情景对话"_s, u"第1课 问候与介绍"_s, u"第2课 在商店购物"_s}) {
+        SCOPED_TRACE(title.toStdString());
+        const QList<QTreeWidgetItem *> found = tree.findItems(title, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty());
+        QTreeWidgetItem *item = found.first();
+        for (QTreeWidgetItem *above = item->parent(); above; above = above->parent())
+            above->setExpanded(true);
+        tree.scrollToItem(item);
+        const QRect row = tree.visualItemRect(item);
+        ASSERT_TRUE(row.isValid());
+        // The icon, the style's margins (a few pixels) and the whole title inside the view.
+        EXPECT_LE(row.left() + 16 + 12 + tree.fontMetrics().horizontalAdvance(title), tree.viewport()->width())
+            << "row starts at " << row.left();
+        EXPECT_GT(row.left(), tree.visualItemRect(item->parent()).left()) << "a step in from its book or group";
+    }
+}
+
 TEST_F(WindowDpiTest, StoredRectangleIsRealTwipsAndStaysOnTheScreen)
 {
     const struct
@@ -205,5 +232,13 @@ TEST_F(WindowDpiTest, MiniStripKeepsItsDesignPixels)
     EXPECT_EQ(strip.MiniEnglishTextLabel(1).x(), designPixels(137));
     EXPECT_GE(main.width(), designPixels(2990));
     EXPECT_TRUE(Screen.contains(main.geometry()));
+    // The window buttons at their design pixels, the name whole on the 23-pixel strip.
+    ImageButton *close = main.form2().commandBar().button(2);
+    ImageButton *minimise = main.form2().commandBar().button(3);
+    ASSERT_TRUE(close && minimise);
+    EXPECT_EQ(close->geometry(), QRect(main.width() - 1 - 43, -1, 43, 21));
+    EXPECT_EQ(minimise->geometry(), QRect(close->x() - 31, -1, 31, 21));
+    EXPECT_LE(strip.Label1_77->geometry().bottom(), 22);
+    EXPECT_GE(strip.Label1_77->y(), 0);
     mini.MiniClose();
 }
