@@ -13,7 +13,7 @@ QUORLEN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QUORLEN_PACKAGES=(
   cmake ninja-build g++ pkg-config libgtest-dev
   qt6-base-dev
-  libmpv-dev
+  libmpv-dev libxcb1-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-plugins-ugly gstreamer1.0-x xvfb

@@ -308,6 +308,9 @@ void MpvController::handleEvent(const mpv_event &event)
     case MPV_EVENT_PLAYBACK_RESTART:
         Q_EMIT playbackRestarted();
         break;
+    case MPV_EVENT_VIDEO_RECONFIG:
+        Q_EMIT videoReconfigured();
+        break;
     case MPV_EVENT_END_FILE: {
         const auto *end = static_cast<const mpv_event_end_file *>(event.data);
         Q_EMIT fileEnded(end->reason, end->error, end->playlist_entry_id);

@@ -76,6 +76,8 @@ Q_SIGNALS:
     void fileLoaded();
     void seekStarted();
     void playbackRestarted();
+    // The video output has opened, or taken a new picture size.
+    void videoReconfigured();
     // reason: mpv's end-file reason (4 is an error); error: mpv's error code.
     void fileEnded(int reason, int error, qint64 playlistEntryId);
 

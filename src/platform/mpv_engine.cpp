@@ -1,6 +1,7 @@
 // MpvEngine: the default media engine, over libmpv; positions in seconds.
 #include "platform/mpv_engine.h"
 
+#include "platform/native_video_window.h"
 #include "platform/sound_output.h"
 
 #include <QFileInfo>
@@ -82,6 +83,10 @@ MpvEngine::MpvEngine(const MediaOutputs &outputs, const MpvController::Options &
     connect(m_mpv, &MpvController::eofReachedChanged, this, &MpvEngine::onEofReached);
     connect(m_mpv, &MpvController::durationChanged, this, [this](double seconds) { m_duration = seconds; });
     connect(m_mpv, &MpvController::ready, this, &MpvEngine::onCoreReady);
+    connect(m_mpv, &MpvController::videoReconfigured, this, [this] {
+        if (m_window)
+            NativeVideoWindow::showChildren(m_window);
+    });
     // Falling back to the null output when it was not asked for: no sound output opened.
     const bool wantsSound = !outputs.mpvAudio.split(u',').contains(QLatin1String("null"));
     connect(m_mpv, &MpvController::audioOutputChanged, this, [wantsSound](const QString &name) {
@@ -417,6 +422,8 @@ void MpvEngine::setEndHint(double seconds)
 
 bool MpvEngine::setVideoWindow(WId window)
 {
+    m_window = window;
+    NativeVideoWindow::fillBlack(window);
     if (m_mpv->isPending()) {
         m_windowWaiting = window;
         return true;

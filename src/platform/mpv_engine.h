@@ -106,6 +106,7 @@ private:
     bool m_openWaiting = false; // the file of path() is to be opened
     std::optional<int> m_volumeWaiting;
     std::optional<WId> m_windowWaiting;
+    WId m_window = 0; // the window the video draws into
     qint64 m_entryId = -1;       // the playlist entry of the file open now
     bool m_entryStarted = false; // mpv has started that entry
     bool m_wantPlay = false;     // play once loaded
