@@ -70,11 +70,15 @@ protected:
         return main.screen()->grabWindow(0).toImage();
     }
 
-    // Share of the pixels of `area` (screen pixels) within `tolerance` of `colour`.
+    // Share of the pixels of `area` (in the program's own coordinates; the shot is in the
+    // screen's pixels, more of them under Qt's scaling) within `tolerance` of `colour`.
     static double share(const QImage &screen, const QRect &area, QColor colour, int tolerance)
     {
         int hits = 0, all = 0;
-        const QRect inside = area.intersected(screen.rect());
+        const qreal ratio = screen.devicePixelRatio();
+        const QRect native(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
+                           QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)));
+        const QRect inside = native.intersected(screen.rect());
         for (int y = inside.top(); y <= inside.bottom(); y += 2)
             for (int x = inside.left(); x <= inside.right(); x += 2) {
                 ++all;
@@ -95,7 +99,8 @@ protected:
         EXPECT_GT(share(screen, word, Qt::white, 30), 0.05) << "white subtitle letters";
         // Only the letters: around them the word's box shows the film as it is just above
         // the strip, never a box of the strip's own colour.
-        const QColor film = screen.pixelColor(word.center().x(), strip.y() - 3);
+        const qreal ratio = screen.devicePixelRatio();
+        const QColor film = screen.pixelColor(qRound(word.center().x() * ratio), qRound((strip.y() - 3) * ratio));
         EXPECT_GT(share(screen, word, film, 24), 0.3) << "the film around the letters";
         EXPECT_EQ(share(screen, word, QColor(0, 0, 255), 60), 0.0) << "no box behind the word";
         const QRect chinese(strip.mapToGlobal(strip.Label2->pos()), strip.Label2->size());
@@ -112,6 +117,19 @@ TEST_F(VideoScreenTest, SceneColourAndWhiteSubtitlesUnderBothEngines)
         const QImage screen = playSentenceTwo(main);
         VideoForm &form = main.video().videoForm();
         expectSceneAndSubtitles(main, screen, form.geometry());
+
+        // The picture follows the window's changes of size: the small area above the tree
+        // in 全文浏览, then the video mode again.
+        main.form2().modeSwitch().TabImage_Click(0);
+        const QImage small = playSentenceTwo(main);
+        ASSERT_TRUE(form.isVisible());
+        const QRect area = form.geometry();
+        EXPECT_LT(area.width(), main.width() / 2) << "the small area";
+        EXPECT_GT(share(small, area.adjusted(4, 4, -4, -4), SceneTwo, 24), 0.5) << "scene colour in the small area";
+        main.form2().modeSwitch().TabImage_Click(5);
+        const QImage again = playSentenceTwo(main);
+        EXPECT_GT(form.width(), area.width());
+        expectSceneAndSubtitles(main, again, form.geometry());
     }
     {
         SCOPED_TRACE("backup engine");
@@ -140,7 +158,7 @@ pid_t startXvfb(QString *display)
         if (pid == 0) {
             // The server goes with the test, however the test ends.
             prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", name.constData(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
+            execlp("Xvfb", "Xvfb", name.constData(), "-screen", "0", "1920x1200x24", "-nolisten", "tcp", nullptr);
             _exit(127);
         }
         for (int i = 0; i < 100; ++i) {
