@@ -46,7 +46,8 @@ QString counted(const QString &text, const QString &headword)
     if (p < 0)
         return t + u'[' + QString::number(1) + tail;
     const qint64 old = NumberText::valInt(QStringView(t).mid(q + 1, p - q - 1));
-    const qint64 next = std::min<qint64>(old + 1, MaxCount);
+    // A count of many digits reads as the largest whole number: it is not raised past it.
+    const qint64 next = old < MaxCount ? old + 1 : qint64(MaxCount);
     return t.left(q + 1) + QString::number(std::max<qint64>(next, 1)) + t.mid(p);
 }
 

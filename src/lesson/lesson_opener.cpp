@@ -34,6 +34,7 @@
 #include "platform/stacking_order.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
+#include "reference/picture_page_rules.h"
 #include "reference/reference.h"
 #include "selfbuilt/form8.h"
 #include "selfbuilt/selfbuilt.h"
@@ -647,12 +648,9 @@ void LessonOpener::pictureRegion(int k, const QString &segment)
     const double z = main.reference().PictureZoomIndex;
     const double scale = main.DpiRatio;
     const auto px = [&](double twips) { return main.tw(twips * scale); };
-    const QStringList fields = segment.split(u'$');
-    const QString box = fields.value(5);
-    const QStringList parts = box.split(u'/');
-    if (parts.size() >= 4) {
-        const double left = NumberText::val(parts.at(0)), top = NumberText::val(parts.at(1));
-        const double width = NumberText::val(parts.at(2)), height = NumberText::val(parts.at(3));
+    const PicturePage::TokenPlace place = PicturePage::tokenPlace(segment);
+    if (place.region) {
+        const auto [left, top, width, height] = *place.region;
         QRect g = region.geometry();
         if (left != 0)
             g.moveLeft(px(z * left));
@@ -664,16 +662,14 @@ void LessonOpener::pictureRegion(int k, const QString &segment)
             g.setHeight(px(z * height));
         region.setGeometry(g);
     }
-    const QString under = fields.value(6);
-    const QStringList ends = under.split(u'/');
-    if (under.isEmpty() || under.startsWith(u'0') || under.startsWith(QStringLiteral("-15")) || ends.size() < 4) {
+    if (!place.underline) {
         const QRect g = region.geometry();
         const int y = g.top() + g.height() - main.tw(15 * main.DpiRatio);
         line.setLine(g.left(), g.left() + g.width(), y, y);
     } else {
-        // The field is X1/Y1/X2/Y2.
-        line.setLine(px(z * NumberText::val(ends.at(0))), px(z * NumberText::val(ends.at(2))),
-                     px(z * NumberText::val(ends.at(1))), px(z * NumberText::val(ends.at(3))));
+        // The field is X1/Y1/X2/Y2; the line takes both x before both y.
+        const auto [x1, y1, x2, y2] = *place.underline;
+        line.setLine(px(z * x1), px(z * x2), px(z * y1), px(z * y2));
     }
 }
 

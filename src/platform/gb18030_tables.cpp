@@ -106,7 +106,12 @@ QString byConverter(QByteArrayView bytes)
     QStringDecoder decoder("GB18030");
     if (!decoder.isValid())
         return QString::fromLocal8Bit(bytes);
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    // The converter keeps a sequence cut off by the end of the bytes for a next call and
+    // would drop it: a line feed given after them ends it as one U+FFFD.
+    text += decoder.decode(QByteArrayView("\n", 1));
+    text.chop(1);
+    return text;
 }
 
 QString decode(const QByteArray &bytes)

@@ -11,7 +11,8 @@ namespace TextCodec {
 bool isRtf(const QByteArray &bytes);
 
 // Decodes plain text: UTF-8 when it starts with a UTF-8 byte-order mark, else code page 936
-// read as GB18030 (a superset: every GBK sequence means the same).
+// read as GB18030 (a superset: every GBK sequence means the same); a sequence cut off by
+// the end of the text reads as one U+FFFD.
 QString decodePlain(const QByteArray &bytes);
 
 // The text of a file's bytes: the plain text of an RTF document, else decodePlain.

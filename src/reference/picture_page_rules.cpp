@@ -1,6 +1,8 @@
 // The point-reading page's rules: zoom steps, their choice and the courseware file names.
 #include "reference/picture_page_rules.h"
 
+#include "platform/number_text.h"
+
 namespace PicturePage {
 
 const QStringList &zoomSteps()
@@ -34,6 +36,24 @@ ZoomChoice chooseZoom(QSize viewport, const std::function<std::optional<QSize>(c
         choice.step = steps.at(i);
     }
     return choice;
+}
+
+TokenPlace tokenPlace(const QString &token)
+{
+    const auto fourNumbers = [](const QString &field) -> std::optional<std::array<double, 4>> {
+        const QStringList pieces = field.split(u'/');
+        if (pieces.size() < 4)
+            return std::nullopt;
+        return std::array<double, 4>{NumberText::val(pieces.at(0)), NumberText::val(pieces.at(1)),
+                                     NumberText::val(pieces.at(2)), NumberText::val(pieces.at(3))};
+    };
+    const QStringList fields = token.split(u'$');
+    TokenPlace place;
+    place.region = fourNumbers(fields.value(5));
+    const QString under = fields.value(6);
+    if (!under.isEmpty() && !under.startsWith(u'0') && !under.startsWith(QStringLiteral("-15")))
+        place.underline = fourNumbers(under);
+    return place;
 }
 
 QString coursewareName(const QString &english)

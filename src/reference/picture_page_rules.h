@@ -1,11 +1,13 @@
 // The point-reading page's rules without widgets: the zoom steps and their picture files,
-// the choice of step for a viewport, and the courseware file of a sentence.
+// the choice of step for a viewport, a word's place on the page and the courseware file of
+// a sentence.
 #pragma once
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -33,6 +35,20 @@ struct ZoomChoice
 // fits. `measure(step)` gives a picture's size, or nothing when its file cannot be read:
 // the choice then stops at the last step read and is not complete.
 ZoomChoice chooseZoom(QSize viewport, const std::function<std::optional<QSize>(const QString &)> &measure);
+
+// The place on the page that a word token of a picture book carries, in twips of the page
+// at zoom step 1, each number read from the start of its piece (no number reads 0). The
+// sixth "$"-closed field holds the region, left/top/width/height: none when it has fewer
+// than four pieces, and a 0 leaves that side as the region label has it. The seventh holds
+// the underline's four numbers, X1/Y1/X2/Y2: none when the field is
+// empty, starts with "0" or "-15", or has fewer than four pieces (the underline then runs
+// under the region).
+struct TokenPlace
+{
+    std::optional<std::array<double, 4>> region;
+    std::optional<std::array<double, 4>> underline;
+};
+TokenPlace tokenPlace(const QString &token);
 
 // The name of a sentence's courseware file from its English text: outer blanks trimmed,
 // every "/", "?", "!" and ":" removed, then one final "." and the outer blanks again.

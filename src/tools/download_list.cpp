@@ -27,7 +27,8 @@ List build(const QString &lessonText, int lessonIndex, const std::function<bool(
             continue;
         listed.insert(piece);
         const QString word = piece.toString();
-        if (!ProgramFolder::isSafeComponent(word)) {
+        // "|" separates the list's names: a word holding one cannot be named in it.
+        if (!ProgramFolder::isSafeComponent(word) || word.contains(u'|')) {
             list.unnamed.append(word);
             continue;
         }

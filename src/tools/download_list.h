@@ -14,7 +14,7 @@ namespace DownloadList {
 struct List
 {
     QString text;        // "|<n>.mp3|<word>.wav|…"
-    QStringList unnamed; // pieces that cannot name a file, left out
+    QStringList unnamed; // pieces that cannot name a file (or hold a "|"), left out
 };
 
 // `hasSound(word)` tells whether \Word\<first character>\<word>.wav exists. The pieces are

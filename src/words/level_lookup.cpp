@@ -66,12 +66,15 @@ int grade(const WordLists &lists, const QString &word)
 
 namespace {
 
-// The entries of a list text: the pieces between its "$", case-folded.
+// The entries of a list text: the pieces between two of its "$", case-folded. The text
+// before the first "$" and after the last one is no entry, as holds() finds none there.
 QSet<QString> foldedEntries(const QString &list)
 {
     QSet<QString> entries;
-    for (const QStringView piece : QStringView(list).split(u'$', Qt::SkipEmptyParts))
-        entries.insert(piece.toString().toCaseFolded());
+    const QList<QStringView> pieces = QStringView(list).split(u'$');
+    for (qsizetype i = 1; i + 1 < pieces.size(); ++i)
+        if (!pieces[i].isEmpty())
+            entries.insert(pieces[i].toString().toCaseFolded());
     return entries;
 }
 

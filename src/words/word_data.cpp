@@ -4,6 +4,9 @@
 #include "data/study_tallies.h"
 #include "platform/number_text.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace WordStudyRecords {
 
 namespace {
@@ -30,11 +33,25 @@ Span locate(const QString &tally, const QString &word)
     return {start, end - start};
 }
 
+// A stored count within the range of a count: a damaged file's count of many digits reads
+// as the largest one instead of wrapping round.
+int countOf(const QString &text)
+{
+    return int(std::clamp<qint64>(NumberText::valInt(text), std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+// One more study; the largest count stays as it is.
+int raised(int count)
+{
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
+
 Record parse(const QString &text)
 {
     Record record;
     record.word = text.section(Dollar, 0, 0);
-    record.count = int(NumberText::valInt(text.section(Dollar, 1, 1)));
+    record.count = countOf(text.section(Dollar, 1, 1));
     record.mark = text.section(Dollar, 2, 2);
     record.place = text.section(Dollar, 3, 3);
     return record;
@@ -88,7 +105,7 @@ std::optional<Record> studied(QString &tally, const QString &word)
     if (span.start < 0)
         return std::nullopt;
     const QString old = tally.mid(span.start, span.length);
-    const qint64 count = NumberText::valInt(old.section(Dollar, 1, 1)) + 1;
+    const int count = raised(countOf(old.section(Dollar, 1, 1)));
     const QString now = word + Dollar + NumberText::str(count) + Dollar + u'◆' + afterMark(old);
     tally.replace(span.start, span.length, now);
     return parse(now);
@@ -132,7 +149,7 @@ Counted add(QString &tally, QString &today, QString &lastWord, const QString &wo
     } else {
         const QString old = tally.mid(span.start, span.length);
         const Record record = parse(old);
-        result.count = record.count + 1;
+        result.count = raised(record.count);
         const QString keptMark = record.mark == QStringLiteral("◆") ? record.mark : mark;
         tally.replace(span.start, span.length,
                       word + Dollar + NumberText::str(result.count) + Dollar + keptMark + afterMark(old));

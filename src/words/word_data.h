@@ -15,7 +15,7 @@ namespace WordStudyRecords {
 struct Record
 {
     QString word;
-    int count = 0;
+    int count = 0; // a stored count beyond the range of an int reads as the largest one
     QString mark;  // "◆" for a new word, else empty
     QString place; // "<book code>\<lesson>" of the first study
 };
@@ -35,8 +35,8 @@ struct Counted
 // WordStudyAdd's rule: one study of `word` with the new-word mark `mark` of its token, in
 // lesson `lesson` of the book `bookCode`. A word equal to `lastWord` is not counted again;
 // `lastWord` becomes `word` in every case. A new record is appended; an existing one gets
-// its count raised (a count that is no number restarts at 1), keeps a stored "◆" and
-// otherwise takes `mark`; its place never changes.
+// its count raised (a count that is no number restarts at 1; the largest count stays as it
+// is), keeps a stored "◆" and otherwise takes `mark`; its place never changes.
 Counted add(QString &tally, QString &today, QString &lastWord, const QString &word, const QString &mark,
             const QString &bookCode, int lesson);
 

@@ -78,6 +78,9 @@ TEST(WrongWordText, CountsOnFromAnExistingText)
     EXPECT_EQ(WrongWords::counted(stored, QStringLiteral("Go")), QStringLiteral("$[3]ago$[8]go$[1]goes$[1]Go$"));
     // An empty file counts from the empty list.
     EXPECT_EQ(WrongWords::counted(QString(), QStringLiteral("go")), QStringLiteral("$[1]go$"));
+    // A damaged count of many digits is no more than the highest.
+    EXPECT_EQ(WrongWords::counted(QStringLiteral("$[99999999999999999999]go$"), QStringLiteral("go")),
+              QStringLiteral("$[9]go$"));
 }
 
 TEST(WrongWordText, EntriesByCountAndHeadwords)

@@ -74,14 +74,18 @@ TEST(TextCodec, EveryByteUnder0x80ReadsAsTheConverterReadsIt)
 
 // The decoder reads by table what it can and leaves the rest to the converter (and a short
 // text to the converter alone): every text must read exactly as the converter reads it
-// whole, valid or not.
+// whole, valid or not, and then ended (a sequence cut off by the end of the text is one
+// U+FFFD).
 TEST(TextCodec, EveryTextReadsAsTheConverterReadsItWhole)
 {
     QStringDecoder probe("GB18030");
     ASSERT_TRUE(probe.isValid());
     const auto whole = [](const QByteArray &bytes) -> QString {
         QStringDecoder converter("GB18030");
-        return converter.decode(bytes);
+        QString text = converter.decode(bytes);
+        text += converter.decode(QByteArrayView("\n", 1));
+        text.chop(1);
+        return text;
     };
     QByteArray pairs;
     for (int lead = 0x80; lead <= 0xFF; ++lead)
@@ -118,6 +122,30 @@ TEST(TextCodec, EveryTextReadsAsTheConverterReadsItWhole)
         }
         ASSERT_EQ(Gb18030Tables::decode(soup), whole(soup)) << soup.toHex().constData();
     }
+}
+
+// A file whose last character was cut off (a lone lead byte, a four-byte sequence cut
+// short) keeps a mark of it instead of losing it unseen.
+TEST(TextCodec, SequenceCutOffAtTheEndReadsAsReplacement)
+{
+    struct Row {
+        QByteArray bytes;
+        QString text;
+    };
+    const Row rows[] = {
+        {"\x81", QStringLiteral("\uFFFD")},
+        {"*a#\xC4", QStringLiteral("*a#\uFFFD")},
+        {"\xC4\xE3\x84\x31", QStringLiteral("你\uFFFD")},
+        {"\xC4\xE3\x81\x30\x81", QStringLiteral("你\uFFFD")},
+        {"\xC4\xE3", QStringLiteral("你")},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(TextCodec::decodePlain(row.bytes), row.text) << row.bytes.toHex().constData();
+        EXPECT_EQ(Gb18030Tables::decode(row.bytes), row.text) << row.bytes.toHex().constData();
+    }
+    // A text long enough for the tables ends the same way.
+    const QByteArray large = QByteArray(70 * 1024, 'a') + "\xC4";
+    EXPECT_TRUE(TextCodec::decodePlain(large).endsWith(QStringLiteral("a\uFFFD")));
 }
 
 TEST(TextCodec, Utf8ByteOrderMarkMeansUtf8)

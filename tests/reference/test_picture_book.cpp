@@ -113,6 +113,28 @@ TEST(PicturePageRules, ACoursewareNameDropsMarksAndOneFinalStop)
         EXPECT_EQ(PicturePage::coursewareName(QString::fromUtf8(english)), QString::fromUtf8(name)) << english;
 }
 
+TEST(PicturePageRules, ATokenCarriesItsRegionAndUnderline)
+{
+    using Four = std::array<double, 4>;
+    const struct {
+        const char *token;
+        std::optional<Four> region, underline;
+    } cases[] = {
+        {"Look$look$$$$100/200/300/150$10/90/300/300$", Four{100, 200, 300, 150}, Four{10, 90, 300, 300}},
+        {"at$at$$$$0/0/0/0$", Four{0, 0, 0, 0}, std::nullopt},
+        {"me$me$$$$1/2/3/4$0/5/6/7$", Four{1, 2, 3, 4}, std::nullopt},
+        {"me$me$$$$1/2/3/4$-150/5/6/7$", Four{1, 2, 3, 4}, std::nullopt},
+        {"me$me$$$$1/2/3$4/5/6$", std::nullopt, std::nullopt},
+        {"me$me$$$$12px/x/7.5/-3$", Four{12, 0, 7.5, -3}, std::nullopt},
+        {"me$me$$$$$", std::nullopt, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const PicturePage::TokenPlace place = PicturePage::tokenPlace(QString::fromUtf8(c.token));
+        EXPECT_EQ(place.region, c.region) << c.token;
+        EXPECT_EQ(place.underline, c.underline) << c.token;
+    }
+}
+
 // ---- The page on the main window -------------------------------------------------------------
 
 namespace {

@@ -109,13 +109,14 @@ TEST_F(ToolFiles, DownloadListNamesEachMissingSoundOnce)
 {
     writeBytes(QStringLiteral("Word/s/ship.wav"), "RIFF");
     const QString lesson = QStringLiteral("*^I$I$$$$$^ ^have$have$$$$$^ ^Have$Have$$$$$^ ^é$é$$$$$^ ^2$2$$$$$^"
-                                          "#中文#0#0#*^I$I$$$$$^ ^ship$ship$$$$$^ ^a/b$a/b$$$$$^#x#*");
+                                          "#中文#0#0#*^I$I$$$$$^ ^ship$ship$$$$$^ ^a/b$a/b$$$$$^ ^a|b$a|b$$$$$^#x#*");
     DownloadList::Store store;
     const auto hasSound = [&store](const QString &word) { return store.has(word); };
     const DownloadList::List list = DownloadList::build(lesson, 3, hasSound);
     EXPECT_EQ(list.text, QStringLiteral("|3.mp3|I.wav|have.wav|Have.wav|"))
         << "listed once, letter case counting; digits and accents are no words; a stored sound is not listed";
-    EXPECT_EQ(list.unnamed, QStringList{QStringLiteral("a/b")});
+    EXPECT_EQ(list.unnamed, (QStringList{QStringLiteral("a/b"), QStringLiteral("a|b")}))
+        << "a \"|\" would split the name in the list";
     EXPECT_EQ(DownloadList::build(QStringLiteral("*no words*"), 1, hasSound).text, QStringLiteral("|1.mp3|"));
 }
 

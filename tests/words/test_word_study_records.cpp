@@ -65,6 +65,16 @@ TEST_F(WordStudyRecordsTest, TheMarkIsKeptOrGained)
     EXPECT_FALSE(WordStudyRecords::find(tallies.WordStudyData, QStringLiteral("shi")).has_value());
 }
 
+TEST_F(WordStudyRecordsTest, CountsOfManyDigitsStayAtTheLargest)
+{
+    // A damaged file's counts: at the largest count, and past it; neither wraps round.
+    tallies.WordStudyData = QStringLiteral("*go$2147483647$$b\1$$$$*sea$99999999999$◆$b\2$$$$*");
+    EXPECT_EQ(WordStudyRecords::find(tallies.WordStudyData, QStringLiteral("sea"))->count, 2147483647);
+    EXPECT_EQ(study(QStringLiteral("go")).count, 2147483647);
+    EXPECT_EQ(WordStudyRecords::studied(tallies.WordStudyData, QStringLiteral("sea"))->count, 2147483647);
+    EXPECT_EQ(tallies.WordStudyData, QStringLiteral("*go$2147483647$$b\1$$$$*sea$2147483647$◆$b\2$$$$*"));
+}
+
 TEST_F(WordStudyRecordsTest, RecordsRoundTripThroughTheFiles)
 {
     // A file that lost its leading "*" still finds its first record.

@@ -104,6 +104,17 @@ TEST(SelectorList, FoldedListsAgreeWithTheListTexts)
         EXPECT_EQ(folded.level(u8(word)), WordLevels::level(lists, u8(word))) << word;
         EXPECT_EQ(folded.grade(u8(word)), WordLevels::grade(lists, u8(word))) << word;
     }
+    // Damaged lists: a word before the first "$" or after the last one is held by neither.
+    WordLists damaged;
+    damaged.WordLevel[4] = u8("apple$pear$plum");
+    damaged.WordSort[0] = u8("fig$$kiwi$");
+    const WordLevels::FoldedLists foldedDamaged(damaged);
+    for (const char *word : {"apple", "pear", "plum", "fig", "kiwi"}) {
+        EXPECT_EQ(foldedDamaged.level(u8(word)), WordLevels::level(damaged, u8(word))) << word;
+        EXPECT_EQ(foldedDamaged.grade(u8(word)), WordLevels::grade(damaged, u8(word))) << word;
+    }
+    EXPECT_EQ(foldedDamaged.level(u8("pear")), 5);
+    EXPECT_EQ(foldedDamaged.grade(u8("kiwi")), 1);
 }
 
 TEST(SelectorList, AppliedMarksTheFirstOccurrenceAndClearsTheRest)
