@@ -35,13 +35,16 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)RecordTools::roleNames(text.left(200));
     const QStringList records = LessonFile::split(LessonText::closed(text));
     for (const QString &record : records) {
-        for (const RecordTools::Edit &edit : {RecordTools::clearedStudyData(record), RecordTools::migrated(record),
-                                              RecordTools::withParagraphMark(record),
+        for (const RecordTools::Edit &edit : {RecordTools::clearedStudyData(record), RecordTools::withParagraphMark(record),
                                               RecordTools::withRole(record, QStringLiteral("Tom"))}) {
             if (edit.tooShort)
                 FUZZ_CHECK(edit.record == record);
         }
+        // The migration widens the tokens of any record; one too short for its courseware
+        // field keeps its marks where they are.
         const RecordTools::Edit migrated = RecordTools::migrated(record);
+        if (migrated.tooShort)
+            FUZZ_CHECK(migrated.record == RecordTools::widenedTokens(record));
         FUZZ_CHECK(RecordTools::migrated(migrated.record).record == migrated.record);
         (void)RecordTools::withoutBlankFirstToken(record);
         (void)RecordTools::hasCutContraction(record);

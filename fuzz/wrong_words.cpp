@@ -33,10 +33,13 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool usable = !word.isEmpty() && !word.contains(u'$') && !word.contains(u'[') && !word.contains(u']');
     if (!usable) {
         FUZZ_CHECK(counted == (text.isEmpty() ? QStringLiteral("$") : text));
-    } else if (counted.size() > text.size() && !text.isEmpty() && !text.endsWith(u'$')) {
+    } else if (!text.isEmpty() && !text.endsWith(u'$')) {
         // A new entry after a last one that lost its closing "$" runs into it: the text is
-        // kept as it stands and the entry follows it.
-        FUZZ_CHECK(counted.startsWith(text));
+        // kept as it stands and the entry follows it, unless the word's entry was counted.
+        bool countedInPlace = false;
+        for (const QString &entry : after)
+            countedInPlace = countedInPlace || (entry.startsWith(u'[') && WrongWords::headword(entry) == word);
+        FUZZ_CHECK(counted == text + QStringLiteral("[1]") + word + u'$' || countedInPlace);
     } else {
         FUZZ_CHECK(after.size() == entries.size() || after.size() == entries.size() + 1);
         // Other words' entries stay (one whose headword holds a bracket the format never
