@@ -20,11 +20,13 @@ namespace {
 qsizetype lookUp(const QString &text, const QString &word)
 {
     const QString folded = word.toCaseFolded();
+    const QChar *data = text.constData();
+    const qsizetype n = text.size();
     qsizetype dollar = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'$') {
+    for (qsizetype i = 0; i < n; ++i) {
+        if (data[i] == u'$') {
             dollar = i;
-        } else if (text[i] == u'[' && dollar >= 0) {
+        } else if (data[i] == u'[' && dollar >= 0) {
             const QStringView headword = QStringView(text).mid(dollar + 1, i - dollar - 1);
             // Folding keeps the number of units of a text, so only a headword of the
             // word's length is folded.
@@ -102,8 +104,10 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)Gathering::lookUp(dictionary, word);
     }
 
-    // The word card's edits: the index follows each change.
+    // The word card's edits: the index follows each change (the edited word and a few
+    // others looked up after each).
     const QString added = words.isEmpty() || words.constFirst().isEmpty() ? QStringLiteral("fuzz") : words.constFirst();
+    words = words.mid(0, 4) + words.mid(words.size() - 2);
     FUZZ_CHECK(dictionary.appendEntry(added, QStringLiteral("fʌz"), QStringLiteral("n. 绒毛")));
     checkLookUps(dictionary, words);
     const qsizetype at = dictionary.find(added);

@@ -24,16 +24,20 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     lists.WordSort[1] += lists.WordLevel[4]; // as the start-up reads them
 
-    // Every word of every list, and a few that none holds.
+    // Words of every list (the first few of each: each look-up reads the list texts through),
+    // and a few that none holds.
     QSet<QString> words{QStringLiteral("the"), QStringLiteral("Apple")};
+    const auto take = [&words](const QString &list) {
+        const QStringList pieces = list.split(u'$', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < pieces.size() && i < 4; ++i)
+            words.insert(pieces[i]);
+        if (!pieces.isEmpty())
+            words.insert(pieces.constLast());
+    };
     for (const QString &list : lists.WordLevel)
-        for (const QString &piece : list.split(u'$', Qt::SkipEmptyParts))
-            if (words.size() < 64)
-                words.insert(piece);
+        take(list);
     for (const QString &list : lists.WordSort)
-        for (const QString &piece : list.split(u'$', Qt::SkipEmptyParts))
-            if (words.size() < 96)
-                words.insert(piece);
+        take(list);
 
     const WordLevels::FoldedLists folded(lists);
     for (const QString &word : words) {
