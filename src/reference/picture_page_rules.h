@@ -40,9 +40,8 @@ ZoomChoice chooseZoom(QSize viewport, const std::function<std::optional<QSize>(c
 // at zoom step 1, each number read from the start of its piece (no number reads 0). The
 // sixth "$"-closed field holds the region, left/top/width/height: none when it has fewer
 // than four pieces, and a 0 leaves that side as the region label has it. The seventh holds
-// the underline's four numbers, X1/Y1/X2/Y2: none when the field is
-// empty, starts with "0" or "-15", or has fewer than four pieces (the underline then runs
-// under the region).
+// the underline's four numbers, X1/Y1/X2/Y2: none when the field is empty, starts with "0"
+// or "-15", or has fewer than four pieces (the underline then runs under the region).
 struct TokenPlace
 {
     std::optional<std::array<double, 4>> region;
