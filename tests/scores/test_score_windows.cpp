@@ -326,8 +326,9 @@ TEST_F(ScoreWindows, ScoreWithNowhereToGoIsTold)
         c.damage();
         m().Label1(306).setText(u8("090"));
         m().scores().wd2();
+        // A start-up notice that comes late (the download server's) may be among them.
         const QStringList boxes = answering(QMessageBox::Ok, [] {});
-        EXPECT_EQ(boxes, QStringList{u8(c.message)});
+        EXPECT_EQ(boxes.filter(u8("未保存")), QStringList{u8(c.message)}) << boxes.join(u'|').toStdString();
         EXPECT_FALSE(storedList().toText().contains(u8("$090$")));
     }
 }
