@@ -197,8 +197,10 @@ void Startup::restoreAfterLesson(Form1 &main)
     scores.SpokenNum = number(SpokenNum);
     main.Label1(164).setText(NumberText::str(scores.SpokenNum));
 
-    // The dictation mode follows the stored variant.
-    main.words().setCurrentWord(1);
+    // The dictation mode follows the stored variant, from the sentence's first word. The
+    // word panels keep the word the lesson opening showed, with its look-up.
+    if (main.mode() != StudyMode::WordBrowse && main.mode() != StudyMode::SentenceFillIn)
+        main.words().setCurrentWord(1);
     ex.SetWriteModeIndex();
 }
 

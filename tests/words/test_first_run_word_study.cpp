@@ -4,6 +4,8 @@
 // view shows the key sentences, each reached through the control a user touches.
 #include "app/form1.h"
 #include "data/lesson_file.h"
+#include "data/settings_fields.h"
+#include "data/settings_file.h"
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
 #include "exercises/exercises.h"
@@ -11,14 +13,17 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
+#include "platform/file_io.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
 #include "wordlist/word_list.h"
 #include "words/new_word_mark.h"
+#include "words/word_dictionary.h"
 #include "words/words.h"
 
 #include "demo_form.h"
@@ -205,5 +210,77 @@ TEST_F(FirstRunWordStudy, TheFullTextListsTheWordsAndShowsTheKeySentencesOnly)
         EXPECT_TRUE(SentenceRecord::isKeySentence(m().BasicLabel.record(n)));
         EXPECT_EQ(rows.AllChineseLabel(n).caption(), lesson.keyChinese.at(n - 1));
         EXPECT_GT(rows.AllChineseLabel(n).width(), 10);
+    }
+}
+
+TEST_F(FirstRunWordStudy, TheShippedSettingsNameTheLessonTheFirstRunOpens)
+{
+    // The first-start settings store the node of the default book's first lesson, so the
+    // start opens it itself rather than falling back to it.
+    const SettingsText shipped = SettingsText::read(home + QStringLiteral("/SETTING/SetFileDefault.dat"));
+    ASSERT_GT(m().fallbackNode(), 0);
+    EXPECT_EQ(shipped.field(SettingsField::NodeIndex), QString::number(m().fallbackNode()));
+    EXPECT_EQ(m().NodeIndex, m().fallbackNode());
+    EXPECT_EQ(m().LessonIndex, 1);
+}
+
+namespace {
+
+// Word browse entered on sentence 1, which has no new word, as a learner gets there.
+class FirstSentenceWordBrowse : public DemoFormTest
+{
+protected:
+    // The first start, in word browse when `stored` (the settings say so), else in the
+    // full text whose tab row then leads to it.
+    void enter(bool stored)
+    {
+        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
+        if (stored) {
+            const QString path = home + QStringLiteral("/SETTING/SetFile.dat");
+            SettingsText text = SettingsText::read(path);
+            text.setField(SettingsField::ModeIndex, QStringLiteral("6"));
+            ASSERT_TRUE(FileIo::writePlainText(path, text.toText()));
+        }
+        start({.show = true, .quiet = true});
+        m().resize(1000, 700);
+        if (!stored) {
+            ImageButton *button = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::WordBrowse));
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        }
+        QTest::qWait(50); // the deferred layout of the window
+        m().Timer25(6).setEnabled(false);
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+        ASSERT_EQ(m().mode(), StudyMode::WordBrowse);
+        ASSERT_EQ(m().f, 1);
+    }
+};
+
+} // namespace
+
+TEST_F(FirstSentenceWordBrowse, TheCardAndTheHeadwordAreOneWord)
+{
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored ? "started in word browse" : "word browse from its tab");
+        ASSERT_NO_FATAL_FAILURE(enter(stored));
+        Words &w = m().words();
+        const QString head = m().Label1(142).text();
+        ASSERT_FALSE(head.isEmpty());
+        EXPECT_GT(m().Label1(142).width(), 10);
+        EXPECT_EQ(head, w.TokenHeadword);
+        EXPECT_EQ(w.CurrentWord.toLower(), head.toLower());
+        // The phonetic and the meaning are the headword's own dictionary entry.
+        const qsizetype at = w.WordData.find(head);
+        ASSERT_GT(at, 0) << head.toStdString();
+        const WordDictionaryText::Parts entry =
+            WordDictionaryText::split(w.WordData.mid(at, w.WordData.closingAfter(at)));
+        EXPECT_EQ(m().Label1(143).text(), u'[' + entry.phonetic + u']');
+        EXPECT_EQ(m().Label1(144).text(), entry.meaning);
+        // The word painted as current in the sentence row is that word too.
+        const QLabel &row = m().lesson().panels().RecordWordLabel(w.CurrentWriteIndex);
+        EXPECT_EQ(row.text().toLower(), head.toLower());
+        form.reset();
+        home = m_dir.path() + (stored ? QStringLiteral("/tab") : QStringLiteral("/again"));
     }
 }
