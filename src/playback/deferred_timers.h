@@ -93,7 +93,8 @@ public:
     int PlayStateNum = 0;        // readings of the current word so far (word browse)
     // The word card stays up while the pointer moves over the panels: the dictations set it
     // when they open the card after a spelling result, clicks in the panels clear it (also
-    // WordCardHold, WordCardPinned, CardKeepFlag; some handlers call it WordEditMode).
+    // WordCardHold, WordCardPinned, CardKeepFlag, KeyPromptShown; some handlers call it
+    // WordEditMode).
     bool KeepWordCard = false;
     // A field of the word card is being edited in its box; false ends an edit. The card
     // is not hidden under an open edit (the pin is KeepWordCard).

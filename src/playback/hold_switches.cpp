@@ -3,6 +3,8 @@
 #include "playback/deferred_timers.h"
 
 #include "app/form1.h"
+#include "exercises/exercises.h"
+#include "exercises/fill_in.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "modes/form2.h"
@@ -117,6 +119,10 @@ void DeferredActions::listIntoFillIn()
     enterMode(StudyMode::SentenceFillIn);
     main.form2().IntoWordMode();
     fillInHint();
+    // The return tip now stands under the meaning line: the statistics box goes below it.
+    const QLabel &meaning = main.exercises().fillIn().CurrentWordTextLabel(1);
+    QWidget &stats = main.Picture7(72);
+    stats.move(stats.x(), meaning.y() + meaning.height() + main.tw(620 * main.DpiRatio));
     for (int i : {49, 61, 67, 71})
         main.Picture7(i).hide();
 }

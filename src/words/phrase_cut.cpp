@@ -50,7 +50,18 @@ void Words::CutWord()
     for (int k = 1; k <= opener.AllWordCount && !outlined; ++k)
         outlined = opener.rows().AllWordTextLabel(k).frameShape() == QFrame::Box;
 
-    m_main.SaveData();
+    if (!m_main.SaveData()) {
+        // The file keeps the phrase whole: so does the lesson in memory, and nothing is
+        // reopened as if the split had been made.
+        m_main.BasicLabel.setRecord(f, record);
+        m_main.lesson().LessonData = m_main.BasicLabel.lessonText();
+        NoticeBox::open(&m_main,
+                        QStringLiteral("课文文件无法保存，词组“%1”没有拆分：Book\\%2\\%3.dat")
+                            .arg(surface, m_main.LastBook)
+                            .arg(m_main.LastLessonIndex),
+                        QMessageBox::Warning);
+        return;
+    }
     m_main.LoadData();
     m_main.playback().VoicePause();
     if (outlined)

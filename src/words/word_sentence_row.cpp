@@ -4,13 +4,16 @@
 #include "words/words.h"
 
 #include "app/form1.h"
+#include "data/book_kinds.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/key_focus.h"
+#include "modes/mode_switch.h"
 #include "notes/notes.h"
 #include "platform/mouse_relay.h"
 #include "platform/rich_text_box.h"
+#include "playback/deferred_timers.h"
 #include "playback/playback.h"
 #include "window/window_chrome.h"
 #include "window/window_layout.h"
@@ -93,8 +96,11 @@ void Words::RecordWordLabel_MouseUp(int Index, Qt::MouseButton Button)
     if (Button == Qt::RightButton) {
         SetSenKeyWord();
     } else {
-        // The notebook copy of Shift + click comes with the notebooks.
+        // Ctrl toggles the key-sentence mark; Shift copies the sentence into the current
+        // notebook, which a notebook's own lesson never does.
         m_main.notes().SetAllKeySen();
+        if (!BookKinds::isNotebook(m_main.CurrentBook) && m_main.form2().modeSwitch().ShiftDown)
+            m_main.notes().SetNote();
     }
     ChosenWordIndex = Index; // PickWordIndex
     GetWord();
@@ -120,7 +126,10 @@ void Words::RichTextBox5_GotFocus()
 
 void Words::RichTextBox5_MouseMove()
 {
-    if (RichTextBox *box = dictionaryBox(m_main)) {
+    // A dictation notice that waits for its key (KeyPromptShown) keeps the focus where
+    // that key is typed.
+    RichTextBox *box = dictionaryBox(m_main);
+    if (box && !m_main.playback().deferred().KeepWordCard) {
         box->setFocus(Qt::MouseFocusReason);
         box->setCursorWidth(0);
     }

@@ -7,11 +7,13 @@
 #include "data/lesson_file.h"
 #include "data/sentence_record.h"
 #include "exercises/exercises.h"
+#include "exercises/fill_in.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "modes/menu_array.h"
 #include "modes/mode_switch.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -308,4 +311,38 @@ TEST_F(WordListTest, ADoubleClickOpensTheTipPanelWithTheWordsSentence)
     click(*l.WordListPicture);
     EXPECT_FALSE(tip.isVisible());
     EXPECT_FALSE(l.MenuWordSen);
+}
+
+TEST_F(WordListTest, HoldingTheMenuIconStartsTheFillInWithItsBoxUnderTheReturnTip)
+{
+    Form1 &main = startWith(lesson());
+    Form2 &menus = main.form2();
+    menus.SetTheMode(1).trigger(); // the fill-in's test mode, which shows its statistics box
+    WordList &l = list();
+    QWidget &icon = l.WordAddImage(3);
+    QTest::mousePress(&icon, Qt::LeftButton, {}, icon.rect().center());
+    QTest::qWait(450);
+    QTest::mouseRelease(&icon, Qt::LeftButton, {}, icon.rect().center());
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+    ASSERT_EQ(main.mode(), StudyMode::SentenceFillIn);
+    EXPECT_FALSE(menus.WordListSet->isVisible()) << "no menu after the hold";
+    EXPECT_EQ(main.words().CurrentWord, QStringLiteral("home"));
+
+    QWidget &tip = main.Picture7(59);
+    QWidget &box = main.Picture7(72);
+    ASSERT_TRUE(tip.isVisible());
+    ASSERT_TRUE(box.isVisible());
+    const QLabel &meaning = main.exercises().fillIn().CurrentWordTextLabel(1);
+    EXPECT_EQ(box.y(), meaning.y() + meaning.height() + main.tw(620 * main.DpiRatio));
+    // "当前单词：" and the return tip stand apart, each whole on screen.
+    const QLabel *caption = nullptr;
+    for (const QLabel *label : box.findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("当前单词："))
+            caption = label;
+    ASSERT_NE(caption, nullptr);
+    const QRect captionRect(caption->mapTo(&main, QPoint(0, 0)), caption->size());
+    const QRect tipRect(tip.mapTo(&main, QPoint(0, 0)), tip.size());
+    EXPECT_GT(tipRect.width(), 100);
+    EXPECT_FALSE(captionRect.intersects(tipRect));
 }

@@ -43,6 +43,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -339,6 +340,35 @@ TEST_F(CurrentWordTest, SplittingSplitsTheCurrentPhraseAndSaysWhenItCannot)
     EXPECT_EQ(openMessages(), QStringList{u8("词组拆分完毕")});
     EXPECT_EQ(storedTokens(3).mid(2, 3), (QStringList{"looked$look$$$$$", " ", "after$after$$$$$"}));
     EXPECT_EQ(storedTokens(2), (QStringList{"We$we$$$$$", " ", u8("went$go$◆$$$$"), " ", u8("home$home$◆$$$$"), "."}));
+}
+
+TEST_F(CurrentWordTest, ASplitWhoseSaveFailsChangesNothingAndSaysSo)
+{
+    Form1 &main = startIn(StudyMode::FullText);
+    Form2 &menus = main.form2();
+    click(token(3, 3)); // "looked after"
+    quiet();
+    ASSERT_EQ(w().CurrentWord, QStringLiteral("look after"));
+    const QString record = main.BasicLabel.record(3);
+    // A folder where the lesson file was: the lesson cannot be written.
+    const QString path = QStringLiteral("%1/Book/%2/1.dat").arg(home, DefaultBook);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+
+    w().WordMoreSet();
+    menus.WordMenu->hide();
+    menus.CutThisWord->trigger();
+    const QStringList told = openMessages();
+    EXPECT_FALSE(told.contains(u8("词组拆分完毕")));
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const QString &t) {
+        return t.contains(u8("没有拆分")) && t.contains(QStringLiteral("looked after"));
+    })) << told.join(u'|').toStdString();
+    // The lesson stays as it was, open as it was: the phrase is one token and the current word.
+    EXPECT_EQ(main.BasicLabel.record(3), record);
+    EXPECT_EQ(main.lesson().LessonData.count(QStringLiteral("looked after$look after$")), 1);
+    EXPECT_EQ(w().CurrentWord, QStringLiteral("look after"));
+    EXPECT_EQ(token(3, 3).text(), QStringLiteral("looked after"));
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST_F(CurrentWordTest, TheListMenuActsOnThePressedRowsWord)

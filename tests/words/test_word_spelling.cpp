@@ -17,6 +17,8 @@
 #include "modes/mode_switch.h"
 #include "notes/notes.h"
 #include "platform/rich_text_box.h"
+#include "window/panel_mouse.h"
+#include "window/window_chrome.h"
 #include "playback/playback.h"
 #include "window/view_fonts.h"
 #include "wordlist/word_list.h"
@@ -36,6 +38,7 @@
 #include <QTextCursor>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -364,6 +367,36 @@ TEST_F(WordBrowseRowTest, AClickedWordBecomesCurrentAndCtrlMarksIt)
     EXPECT_EQ(m().words().CurrentWriteIndex, before);
 }
 
+TEST_F(WordBrowseRowTest, ShiftClickCopiesTheSentenceIntoTheNotebook)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QString notebook = home + QStringLiteral("/Book/我的笔记本/1.dat");
+    const auto copies = [&] {
+        const QStringList records = LessonFile::split(LessonFile::read(notebook));
+        return int(std::count_if(records.begin(), records.end(), [](const QString &r) {
+            return RecordFields::field(r, SentenceRecord::English).contains(QStringLiteral("^Tom$"));
+        }));
+    };
+    // The right button copies nothing, Shift or not.
+    withKey(Qt::Key_Shift, [&] { click(rowWord(9), Qt::RightButton); });
+    EXPECT_EQ(copies(), 0);
+    EXPECT_TRUE(m().Picture7(23).isHidden());
+
+    withKey(Qt::Key_Shift, [&] { click(rowWord(9), Qt::LeftButton); });
+    EXPECT_EQ(copies(), 1);
+    EXPECT_EQ(w().CurrentWord, u8("is")) << "the word becomes current all the same";
+    QWidget &panel = m().Picture7(23);
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(m().Label1(110).text(), u8("已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"));
+    EXPECT_TRUE(m().Label1(110).isVisible());
+    EXPECT_GE(panel.width(), m().Label1(110).width());
+    EXPECT_TRUE(m().rect().contains(panel.geometry()));
+
+    // A plain click copies nothing more.
+    click(rowWord(1), Qt::LeftButton);
+    EXPECT_EQ(copies(), 1);
+}
+
 TEST_F(WordBrowseRowTest, CtrlClickInTheKeySentencesOnlyViewMarksNoSentence)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -413,6 +446,16 @@ TEST_F(WordBrowseRowTest, TheDictionaryBoxTakesTheFocusAndHidesTheCard)
     EXPECT_FALSE(w().WordCardShown);
     EXPECT_EQ(m().focusWidget(), &box);
     EXPECT_EQ(box.cursorWidth(), 0);
+
+    // While a dictation notice waits for its key the focus stays where that key goes; the
+    // card is hidden all the same.
+    this->box().setFocus();
+    ASSERT_EQ(m().focusWidget(), &this->box());
+    m().chrome().mouse().WordCardHold() = true; // KeyPromptShown
+    w().WordCardShown = true;
+    QApplication::sendEvent(box.viewport(), &move);
+    EXPECT_FALSE(w().WordCardShown);
+    EXPECT_EQ(m().focusWidget(), &this->box());
 }
 
 namespace {
