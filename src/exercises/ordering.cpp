@@ -180,7 +180,10 @@ void Ordering::placeMarker()
         marker.hide();
         return;
     }
-    marker.move(label->x() + label->width() / 2 - tw(60), label->y() + label->height() / 2 - tw(60));
+    // On a blank the marker stands in its middle; the slot filled last shows its word, so
+    // the marker goes under the word, where the blank's line was.
+    const int top = isBlank(slot) ? label->y() + label->height() / 2 - tw(60) : label->y() + label->height();
+    marker.move(label->x() + label->width() / 2 - tw(60), top);
     marker.show();
     marker.raise();
 }
@@ -309,7 +312,7 @@ void Ordering::OrderRes()
     const auto after = [this](QWidget &w, const QWidget &left, double gap) {
         w.move(left.x() + left.width() + tw(gap), w.y());
     };
-    for (int n : {249, 250, 251, 256, 294, 248, 255})
+    for (int n : {249, 250, 251, 256, 294, 248, 255, 318})
         main.Label1(n).adjustSize();
     after(main.Label1(250), main.Label1(249), 75);
     after(main.Label1(251), main.Label1(250), 75);

@@ -74,7 +74,8 @@ public:
     // True when the chip or slot is shown (in the panel's own terms, whether or not the
     // panel is on screen).
     bool isBlank(int i) const;
-    // The slot marker Label1(68) on the next blank of the answer row (hidden when none).
+    // The slot marker Label1(68) on the next blank of the answer row, or under the word of
+    // the slot filled last once no blank is left (hidden when there is no slot).
     void placeMarker();
 
 public:

@@ -168,6 +168,19 @@ TEST_F(OrderingTest, OrderingASentenceStoresItsAccuracy)
     EXPECT_EQ(label(249), QStringLiteral("1"));
     EXPECT_EQ(label(251), QStringLiteral("13"));
     EXPECT_EQ(label(318), QStringLiteral("71%"));
+    // On screen: the marker stays with the slot filled last without hiding its word, and
+    // the average shows whole, its "%" included.
+    const QLabel &last = p().OrderLabel(ord().OrderNextSlot());
+    const QLabel &marker = m().Label1(68);
+    ASSERT_EQ(last.text(), QStringLiteral("Lucy"));
+    ASSERT_TRUE(marker.isVisible());
+    EXPECT_FALSE(marker.geometry().intersects(last.geometry()));
+    EXPECT_GE(marker.geometry().center().x(), last.x());
+    EXPECT_LE(marker.geometry().center().x(), last.x() + last.width());
+    EXPECT_LE(marker.y() - (last.y() + last.height()), m().tw(60 * m().DpiRatio));
+    const QLabel &average = m().Label1(318);
+    EXPECT_TRUE(average.isVisible());
+    EXPECT_GE(average.width(), average.fontMetrics().horizontalAdvance(average.text()));
 
     // After it is done the hint only tells so.
     clickButton(6);
