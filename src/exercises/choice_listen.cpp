@@ -206,6 +206,9 @@ void ListenChoice::ChineseSelect()
         option.setVisible(!option.text().isEmpty());
         Image7(k).setVisible(!option.text().isEmpty());
     }
+    // The counters as the lesson opening or the last answer wrote them, each whole.
+    for (int n : {353, 365, 366, 344, 360, 348})
+        main.Label1(n).adjustSize();
     if (main.mode() == StudyMode::ListeningRecall)
         main.Timer25(52).setEnabled(true);
 }

@@ -155,6 +155,18 @@ void MeaningChoice::SetSelectOptions()
     const QString status = tokenStatus(main.BasicLabel.record(main.f), words.CurrentWriteIndex);
     main.Label1(329).setText(status.isEmpty() ? QString::fromUtf16(ChoiceRules::Untested) : status);
     icons.IconImage(61).setVisible(status == QStringView(ChoiceRules::MeaningRight));
+    // The counters as the lesson opening or the last answer wrote them, each whole.
+    for (int n : {327, 339, 340, 334, 322, 329})
+        main.Label1(n).adjustSize();
+    placeStatusMark();
+}
+
+void MeaningChoice::placeStatusMark()
+{
+    // The tick of a right answer beside the status it confirms.
+    const QLabel &status = main.Label1(329);
+    QLabel &tick = main.lesson().opener().IconImage(61);
+    tick.move(status.x() + status.width() + tw(15), status.y() + (status.height() - tick.height()) / 2);
 }
 
 void MeaningChoice::showMark(QLabel &mark, const QLabel &beside, bool atRightEdge)
@@ -195,11 +207,13 @@ void MeaningChoice::SelectClick()
     if (chosen.text() != main.Label1(144).text()) {
         status.setText(QString::fromUtf16(ChoiceRules::MeaningWrong));
         icons.IconImage(61).hide();
+        // The right meaning framed, the frame round its text rather than over it.
+        Label5(1).setFrameShape(QFrame::Box);
+        Label5(1).adjustSize();
         showMark(cross, chosen, false);
         cross.show();
         showMark(tick, Label5(1), true);
         tick.hide();
-        Label5(1).setFrameShape(QFrame::Box);
         message = QStringLiteral("选择错误，请点击页面空白处进入下一词");
     } else {
         status.setText(QString::fromUtf16(ChoiceRules::MeaningRight));
@@ -210,6 +224,7 @@ void MeaningChoice::SelectClick()
         message = QStringLiteral("选择正确，请点击页面空白处进入下一词");
     }
     status.adjustSize();
+    placeStatusMark();
     main.Label1(321).setText(message);
     // A word without the new-word mark is tried freely: nothing is stored or counted.
     if (main.words().bmf.isEmpty())

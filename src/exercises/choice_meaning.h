@@ -51,6 +51,7 @@ private:
     QWidget &panel() const;
     void showMark(QLabel &mark, const QLabel &beside, bool atRightEdge);
     void fitBubble();
+    void placeStatusMark(); // IconImage(61) right of the status Label1(329)
     void lessonEnd(int right, int tested);
     int tw(double twips) const;
 

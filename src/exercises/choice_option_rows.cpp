@@ -74,7 +74,10 @@ void placeRows(Form1 &main, QWidget &area, const QString &labels, const QString 
         QLabel &mark = at(area, marks, k);
         option.move(option.x(), tw(main, firstTop + 400 * row));
         setMark(mark, false);
-        mark.move(mark.x(), option.y() + tw(main, markDrop));
+        // The designed drop where a panel gives one; else the mark stands level with the
+        // middle of its text, which the substitute fonts make taller than the mark.
+        mark.move(mark.x(), markDrop != 0 ? option.y() + tw(main, markDrop)
+                                          : option.y() + (option.height() - mark.height()) / 2);
     }
 }
 

@@ -22,7 +22,8 @@ QLabel &at(QWidget &area, const QString &array, int k);
 // where the picture is missing.
 void setMark(QLabel &mark, bool chosen);
 // The rows in the order of a new draw (the right option, label 1, in any row), each mark
-// on its label's row `markDrop` twips lower, from `firstTop` twips; every mark unchosen.
+// on its label's row `markDrop` twips lower (with 0, level with the middle of its label),
+// from `firstTop` twips; every mark unchosen.
 void placeRows(Form1 &main, QWidget &area, const QString &labels, const QString &marks, int firstTop, int markDrop);
 // Every label's text black, then label k's blue (k = 0: none).
 void highlight(QWidget &area, const QString &labels, int k);

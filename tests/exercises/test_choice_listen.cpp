@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -110,7 +112,12 @@ TEST_F(ListenChoiceTest, FourOptionsInOneOfFourOrders)
         EXPECT_FALSE(option.text().isEmpty());
         texts << option.text();
         tops << option.y();
-        EXPECT_EQ(lc().Image7(k).y() - option.y(), option.font().family() == u8("微软雅黑") ? m().tw(60 * m().DpiRatio) : 0);
+        // The mark level with the middle of its text (60 twips lower under "微软雅黑").
+        const QLabel &mark = lc().Image7(k);
+        if (option.font().family() == u8("微软雅黑"))
+            EXPECT_EQ(mark.y() - option.y(), m().tw(60 * m().DpiRatio));
+        else
+            EXPECT_LE(std::abs(mark.geometry().center().y() - option.geometry().center().y()), 1);
     }
     EXPECT_EQ(texts.size(), 4);
     EXPECT_EQ(tops.size(), 4);

@@ -9,13 +9,16 @@
 #include "data/study_list_record.h"
 #include "exercises/choice_meaning.h"
 #include "exercises/exercises.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "playback/playback.h"
 #include "words/words.h"
 
 #include "dictation_form.h"
+#include "scores/modal_answer.h"
 #include "panel_messages.h"
 
 #include <gtest/gtest.h>
@@ -164,3 +167,127 @@ TEST_F(MeaningChoiceTest, AgainWipesTheChoiceVerdictsOnly)
 }
 
 } // namespace
+
+namespace {
+
+// The exam over a fresh copy of the demo folder, whose lesson 1 ships four new words.
+class MeaningChoiceExam : public DemoFormTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoFormTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
+    }
+    void TearDown() override
+    {
+        answering(QMessageBox::Ok, [] {});
+        DemoFormTest::TearDown();
+    }
+    MeaningChoice &mc() { return m().exercises().meaningChoice(); }
+    void quiet()
+    {
+        m().Timer25(6).setEnabled(false);
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+    }
+    // A widget's rectangle in the main window.
+    QRect onWindow(const QWidget &w) { return QRect(w.mapTo(&m(), QPoint(0, 0)), w.size()); }
+    // The option whose text is (or, with `right` false, is not) the word's meaning.
+    int option(bool right)
+    {
+        for (int k = 1; k <= 4; ++k)
+            if (mc().Label5(k).isVisible() && (mc().Label5(k).text() == m().Label1(144).text()) == right)
+                return k;
+        return 0;
+    }
+    static bool whole(const QLabel &label)
+    {
+        return label.width() >= label.fontMetrics().horizontalAdvance(label.text());
+    }
+};
+
+} // namespace
+
+TEST_F(MeaningChoiceExam, APassShowsEveryWordWholeAndStoresItsVerdicts)
+{
+    start({.show = true, .quiet = true});
+    m().resize(1000, 700);
+    // "考试中心" from the full-text menu, then "开始考试": the exam opens on the meaning choice.
+    m().form2().LessonFace(3).trigger();
+    QWidget *begin = m().Picture7(84).findChild<QWidget *>(u8("Command12(38)"));
+    ASSERT_NE(begin, nullptr);
+    answering(QMessageBox::Ok, [&] { QTest::mouseClick(begin, Qt::LeftButton); });
+    quiet();
+    ASSERT_EQ(m().mode(), StudyMode::WordBrowse);
+    QWidget &question = mc().SelectModePicture();
+    ASSERT_TRUE(question.isVisible());
+    const QRect panel = onWindow(*m().lesson().panels().VoiceModePicture);
+    const int words = m().lesson().opener().WordCountLabel;
+    ASSERT_EQ(words, 4);
+
+    for (int n = 1; n <= words; ++n) {
+        SCOPED_TRACE(n);
+        // Each mark level with its meaning; the counters whole; the end tip off the word.
+        for (int k = 1; k <= 4; ++k) {
+            if (!mc().Label5(k).isVisible())
+                continue;
+            const QRect text = mc().Label5(k).geometry();
+            const QRect mark = mc().Image4(k).geometry();
+            EXPECT_LE(std::abs(mark.center().y() - text.center().y()), 2) << "option " << k;
+        }
+        for (int label : {327, 339, 340, 334})
+            EXPECT_TRUE(whole(m().Label1(label))) << label << " " << m().Label1(label).text().toStdString();
+        const QWidget &tip = m().Picture7(17);
+        if (tip.isVisible())
+            EXPECT_FALSE(onWindow(tip).intersects(onWindow(m().Label1(142))));
+
+        const int k = option(n != 2);
+        ASSERT_GT(k, 0);
+        QTest::mouseClick(&mc().Label5(k), Qt::LeftButton, {}, QPoint(2, 2));
+        const QLabel &status = m().Label1(329);
+        EXPECT_EQ(status.text(), n != 2 ? u8("（选择正确）") : u8("（选择错误）"));
+        const QLabel &tick = m().lesson().opener().IconImage(61);
+        EXPECT_EQ(tick.isVisible(), n != 2);
+        if (n == 2) { // the right meaning framed, its text whole inside the frame
+            const QLabel &right = mc().Label5(1);
+            EXPECT_EQ(right.frameShape(), QFrame::Box);
+            EXPECT_GE(right.contentsRect().width(), right.fontMetrics().horizontalAdvance(right.text()));
+        }
+        if (n != 2) {
+            EXPECT_TRUE(panel.contains(onWindow(tick))) << "the tick inside the panel";
+            EXPECT_GE(tick.x(), status.x() + status.width());
+            EXPECT_LE(std::abs(tick.geometry().center().y() - status.geometry().center().y()), 2);
+        }
+        if (n < words) {
+            QTest::mouseClick(&question, Qt::LeftButton, {}, QPoint(question.width() - 10, question.height() - 10));
+            quiet();
+            continue;
+        }
+        // The last answer: 100 ms later the bubble tells the test is done, all of it inside.
+        QTest::qWait(200);
+        const QWidget &bubble = m().Picture7(81);
+        const QLabel &done = m().Label1(321);
+        ASSERT_TRUE(bubble.isVisible());
+        EXPECT_EQ(done.text(), u8("恭喜您已完成本课单词测试，如需重新测试请点击“再次测试”或按Ctrl键"));
+        EXPECT_TRUE(whole(done));
+        EXPECT_LE(done.x() + done.width(), bubble.width() - 2);
+        EXPECT_TRUE(panel.contains(onWindow(bubble)));
+    }
+    // The score box, then the exam goes on to the fill-in.
+    const QStringList told = answering(QMessageBox::Ok, [] {});
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(u8("词义选择得分：75分"))) << told.first().toStdString();
+    EXPECT_EQ(m().mode(), StudyMode::SentenceFillIn);
+
+    // The lesson file holds the four verdicts, the study list the pass's score.
+    bool ok = false;
+    const QString text = LessonFile::read(LessonFile::location(Book, 1).path(), &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(text.count(u8("$（选择正确）$")), 3);
+    EXPECT_EQ(text.count(u8("$（选择错误）$")), 1);
+    const StudyList list = StudyList::load(Book);
+    const int at = list.find(m().Label1(13).text());
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(list.field(at, StudyListRecord::ChoiceScores), QStringLiteral("$075$"));
+}
