@@ -109,10 +109,12 @@ constexpr Item Video[] = {
     {"VideoBackCommand", Kind::Button, {390, 6420, 1200, 450}, "上一句", true},
 };
 
-// The word-browse button row along the top of its panel (top 30, height 375).
+// The word-browse button row along the top of its panel (height 375), 90 twips down so
+// that it stands clear of the panel's frame and the tab row above it.
+constexpr int BrowseRowTop = 90;
 constexpr QRect browseButton(int left, int width)
 {
-    return QRect(left, 30, width, 375);
+    return QRect(left, BrowseRowTop, width, 375);
 }
 
 constexpr Item WordBrowse[] = {
@@ -124,13 +126,14 @@ constexpr Item WordBrowse[] = {
     {"VoiceModeCommand(0)", Kind::Button, browseButton(1275, 1260), "首词", false},
     {"VoiceModeCommand(4)", Kind::Button, browseButton(2550, 1200), "读词", true},
     {"VoiceModeCommand(6)", Kind::Button, browseButton(3765, 1200), "读句", true},
-    // An element of the row kept out of sight; its click only gives the focus back.
-    {"VoiceModeCommand(5)", Kind::Button, button(0), "上一词", false},
+    // An element of the row kept out of sight (left of the panel); its click only gives
+    // the focus back.
+    {"VoiceModeCommand(5)", Kind::Button, browseButton(-3000, 1245), "上一词", false},
     {"Picture7(19)", Kind::Label, {15, 450, 0, 0}, "当前已是第1词", false},
     // Right of the row: the study count, the word's origin and its ordinal.
-    {"StudyCount", Kind::Label, {5100, 105, 0, 300}, "", true},
-    {"Label1(150)", Kind::Label, {6300, 105, 0, 300}, "", true},
-    {"Label1(147)", Kind::Label, {7800, 105, 0, 300}, "", true},
+    {"StudyCount", Kind::Label, {5100, BrowseRowTop + 75, 0, 300}, "", true},
+    {"Label1(150)", Kind::Label, {6300, BrowseRowTop + 75, 0, 300}, "", true},
+    {"Label1(147)", Kind::Label, {7800, BrowseRowTop + 75, 0, 300}, "", true},
     // The headword, its phonetic under it (the start-up stacks them at the word font).
     {"Label1(142)", Kind::Label, {390, 480, 0, 0}, "", true},
     {"Label1(143)", Kind::Label, {390, 1000, 0, 0}, "", true},

@@ -213,6 +213,7 @@ void Words::wireWordBrowse()
 {
     m_main.lesson().panels().onBuild(StudyMode::WordBrowse, [this] { wireWordBrowsePanel(); });
     wireWordButtons();
+    wireEndTip();
 }
 
 void Words::wireWordBrowsePanel()

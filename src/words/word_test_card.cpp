@@ -298,6 +298,9 @@ void Words::showWordOnPanel()
     origin.adjustSize();
     QLabel &help = main.lesson().opener().IconImage(2);
     help.move(rightOf(origin) + tw(45), origin.y());
+    // The end tip shown for the word before keeps clear of this word.
+    if (main.Picture7(17).isVisible())
+        placeEndTip();
 }
 
 void Words::VoiceModeCommand_Click(int Index)

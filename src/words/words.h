@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -142,8 +143,9 @@ public:
     // The card's meaning wrapped at twenty-four template characters and laid out (bmr).
     void wrapMeaningAtCardWidth();
     // Writes WordData whole to \SETTING\lib.dll (plain text, replacing the file atomically);
-    // a failed write is told in a "提示" box.
-    void SaveWordData();
+    // a failed write is told in a "提示" box: after an edit of the learner's every time, else
+    // once until a write succeeds again.
+    void SaveWordData(bool edited = false);
     // Lemmatiser of the word card: LemmaWord in, a hit when WordFindPos > 0 afterwards with
     // LemmaHead (as stored), LemmaPron and LemmaMeaning; wb looks LemmaHead up once.
     QString LemmaWord;
@@ -427,9 +429,17 @@ public:
     // handlers.
     void wireWordBrowse();
     void wireWordBrowsePanel();
+    // The end tip Picture7(17): placed whenever it is shown, in word browse on the line
+    // under the button row right of the headword and its tags, elsewhere at the panels'
+    // left (end_tip.cpp).
+    void wireEndTip();
+    void placeEndTip();
+    int m_endTipDesignedTop = 0;
+    int m_endTipPlacedTop = std::numeric_limits<int>::min(); // the top placeEndTip gave it last
     // The word row: a click on word Index of the current sentence makes it the current
     // word, looks it up and speaks it; with Ctrl held it also toggles the word's new-word
-    // mark (right button) or the sentence's key-sentence mark (other buttons).
+    // mark (right button) or the sentence's key-sentence mark (other buttons), and with
+    // Shift held the other buttons copy the sentence into the current notebook.
     void RecordWordLabel_MouseUp(int Index, Qt::MouseButton Button);
     void RecordWordLabel_MouseMove(int Index);
     // The dictionary box: no caret, the focus while the mouse is over it, and a plain
