@@ -222,6 +222,10 @@ void Words::WordPictureSet()
         grade.resize(gradeText.width(), gradeText.height());
         grade.setVisible(!gradeText.text().isEmpty());
         level.setVisible(!level.text().isEmpty());
+        // Step 1 measured the level caption the card held before; the "/" and the grade
+        // follow this word's caption, so that neither stands over it.
+        setLeft(card.Label1(16), right(level) + d(15));
+        setLeft(grade, !level.isHidden() ? right(level) + d(105) : right(level) - d(30));
         m_main.Timer25(33).setEnabled(true);
     }
 

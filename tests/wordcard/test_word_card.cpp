@@ -142,6 +142,46 @@ TEST_F(WordCardTest, AClickOnADemoWordShowsItsCardBesideThePointer)
     EXPECT_FALSE(words.wordCard().isVisible());
 }
 
+// The first card of a run, for a word with a frequency level and an exam grade: the level,
+// the "/", the grade and the study count stand side by side, each whole, inside the card.
+TEST_F(WordCardTest, TheLevelGradeAndCountOfTheFirstCardStandApart)
+{
+    // "teacher" a five-star word of the junior-school list.
+    useDemo();
+    writeFile(QStringLiteral("SETTING/Level/5.dat"), QByteArray("$teacher$"));
+    writeFile(QStringLiteral("SETTING/Level/S1.dat"), QByteArray("$teacher$"));
+    Form1 &main = start({.show = true, .quiet = true});
+    main.form2().modeSwitch().TabImage_Click(2);
+    main.setSentence(8); // "I'm a teacher. I teach English at a middle school."
+    main.lesson().ShowCurrentSentence();
+    QLabel *teacher = nullptr;
+    StudyPanels &panels = main.lesson().panels();
+    for (int k = 1; k <= main.lesson().show().SenWordCount; ++k)
+        if (QLabel *label = panels.SenWordLabel.at(k); label && label->text() == QStringLiteral("teacher"))
+            teacher = label;
+    ASSERT_NE(teacher, nullptr);
+    click(teacher);
+    QTest::qWait(50); // the card's layout finished one tick later
+    WordPictureForm &card = main.words().wordCard();
+    ASSERT_TRUE(card.isVisible());
+    ASSERT_FALSE(card.Label10->text().isEmpty()) << "the word has a level";
+    ASSERT_FALSE(card.Label1(272).text().isEmpty()) << "and a grade";
+    const auto place = [&card](const QWidget &w) { return QRect(w.mapTo(&card, QPoint(0, 0)), w.size()); };
+    QList<const QWidget *> row = {card.Label10, &card.Picture7(64)};
+    if (card.Label1(16).isVisible())
+        row.insert(1, &card.Label1(16));
+    if (card.Picture1->isVisible())
+        row.append(card.Picture1);
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        SCOPED_TRACE(row.at(i)->objectName().toStdString());
+        EXPECT_TRUE(QRect(QPoint(0, 0), card.size()).contains(place(*row.at(i))));
+        if (i > 0)
+            EXPECT_LE(place(*row.at(i - 1)).right(), place(*row.at(i)).left());
+    }
+    for (const QLabel *label : {card.Label10, &card.Label1(16), &card.Label1(272)})
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();
+}
+
 // The card's menu icon pops the word menu, worded for the card's word.
 TEST_F(WordCardTest, TheMenuIconPopsTheWordMenuForTheCardsWord)
 {
