@@ -3,6 +3,7 @@
 #include "words/words.h"
 
 #include "app/form1.h"
+#include "lesson/lesson_view.h"
 #include "platform/notice_box.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
@@ -87,7 +88,7 @@ void rewriteCardEntry(Words &w, const QString &phonetic, const QString &meaning)
         return;
     w.WordData.replaceEntries(EntryEditRules::entryText(w.CardWord, w.WordPronText, w.WordChineseText),
                               EntryEditRules::entryText(w.CardWord, phonetic, meaning));
-    w.SaveWordData();
+    w.SaveWordData(true);
 }
 
 } // namespace
@@ -181,8 +182,22 @@ void Words::LostFocus5()
     const int f = m_main.f;
     if (headword.isEmpty() || CardWord.isEmpty() || f < 1 || f > m_main.BasicLabel.count())
         return;
-    m_main.BasicLabel.setRecord(f, EntryEditRules::relinkHeadword(m_main.BasicLabel.record(f), CardWord, headword));
-    m_main.SaveData();
+    const QString record = m_main.BasicLabel.record(f);
+    m_main.BasicLabel.setRecord(f, EntryEditRules::relinkHeadword(record, CardWord, headword));
+    if (!m_main.SaveData()) {
+        // The lesson stays as its file has it; the typed headword stays in its editor for
+        // another try.
+        m_main.BasicLabel.setRecord(f, record);
+        m_main.lesson().LessonData = m_main.BasicLabel.lessonText();
+        if (WordPictureFormEditors.Text1_5)
+            WordPictureFormEditors.Text1_5->show();
+        NoticeBox::open(&m_main,
+                        QStringLiteral("课文文件无法保存，单词没有改为“%1”：Book\\%2\\%3.dat")
+                            .arg(headword, m_main.LastBook)
+                            .arg(m_main.LastLessonIndex),
+                        QMessageBox::Warning);
+        return;
+    }
     m_main.LoadData();
     m_main.playback().VoicePause();
 }

@@ -132,13 +132,17 @@ bool Words::writeWordData(QString *error)
     return FileIo::writePlainText(file.path, WordData.text(), error);
 }
 
-void Words::SaveWordData()
+void Words::SaveWordData(bool edited)
 {
     // A failed write keeps the change in WordData; the next save writes the whole text.
-    // The learner hears of it once until a save succeeds again, not at every new word.
+    // The learner hears of it once until a save succeeds again, not at every new word, but
+    // every time an edit of their own is not written.
     QString error;
     const bool saved = writeWordData(&error);
-    if (!saved && !m_wordDataSaveFailed)
+    if (!saved && edited)
+        NoticeBox::open(&m_main, QStringLiteral("无法保存词典“SETTING\\lib.dll”：%1\n修改尚未写入文件。").arg(error),
+                        QMessageBox::Warning);
+    else if (!saved && !m_wordDataSaveFailed)
         NoticeBox::open(&m_main, QStringLiteral("无法保存词典“SETTING\\lib.dll”：%1").arg(error), QMessageBox::Warning);
     m_wordDataSaveFailed = !saved;
 }

@@ -14,6 +14,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -180,4 +183,49 @@ TEST_F(EntryEditTest, AHeadwordEditRelinksTheSentencesWordsAndSavesTheLesson)
     EXPECT_EQ(SentenceSplit::tokens(RecordFields::field(after, SentenceRecord::English)).size(),
               SentenceSplit::tokens(RecordFields::field(before, SentenceRecord::English)).size());
     EXPECT_TRUE(LessonFile::read(lessonPath).contains(u8("$relinked＾$")));
+}
+
+// Saves that fail: the file is a folder, so nothing can replace it.
+TEST_F(EntryEditTest, EditsThatCannotBeSavedAreToldEachTime)
+{
+    // The dictionary: each meaning edit tells that the file was not written; the card and
+    // the dictionary in memory keep what was typed.
+    lookUp(QStringLiteral("run"));
+    const QString dictionary = home + QStringLiteral("/SETTING/lib.dll");
+    ASSERT_TRUE(QFile::remove(dictionary));
+    ASSERT_TRUE(QDir().mkpath(dictionary));
+    for (const char *typed : {"奔跑", "跑步"}) {
+        SCOPED_TRACE(typed);
+        m().form2().EditSet(0).trigger();
+        meaning.setPlainText(u8(typed));
+        w().LostFocus6();
+        EXPECT_TRUE(closeNotice(u8("无法保存词典")));
+        EXPECT_EQ(w().WordChineseText, u8(typed));
+        EXPECT_TRUE(w().WordData.text().contains(u8("run[rʌn]") + u8(typed) + u'$'));
+    }
+
+    // The headword: the lesson keeps the old link, is not reopened, and the typed headword
+    // stays in its editor.
+    const int f = m().f;
+    const QString before = m().BasicLabel.record(f);
+    QString heading;
+    for (const QString &token : SentenceSplit::tokens(RecordFields::field(before, SentenceRecord::English)))
+        if (SentenceSplit::isWord(SentenceSplit::tokenCaption(token)) && heading.isEmpty())
+            heading = token.section(u'$', 1, 1);
+    ASSERT_FALSE(heading.isEmpty());
+    w().CardWord = heading;
+    const QString lessonPath = QStringLiteral("%1/Book/%2/%3.dat").arg(home, m().CurrentBook).arg(m().LessonIndex);
+    ASSERT_TRUE(QFile::remove(lessonPath));
+    ASSERT_TRUE(QDir().mkpath(lessonPath));
+    m().form2().EditSet(2).trigger();
+    ASSERT_TRUE(closeNotice(u8("此处修改的是查词窗口中的单词")));
+    headword.setText(QStringLiteral("relinked"));
+    w().LostFocus5();
+    EXPECT_TRUE(closeNotice(u8("单词没有改为“relinked”")));
+    EXPECT_EQ(m().BasicLabel.record(f), before);
+    EXPECT_TRUE(m().lesson().LessonData.contains(u'$' + heading + u'$'));
+    EXPECT_FALSE(m().lesson().LessonData.contains(QStringLiteral("$relinked$")));
+    EXPECT_TRUE(headword.isVisible());
+    EXPECT_EQ(headword.text(), QStringLiteral("relinked"));
+    EXPECT_TRUE(QFileInfo(lessonPath).isDir());
 }
