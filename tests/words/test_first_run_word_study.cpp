@@ -153,6 +153,16 @@ TEST_F(FirstRunWordStudy, WordBrowseStepsThroughTheMarkedWords)
     EXPECT_EQ(seen, lesson.words);
     EXPECT_EQ(sentences, lesson.sentences);
     EXPECT_FALSE(next.isEnabled()) << "the last new word ends the steps";
+    // At the last word the tip towards the end button stands beside the word, not over it
+    // (it is put off the window while the end button does not lead to the next lesson).
+    const QWidget &tip = m().Picture7(17);
+    if (tip.isVisible() && tip.y() >= 0) {
+        const QWidget &panel = *m().lesson().panels().VoiceModePicture;
+        const QRect tipRect(tip.mapTo(&m(), QPoint(0, 0)), tip.size());
+        const QLabel &head = m().Label1(142);
+        EXPECT_FALSE(tipRect.intersects(QRect(head.mapTo(&m(), QPoint(0, 0)), head.size())));
+        EXPECT_TRUE(QRect(panel.mapTo(&m(), QPoint(0, 0)), panel.size()).contains(tipRect));
+    }
     EXPECT_TRUE(openMessages().isEmpty());
 }
 
@@ -280,6 +290,25 @@ TEST_F(FirstSentenceWordBrowse, TheCardAndTheHeadwordAreOneWord)
         // The word painted as current in the sentence row is that word too.
         const QLabel &row = m().lesson().panels().RecordWordLabel(w.CurrentWriteIndex);
         EXPECT_EQ(row.text().toLower(), head.toLower());
+        // The button row stands inside the panel, clear of its top edge and above the
+        // headword; the row's out-of-sight element shows nowhere on the panel.
+        StudyPanels &p = m().lesson().panels();
+        const QRect panel = p.VoiceModePicture->rect();
+        int shown = 0;
+        for (const char *name : {"VoiceModeCommand(1)", "Command7(4)", "VoiceModeCommand(2)", "VoiceModeCommand(0)",
+                                 "VoiceModeCommand(4)", "VoiceModeCommand(6)"}) {
+            const ImageButton &button = p.button(QString::fromLatin1(name));
+            if (!button.isVisible())
+                continue;
+            SCOPED_TRACE(name);
+            ++shown;
+            EXPECT_TRUE(panel.contains(button.geometry()));
+            EXPECT_GE(button.y(), m().tw(60 * m().DpiRatio));
+            EXPECT_LE(button.y() + button.height(), m().Label1(142).y());
+        }
+        EXPECT_EQ(shown, 4);
+        const ImageButton &hidden = p.button(QStringLiteral("VoiceModeCommand(5)"));
+        EXPECT_FALSE(hidden.isVisible() && panel.intersects(hidden.geometry()));
         form.reset();
         home = m_dir.path() + (stored ? QStringLiteral("/tab") : QStringLiteral("/again"));
     }
