@@ -126,9 +126,9 @@ constexpr Item WordBrowse[] = {
     {"VoiceModeCommand(0)", Kind::Button, browseButton(1275, 1260), "首词", false},
     {"VoiceModeCommand(4)", Kind::Button, browseButton(2550, 1200), "读词", true},
     {"VoiceModeCommand(6)", Kind::Button, browseButton(3765, 1200), "读句", true},
-    // An element of the row kept out of sight (left of the panel); its click only gives
-    // the focus back.
-    {"VoiceModeCommand(5)", Kind::Button, browseButton(-3000, 1245), "上一词", false},
+    // An element of the row kept out of sight, behind the row's own previous-word buttons
+    // (word browse puts it at the back); its click only gives the focus back.
+    {"VoiceModeCommand(5)", Kind::Button, browseButton(15, 1245), "上一词", false},
     {"Picture7(19)", Kind::Label, {15, 450, 0, 0}, "当前已是第1词", false},
     // Right of the row: the study count, the word's origin and its ordinal.
     {"StudyCount", Kind::Label, {5100, BrowseRowTop + 75, 0, 300}, "", true},

@@ -130,6 +130,9 @@ void Words::wireTestCardPanel()
         button.setAccessibleName(button.caption());
         QObject::connect(&button, &ImageButton::clicked, &button, [this, index] { VoiceModeCommand_Click(index); });
     }
+    // Element 5 stays out of sight behind the previous-word buttons, whenever the sentence
+    // show makes it visible.
+    browseButton(main, 5).lower();
     browseButton(main, 4).setToolTip(u"快捷键：F3"_s);
     browseButton(main, 6).setToolTip(u"快捷键：F9"_s);
     ImageButton &inert = panels.button(u"Command7(4)"_s);

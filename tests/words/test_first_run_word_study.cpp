@@ -307,8 +307,16 @@ TEST_F(FirstSentenceWordBrowse, TheCardAndTheHeadwordAreOneWord)
             EXPECT_LE(button.y() + button.height(), m().Label1(142).y());
         }
         EXPECT_EQ(shown, 4);
+        // The row's out-of-sight element is nowhere to be seen: the button at its place is
+        // one of the row's own.
         const ImageButton &hidden = p.button(QStringLiteral("VoiceModeCommand(5)"));
-        EXPECT_FALSE(hidden.isVisible() && panel.intersects(hidden.geometry()));
+        if (hidden.isVisible()) {
+            const QWidget *top = p.VoiceModePicture->childAt(hidden.geometry().center());
+            while (top && top->parentWidget() != p.VoiceModePicture)
+                top = top->parentWidget();
+            EXPECT_NE(top, &hidden);
+            EXPECT_TRUE(top == &p.button(QStringLiteral("VoiceModeCommand(1)")) || top == &p.button(QStringLiteral("Command7(4)")));
+        }
         form.reset();
         home = m_dir.path() + (stored ? QStringLiteral("/tab") : QStringLiteral("/again"));
     }
