@@ -109,12 +109,13 @@ constexpr Item Video[] = {
     {"VideoBackCommand", Kind::Button, {390, 6420, 1200, 450}, "上一句", true},
 };
 
-// The word-browse button row along the top of its panel (height 375), 90 twips down so
-// that it stands clear of the panel's frame and the tab row above it.
+// The word-browse button row along the top of its panel (height 375), 90 twips down and
+// 75 right so that it stands clear of the panel's frame (45 twips in) and the tab row above.
 constexpr int BrowseRowTop = 90;
+constexpr int BrowseRowShift = 75;
 constexpr QRect browseButton(int left, int width)
 {
-    return QRect(left, BrowseRowTop, width, 375);
+    return QRect(BrowseRowShift + left, BrowseRowTop, width, 375);
 }
 
 constexpr Item WordBrowse[] = {
@@ -129,7 +130,7 @@ constexpr Item WordBrowse[] = {
     // An element of the row kept out of sight, behind the row's own previous-word buttons
     // (word browse puts it at the back); its click only gives the focus back.
     {"VoiceModeCommand(5)", Kind::Button, browseButton(15, 1245), "上一词", false},
-    {"Picture7(19)", Kind::Label, {15, 450, 0, 0}, "当前已是第1词", false},
+    {"Picture7(19)", Kind::Label, {BrowseRowShift + 15, 450, 0, 0}, "当前已是第1词", false},
     // Right of the row: the study count, the word's origin and its ordinal.
     {"StudyCount", Kind::Label, {5100, BrowseRowTop + 75, 0, 300}, "", true},
     {"Label1(150)", Kind::Label, {6300, BrowseRowTop + 75, 0, 300}, "", true},

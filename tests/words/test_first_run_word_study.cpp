@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -294,6 +295,10 @@ TEST_F(FirstSentenceWordBrowse, TheCardAndTheHeadwordAreOneWord)
         // headword; the row's out-of-sight element shows nowhere on the panel.
         StudyPanels &p = m().lesson().panels();
         const QRect panel = p.VoiceModePicture->rect();
+        // The frame drawn round the panel's contents: the row stands inside it, off its lines.
+        const QFrame *frame = p.VoiceModePicture->findChild<QFrame *>(QStringLiteral("ModeShape(4)"));
+        ASSERT_NE(frame, nullptr);
+        const QRect inside = frame->geometry().adjusted(1, 1, -1, -1);
         int shown = 0;
         for (const char *name : {"VoiceModeCommand(1)", "Command7(4)", "VoiceModeCommand(2)", "VoiceModeCommand(0)",
                                  "VoiceModeCommand(4)", "VoiceModeCommand(6)"}) {
@@ -303,6 +308,7 @@ TEST_F(FirstSentenceWordBrowse, TheCardAndTheHeadwordAreOneWord)
             SCOPED_TRACE(name);
             ++shown;
             EXPECT_TRUE(panel.contains(button.geometry()));
+            EXPECT_TRUE(inside.contains(button.geometry())) << "frame " << frame->geometry().x() << " button " << button.x();
             EXPECT_GE(button.y(), m().tw(60 * m().DpiRatio));
             EXPECT_LE(button.y() + button.height(), m().Label1(142).y());
         }
