@@ -8,9 +8,11 @@
 #include "platform/rich_text_box.h"
 #include "reference/grammar_topics.h"
 #include "reference/reference.h"
+#include "reference/tool_window_fonts.h"
 
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QTreeWidget>
@@ -85,6 +87,11 @@ Form5::Form5(Form1 &main)
     TreeView1->setHeaderHidden(true);
     TreeView1->setFrameShape(QFrame::NoFrame);
     TreeView1->setFont(ToolWindowFrame::simSun());
+    // A title longer than the tree is wide stays whole: the tree scrolls sideways to it.
+    TreeView1->setTextElideMode(Qt::ElideNone);
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TreeView1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichTextBox1 = new RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setAccessibleName(QStringLiteral("语法内容"));
@@ -120,6 +127,7 @@ QString Form5::fullPath(const QTreeWidgetItem *node)
 
 void Form5::Form_Load()
 {
+    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     const QIcon chapterPicture = nodePicture(true);
     const QIcon topicPicture = nodePicture(false);

@@ -9,6 +9,7 @@
 #include "library/book_tree_view.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
+#include "reference/tool_window_fonts.h"
 #include "scores/review_progress_window.h"
 
 #include <QEvent>
@@ -93,6 +94,7 @@ Form24::~Form24() = default;
 
 void Form24::Form_Load()
 {
+    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     // The list of the loaded lesson's book, the one the main window keeps.
     m_book = main.StudyListBook;
@@ -159,8 +161,10 @@ void Form24::List1_Click(QListWidgetItem *item)
 
 void Form24::Command2_Click()
 {
-    if (!m_form33)
+    if (!m_form33) {
         m_form33 = new Form33(main, this);
+        m_form33->move(geometry().center() - m_form33->rect().center());
+    }
     m_form33->show();
     m_form33->raise();
     m_form33->activateWindow();

@@ -5,6 +5,7 @@
 #include "data/slot_names.h"
 #include "lesson/lesson_view.h"
 #include "modes/form2.h"
+#include "platform/font_points.h"
 #include "platform/program_folder.h"
 #include "scores/score_bar_delegate.h"
 #include "scores/score_table_model.h"
@@ -108,6 +109,14 @@ int ScoreWindow::px(double twips) const
     return main.tw(twips * main.DpiRatio);
 }
 
+QFont ScoreWindow::designFont(const QString &family, bool bold) const
+{
+    QFont font(family);
+    font.setPointSizeF(FontPoints::control(9, main.DpiRatio));
+    font.setBold(bold);
+    return font;
+}
+
 int ScoreWindow::tabOfSubject(int subject)
 {
     switch (subject) {
@@ -142,7 +151,7 @@ void ScoreWindow::build()
     Label10 = new QLabel(windowTitle(), this);
     Label10->setObjectName(u"Label10"_s);
     Label10->setStyleSheet(u"color: white; font-weight: bold;"_s);
-    Label10->setFont(QFont(uiFont, 9, QFont::Bold));
+    Label10->setFont(designFont(uiFont, true));
     Label10->move(px(exam ? 400 : 360), px(exam ? 150 : 135) - px(60));
     Label10->adjustSize();
 
@@ -166,7 +175,7 @@ void ScoreWindow::build()
         Image3->setDrawBase(false);
         for (int tab : TabsOnScreen)
             Image3->addTab(QString::fromUtf16(TabCaptions[tab]));
-        Image3->setFont(QFont(uiFont, 9));
+        Image3->setFont(designFont(uiFont));
         // The tab pictures of the program folder when it has them.
         const QString unselected = ProgramFolder::path(u"\\Bitmap\\o.bmp");
         const QString selected = ProgramFolder::path(u"\\Bitmap\\t.bmp");
@@ -201,8 +210,8 @@ void ScoreWindow::build()
     table->setModel(model);
     m_tableDelegate = new ScoreBarDelegate(ScoreTableModel::Latest, table);
     table->setItemDelegate(m_tableDelegate);
-    table->setFont(QFont(song, 9));
-    table->horizontalHeader()->setFont(QFont(uiFont, 9));
+    table->setFont(designFont(song));
+    table->horizontalHeader()->setFont(designFont(uiFont));
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(px(285));
     table->horizontalHeader()->setHighlightSections(false);
@@ -223,7 +232,7 @@ void ScoreWindow::build()
     panel->setStyleSheet(u"#Picture6 { background: white; border: 1px solid #c0c0c0; }"_s);
     Label4_8 = new QLabel(panel);
     Label4_8->setObjectName(u"Label4(8)"_s);
-    Label4_8->setFont(QFont(uiFont, 9));
+    Label4_8->setFont(designFont(uiFont));
     Label4_8->setAlignment(Qt::AlignCenter);
     Label4_8->setGeometry(0, px(45), px(ListWidth), px(270));
     barModel = new AttemptBarsModel(this);
@@ -232,7 +241,7 @@ void ScoreWindow::build()
     bars->setModel(barModel);
     m_barDelegate = new ScoreBarDelegate(AttemptBarsModel::Score, bars);
     bars->setItemDelegate(m_barDelegate);
-    bars->setFont(QFont(song, 9));
+    bars->setFont(designFont(song));
     bars->verticalHeader()->hide();
     bars->verticalHeader()->setDefaultSectionSize(px(262));
     bars->horizontalHeader()->setStretchLastSection(true);
@@ -248,14 +257,14 @@ void ScoreWindow::build()
     const int bottom = exam ? 8670 : 8910;
     Label8 = new QLabel(QString::fromUtf16(u"按空格关闭"), this);
     Label8->setObjectName(u"Label8"_s);
-    Label8->setFont(QFont(uiFont, 9));
+    Label8->setFont(designFont(uiFont));
     Label8->setGeometry(px(ListLeft), px(bottom + 30), px(5800), px(240));
 
     Label15 = new QLabel(ScoreDisplay::linkCaption(ScoreDisplay::List), this);
     Label15->setObjectName(u"Label15"_s);
     Label15->setAccessibleName(u"显示模式"_s);
     Label15->setStyleSheet(u"color: #000080; text-decoration: underline;"_s);
-    Label15->setFont(QFont(song, 9));
+    Label15->setFont(designFont(song));
     Label15->setCursor(Qt::PointingHandCursor);
     Label15->setGeometry(px(5985), px(bottom + 15), px(exam ? 1110 : 1065) - px(180), px(240));
     Label15->installEventFilter(this);

@@ -92,6 +92,8 @@ protected:
 
 private:
     int px(double twips) const;
+    // The design's 9-point face at the screen's resolution.
+    QFont designFont(const QString &family, bool bold = false) const;
     void build();
     void selectTab(int index);
     void setColumns();

@@ -46,8 +46,13 @@ QPoint centredOn(const QWidget &owner, const QWidget &dialog)
 
 void bringUp(QWidget &dialog, const QWidget &owner, bool keepPlace)
 {
-    if (!keepPlace || !dialog.isVisible())
+    // Whether the dialog was placed before, not whether it shows: away from 96 dots per
+    // inch the set-up has shown it already, where it was made.
+    static const char *const Placed = "entryBoxesPlaced";
+    if (!keepPlace || !dialog.property(Placed).toBool()) {
         dialog.move(centredOn(owner, dialog));
+        dialog.setProperty(Placed, true);
+    }
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -23,7 +23,7 @@ void setUpWindow(QWidget &dialog, ToolWinSetup &setup, const QString &name, cons
 void showAt(QWidget &dialog, const QPoint &at, QWidget *focus);
 // Where the dialog stands centred on `owner`'s frame.
 QPoint centredOn(const QWidget &owner, const QWidget &dialog);
-// The dialog centred on `owner` (unless `keepPlace` and it is on screen already, where the
+// The dialog centred on `owner` (unless `keepPlace` and it was brought up before, where the
 // learner may have moved it), shown, raised and active.
 void bringUp(QWidget &dialog, const QWidget &owner, bool keepPlace);
 

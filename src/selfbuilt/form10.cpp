@@ -6,6 +6,7 @@
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "reference/reference.h"
+#include "reference/tool_window_fonts.h"
 #include "selfbuilt/batch_text.h"
 #include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/form8.h"
@@ -85,8 +86,10 @@ Form10::Form10(Form1 &main)
     connect(Option1, &QRadioButton::clicked, this, &Form10::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &Form10::Option2_Click);
 
+    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     ++m_main.selfbuilt().InputLoad; // no sentence is spoken while the batch dialog is open
+    m_holdsVoice = true;
     const bool english = m_main.Slots.TM(Slot::BatchLayout) == u"0";
     (english ? Option1 : Option2)->setChecked(true);
     Label2->setText(english ? EnglishFirst : ChineseFirst);
@@ -94,9 +97,17 @@ Form10::Form10(Form1 &main)
     m_setup.fontPhase();
 }
 
-Form10::~Form10()
+Form10::~Form10() = default;
+
+void Form10::closeEvent(QCloseEvent *event)
 {
-    --m_main.selfbuilt().InputLoad;
+    // Given back as the dialog closes: a dialog still open when the program ends goes with
+    // the main window, after the main window's parts.
+    if (m_holdsVoice) {
+        --m_main.selfbuilt().InputLoad;
+        m_holdsVoice = false;
+    }
+    QWidget::closeEvent(event);
 }
 
 void Form10::open()

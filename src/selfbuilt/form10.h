@@ -51,9 +51,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     Form1 &m_main;
     ToolWinSetup m_setup;
     ToolWindowFrame m_frame;
+    bool m_holdsVoice = false; // the dialog's share of SelfBuilt::InputLoad
 };

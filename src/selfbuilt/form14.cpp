@@ -13,6 +13,7 @@
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "playback/playback.h"
+#include "reference/tool_window_fonts.h"
 #include "selfbuilt/course_lists.h"
 #include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/selfbuilt.h"
@@ -62,6 +63,9 @@ Form14::Form14(Form1 &main)
     ModeShape2 = EntryBoxes::panel(this);
     Combo1 = new QComboBox(this);
     Combo1->setEditable(true);
+    // The count box's white frame is the combo's border: the combo shows only its text and
+    // its arrow inside it.
+    Combo1->setFrame(false);
     Combo1->setFont(ToolWindowFrame::simSun());
     Combo1->setAccessibleName(QStringLiteral("课程数"));
     Command1 = new ImageButton(QStringLiteral("确定"), this);
@@ -79,7 +83,7 @@ Form14::Form14(Form1 &main)
     m_setup.addControl(Text1, K::TextBox, 255, 2100, 5145, 285);
     m_setup.addControl(Label2_2, K::Label, 210, 2730);
     m_setup.addControl(ModeShape2, K::Other, 930, 2685, 840, 255);
-    m_setup.addControl(Combo1, K::ComboBox, 945, 2685, 830, 270);
+    m_setup.addControl(Combo1, K::ComboBox, 975, 2700, 785, 225);
     m_setup.addControl(Command1, K::ImageButton, 2790, 2655, 1365, 390);
     m_setup.addControl(Command3, K::ImageButton, 4185, 2655, 1320, 390);
     setTabOrder(Text1, Text2);
@@ -107,6 +111,7 @@ void Form14::Form_Load()
 {
     for (int n = 1; n <= CourseLists::MaxLessons; ++n)
         Combo1->addItem(QString::number(n));
+    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     m_setup.fontPhase();
     m_book = m_main.CurrentBook;
