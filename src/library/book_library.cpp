@@ -32,8 +32,12 @@ void BookLibrary::showFavourites()
 
 Form30 &BookLibrary::form30()
 {
-    if (!m_form30)
+    if (!m_form30) {
+        // Centred on the main window where it is made: away from 96 dots per inch the
+        // set-up has shown it already, so a first showing does not place it.
         m_form30 = new Form30(main);
+        m_form30->move(main.geometry().center() - m_form30->rect().center());
+    }
     return *m_form30;
 }
 

@@ -1,7 +1,6 @@
 // The fonts and caption widths of the tool windows' controls.
 #include "reference/tool_window_fonts.h"
 
-
 #include <QAbstractButton>
 #include <QWidget>
 
