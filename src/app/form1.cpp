@@ -175,6 +175,8 @@ Form1::Form1(QWidget *parent)
     // Elements the components made while they were built, before the arrays had their
     // factories, report their mouse events too.
     Label1.forEach([this](int index, QLabel &label) {
+        if (label.objectName().isEmpty())
+            label.setObjectName(QStringLiteral("Label1(%1)").arg(index));
         label.setAttribute(Qt::WA_NoMousePropagation);
         Label1Events.watch(&label, index);
     });

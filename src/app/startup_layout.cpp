@@ -17,6 +17,7 @@
 #include "playback/repeat_loop.h"
 #include "video/video.h"
 #include "window/window_chrome.h"
+#include "window/panel_mouse.h"
 #include "window/window_frame_design.h"
 #include "window/window_layout.h"
 #include "words/words.h"
@@ -75,11 +76,9 @@ void Form1::WinTimer_Timer()
                                   ? p.control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5"))
                                   : nullptr)
         dictionary->resize(dictionary->width(),
-                           std::max(0, p.VoiceModePicture->height() - dictionary->y() - px(590)));
+                           std::max(0, p.VoiceModePicture->height() - dictionary->y() - px(PanelDesign::ContentFoot)));
     fulltext().SetNumForm();
-    QLabel &version = Label1(52);
-    version.move(version.x(), height() - px(WinOrder == 0 ? FrameDesign::VersionLabelRise
-                                                          : FrameDesign::VersionLabelRiseYaHei));
+    chrome().mouse().placeBottomLine();
     if (p.fills(StudyMode::WordBrowse))
         layout.placeStudyBadge();
 

@@ -100,6 +100,7 @@ void ListenChoice::setUp()
         icon.setParent(area);
         icon.setText(n == 73 ? QStringLiteral("✘") : QStringLiteral("✔"));
         icon.setStyleSheet(n == 73 ? QStringLiteral("color: #c0392b;") : QStringLiteral("color: #1e8449;"));
+        icon.setFont(area->font()); // with a style sheet it would take the unscaled application font
         icon.adjustSize();
         icon.hide();
     }

@@ -126,6 +126,7 @@ void FillIn::makeResultsBox()
         image.setParent(&box);
         image.setText(u"✔"_s);
         image.setStyleSheet(u"color: #1a7f37;"_s);
+        image.setFont(box.font()); // with a style sheet it would take the unscaled application font
         image.adjustSize();
         image.hide();
     }

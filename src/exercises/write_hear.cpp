@@ -93,8 +93,11 @@ void Exercises::SetWriteSenLayout()
 {
     // Reaching the component makes its panel: a panel the running step does not fill is
     // laid out when it catches up.
-    if (m_main.lesson().panels().fills(StudyMode::WriteWhatYouHear))
+    // The typing box, moved under the Chinese line, reaches down to the hint row again.
+    if (m_main.lesson().panels().fills(StudyMode::WriteWhatYouHear)) {
         writeHear().SetWriteSenLayout();
+        m_main.lesson().show().placeWriteText();
+    }
 }
 void Exercises::WriteNextText() { writeHear().WriteNextText(); }
 void Exercises::WriteBackText() { writeHear().WriteBackText(); }

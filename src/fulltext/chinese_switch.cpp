@@ -79,12 +79,20 @@ void FullText::placeChineseSwitch()
     StudyPanels &panels = m_main.lesson().panels();
     const QWidget &panel = *panels.TextModePicture;
     const int top = panel.height() - panels.px(360);
+    // The foot row of the full text: its mouse hint and help link at the left, where the
+    // Chinese switch stands when it shows; the tip of the hidden Chinese after them.
+    QLabel &hint = m_main.Label1(266);
+    QLabel &more = m_main.Label1(267);
+    hint.adjustSize();
+    more.adjustSize();
+    hint.move(panels.px(390), top);
+    more.move(hint.x() + hint.width() + panels.px(120), top);
     if (QLabel *label = AllChineseCheckLabel) {
         label->move(panels.px(390), top);
         if (QLabel *image = AllChineseCheckImage)
             image->move(label->x(), top + (label->height() - image->height()) / 2);
         label->raise();
-        m_main.Picture7(8).move(panels.px(390), top - panels.px(45));
+        m_main.Picture7(8).move(more.x() + more.width() + panels.px(240), top - panels.px(45));
     }
 }
 

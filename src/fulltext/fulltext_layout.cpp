@@ -101,6 +101,9 @@ void FullText::flowPrologue(bool chinese)
     content.setGeometry(0, 0, std::max(0, panels.AllWordTextPicture->width() - panels.px(BarStrip)), content.height());
     panels.AllWordMoveImage->move(panels.AllWordMoveImage->x(), panels.px(255));
     RowLabel &anchor = r.AllWordTextLabel(0);
+    // The template is the height of one line of the text in its font: the recall blocks
+    // are measured by it, and its caption is empty.
+    anchor.resize(anchor.width(), anchor.sizeHint().height());
     anchor.move(panels.px(ShowIndexMode() == 0 ? 510 : 570) - anchor.width(), panels.px(FirstTop));
     if (chinese)
         ChineseLineWidth = std::max(0, panels.MainPicture->width() - r.EnglishTextLabel(0).x() - panels.px(60));

@@ -216,7 +216,7 @@ bool FullTextMouse::isWord(int label) const
     return l && startsWithLetter(l->caption());
 }
 
-void FullTextMouse::walkSentence(int from, int &b, int &e)
+int FullTextMouse::walkSentence(int from, int &b, int &e)
 {
     LessonRows &r = main.lesson().opener().rows();
     const int count = main.lesson().opener().AllWordCount;
@@ -231,6 +231,28 @@ void FullTextMouse::walkSentence(int from, int &b, int &e)
     text.UnderlineTo = place.e;
     main.setSentence(std::clamp(place.f, 1, std::max(1, main.AllSenCount)));
     main.lesson().ShowCurrentSentence();
+    return place.f;
+}
+
+void FullTextMouse::placeBeginnerTips(const RowLabel &clicked, int place, bool rightClickTip, bool engineTip)
+{
+    StudyPanels &panels = main.lesson().panels();
+    QWidget &content = *panels.AllWordMainPicture;
+    QPoint at = clicked.mapTo(&content, QPoint(clicked.width() + panels.px(60), clicked.height() + panels.px(30)));
+    // Under the sentence's last line stands its translation while the Chinese lines show:
+    // a tip there would hide it, so it goes under that line.
+    if (const RowLabel *chinese = main.lesson().opener().rows().AllChineseLabel.at(place);
+        chinese && chinese->isVisibleTo(&content) && chinese->parentWidget() == &content
+        && at.y() < chinese->y() + chinese->height()
+        && at.y() + std::max(main.Picture7(41).height(), main.Picture7(30).height()) > chinese->y())
+        at.setY(chinese->y() + chinese->height() + panels.px(30));
+    for (auto [tip, shown] : {std::pair{41, rightClickTip}, std::pair{30, engineTip}}) {
+        QWidget &box = main.Picture7(tip);
+        box.move(box.parentWidget() ? box.parentWidget()->mapFrom(&content, at) : at);
+        box.setVisible(shown);
+        if (shown)
+            box.raise();
+    }
 }
 
 // --- Word labels ----------------------------------------------------------------------------
@@ -273,29 +295,22 @@ void FullTextMouse::AllWordTextLabel_MouseUp(int Index, Qt::MouseButton Button)
             main.Timer25(k).setEnabled(false);
         deferred.WordEditMode = false;
         markers();
-        // Alt with the left button only looks the word up, like the right button: the
-        // sentence is neither played nor marked.
+        // With Alt the left button looks the word up as the right button does, after its
+        // own steps (the sentence played, its key mark and notebook copy with Ctrl and Shift).
         const bool alt = deferred.AllMiniWord; // AltDown
-        if (Button == Qt::LeftButton && !alt) {
+        if (Button == Qt::LeftButton) {
             main.NoteReadSen = true;
             ++WordClickCount;
             LessonRows &r = main.lesson().opener().rows();
             const RowLabel &clicked = r.AllWordTextLabel(Index);
-            // The beginner tips beside the clicked word, during the first runs.
-            StudyPanels &panels = main.lesson().panels();
-            const QPoint at = clicked.mapTo(&main, QPoint(clicked.width() + panels.px(60), clicked.height() + panels.px(30)));
+            // The beginner tips beside the clicked word, during the first runs; placed once
+            // the sentence is marked, by its Chinese line.
             const bool rightClickTip = WordClickCount <= 1 && main.StartCount <= 2;
             const bool engineTip = WordClickCount == 2 && main.StartCount <= 1;
-            for (auto [tip, shown] : {std::pair{41, rightClickTip}, std::pair{30, engineTip}}) {
-                QWidget &box = main.Picture7(tip);
-                box.move(box.parentWidget() ? box.parentWidget()->mapFrom(&main, at) : at);
-                box.setVisible(shown);
-                if (shown)
-                    box.raise();
-            }
             play.CurrentReadCount = 0;
             int b = 0, e = 0;
-            walkSentence(Index, b, e);
+            const int place = walkSentence(Index, b, e);
+            placeBeginnerTips(clicked, place, rightClickTip, engineTip);
             ClickSenStart = b;
             ClickSenNext = e + 1;
             if (isWord(Index)) {

@@ -10,6 +10,7 @@
 class Form1;
 class MouseRelay;
 class QWidget;
+class RowLabel;
 
 // Word boundaries around the 1-based position `charPos` of `text` (InstrText, InstrSen):
 // WordStartPos is the last non-letter at or before it (0 when letters reach the start),
@@ -91,8 +92,13 @@ public:
     void InstrText();
     void InstrSen();
     // The sentence around label `from`: the labels from its opening separator to its
-    // closing one underlined, f set and shown; b and e are the two separators.
-    void walkSentence(int from, int &b, int &e);
+    // closing one underlined, f set and shown; b and e are the two separators. Returns the
+    // sentence's place in the text (the index of its Chinese line).
+    int walkSentence(int from, int &b, int &e);
+    // The beginner tips of a left click on label `clicked` of the sentence at `place` in
+    // the text: beside the word, under its line, or under the sentence's Chinese line when
+    // that line shows there.
+    void placeBeginnerTips(const RowLabel &clicked, int place, bool rightClickTip, bool engineTip);
     // Word label `index` looked up: its sentence made current, the word card filled and
     // shown, the word spoken, the lesson sound cued at the sentence start (by a short play
     // and pause, or with `seekPaused` by a seek while paused).

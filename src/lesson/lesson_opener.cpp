@@ -207,7 +207,10 @@ void LessonOpener::entrySteps()
     m_fullTextStack.clear();
     m_fullTextChildren = main.lesson().panels().AllWordMainPicture->children().size();
     m_rowsInStack = 0;
-    main.Picture7(16).hide();
+    // The full text's Chinese tip and its beginner tips stand beside words of the text
+    // shown before: they go with it.
+    for (int tip : {16, 41, 30})
+        main.Picture7(tip).hide();
 
     // New full-text labels copy the template's back colour; the template shows none.
     RowLabel &word = rows().AllWordTextLabel(0);

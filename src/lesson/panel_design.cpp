@@ -13,10 +13,12 @@ constexpr QRect button(int slot, int width = ButtonWidth)
 {
     return QRect(390 + slot * 1310, ButtonTop, width, ButtonHeight);
 }
-// A place in the row above the foot row, over slot `slot`.
+// A place in the row above the foot row, over slot `slot`: inside the panel's frame,
+// which ends between the two rows.
+constexpr int AboveRowTop = PanelArea.height() - FrameFoot - FrameInset - ButtonHeight;
 constexpr QRect aboveButton(int slot)
 {
-    return button(slot).translated(0, -(ButtonHeight + 120));
+    return button(slot).translated(0, AboveRowTop - ButtonTop);
 }
 // The free spelling's replay, next-word, hint and restart buttons are narrower, so the
 // row fits the panel with 15 twips between its buttons.
@@ -36,6 +38,9 @@ constexpr const char *HintKeysLegend = "F1词义，F2字母，F3读词，F4音�
 
 constexpr Item FullText[] = {
     {"AllWordTextPicture", Kind::Area, {60, 60, 8865, 6945}, "", true},
+    // The panel's mouse hint and its help link, on the foot row beside the Chinese switch.
+    {"Label1(266)", Kind::Label, {0, 0, 0, 0}, "点击句子朗读，右键点击查词", true},
+    {"Label1(267)", Kind::Label, {0, 0, 0, 0}, "更多", true},
 };
 
 constexpr Item Sentence[] = {
@@ -87,6 +92,7 @@ constexpr Item WordDictation[] = {
     {"SenFractionLabel", Kind::Label, {0, 0, 0, 0}, "100", false},
     {"Text1(2)", Kind::Input, {0, 0, 0, 0}, "", false},
     {"Label1(42)", Kind::Label, HintRowPlace, HintKeysLegend, true},
+    {"Label1(74)", Kind::Label, HintRowPlace, "更多", true},
     // Opens the dictation's settings menu; the re-layout keeps it 820 twips from the right.
     {"WriteSetLabel", Kind::Label, {8165, HintRowTop, 0, 0}, "设置", true},
     {"WriteCommand(1)", Kind::Button, button(0), "上一句", true},
@@ -133,7 +139,10 @@ constexpr Item WordBrowse[] = {
     {"Picture7(19)", Kind::Label, {BrowseRowShift + 15, 450, 0, 0}, "当前已是第1词", false},
     // Right of the row: the study count, the word's origin and its ordinal.
     {"StudyCount", Kind::Label, {5100, BrowseRowTop + 75, 0, 300}, "", true},
-    {"Label1(150)", Kind::Label, {6300, BrowseRowTop + 75, 0, 300}, "", true},
+    // "当前单词：" and the word's origin after it (the re-layout puts the origin there),
+    // clear of the study count's widest caption.
+    {"Label1(11)", Kind::Label, {6000, BrowseRowTop + 75, 0, 300}, "当前单词：", true},
+    {"Label1(150)", Kind::Label, {6900, BrowseRowTop + 75, 0, 300}, "", true},
     {"Label1(147)", Kind::Label, {7800, BrowseRowTop + 75, 0, 300}, "", true},
     // The headword, its phonetic under it (the start-up stacks them at the word font).
     {"Label1(142)", Kind::Label, {390, 480, 0, 0}, "", true},
@@ -166,6 +175,9 @@ constexpr Item WriteHear[] = {
     {"WriteText", Kind::Note, {1250, 2200, 7335, 2400}, "", true},
     // The completion tip holds its message Label1(92); the check sizes and places it.
     {"Picture7(31)", Kind::Area, {1250, 4800, 0, 0}, "", false},
+    // The panel's keys and its help link, on the hint row.
+    {"Label1(14)", Kind::Label, HintRowPlace, "F9复读，F10英文提示，F11中文提示，回车检查", true},
+    {"Label1(155)", Kind::Label, HintRowPlace, "更多", true},
     {"ChineseCheckImage", Kind::Label, {120, 1420, 225, 225}, "", true},
     {"EnglishCheckImage", Kind::Label, {120, 580, 225, 225}, "", true},
     // The whole-sentence hints (also F10 and F11), on the top line between the study
@@ -209,6 +221,7 @@ constexpr Item FillIn[] = {
     {"Label1(118)", Kind::Chinese, ChinesePlace, "", false},
     {"Label1(119)", Kind::Chinese, ChinesePlace, "", false},
     {"Label1(48)", Kind::Label, HintRowPlace, HintKeysLegend, true},
+    {"Label1(85)", Kind::Label, HintRowPlace, "更多", true},
 };
 
 constexpr Item Ordering[] = {

@@ -31,6 +31,17 @@ inline constexpr const char *ChineseFamily = "Noto Sans CJK SC";
 inline constexpr int WordRowTop = 560;
 // The hint row of a panel (the help lines and key legends), above its buttons.
 inline constexpr int HintRowTop = 5950;
+// The frame round a panel's contents ends this far above the panel's foot, over the
+// buttons; the row above the buttons (the sentence panel's readings) and the hint row
+// stand inside it, this far above its bottom line.
+inline constexpr int FrameFoot = 960;
+inline constexpr int FrameInset = 60;
+// A box that reaches down to its panel's foot (the word browse's dictionary box) ends this
+// far above it, inside the frame.
+inline constexpr int ContentFoot = FrameFoot + FrameInset;
+// Write what you hear starts its answer row and typing box this far right of the other
+// panels' text, after their captions ("英文：", "A:"): its wrap width is that much less.
+inline constexpr int AnswerIndent = 1250 - 390;
 // The design background of the panels (the start-up gives them the stored one).
 inline const QColor ViewBackground{255, 255, 255};
 inline const QColor NoticeColor{90, 90, 90};

@@ -48,6 +48,13 @@ void fill(QWidget &widget, const QColor &color)
     widget.setPalette(palette);
 }
 
+void setTextColour(QWidget &widget, const QColor &color)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget.setPalette(palette);
+}
+
 } // namespace
 
 void LessonOpener::makeScoreStrip()
@@ -71,7 +78,9 @@ void LessonOpener::makeScoreStrip()
     QWidget &badge = main.Picture7(35);
     badge.setParent(&strip);
     auto *done = new QLabel(QStringLiteral("（完成）"), &badge);
-    done->setStyleSheet(QStringLiteral("color: #1a7f37;"));
+    // Coloured by its palette: a style sheet of its own would give it the application's
+    // unscaled font instead of the window's.
+    setTextColour(*done, QColor(0x1a, 0x7f, 0x37));
     done->adjustSize();
     badge.resize(done->size());
     badge.setAccessibleName(done->text());
@@ -134,7 +143,12 @@ void LessonOpener::makeScoreStrip()
     if (again.text().isEmpty())
         again.setText(QStringLiteral("再次测试"));
     again.setAccessibleName(again.text());
-    again.setStyleSheet(QStringLiteral("color: #1a5fb4; text-decoration: underline;"));
+    // A link's look by its palette and a font that sets the underline alone, so that it
+    // keeps the window's font at every resolution.
+    setTextColour(again, QColor(0x1a, 0x5f, 0xb4));
+    QFont underlined;
+    underlined.setUnderline(true);
+    again.setFont(underlined);
     again.setCursor(Qt::PointingHandCursor);
     again.move(p.px(TrackLeft), second);
     again.hide();

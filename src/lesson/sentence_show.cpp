@@ -533,13 +533,27 @@ void SentenceShow::sentenceTexts(const QString &record)
     }
 }
 
+int SentenceShow::writeWrapWidth()
+{
+    StudyPanels &p = panels();
+    return p.TextPicture->width() - p.px(760 + PanelDesign::AnswerIndent);
+}
+
+void SentenceShow::placeWriteText()
+{
+    StudyPanels &p = panels();
+    QTextEdit &box = *p.WriteText();
+    const int bottom = p.hintRowTop(*p.WriteModePicture, main.Label1(14)) - p.px(PanelDesign::FrameInset);
+    box.resize(std::max(p.px(1000), WriteSenMaxWidth - p.px(60)), std::max(p.px(400), bottom - box.y()));
+}
+
 void SentenceShow::layoutLabels()
 {
     StudyPanels &p = panels();
     const bool yaHei = main.SenYaHei;
     const bool fullScreen = main.form2().AllScreen && main.form2().AllScreen->text() != QStringLiteral("全屏播放");
     SenTextMaxWidth = (fullScreen ? p.Picture8()->width() : p.TextPicture->width()) - p.px(800);
-    WriteSenMaxWidth = p.TextPicture->width() - p.px(760);
+    WriteSenMaxWidth = writeWrapWidth();
     const int sentenceWidth = std::max(p.px(2000), p.SenModePicture->width() - p.px(390 + 400));
 
     // The sentence panel: the Chinese under the last word row, the note under it.
@@ -728,8 +742,7 @@ void SentenceShow::panelResets()
     for (int n : {19, 29, 28, 26, 43, 17, 15})
         hide(n);
     if (p.fills(StudyMode::WriteWhatYouHear))
-        p.WriteText()->resize(std::max(p.px(1000), WriteSenMaxWidth - p.px(60)),
-                              std::max(p.px(400), p.WriteModePicture->height() - p.WriteText()->y() - p.px(780)));
+        placeWriteText();
     hide(31);
     if (p.fills(StudyMode::WriteWhatYouHear))
         p.WriteText()->clear();

@@ -342,6 +342,11 @@ int StudyPanels::px(double twips) const
     return main.tw(twips * main.DpiRatio);
 }
 
+int StudyPanels::hintRowTop(const QWidget &panel, const QLabel &line) const
+{
+    return panel.height() - px(PanelDesign::FrameFoot + PanelDesign::FrameInset) - line.height();
+}
+
 QFont StudyPanels::englishFont() const
 {
     QFont font(QString::fromLatin1(PanelDesign::EnglishFamily));

@@ -82,6 +82,9 @@ public:
 
     // Pixels of a design length in twips (× DpiRatio).
     int px(double twips) const;
+    // The top of a panel's hint row (its help line or key legend `line`): inside the
+    // panel's frame, just above its bottom line, over the buttons.
+    int hintRowTop(const QWidget &panel, const QLabel &line) const;
 
     // A control of the panels by its name ("SenBackCommand", "WriteCommand(1)",
     // "Label1(9)"), nullptr when no panel has it: the lookup for a caller that may ask for

@@ -5,6 +5,7 @@
 #include "library/book_library.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
+#include "platform/notice_box.h"
 #include "platform/program_folder.h"
 #include "platform/rich_text_box.h"
 #include "reference/reference.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 
 Form30::Form30(Form1 &main)
     : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint)
@@ -69,25 +71,46 @@ void Form30::Form_Load()
 
 void Form30::loadBook(const QString &book)
 {
-    // What was typed belongs to the book it was loaded for.
-    save();
+    // What was typed belongs to the book it was loaded for: when it cannot be saved, the
+    // box keeps it (the learner has been told why) instead of another book's text.
+    if (!save())
+        return;
     const ResolvedPath file = ProgramPath(u"\\Book").add(book).fixed(u"Book.rtf").find();
     m_path = file.ok() ? file.path : QString();
     if (m_path.isEmpty()) {
         RichTextBox1->setText(QString());
-        return;
+    } else {
+        if (!QFileInfo::exists(m_path))
+            FileIo::writeRtfText(m_path, QString());
+        if (!RichTextBox1->loadFile(m_path))
+            RichTextBox1->setText(QString());
     }
-    if (!QFileInfo::exists(m_path))
-        FileIo::writeRtfText(m_path, QString());
-    if (!RichTextBox1->loadFile(m_path))
-        RichTextBox1->setText(QString());
+    // Only what the learner types is written back: a file the box could not read stays
+    // as it is.
+    m_savedText = RichTextBox1->text();
 }
 
 bool Form30::save()
 {
-    if (m_path.isEmpty())
-        return false;
-    return RichTextBox1->saveFile(m_path, RichTextBox::FileType::Rtf);
+    const QString text = RichTextBox1->text();
+    if (m_path.isEmpty() || text == m_savedText)
+        return true;
+    QString error;
+    if (RichTextBox1->saveFile(m_path, RichTextBox::FileType::Rtf, &error)) {
+        m_savedText = text;
+        return true;
+    }
+    // Told once for each text; a later change is tried and told again.
+    if (text != m_reportedText) {
+        m_reportedText = text;
+        NoticeBox::open(this, saveFailure(error), QMessageBox::Warning)->setObjectName(QStringLiteral("Form30Message"));
+    }
+    return false;
+}
+
+QString Form30::saveFailure(const QString &error) const
+{
+    return QStringLiteral("无法保存教材简介“%1”：%2").arg(QFileInfo(m_path).fileName(), error);
 }
 
 void Form30::hideKeepingText()
@@ -108,8 +131,20 @@ void Form30::ExitCommand_Click()
 
 void Form30::closeEvent(QCloseEvent *event)
 {
-    save();
-    event->accept();
+    if (save()) {
+        event->accept();
+        return;
+    }
+    // The text that could not be saved goes only when the learner says so.
+    QMessageBox ask(QMessageBox::Warning, QStringLiteral("提示"),
+                    QStringLiteral("教材简介没有保存，关闭窗口将丢失所作的修改。仍要关闭吗？"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    ask.setObjectName(QStringLiteral("Form30Close"));
+    ask.setDefaultButton(QMessageBox::No);
+    if (ask.exec() == QMessageBox::Yes)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Reference::wsf()

@@ -29,8 +29,9 @@ public:
     // introduction being edited is saved to its own file first; a book without an
     // introduction gets an empty one. The window saves only to the file loaded here.
     void loadBook(const QString &book);
-    // Saves the box to the file it was loaded from; nothing before a file was loaded.
-    // False when the write failed.
+    // Saves what was typed in the box to the file it was loaded from (nothing before a
+    // file was loaded, nor an untouched text). False when the write failed: the box keeps
+    // the text and the learner is told why.
     bool save();
     // The file the box was loaded from, empty before the first load.
     QString loadedPath() const { return m_path; }
@@ -56,5 +57,9 @@ private:
     Form1 &main;
     ToolWinSetup m_setup;
     ToolWindowFrame m_frame;
+    QString saveFailure(const QString &error) const;
+
     QString m_path;
+    QString m_savedText;    // the text as loaded or last saved
+    QString m_reportedText; // the text whose failed save the learner was told of
 };

@@ -6,6 +6,7 @@
 #include "library/book_tree_view.h"
 #include "library/favourites.h"
 #include "platform/image_button.h"
+#include "platform/notice_box.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -158,7 +159,11 @@ void Form34::Command3_Click()
         return;
     // The file is read again first, so a lesson added while the window was open stays.
     QString text;
-    Favourites::remove(List1.at(row), &text);
+    QString error;
+    // A list that cannot be saved keeps the lesson, and the learner is told why.
+    if (!Favourites::remove(List1.at(row), &text, &error))
+        NoticeBox::open(this, QStringLiteral("无法保存收藏夹：%1").arg(error), QMessageBox::Warning)
+            ->setObjectName(QStringLiteral("Form34Message"));
     m_document = text;
     readList(m_document);
 }

@@ -328,10 +328,8 @@ void ModeSwitch::TabImage_Click(int Index)
     main.video().sck();
 
     main.exercises().SetWriteSenLayout();
-    if (mode == StudyMode::WriteWhatYouHear) {
-        QTextEdit *box = panels.WriteText();
-        box->resize(box->width(), panels.WriteModePicture->height() - box->y() - px(780));
-    }
+    if (mode == StudyMode::WriteWhatYouHear)
+        main.lesson().show().placeWriteText();
     if (mode == StudyMode::ListeningRecall)
         main.Timer25(52).setEnabled(true);
 

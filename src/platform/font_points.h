@@ -4,6 +4,9 @@
 // copied from one control to another is already scaled and is not multiplied again.
 #pragma once
 
+#include <QFont>
+#include <QString>
+
 namespace FontPoints {
 
 // The size to set on a control for a design (or stored) size in 96-dpi points.
@@ -17,6 +20,15 @@ inline double control(double points96, double dpiRatio)
 inline double stored(double controlPoints, double dpiRatio)
 {
     return controlPoints / (dpiRatio > 0 ? dpiRatio : 1);
+}
+
+// A font of `family` at a design size in 96-dpi points, for a control at the screen's scale.
+inline QFont font(const QString &family, double points96, double dpiRatio, bool bold = false)
+{
+    QFont font(family);
+    font.setPointSizeF(control(points96, dpiRatio));
+    font.setBold(bold);
+    return font;
 }
 
 } // namespace FontPoints

@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "platform/file_io.h"
+#include "platform/font_points.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
@@ -60,9 +61,7 @@ VoiceDialog::VoiceDialog(Form1 &main, Speech &speech, bool chinese)
     setAutoFillBackground(true);
 
     QLabel *heading = label(u"Label1(111)"_s, title, at.title.x(), at.title.y());
-    QFont bold(u"新宋体"_s, 9);
-    bold.setBold(true);
-    heading->setFont(bold);
+    heading->setFont(FontPoints::font(u"新宋体"_s, 9, m_main.DpiRatio, true));
     heading->setStyleSheet(u"color: white"_s);
     heading->adjustSize();
 
@@ -81,10 +80,10 @@ VoiceDialog::VoiceDialog(Form1 &main, Speech &speech, bool chinese)
     Text1->setAccessibleName(u"朗读测试文本"_s);
     Text1->setGeometry(twips(at.text.x(), at.text.y(), at.text.width(), at.text.height()));
     if (chinese) {
-        Text1->setFont(QFont(u"新宋体"_s, 9));
+        Text1->setFont(FontPoints::font(u"新宋体"_s, 9, m_main.DpiRatio));
         Text1->setPlainText(u"请在这里输入朗读测试文本\n"_s);
     } else {
-        Text1->setFont(QFont(u"Arial"_s, 10));
+        Text1->setFont(FontPoints::font(u"Arial"_s, 10, m_main.DpiRatio));
         Text1->setPlainText(u"please input words here"_s);
     }
 
@@ -94,7 +93,7 @@ VoiceDialog::VoiceDialog(Form1 &main, Speech &speech, bool chinese)
     VoiceCB = new QComboBox(this);
     VoiceCB->setObjectName(u"VoiceCB"_s);
     VoiceCB->setAccessibleName(u"语音引擎"_s);
-    VoiceCB->setFont(QFont(u"新宋体"_s, 9));
+    VoiceCB->setFont(FontPoints::font(u"新宋体"_s, 9, m_main.DpiRatio));
     VoiceCB->setGeometry(twips(at.list.x(), at.list.y(), 5910, 300));
     connect(VoiceCB, &QComboBox::activated, this, &VoiceDialog::VoiceCB_Click);
 
@@ -127,7 +126,7 @@ VoiceDialog::VoiceDialog(Form1 &main, Speech &speech, bool chinese)
         Check1 = new QCheckBox(u"朗读时自动显示中文（中文关闭时）"_s, this);
         Check1->setObjectName(u"Check1"_s);
         Check1->setAccessibleName(Check1->text());
-        Check1->setFont(QFont(u"新宋体"_s, 9));
+        Check1->setFont(FontPoints::font(u"新宋体"_s, 9, m_main.DpiRatio));
         Check1->setStyleSheet(u"background-color: rgb(240, 247, 255)"_s);
         Check1->setGeometry(twips(195, 3000, 3300, 375));
         connect(Check1, &QCheckBox::clicked, this, &VoiceDialog::Check1_MouseUp);
@@ -163,7 +162,7 @@ QLabel *VoiceDialog::label(const QString &name, const QString &text, double left
 {
     auto *l = new QLabel(text, this);
     l->setObjectName(name);
-    l->setFont(QFont(m_main.WinOrder == 1 ? u"微软雅黑"_s : u"新宋体"_s, 9));
+    l->setFont(FontPoints::font(m_main.WinOrder == 1 ? u"微软雅黑"_s : u"新宋体"_s, 9, m_main.DpiRatio));
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->move(twips(left, top, 0, 0).topLeft());
     l->adjustSize();

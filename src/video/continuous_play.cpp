@@ -9,6 +9,7 @@
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/panel_design.h"
+#include "platform/font_points.h"
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
 #include "modes/form2.h"
@@ -214,7 +215,7 @@ void Video::makeLessonEndHint()
     tip.setParent(&m_main);
     hint.setParent(&tip);
     QFont font = hint.font();
-    font.setPointSizeF(PanelDesign::SmallPoints);
+    font.setPointSizeF(FontPoints::control(PanelDesign::SmallPoints, m_main.DpiRatio));
     hint.setFont(font);
     hint.setStyleSheet(QStringLiteral("color: #b35900;"));
     if (hint.text().isEmpty())
@@ -426,7 +427,7 @@ void Video::Label3_MouseMove(int i)
         tip.setPalette(look);
         text.setParent(&tip);
         QFont font(QStringLiteral("新宋体"));
-        font.setPointSizeF(10.5);
+        font.setPointSizeF(FontPoints::control(10.5, m_main.DpiRatio));
         text.setFont(font);
         text.move(m_main.tw(120), m_main.tw(30));
         text.show();

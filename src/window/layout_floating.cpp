@@ -4,7 +4,9 @@
 #include "window/window_layout.h"
 
 #include "app/form1.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
+#include "lesson/panel_design.h"
 #include "lesson/study_panels.h"
 #include "video/video.h"
 
@@ -60,15 +62,28 @@ void WindowLayout::floatingAndBottomRows()
 void WindowLayout::bottomRows()
 {
     StudyPanels &p = panels();
-    // Whatever tops the earlier steps gave them, the bottom rows' labels end on the
-    // sentence panel's hint row.
-    const int rows[] = {266, 267, 8, 11, 150};
+    // Whatever tops the earlier steps gave them, the word browse's current-word labels end
+    // on the sentence panel's top line, beside its study count (the lists' foot rows,
+    // Label1(8), 266 and 267, stand on their own panels' feet).
+    const int rows[] = {11, 150};
     if (std::any_of(std::begin(rows), std::end(rows), [&p](int n) { return p.fillsLabel1(n); }))
         if (const QLabel *hint = main.Label1.at(38))
             for (int n : rows)
                 if (p.fillsLabel1(n))
                     if (QLabel *label = main.Label1.at(n))
                         label->move(label->x(), hint->y());
+    // The word browse's top line after its buttons: the study count, "当前单词：" with the
+    // word's origin ("用户指定" or the pick it names) and its help icon, the ordinal at the
+    // right like the other panels' counters.
+    if (p.fillsLabel1(11) && p.fillsLabel1(150)) {
+        const QLabel &caption = main.Label1(11);
+        QLabel &origin = main.Label1(150);
+        origin.move(caption.x() + caption.width(), origin.y());
+        QLabel &help = main.lesson().opener().IconImage(2);
+        help.move(origin.x() + origin.width() + px(45), help.y());
+        if (QLabel *ordinal = main.Label1.at(147); ordinal && ordinal->parentWidget() == p.VoiceModePicture)
+            ordinal->move(p.VoiceModePicture->width() - ordinal->width() - px(PanelDesign::CounterRightGap), ordinal->y());
+    }
 
     // The ordering panel's results strip under its tip while that shows, else under the
     // Chinese pair.

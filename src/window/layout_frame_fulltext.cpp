@@ -14,6 +14,8 @@
 #include "modes/form2.h"
 #include "platform/image_button.h"
 #include "video/video.h"
+#include "wordlist/word_list.h"
+#include "words/words.h"
 
 #include <QLabel>
 
@@ -76,9 +78,12 @@ void WindowLayout::frameAndLists()
                 previous->move(next->x() - previous->width() - px(45), next->y());
         }
     }
-    // The word list below the full text, the content heights and the scroll bars.
-    if (p.fills(StudyMode::FullText) || p.fills(StudyMode::TextRecall))
+    // The word list as wide as the full text now, then below it; the content heights and
+    // the scroll bars.
+    if (p.fills(StudyMode::FullText) || p.fills(StudyMode::TextRecall)) {
+        main.words().wordList().fitWidth();
         main.fulltext().layoutLesson();
+    }
 
     if (p.fillsWindow()) {
         // The sentence panel is the model of the other sentence-type panels.

@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
+#include "lesson/panel_design.h"
 #include "lesson/study_panels.h"
 #include "window/window_frame_design.h"
 
@@ -36,7 +37,7 @@ void WindowLayout::panelFrames()
     const QWidget &sen = *p.SenModePicture;
     // The sentence panel's frame is the model: 45 twips in from each side, ending 960
     // twips above the panel's foot, over the buttons.
-    const QRect model(px(45), 0, std::max(0, sen.width() - px(90)), std::max(0, sen.height() - px(960)));
+    const QRect model(px(45), 0, std::max(0, sen.width() - px(90)), std::max(0, sen.height() - px(PanelDesign::FrameFoot)));
     const std::pair<int, StudyMode> frames[] = {
         {3, StudyMode::SentenceStudy},      {8, StudyMode::ListeningRecall},   {10, StudyMode::Ordering},
         {4, StudyMode::WordBrowse},         {7, StudyMode::WriteWhatYouHear},  {5, StudyMode::WordOrderDictation},

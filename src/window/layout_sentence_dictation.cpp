@@ -13,6 +13,7 @@
 #include "platform/image_button.h"
 #include "platform/rich_text_box.h"
 #include "video/video.h"
+#include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 
 #include <QAction>
@@ -39,6 +40,8 @@ void WindowLayout::sentenceAndDictation()
         p.WriteModePicture->resize(sen.size());
         video.resize(std::max(0, W - px(90) - video.x()), sen.height());
         p.WriteWordModePicture->resize(sen.size());
+        // The version label and the mail link on the window's bottom line.
+        main.chrome().mouse().placeBottomLine();
         main.video().SetVideoTreeView();
         main.video().SetNoteTreeView();
         main.chrome().SetModeIconPos();
@@ -73,7 +76,7 @@ void WindowLayout::sentenceAndDictation()
     show.ReflowSentenceWords();
     const bool fullScreen = main.form2().AllScreen && main.form2().AllScreen->text() != QStringLiteral("全屏播放");
     show.SenTextMaxWidth = (fullScreen ? p.Picture8()->width() : p.TextPicture->width()) - px(800); // SenWrapWidth
-    show.WriteSenMaxWidth = p.TextPicture->width() - px(760); // WriteWrapWidth
+    show.WriteSenMaxWidth = show.writeWrapWidth(); // WriteWrapWidth
     if (sentence)
         wrapSentenceLine(*p.SenEnglishTextLabel(), show.SenTextMaxWidth, false);
     if (p.fills(StudyMode::WordBrowse))
@@ -90,7 +93,11 @@ void WindowLayout::sentenceAndDictation()
         p.SenNoteText()->move(p.SenNoteText()->x(), noteTop);
         p.NoneNotePicture()->move(p.NoneNotePicture()->x(), noteTop);
         main.Label1(2).move(main.Label1(2).x(), noteTop);
-        p.SenNoteText()->resize(p.SenNoteText()->width(), std::max(0, sen.height() - p.SenNoteText()->y() - px(690)));
+        // It ends above the row of the readings ("标准读音", "朗读"), which stands over the
+        // buttons inside the panel's frame.
+        const int readingsRise = PanelDesign::PanelArea.height() - PanelDesign::senPlayPlace().y();
+        p.SenNoteText()->resize(p.SenNoteText()->width(),
+                                std::max(0, sen.height() - p.SenNoteText()->y() - px(readingsRise + PanelDesign::FrameInset)));
         // The score strip of the two scored dictations under the Chinese line, lower while
         // the completion banner is up.
         const bool dictation = main.mode() == StudyMode::WordOrderDictation;

@@ -48,10 +48,9 @@ void WindowLayout::wordPanels()
         if (p.fillsLabel1(n))
             main.Label1(n).move(main.Label1(9).x(), main.Label1(n).y());
 
-    // Write what you hear: the typing box as wide as the answer row, down to the foot.
+    // Write what you hear: the typing box as wide as the answer row, down to the hint row.
     if (p.fills(StudyMode::WriteWhatYouHear))
-        p.WriteText()->resize(std::max(0, show.WriteSenMaxWidth - px(60)),
-                              std::max(0, p.WriteModePicture->height() - p.WriteText()->y() - px(780)));
+        show.placeWriteText();
 
     // The Chinese overlays over their panels' Chinese lines; the free spelling's typing
     // area under its overlay.
@@ -114,23 +113,36 @@ void WindowLayout::wordPanels()
 
 void WindowLayout::hintRows()
 {
-    // The help lines and key legends stay on their panels' hint row, above the buttons;
-    // the dictation's "设置" 820 twips short of its panel's right edge.
+    // The help lines and key legends stand on their panels' hint row, inside the frame
+    // just above its bottom line, each panel's "更多" after its line; the dictation's
+    // "设置" 820 twips short of its panel's right edge.
     StudyPanels &p = panels();
-    const int rise = px(PanelDesign::PanelArea.height() - PanelDesign::HintRowTop);
-    const std::pair<StudyMode, int> rows[] = {{StudyMode::ListeningRecall, 41},
-                                              {StudyMode::WordOrderDictation, 42},
-                                              {StudyMode::SentenceFillIn, 48}};
-    for (const auto &[mode, n] : rows) {
-        QWidget *panel = p.modePanel(mode);
-        if (!p.fills(mode))
+    const struct
+    {
+        StudyMode mode;
+        int line, more; // Label1 indexes; 0: no link
+    } rows[] = {
+        {StudyMode::ListeningRecall, 41, 0},     {StudyMode::WordOrderDictation, 42, 74},
+        {StudyMode::SentenceFillIn, 48, 85},     {StudyMode::WriteWhatYouHear, 14, 155},
+        {StudyMode::Ordering, 65, 0},
+    };
+    for (const auto &row : rows) {
+        QWidget *panel = p.modePanel(row.mode);
+        if (!p.fills(row.mode))
             continue;
-        if (QLabel *line = main.Label1.at(n); line && line->parentWidget() == panel)
-            line->move(line->x(), panel->height() - rise);
+        QLabel *line = main.Label1.at(row.line);
+        if (!line || line->parentWidget() != panel)
+            continue;
+        line->adjustSize();
+        line->move(line->x(), p.hintRowTop(*panel, *line));
+        if (QLabel *more = row.more ? main.Label1.at(row.more) : nullptr; more && more->parentWidget() == panel) {
+            more->adjustSize();
+            more->move(line->x() + line->width() + px(120), line->y());
+        }
     }
     if (p.fills(StudyMode::WordOrderDictation))
         if (QLabel *settings = p.label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel")))
-            settings->move(p.WriteWordModePicture->width() - px(820), p.WriteWordModePicture->height() - rise);
+            settings->move(p.WriteWordModePicture->width() - px(820), main.Label1(42).y());
     // The fill-in's word ordinal on the top line, at the right like the other counters.
     if (p.fills(StudyMode::SentenceFillIn))
         if (QLabel *ordinal = main.Label1.at(49); ordinal && ordinal->parentWidget() == p.CurrentWordModePicture)

@@ -23,6 +23,8 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <algorithm>
+
 MiniMode::MiniMode(Form1 &main)
     : main(main)
 {

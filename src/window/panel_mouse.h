@@ -81,6 +81,9 @@ public:
     QLabel &RegLabel();  // the link label in the option strip Picture7(7)
     QLabel &MiniLabel(); // "迷你" beside it: its release enters the mini window
     QLabel &mailLabel(); // the mail link on the window's bottom line
+    // The version label Label1(52) "版本： 1.0" at the window's bottom left, and the mail
+    // link beside it on its line: their Tops from the window's height.
+    void placeBottomLine();
     QMenu &MoreSoftware(); // the "更多" menu
     void RegLabel_MouseDown(Qt::MouseButton Button);
     void RegLabel_MouseUp(Qt::MouseButton Button);
@@ -135,6 +138,8 @@ private:
     QLabel *m_regLabel = nullptr;
     QLabel *m_miniLabel = nullptr;
     void pressLook(QLabel &label, bool pressed);
+    // A link label of the title-bar strip with the mouse relay's `index`.
+    QLabel *titleLink(const QString &caption, const QString &name, int index);
     QLabel *m_mailLabel = nullptr;
     QMenu *m_moreSoftware = nullptr;
 };

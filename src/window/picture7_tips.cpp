@@ -7,6 +7,7 @@
 #include "lesson/panel_design.h"
 #include "lesson/study_panels.h"
 #include "platform/drawn_icons.h"
+#include "platform/font_points.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -39,11 +40,13 @@ QLabel *item(Form1 &main, int index, const char *text, bool link = false)
 }
 
 // The lines of a tip side by side on one line, `margin` in from its edges, on the tip's
-// pale back; the tip takes their size and is named by their texts.
-void lineUp(QWidget &tip, std::initializer_list<QLabel *> labels, int margin, std::initializer_list<QLabel *> links = {})
+// pale back, at the panels' small size for the screen; the tip takes their size and is
+// named by their texts.
+void lineUp(Form1 &main, QWidget &tip, std::initializer_list<QLabel *> labels, int margin,
+            std::initializer_list<QLabel *> links = {})
 {
     QFont font = tip.font();
-    font.setPointSizeF(PanelDesign::SmallPoints);
+    font.setPointSizeF(FontPoints::control(PanelDesign::SmallPoints, main.DpiRatio));
     QString name;
     int x = margin;
     int height = 0;
@@ -80,29 +83,29 @@ void PanelMouse::makeTips()
     // The full text's beginner tips stand in its content picture, beside the clicked word.
     QWidget &rightClick = m.Picture7(41);
     rightClick.setParent(p.AllWordMainPicture);
-    lineUp(rightClick, {plainLabel(rightClick, "右键点击句中单词可以查词，右键点击空白处可弹出功能菜单")}, margin);
+    lineUp(m, rightClick, {plainLabel(rightClick, "右键点击句中单词可以查词，右键点击空白处可弹出功能菜单")}, margin);
     QWidget &engine = m.Picture7(30);
     engine.setParent(p.AllWordMainPicture);
     QLabel *here = item(m, 94, "这里", true);
-    lineUp(engine, {item(m, 93, "如果不能朗读请点击", true), here, plainLabel(engine, "更换发音引擎")}, margin, {here});
+    lineUp(m, engine, {item(m, 93, "如果不能朗读请点击", true), here, plainLabel(engine, "更换发音引擎")}, margin, {here});
 
     // The window's own tips at the panels' left: back to the first sentence (its "这里"
     // goes there), and the notice of the first sentence.
     QWidget &toFirst = m.Picture7(17);
     toFirst.setParent(&m);
     QLabel *firstLink = item(m, 128, "这里", true);
-    lineUp(toFirst, {item(m, 127, "点击", true), firstLink, item(m, 399, "或按Home键返回首句")}, margin, {firstLink});
+    lineUp(m, toFirst, {item(m, 127, "点击", true), firstLink, item(m, 399, "或按Home键返回首句")}, margin, {firstLink});
     toFirst.move(sen.x(), toFirst.y());
     QWidget &first = m.Picture7(29);
     first.setParent(&m);
-    lineUp(first, {item(m, 95, "当前已是第1句")}, margin);
+    lineUp(m, first, {item(m, 95, "当前已是第1句")}, margin);
     first.move(sen.x() + p.px(390), sen.y() + p.px(5950));
 
     // The word-order dictation's hint-button tip, over that button once it is pressed.
     p.onBuild(StudyMode::WordOrderDictation, [&m, &p] {
         QWidget &hint = m.Picture7(32);
         hint.setParent(p.WriteWordModePicture);
-        lineUp(hint, {item(m, 91, "连续点击顺序提示，提示完成后进入下一词")}, p.px(90));
+        lineUp(m, hint, {item(m, 91, "连续点击顺序提示，提示完成后进入下一词")}, p.px(90));
     });
 
     // The free spelling's badge of a sentence scored already.
@@ -113,7 +116,7 @@ void PanelMouse::makeTips()
         tick->setPixmap(DrawnIcons::tick(p.px(300)));
         tick->resize(p.px(300), p.px(300));
         QLabel *done = plainLabel(badge, "本句已听写完成");
-        lineUp(badge, {tick, done}, margin);
+        lineUp(m, badge, {tick, done}, margin);
         done->setStyleSheet(QStringLiteral("color: #1a7f37;"));
         badge.setCursor(Qt::PointingHandCursor);
         badge.move(p.px(1800), p.px(90));

@@ -115,7 +115,7 @@ void WindowLayout::SetCnTop()
     for (int i = 1; i <= wordCount; ++i)
         SentenceShow::flowWord(words, i, margin, 0);
     if (main.mode() == StudyMode::WordBrowse)
-        dictionary->resize(dictionary->width(), std::max(0, panel.height() - dictionary->y() - px(590)));
+        dictionary->resize(dictionary->width(), std::max(0, panel.height() - dictionary->y() - px(PanelDesign::ContentFoot)));
     dictionary->resize(std::max(0, panel.width() - dictionary->x() - px(120)), dictionary->height());
     QLabel &sentenceChinese = *p.VoiceChineseTextLabel();
     sentenceChinese.move(sentenceChinese.x(), bottom(words(wordCount)) + px(90));

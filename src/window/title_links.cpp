@@ -7,6 +7,7 @@
 #include "tools/tools.h"
 #include "window/mini_mode.h"
 #include "window/window_chrome.h"
+#include "window/window_frame_design.h"
 
 #include <QAction>
 #include <QCursor>
@@ -25,6 +26,9 @@ constexpr int MiniLabelIndex = 2;
 // Design places in the title-bar strip, twips: left, top, width, height.
 constexpr double RegLabelPlace[4] = {720, 90, 360, 180};
 constexpr double MiniLabelPlace[4] = {270, 90, 360, 180};
+// The window's bottom line: the version label, and the mail link after it.
+constexpr double VersionLabelLeft = 1650;
+constexpr double MailLabelPlace[3] = {2550, 90, 180}; // left, width, height
 
 } // namespace
 
@@ -55,20 +59,30 @@ void PanelMouse::wireTitleLinks()
         RegLabel();
         MiniLabel();
         mailLabel();
+        placeBottomLine();
     });
+}
+
+QLabel *PanelMouse::titleLink(const QString &caption, const QString &name, int index)
+{
+    QWidget &strip = main.Picture7(7);
+    auto *label = new QLabel(caption, &strip);
+    label->setObjectName(name);
+    // The strip's font, given outright: a label made under the strip's style sheet would
+    // take the application's unscaled font instead.
+    label->setFont(strip.font());
+    label->setCursor(Qt::PointingHandCursor);
+    label->setAccessibleName(label->text());
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    LinkEvents.watch(label, index);
+    label->show(); // shown with its strip
+    return label;
 }
 
 QLabel &PanelMouse::RegLabel()
 {
     if (!m_regLabel) {
-        auto *label = new QLabel(QStringLiteral("语音"), &main.Picture7(7));
-        label->setObjectName(QStringLiteral("RegLabel"));
-        label->setCursor(Qt::PointingHandCursor);
-        label->setAccessibleName(label->text());
-        label->setAttribute(Qt::WA_NoMousePropagation);
-        LinkEvents.watch(label, RegLabelIndex);
-        label->show(); // shown with its strip
-        m_regLabel = label;
+        m_regLabel = titleLink(QStringLiteral("语音"), QStringLiteral("RegLabel"), RegLabelIndex);
         placeTitleLinks();
     }
     return *m_regLabel;
@@ -77,14 +91,7 @@ QLabel &PanelMouse::RegLabel()
 QLabel &PanelMouse::MiniLabel()
 {
     if (!m_miniLabel) {
-        auto *label = new QLabel(QStringLiteral("迷你"), &main.Picture7(7));
-        label->setObjectName(QStringLiteral("MiniLabel"));
-        label->setCursor(Qt::PointingHandCursor);
-        label->setAccessibleName(label->text());
-        label->setAttribute(Qt::WA_NoMousePropagation);
-        LinkEvents.watch(label, MiniLabelIndex);
-        label->show();
-        m_miniLabel = label;
+        m_miniLabel = titleLink(QStringLiteral("迷你"), QStringLiteral("MiniLabel"), MiniLabelIndex);
         placeTitleLinks();
     }
     return *m_miniLabel;
@@ -111,14 +118,34 @@ QLabel &PanelMouse::mailLabel()
         auto *label = new QLabel(&main);
         label->setObjectName(QStringLiteral("mailLabel"));
         const double r = main.DpiRatio;
-        label->setGeometry(main.tw(2550 * r), label->y(), main.tw(90 * r), main.tw(180 * r));
+        label->setGeometry(main.tw(MailLabelPlace[0] * r), label->y(), main.tw(MailLabelPlace[1] * r),
+                           main.tw(MailLabelPlace[2] * r));
         label->setCursor(Qt::PointingHandCursor);
         label->setAccessibleName(QStringLiteral("mailto:") + SupportMailAddress);
+        label->setToolTip(SupportMailAddress);
         label->setAttribute(Qt::WA_NoMousePropagation);
         LinkEvents.watch(label, MailLabelIndex);
+        label->show();
         m_mailLabel = label;
     }
     return *m_mailLabel;
+}
+
+void PanelMouse::placeBottomLine()
+{
+    QLabel &version = main.Label1(52);
+    if (version.text().isEmpty()) {
+        version.setParent(&main);
+        version.setText(QStringLiteral("版本： 1.0"));
+        version.setAccessibleName(version.text());
+        version.adjustSize();
+        version.move(main.tw(VersionLabelLeft * main.DpiRatio), version.y());
+        version.show();
+    }
+    const double rise = main.WinOrder == 0 ? FrameDesign::VersionLabelRise : FrameDesign::VersionLabelRiseYaHei;
+    version.move(version.x(), main.height() - main.tw(rise * main.DpiRatio));
+    if (m_mailLabel)
+        m_mailLabel->move(m_mailLabel->x(), version.y());
 }
 
 QMenu &PanelMouse::MoreSoftware()

@@ -16,6 +16,7 @@
 #include "playback/playback.h"
 #include "reference/reference.h"
 #include "video/video.h"
+#include "window/panel_mouse.h"
 #include "window/window_frame_design.h"
 #include "window/window_layout.h"
 
@@ -243,9 +244,7 @@ void WindowChrome::Form_Resize()
     // 5. The window buttons and the edge pieces at the right edge.
     if (normal) {
         SetOptionPicture();
-        QLabel &version = m_main.Label1(52);
-        const double rise = m_main.WinOrder == 0 ? FrameDesign::VersionLabelRise : FrameDesign::VersionLabelRiseYaHei;
-        version.move(version.x(), H - m_main.tw(rise * r));
+        m_mouse->placeBottomLine();
         ExitCommand->move(W - ExitCommand->width(), ExitCommand->y());
         MaxCommand->move(ExitCommand->x() - MaxCommand->width(), MaxCommand->y());
         NormalCommand->move(MaxCommand->x(), NormalCommand->y());

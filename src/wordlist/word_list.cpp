@@ -271,8 +271,6 @@ void WordList::hideRowsFrom(int first)
 
 void WordList::LoadWordList()
 {
-    StudyPanels &p = panels();
-
     // The templates carry the list's fonts: the start-up, the font dialog and the size
     // steps set them from the full text's fonts; each row copies its template.
     for (RowLabel *model : {&WordEnglishLabel(0), &WordPronLabel(0), &WordChineseLabel(0)})
@@ -283,15 +281,11 @@ void WordList::LoadWordList()
     WordListPicture->setAutoFillBackground(true);
 
     // Frame: the header band behind the column titles, as wide as the list.
-    QLabel &rightRule = main.Label1(140);
-    rightRule.move(p.AllWordMainPicture->width() - px(30), 0);
-    const int width = rightRule.x() + px(30);
-    WordListPicture->resize(width, px(360));
-    WordLineLabel(0).resize(width - px(90), 1);
+    WordListPicture->resize(WordListPicture->width(), px(360));
+    fitWidth();
     const int bandHeight = main.Label1(152).height();
-    main.Label1(134).setGeometry(0, 0, width, bandHeight);
+    main.Label1(134).setGeometry(0, 0, WordListPicture->width(), bandHeight);
     main.Label1(134).lower();
-    main.Label1(135).resize(WordLineLabel(0).width(), 1);
     WordListCount = 0;
 
     main.Label1(135).move(WordLineLabel(0).x(), bandHeight + px(45));
@@ -326,6 +320,22 @@ void WordList::LoadWordList()
 
     SetWordTop();
     layColumns();
+}
+
+void WordList::fitWidth()
+{
+    // The list spans the full text's content picture, its right rule just inside it.
+    QLabel &rightRule = main.Label1(140);
+    rightRule.move(panels().AllWordMainPicture->width() - px(30), 0);
+    const int width = rightRule.x() + px(30);
+    WordListPicture->resize(width, WordListPicture->height());
+    WordLineLabel(0).resize(width - px(90), 1);
+    main.Label1(134).resize(width, main.Label1(134).height());
+    main.Label1(135).resize(WordLineLabel(0).width(), 1);
+    if (WordListCount > 0)
+        for (int n = 1; n <= WordLineLabel.UBound(); ++n)
+            if (RowLabel *line = WordLineLabel.at(n))
+                line->resize(WordLineLabel(0).width(), line->height());
 }
 
 void WordList::layRows()

@@ -41,6 +41,9 @@ public:
     // Places the rows that exist under the header band by their current sizes, and sizes
     // the panel to them.
     void layRows();
+    // The list's frame, header band and row rules as wide as the full text's content
+    // picture (the list build and every re-layout).
+    void fitWidth();
     // One font-size step of the list: `text` points added to the word and meaning columns
     // (templates and rows), the phonetic column set to its template's size plus `phonetic`;
     // the rows and columns laid out again and the list placed under the text. No row is made.

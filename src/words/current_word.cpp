@@ -78,7 +78,7 @@ void Words::GetWord()
             shown->hide();
     if (main.mode() == StudyMode::WordBrowse)
         if (QWidget *box = panels.control(StudyMode::WordBrowse, u"RichTextBox5"_s); box && panels.VoiceModePicture)
-            box->resize(box->width(), panels.VoiceModePicture->height() - box->y() - main.tw(590 * main.DpiRatio));
+            box->resize(box->width(), panels.VoiceModePicture->height() - box->y() - panels.px(PanelDesign::ContentFoot));
 }
 
 void Words::SetWordButtons()

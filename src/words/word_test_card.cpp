@@ -237,7 +237,7 @@ void Words::WordView()
         coverWithQuestion(main, main.exercises().meaningChoice().SelectModePicture());
         if (browsing)
             if (QWidget *box = panels.control(StudyMode::WordBrowse, u"RichTextBox5"_s))
-                box->resize(box->width(), std::max(0, panels.VoiceModePicture->height() - box->y() - main.tw(590 * main.DpiRatio)));
+                box->resize(box->width(), std::max(0, panels.VoiceModePicture->height() - box->y() - panels.px(PanelDesign::ContentFoot)));
     }
 }
 

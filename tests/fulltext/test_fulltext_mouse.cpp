@@ -15,12 +15,16 @@
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
+#include "modes/command_bar.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "notes/notes.h"
+#include "platform/file_io.h"
+#include "platform/image_button.h"
 #include "platform/media_engine.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
+#include "words/new_word_mark.h"
 #include "words/words.h"
 
 #include "fulltext_labels.h"
@@ -257,6 +261,45 @@ TEST_F(FullTextMouseTest, BeginnerTipsFollowTheFirstClicksOfTheFirstRuns)
     }
 }
 
+// Shown while the Chinese lines are, the tips stand beside the clicked word but under its
+// sentence's Chinese line, not over it; another lesson takes them away with its text.
+TEST_F(FullTextMouseTest, BeginnerTipsCoverNoChineseLineAndGoWithTheirLesson)
+{
+    Form1 &main = startFullText();
+    main.StartCount = 1;
+    mouse().WordClickCount = 0;
+    main.fulltext().AllChineseCheck = QStringLiteral("1");
+    main.fulltext().SetEnglishMode();
+    QWidget &content = *main.lesson().panels().AllWordMainPicture;
+    const auto chineseUnder = [&](const QRect &place) {
+        for (int n = 1; n <= main.AllSenCount; ++n)
+            if (const RowLabel *line = rows().AllChineseLabel.at(n); line && line->isVisible())
+                if (line->geometry().intersects(place))
+                    return n;
+        return 0;
+    };
+    for (int tip : {41, 30}) {
+        SCOPED_TRACE(tip);
+        RowLabel &word = token(1, 2); // "morning", on the one line of sentence 1
+        click(&word);
+        QWidget &box = main.Picture7(tip);
+        ASSERT_TRUE(box.isVisible());
+        const QRect place(box.parentWidget()->mapTo(&content, box.pos()), box.size());
+        EXPECT_EQ(place.x(), word.x() + word.width() + main.lesson().panels().px(60)) << "beside the word";
+        EXPECT_GT(place.y(), word.y() + word.height()) << "under its line";
+        EXPECT_EQ(chineseUnder(place), 0) << "no Chinese line under the tip";
+        EXPECT_TRUE(rows().AllChineseLabel(1).isVisible());
+    }
+    ASSERT_TRUE(main.Picture7(30).isVisible());
+    // The next lesson through the full text's button.
+    ImageButton *next = main.form2().commandBar().button(25);
+    ASSERT_NE(next, nullptr);
+    QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+    EXPECT_EQ(main.LessonIndex, 2);
+    EXPECT_FALSE(main.Picture7(30).isVisible());
+    EXPECT_FALSE(main.Picture7(41).isVisible());
+}
+
 TEST_F(FullTextMouseTest, HeldKeysAndTheRightButtonChangeWhatAClickDoes)
 {
     Form1 &main = startFullText();
@@ -309,36 +352,55 @@ TEST_F(FullTextMouseTest, HeldKeysAndTheRightButtonChangeWhatAClickDoes)
     }
 }
 
-// Alt with the left button only looks the word up: even with Ctrl held too, the sentence
-// is neither marked, nor played, nor counted as a click, and no beginner tip shows.
-TEST_F(FullTextMouseTest, AltClickOnlyLooksTheWordUp)
+// Alt with the left button runs the left button's steps first and then looks the word up:
+// with Ctrl the sentence becomes a key sentence (and, by the look-up, the word a new word),
+// with Shift the sentence is copied into the notebook; the click counts as one. The word
+// card shows, and the sentence is left cued at its start, not playing.
+TEST_F(FullTextMouseTest, AltClickRunsTheLeftButtonStepsThenLooksTheWordUp)
 {
     Form1 &main = startFullText();
-    main.StartCount = 1; // a first run: a plain click would show the beginner tips
     main.playback().AllReadCount = 1;
-    RowLabel &green = token(2, 4);
     QWidget *target = main.lesson().panels().AllWordMainPicture;
-    const int clicks = mouse().WordClickCount;
-    QTest::keyPress(target, Qt::Key_Control);
-    QTest::keyPress(target, Qt::Key_Alt);
-    click(&green);
-    QTest::keyRelease(target, Qt::Key_Alt);
-    QTest::keyRelease(target, Qt::Key_Control);
-    EXPECT_EQ(main.f, 2);
-    EXPECT_EQ(main.playback().deferred().AllCurrentWord, indexOf(green));
-    EXPECT_TRUE(main.words().WordCardShown);
-    EXPECT_FALSE(main.NoteReadSen);
-    EXPECT_EQ(mouse().WordClickCount, clicks);
-    EXPECT_FALSE(main.Picture7(41).isVisible());
-    EXPECT_FALSE(main.Picture7(30).isVisible());
-    EXPECT_FALSE(SentenceRecord::isKeySentence(lessonFile().at(1)));
-    EXPECT_FALSE(token(2, 0).opaque());
-    QTest::qWait(300);
-    EXPECT_NE(state(), MediaEngine::PlayState::Playing);
-
-    // Ctrl alone with the same click marks the sentence, as before.
-    withKey(Qt::Key_Control, [&] { click(&green); });
-    EXPECT_TRUE(SentenceRecord::isKeySentence(lessonFile().at(1)));
+    const auto clickWith = [&](std::initializer_list<Qt::Key> keys, RowLabel &word) {
+        for (Qt::Key key : keys)
+            QTest::keyPress(target, key);
+        click(&word);
+        for (Qt::Key key : keys)
+            QTest::keyRelease(target, key);
+    };
+    const QString notebook = QStringLiteral("%1/Book/%2/1.dat").arg(home, u8("我的笔记本"));
+    const struct
+    {
+        const char *what;
+        std::initializer_list<Qt::Key> keys;
+        int sentence, token; // the word released on
+        bool keyMark, newWord, copied;
+    } rows[] = {
+        {"Ctrl and Alt", {Qt::Key_Control, Qt::Key_Alt}, 2, 4, true, true, false},
+        {"Shift and Alt", {Qt::Key_Shift, Qt::Key_Alt}, 3, 2, false, false, true},
+        {"Alt alone", {Qt::Key_Alt}, 1, 2, false, false, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        main.words().WordCardShown = false;
+        const int clicks = mouse().WordClickCount;
+        const QString before = FileIo::readText(notebook);
+        RowLabel &word = token(row.sentence, row.token);
+        clickWith(row.keys, word);
+        EXPECT_EQ(main.f, row.sentence);
+        EXPECT_EQ(mouse().WordClickCount, clicks + 1);
+        const QString record = lessonFile().at(row.sentence - 1);
+        EXPECT_EQ(SentenceRecord::isKeySentence(record), row.keyMark);
+        EXPECT_EQ(NewWordMark::isMarked(record, row.token + 1), row.newWord);
+        const QString after = FileIo::readText(notebook);
+        EXPECT_EQ(after != before && after.contains(word.caption()), row.copied) << after.toStdString();
+        // Then the look-up of the right button.
+        EXPECT_EQ(main.playback().deferred().AllCurrentWord, indexOf(word));
+        EXPECT_TRUE(main.words().WordCardShown);
+        EXPECT_FALSE(main.NoteReadSen);
+        QTest::qWait(300);
+        EXPECT_NE(state(), MediaEngine::PlayState::Playing);
+    }
 }
 
 // The context menu runs modally: the chosen item's handler has finished when SetAllMenu

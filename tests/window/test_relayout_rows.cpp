@@ -266,12 +266,12 @@ TEST_F(RelayoutRowsTest, DeferredPassPlacesWhatWaitsForTheWindow)
     adjust.move(0, 0);
     QTest::qWait(50);
     EXPECT_EQ(adjust.pos(), QPoint(0, 0));
-    // The dictionary box reaches to the word-browse panel's foot when that panel shows.
+    // The dictionary box reaches down to the word-browse panel's frame when that panel shows.
     m().setMode(StudyMode::WordBrowse);
     m().form2().modeSwitch().ModeSelect();
     QWidget *dictionary = p().control(StudyMode::WordBrowse, QStringLiteral("RichTextBox5"));
     ASSERT_NE(dictionary, nullptr);
-    EXPECT_EQ(bottom(*dictionary), p().VoiceModePicture->height() - px(590));
+    EXPECT_EQ(bottom(*dictionary), p().VoiceModePicture->height() - px(PanelDesign::ContentFoot));
 }
 
 // A lesson opening lays the window out once, and a sentence show flows the word-browse
@@ -355,18 +355,20 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
                       p().WriteWordLine(m().words().CurrentWriteIndex).geometry());
         }
 
-        // The legends and help lines on their panels' hint row, whole inside the panel.
-        const int rise = px(PanelDesign::PanelArea.height() - PanelDesign::HintRowTop);
+        // The legends and help lines on their panels' hint row (the dictation's "设置" on
+        // its legend's), whole inside the panel.
         const struct
         {
             QWidget *panel;
             const QLabel *label;
             const char *text;
+            const QLabel *row; // the line of the row it stands on
         } legends[] = {
-            {p().WriteWordModePicture, &m().Label1(42), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
-            {p().CurrentWordModePicture, &m().Label1(48), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示"},
-            {p().ClickWordModePicture, &m().Label1(41), nullptr},
-            {p().WriteWordModePicture, p().label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel")), "设置"},
+            {p().WriteWordModePicture, &m().Label1(42), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示", &m().Label1(42)},
+            {p().CurrentWordModePicture, &m().Label1(48), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示", &m().Label1(48)},
+            {p().ClickWordModePicture, &m().Label1(41), nullptr, &m().Label1(41)},
+            {p().WriteWordModePicture, p().label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel")), "设置",
+             &m().Label1(42)},
         };
         for (const auto &legend : legends) {
             ASSERT_NE(legend.label, nullptr);
@@ -374,7 +376,7 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
             EXPECT_EQ(legend.label->parentWidget(), legend.panel);
             if (legend.text)
                 EXPECT_EQ(legend.label->text(), QString::fromUtf8(legend.text));
-            EXPECT_EQ(legend.label->y(), legend.panel->height() - rise);
+            EXPECT_EQ(legend.label->y(), p().hintRowTop(*legend.panel, *legend.row));
             if (legend.text) {
                 EXPECT_GE(legend.label->width(), legend.label->fontMetrics().horizontalAdvance(legend.label->text()));
                 EXPECT_GT(legend.label->height(), 0);

@@ -12,8 +12,10 @@
 #include "library/book_tree_view.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
+#include "video/video.h"
 #include "window/mini_mode.h"
 #include "window/mini_window.h"
+#include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 
 #include "demo_form.h"
@@ -21,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -241,4 +245,54 @@ TEST_F(WindowDpiTest, MiniStripKeepsItsDesignPixels)
     EXPECT_LE(strip.Label1_77->geometry().bottom(), 22);
     EXPECT_GE(strip.Label1_77->y(), 0);
     mini.MiniClose();
+}
+
+// The texts whose size the window's code sets keep the pixel size they have at 96 dots per
+// inch: the tips of the full text and the panels, the title-bar links, the score strip's
+// badge and link, the version label. Each tip is as high as its line and its margins.
+TEST_F(WindowDpiTest, TipsAndLinksKeepTheirDesignPixelSize)
+{
+    Form1 &main = start();
+    StudyPanels &p = main.lesson().panels();
+    for (StudyMode mode : {StudyMode::WordOrderDictation, StudyMode::FreeSentenceSpelling, StudyMode::VideoPlay})
+        p.ready(mode);
+    main.video().wirePanel(); // the video bar and its lesson-end tip
+    const auto firstLine = [](QWidget &tip) { return tip.findChildren<QLabel *>(Qt::FindDirectChildrenOnly).value(0); };
+    const int small = qRound(10 * 96 / 72.0);    // the panels' small text, 10 points
+    const int interface = qRound(9 * 96 / 72.0); // the window's own text, 9 points
+    const struct
+    {
+        const char *what;
+        QWidget *tip; // nullptr for a text that is no tip
+        QLabel *text;
+        const char *caption;
+        int pixels;
+    } rows[] = {
+        {"right click", &main.Picture7(41), firstLine(main.Picture7(41)), "右键点击句中单词可以查词，右键点击空白处可弹出功能菜单", small},
+        {"engine", &main.Picture7(30), &main.Label1(93), "如果不能朗读请点击", small},
+        {"first sentence", &main.Picture7(17), &main.Label1(127), "点击", small},
+        {"already first", &main.Picture7(29), &main.Label1(95), "当前已是第1句", small},
+        {"order hints", &main.Picture7(32), &main.Label1(91), "连续点击顺序提示，提示完成后进入下一词", small},
+        {"lesson end", &main.Picture7(15), &main.Label1(131), "继续点击将进入下一课，点击“■”返回首句", small},
+        {"scored badge", nullptr, main.Picture7(42).findChild<QLabel *>(), nullptr, small},
+        {"mini link", nullptr, &chrome().mouse().MiniLabel(), "迷你", interface},
+        {"voice link", nullptr, &chrome().mouse().RegLabel(), nullptr, interface},
+        {"retest link", nullptr, &main.Label1(297), "再次测试", interface},
+        {"done badge", nullptr, main.Picture7(35).findChild<QLabel *>(), "（完成）", interface},
+        {"version", nullptr, &main.Label1(52), "版本： 1.0", interface},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NE(row.text, nullptr);
+        if (row.caption)
+            EXPECT_EQ(row.text->text(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(QFontInfo(row.text->font()).pixelSize(), row.pixels);
+        if (row.tip) {
+            row.tip->show();
+            const int margin = row.text->y();
+            EXPECT_EQ(row.tip->height(), row.text->height() + 2 * margin);
+            // One line of the 13-pixel text: a line of the unscaled 20 pixels is taller.
+            EXPECT_LE(row.text->height(), int(std::ceil(1.6 * row.pixels)));
+        }
+    }
 }

@@ -98,7 +98,8 @@ TEST_F(WindowLayoutTest, PanelsFollowTheWindowAtEachSize)
             EXPECT_NEAR(right(*panel), window.width() - px(90), 1);
             EXPECT_NEAR(bottom(*panel), window.height() - px(400), 1);
             for (const PanelDesign::Item &item : PanelDesign::items(studyMode(mode))) {
-                if (item.kind != PanelDesign::Kind::Button)
+                // A button the design keeps out of sight stands left of its panel.
+                if (item.kind != PanelDesign::Kind::Button || item.twips.x() < 0)
                     continue;
                 QWidget &button = control(studyMode(mode), item.name);
                 EXPECT_TRUE(panel->rect().contains(button.geometry())) << item.name << rectText(button.geometry());
