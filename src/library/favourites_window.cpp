@@ -160,10 +160,12 @@ void Form34::Command3_Click()
     // The file is read again first, so a lesson added while the window was open stays.
     QString text;
     QString error;
-    // A list that cannot be saved keeps the lesson, and the learner is told why.
-    if (!Favourites::remove(List1.at(row), &text, &error))
+    // A list that cannot be saved keeps the lesson, as shown, and the learner is told why.
+    if (!Favourites::remove(List1.at(row), &text, &error)) {
         NoticeBox::open(this, QStringLiteral("无法保存收藏夹：%1").arg(error), QMessageBox::Warning)
             ->setObjectName(QStringLiteral("Form34Message"));
+        return;
+    }
     m_document = text;
     readList(m_document);
 }

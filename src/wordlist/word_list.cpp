@@ -451,6 +451,12 @@ void WordList::layColumns()
     } else {
         main.Label1(132).move(main.Label1(130).x() + px(1500), main.Label1(132).y());
         main.Label1(133).move(main.Label1(132).x() + px(1500), main.Label1(133).y());
+        // "设置" and the column rules follow the headings as they do the rows' columns,
+        // so that no heading stands across a rule or on another's column.
+        main.Label1(141).move(main.Label1(133).x() + px(1500), main.Label1(141).y());
+        main.Label1(137).move(main.Label1(132).x() - px(60), 0);
+        main.Label1(138).move(main.Label1(133).x() - px(60), 0);
+        main.Label1(139).move(main.Label1(141).x() - px(60), 0);
         main.Picture7(45).move(-5888, main.Picture7(45).y());
     }
     // The rules without rows keep the height of the band.

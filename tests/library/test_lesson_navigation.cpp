@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -476,6 +478,29 @@ TEST_F(NavigationTest, FavouritesWindowDeletesOnlyTheChosenRecordAndOpensByTitle
     EXPECT_EQ(FileIo::readText(at(QStringLiteral("SETTING/lf.dll"))), u8("*"));
 }
 
+// A delete that cannot be saved (the file's place taken by a folder) keeps the list as it
+// stands and tells why.
+TEST_F(NavigationTest, AFavouriteDeleteThatCannotBeSavedKeepsTheListAndSaysWhy)
+{
+    Form1 &m = start();
+    ASSERT_TRUE(Favourites::write(u8("*") + Starter + u'/' + m.bookTree().text(81) + u8("#81*")));
+    openFavouritesItem(m).trigger();
+    Form34 &window = m.bookLibrary().form34();
+    ASSERT_EQ(window.List2->count(), 1);
+    const QString file = at(QStringLiteral("SETTING/lf.dll"));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    window.List2->setCurrentRow(0);
+    QTest::mouseClick(window.Command3, Qt::LeftButton);
+    EXPECT_EQ(window.List2->count(), 1) << "the lesson stays in the list";
+    QStringList told;
+    for (QMessageBox *box : window.findChildren<QMessageBox *>())
+        if (box->isVisible())
+            told << box->text();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(u8("无法保存收藏夹："))) << told.first().toStdString();
+}
+
 TEST_F(NavigationTest, FavouriteWhoseTitlesAreGoneOpensNothing)
 {
     Form1 &m = start();
@@ -536,6 +561,66 @@ TEST_F(NavigationTest, IntroductionRoundTripInTheFileOfItsOwnBook)
     EXPECT_TRUE(kept.isVisible());
     EXPECT_EQ(kept.RichTextBox1->text(), u8("入门简介"));
     EXPECT_EQ(FileIo::readText(situationsFile), u8("情景简介"));
+}
+
+// An introduction that cannot be saved (its file's place taken by a folder) stays in the
+// box, and the learner is told once why; another book's introduction waits for it, and the
+// window closes only when the learner agrees to lose the text, or once it is saved.
+TEST_F(NavigationTest, AnIntroductionThatCannotBeSavedStaysAndTheLearnerIsTold)
+{
+    Form1 &m = start();
+    open(82);
+    m.reference().wsf();
+    Form30 &window = m.bookLibrary().form30();
+    const QString file = at(QStringLiteral("Book/") + Starter + QStringLiteral("/Book.rtf"));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    const auto told = [&] {
+        QStringList texts;
+        for (QMessageBox *box : window.findChildren<QMessageBox *>(QStringLiteral("Form30Message")))
+            if (box->isVisible()) {
+                texts << box->text();
+                box->close();
+            }
+        return texts;
+    };
+
+    // Hidden by a click in the tree: kept, and told why.
+    window.RichTextBox1->setText(u8("入门简介"));
+    clickNode(81);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.RichTextBox1->text(), u8("入门简介"));
+    const QStringList first = told();
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first.first().startsWith(u8("无法保存教材简介“Book.rtf”："))) << first.first().toStdString();
+
+    // Shown for another book, the box keeps the text it could not save, told no more.
+    open(86);
+    m.reference().wsf();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.RichTextBox1->text(), u8("入门简介"));
+    EXPECT_EQ(window.loadedPath(), file);
+    EXPECT_EQ(told(), QStringList());
+
+    // Closing asks first; "否" keeps the window and its text.
+    const auto answer = [&](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, &window, [button] {
+            if (auto *ask = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                ask->button(button)->click();
+        });
+    };
+    answer(QMessageBox::No);
+    QTest::mouseClick(window.ExitCommand, Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.RichTextBox1->text(), u8("入门简介"));
+
+    // The file's place free again, the close saves and goes.
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    QPointer<Form30> watch(&window);
+    QTest::mouseClick(window.ExitCommand, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(FileIo::readText(file), u8("入门简介"));
 }
 
 TEST_F(NavigationTest, ExitSavesTheIntroductionBeingTyped)

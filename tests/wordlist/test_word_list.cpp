@@ -346,3 +346,30 @@ TEST_F(WordListTest, HoldingTheMenuIconStartsTheFillInWithItsBoxUnderTheReturnTi
     EXPECT_GT(tipRect.width(), 100);
     EXPECT_FALSE(captionRect.intersects(tipRect));
 }
+
+// A lesson without marked words shows the empty table, also after a colour theme has
+// rebuilt it: its headings stand apart, left to right, none across a column rule.
+TEST_F(WordListTest, AnEmptyTableUnderAColourThemeShowsItsHeadingsApart)
+{
+    Form1 &main = startWith({rec("^Good$good$$$$$^ ^morning$morning$$$$$^.^", "早上好。")});
+    main.form2().BackColorSet(2).trigger(); // "护眼色（标准）"
+    WordList &l = list();
+    ASSERT_EQ(l.WordListCount, 0);
+    ASSERT_TRUE(l.WordListPicture->isVisible());
+    const QLabel *headings[] = {&main.Label1(130), &main.Label1(132), &main.Label1(133), &main.Label1(141)};
+    const char *texts[] = {"单词", "音标", "词义", "设置"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(texts[i]);
+        const QLabel &heading = *headings[i];
+        EXPECT_EQ(heading.text(), QString::fromUtf8(texts[i]));
+        ASSERT_TRUE(heading.isVisible());
+        EXPECT_TRUE(l.WordListPicture->rect().contains(heading.geometry()));
+        if (i > 0)
+            EXPECT_GT(heading.x(), headings[i - 1]->x() + headings[i - 1]->width()) << "right of the heading before";
+        for (int rule = 136; rule <= 140; ++rule) {
+            const QLabel &line = main.Label1(rule);
+            if (line.isVisible())
+                EXPECT_FALSE(line.geometry().intersects(heading.geometry())) << "rule " << rule;
+        }
+    }
+}
