@@ -177,6 +177,14 @@ public:
     // Writes the text of a note box into field 5 of the current sentence (in the
     // key-sentence view also its whole-lesson record) and saves the lesson.
     void writeNoteBack(const QString &text);
+    // The note boxes now show the note of the current sentence.
+    void noteShown();
+    // Writes a note box's text to the sentence the boxes were filled for while that
+    // sentence of the same lesson is still there, else to the current sentence.
+    void writeBoxNote(const QString &text);
+    // Before the note boxes are refilled: a note being typed (its box still has the focus,
+    // as in continuous play) goes to the sentence it was typed for.
+    void keepTypedNote();
 
     // --- Text recall (study mode 3) ------------------------------------------------------
     // The cover exercises, ClickMode 1 to 3: the Chinese, the English or both of every row
@@ -266,6 +274,18 @@ private:
     // go with it, so a box that loses the focus later writes to nothing.
     std::vector<QPointer<QObject>> m_noteWatches;
     QTextEdit *m_allNoteText = nullptr; // child of Picture7(22)
+    // The sentence whose note the note boxes were last filled with.
+    struct NoteSource
+    {
+        QString book;
+        int lesson = 0;
+        int sentence = 0;
+        QString text; // its English and Chinese, which stay while marks change the record
+    } m_noteSource;
+    void watchNoteBox(QTextEdit &box); // the note panel's box, from where it is made
+    QString noteSourceText(int f) const;
+    bool noteSourceHere() const;
+    void writeNoteBack(int f, const QString &text);
     bool m_segmentDesigned = false;     // Label3(0) has its design place and colour
     std::vector<QWidget *> m_rowsRaised, m_rowsLowered; // for stackRows, in their order
 };

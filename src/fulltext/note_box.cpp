@@ -1,5 +1,6 @@
 // FullText: the note panel of the current sentence placed under its first line, and the
-// note written back from either note box when it loses the focus.
+// note written back from either note box when it loses the focus or the sentence changes
+// under it.
 #include "fulltext/fulltext.h"
 
 #include "app/form1.h"
@@ -16,15 +17,18 @@
 #include <QEvent>
 #include <QTextEdit>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
-// Copies the box's text into its twin at every key release and mouse press, and writes
-// the note back when the box loses the focus.
+// Copies the box's text into its twin (once that box is made) at every key release and
+// mouse press, and writes the note back when the box loses the focus.
 class NoteBoxWatch : public QObject
 {
 public:
-    NoteBoxWatch(FullText &text, QTextEdit &box, QTextEdit &twin)
-        : QObject(&box), m_text(text), m_box(box), m_twin(twin)
+    NoteBoxWatch(FullText &text, QTextEdit &box, std::function<QTextEdit *()> twin)
+        : QObject(&box), m_text(text), m_box(box), m_twin(std::move(twin))
     {
         box.installEventFilter(this);
     }
@@ -35,11 +39,11 @@ protected:
         switch (event->type()) {
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
-            if (m_twin.toPlainText() != m_box.toPlainText())
-                m_twin.setPlainText(m_box.toPlainText());
+            if (QTextEdit *twin = m_twin(); twin && twin->toPlainText() != m_box.toPlainText())
+                twin->setPlainText(m_box.toPlainText());
             break;
         case QEvent::FocusOut:
-            m_text.writeNoteBack(m_box.toPlainText());
+            m_text.writeBoxNote(m_box.toPlainText());
             break;
         default:
             break;
@@ -50,7 +54,7 @@ protected:
 private:
     FullText &m_text;
     QTextEdit &m_box;
-    QTextEdit &m_twin;
+    std::function<QTextEdit *()> m_twin;
 };
 
 // The closing label of the sentence before sentence f, which the layout puts at the start
@@ -69,33 +73,80 @@ int sentenceAnchor(Form1 &main, int f)
 
 void FullText::wireNoteBoxes()
 {
-    // The two note boxes follow each other once the sentence panel's is made; until then
-    // that panel takes the note from the record when it is made.
+    // Each note box is watched from where it is made: the sentence panel's here, the note
+    // panel's when AllNoteText makes it, so it writes back whichever panels were shown. The
+    // two boxes follow each other once the sentence panel's is made; until then that
+    // panel takes the note from the record when it is made.
     StudyPanels &panels = m_main.lesson().panels();
     panels.onBuild(StudyMode::SentenceStudy, [this, &panels] {
         QTextEdit &all = AllNoteText();
-        QTextEdit &sentence = *panels.SenNoteText();
-        m_noteWatches.emplace_back(new NoteBoxWatch(*this, all, sentence));
-        m_noteWatches.emplace_back(new NoteBoxWatch(*this, sentence, all));
+        m_noteWatches.emplace_back(new NoteBoxWatch(*this, *panels.SenNoteText(), [&all] { return &all; }));
     });
+}
+
+void FullText::watchNoteBox(QTextEdit &box)
+{
+    StudyPanels &panels = m_main.lesson().panels();
+    m_noteWatches.emplace_back(new NoteBoxWatch(*this, box, [&panels]() -> QTextEdit * {
+        return panels.built(StudyMode::SentenceStudy) ? panels.SenNoteText() : nullptr;
+    }));
 }
 
 void FullText::writeNoteBack(const QString &text)
 {
-    const int f = m_main.f;
-    const QString record = m_main.BasicLabel.record(f);
+    writeNoteBack(m_main.f, text);
+}
+
+void FullText::writeNoteBack(int f, const QString &text)
+{
     if (f < 1 || f > m_main.BasicLabel.count())
         return;
+    const QString record = m_main.BasicLabel.record(f);
     // The note keeps the lesson's separators out; the shown record is its whole-lesson
     // record, so the key-sentence view writes the lesson's own sentence.
     const QString note = SeparatorText::forRecord(text);
     if (RecordFields::field(record, SentenceRecord::Note) == note)
         return;
-    m_main.BasicLabel.setRecord(f, RecordFields::withField(record, SentenceRecord::Note, note));
-    m_main.S3 = note;
+    const QString written = RecordFields::withField(record, SentenceRecord::Note, note);
+    m_main.BasicLabel.setRecord(f, written);
+    if (f == m_main.f)
+        m_main.S3 = note;
     m_main.lesson().opener().rows().NoteImage(f).setVisible(!note.isEmpty());
     m_main.SaveData();
     m_main.words().WordCardShown = false;
+}
+
+QString FullText::noteSourceText(int f) const
+{
+    const QString record = m_main.BasicLabel.record(f);
+    return LessonView::englishText(record) + u'\n' + RecordFields::field(record, SentenceRecord::Chinese);
+}
+
+void FullText::noteShown()
+{
+    const int f = m_main.f;
+    const bool shown = f >= 1 && f <= m_main.BasicLabel.count();
+    m_noteSource = {m_main.CurrentBook, m_main.LessonIndex, shown ? f : 0, shown ? noteSourceText(f) : QString()};
+}
+
+bool FullText::noteSourceHere() const
+{
+    const NoteSource &source = m_noteSource;
+    return source.book == m_main.CurrentBook && source.lesson == m_main.LessonIndex && source.sentence >= 1
+           && source.sentence <= m_main.BasicLabel.count() && noteSourceText(source.sentence) == source.text;
+}
+
+void FullText::writeBoxNote(const QString &text)
+{
+    writeNoteBack(noteSourceHere() ? m_noteSource.sentence : m_main.f, text);
+}
+
+void FullText::keepTypedNote()
+{
+    StudyPanels &panels = m_main.lesson().panels();
+    for (QTextEdit *box : {m_allNoteText, panels.built(StudyMode::SentenceStudy) ? panels.SenNoteText() : nullptr})
+        if (box && box->hasFocus() && noteSourceHere())
+            writeNoteBack(m_noteSource.sentence, box->toPlainText());
 }
 
 void FullText::SetAnnoShow()

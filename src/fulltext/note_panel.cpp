@@ -29,6 +29,7 @@ QTextEdit &FullText::AllNoteText()
         m_allNoteText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m_allNoteText->setGeometry(panels.px(90), top, std::max(0, panel.width() - panels.px(180)),
                                    std::max(0, panel.height() - top - panels.px(90)));
+        watchNoteBox(*m_allNoteText);
     }
     return *m_allNoteText;
 }

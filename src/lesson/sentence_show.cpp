@@ -93,6 +93,9 @@ void SentenceShow::showSentence()
     // behind when that panel is next reached.
     StudyPanels &p = panels();
     const bool window = p.fillsWindow();
+    // A note typed for the sentence left goes to that sentence before its box is refilled.
+    if (window)
+        main.fulltext().keepTypedNote();
     // The range guard runs first, so no step reads a record beyond the lesson.
     const int count = main.BasicLabel.count();
     if (window && (main.f < 1 || main.f > count))
@@ -451,6 +454,8 @@ void SentenceShow::sentenceTexts(const QString &record)
     }
     if (p.fills(StudyMode::FullText))
         full.AllNoteText().setPlainText(note);
+    if (sentence || p.fills(StudyMode::FullText))
+        full.noteShown();
 
     if (p.fills(StudyMode::WordOrderDictation))
         p.WriteWordText()->clear();

@@ -246,7 +246,6 @@ void ModeSwitch::ModeSelect()
         main.Picture7(notice).hide();
     ex.SetWriteSenLayout();
 
-    m_tabs->setPointReadingTab(BookKinds::isPictureBook(main.CurrentBook));
     m_tabs->setVideoTab(hasVideo, main.Label1(44).text());
 
     video.SetMovieSize();

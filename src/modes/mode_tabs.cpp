@@ -28,11 +28,16 @@ struct TabDesign
 };
 
 // The row from left to right; the three dictation variants share one place, the video
-// tab comes last so that hiding it only shortens the row.
+// tab comes last so that hiding it only shortens the row. "课文点读" stands far beyond the
+// window's right edge and is never shown: the lesson loader itself enters and leaves that
+// mode, and the marker under it is out of sight.
+constexpr int PointReadingMode = 13;
+constexpr int PointReadingSlot = 100;
 constexpr TabDesign Tabs[] = {
     {1, 0, u"全文浏览"}, {2, 1, u"句子学习"}, {3, 2, u"课文回想"},  {4, 3, u"听写练习"},
     {7, 3, u"听写练习"}, {11, 3, u"听写练习"}, {8, 4, u"听辨句子"}, {9, 5, u"句子填空"},
-    {10, 6, u"排序练习"}, {6, 7, u"单词浏览"}, {13, 8, u"课文点读"}, {5, 9, u"视频播放"},
+    {10, 6, u"排序练习"}, {6, 7, u"单词浏览"}, {5, 8, u"视频播放"},
+    {PointReadingMode, PointReadingSlot, u"课文点读"},
 };
 
 // A tab picture: a rounded top over a soft vertical gradient.
@@ -68,7 +73,7 @@ ModeTabs::ModeTabs(Form1 &main, QWidget &strip, std::function<void(int)> clicked
     Image1 = new QLabel(&strip);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setStyleSheet(QStringLiteral("background: #e9eef5; border-bottom: 1px solid #9fb2c8;"));
-    Image1->setGeometry(0, 0, px(TabLeft + 10 * TabStep), strip.height());
+    Image1->setGeometry(0, 0, px(TabLeft + 9 * TabStep), strip.height());
 
     const QSize size(px(TabWidth), qMax(1, strip.height() - px(TabTop)));
     const QPixmap normal = tabPicture(size, QColor(250, 252, 255), QColor(221, 230, 241), QColor(159, 178, 200));
@@ -84,6 +89,7 @@ ModeTabs::ModeTabs(Form1 &main, QWidget &strip, std::function<void(int)> clicked
         QObject::connect(button, &QAbstractButton::clicked, button, [clicked, mode] { clicked(mode); });
         m_tabs.insert(tab.mode, button);
     }
+    TabImage(PointReadingMode)->hide();
 
     IconImage20 = new QLabel(&strip);
     IconImage20->setObjectName(QStringLiteral("IconImage(20)"));
@@ -147,19 +153,6 @@ void ModeTabs::showDictationTab(StudyMode mode)
     for (StudyMode variant :
          {StudyMode::WordOrderDictation, StudyMode::WriteWhatYouHear, StudyMode::FreeSentenceSpelling})
         TabImage(int(variant))->setVisible(variant == mode);
-}
-
-void ModeTabs::setPointReadingTab(bool shown)
-{
-    TabImage(13)->setVisible(shown);
-    ImageButton *video = TabImage(5);
-    const int x = px(TabLeft + (shown ? 9 : 8) * TabStep);
-    if (video->x() == x)
-        return;
-    video->move(x, video->y());
-    IconImage20->move(x, IconImage20->y());
-    if (IconImage16->isVisible())
-        syncMarker();
 }
 
 void ModeTabs::setVideoTab(bool shown, const QString &caption)

@@ -39,8 +39,6 @@ public:
     // Tab 5 shown with `caption` for a video lesson, else hidden with the strip's end
     // segment in its place; the cover ends where the row ends.
     void setVideoTab(bool shown, const QString &caption);
-    // "课文点读" only for a picture book; the video tab then takes its place in the row.
-    void setPointReadingTab(bool shown);
 
     QLabel *IconImage16 = nullptr; // the marker bar under the chosen tab
     QLabel *ModeShape18 = nullptr; // the marker's left edge lines

@@ -197,7 +197,6 @@ void WindowChrome::tnk()
 void WindowChrome::Form_Resize()
 {
     ++work.resizeRuns;
-    const double r = m_main.DpiRatio;
     const StudyMode mode = m_main.mode();
     Video &video = m_main.video();
 
@@ -209,10 +208,13 @@ void WindowChrome::Form_Resize()
             resizeWindow(m_main.width(), px(FrameDesign::MinHeight));
     }
 
-    // 2. The video window shows only in video mode for a video book.
+    // 2. The video window shows only in video mode for a video book, and not while the
+    // note panel, which it would cover, is open (the panel's close brings it back).
     if (!m_main.playback().backupEngine() && video.VideoForm) {
         const bool videoBook = LessonMedia::isVideoLesson(m_main.CurrentBook, m_main.LessonIndex, video.MovieName);
-        video.VideoForm->setVisible(mode != StudyMode::MiniWindow && mode == StudyMode::VideoPlay && videoBook);
+        const bool notePanel = m_main.lesson().panels().picture7Shown(22);
+        video.VideoForm->setVisible(mode != StudyMode::MiniWindow && mode == StudyMode::VideoPlay && videoBook
+                                    && !notePanel);
     }
 
     // 3. The subtitle strip follows the window's state in video mode.

@@ -575,15 +575,24 @@ TEST_F(PictureBookTest, BalloonsSitBesideTheirSentencesAndOpenTheCourseware)
     EXPECT_EQ(desktop.opened.size(), 2);
 }
 
-TEST_F(PictureBookTest, AnotherBookTakesThePageAndItsTabAway)
+TEST_F(PictureBookTest, AnotherBookTakesThePageAwayAndTheTabStaysHidden)
 {
     Form1 &main = openBook();
     ModeTabs &tabs = main.form2().modeSwitch().tabs();
     ImageButton *tab = tabs.TabImage(13);
     ASSERT_NE(tab, nullptr);
-    EXPECT_TRUE(tab->isVisible());
     EXPECT_EQ(tab->caption(), u"课文点读"_s);
-    EXPECT_GT(tab->width(), 20);
+    // The loader took the window into point reading by itself; its tab is never offered,
+    // and stands beyond the window's edge, the video tab keeping its slot after "单词浏览".
+    EXPECT_EQ(main.mode(), StudyMode::PointReading);
+    EXPECT_FALSE(page().pixmap().isNull());
+    EXPECT_GT(page().width(), 100);
+    EXPECT_FALSE(tab->isVisible());
+    EXPECT_GE(tab->x(), main.width());
+    ImageButton *video = tabs.TabImage(5);
+    const int videoSlot = video->x();
+    EXPECT_NEAR(videoSlot - tabs.TabImage(6)->x(), tabs.TabImage(6)->x() - tabs.TabImage(10)->x(), 1)
+        << "one step after the tab before it";
     const int cat = wordLabel(1, u"cat"_s);
     ASSERT_TRUE(region(cat).isVisible());
     ASSERT_TRUE(rows().FlashImage(1).isVisible());
@@ -601,7 +610,7 @@ TEST_F(PictureBookTest, AnotherBookTakesThePageAndItsTabAway)
     ASSERT_EQ(main.CurrentBook, u"日常口语入门"_s);
     EXPECT_EQ(main.mode(), StudyMode::FullText);
     EXPECT_FALSE(tab->isVisible());
-    EXPECT_EQ(tabs.TabImage(5)->x(), tab->x()) << "the video tab takes its place in the row";
+    EXPECT_EQ(video->x(), videoSlot) << "the video tab stays in its slot";
     EXPECT_TRUE(page().pixmap().isNull());
     EXPECT_TRUE(region(cat).isHidden());
     EXPECT_TRUE(rows().PictureClickLine(cat).isHidden());
@@ -628,12 +637,14 @@ TEST_F(PictureBookTest, AnotherBookTakesThePageAndItsTabAway)
     EXPECT_EQ(after.readAll(), was);
     main.setMode(StudyMode::FullText);
 
-    // Back in the picture book from the full text: its tab and page again.
+    // Back in the picture book from the full text: the loader takes the window into point
+    // reading and shows the page again; the tab stays hidden, the video tab in its slot.
     clickNode(bookNode() + 2);
     EXPECT_EQ(main.mode(), StudyMode::PointReading);
-    EXPECT_TRUE(tab->isVisible());
     EXPECT_FALSE(page().pixmap().isNull());
-    EXPECT_GT(tabs.TabImage(5)->x(), tab->x());
+    EXPECT_TRUE(page().isVisible());
+    EXPECT_FALSE(tab->isVisible());
+    EXPECT_EQ(video->x(), videoSlot);
 }
 
 TEST_F(PictureBookTest, ALessonWithoutItsPageSaysSo)
