@@ -6,6 +6,8 @@
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
+#include "data/settings_file.h"
+#include "data/setting_slots.h"
 #include "data/slot_names.h"
 #include "data/study_list.h"
 #include "data/study_list_record.h"
@@ -628,4 +630,60 @@ TEST_F(FillInTest, AFreshLessonTypedToItsEndKeepsItsPassAfterTheExit)
     EXPECT_EQ(m().Label1(303).text(), u8("[第1遍]"));
 }
 
+
+// The program started in the fill-in (the stored mode): the word panels keep the word the
+// lesson's opening chose, the first new word, in place of the sentence's first token.
+TEST_F(FillInTest, StartedInTheFillInATestPassOfTheNewWordsLeavesItsVerdictsInTheirTokens)
+{
+    const auto storeMode = [](const char *mode) {
+        SettingsText text = SettingsText::readSetFile();
+        text.setField(SettingsField::ModeIndex, u8(mode));
+        text.setField(SettingSlots::field(Slot::FillInTestMode), u8("1"));
+        ASSERT_TRUE(text.saveSetFile());
+    };
+    ASSERT_NO_FATAL_FAILURE(startFresh([&] {
+        ASSERT_TRUE(LessonFile::save(LessonFile::location(Book, 1).path(), u8(MarkedLesson)));
+        storeMode("9");
+    }));
+    ASSERT_EQ(m().mode(), StudyMode::SentenceFillIn);
+    m().activateWindow();
+    // The start-up's deferred focus puts the keys into the typing box.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return box().hasFocus(); }, 2000));
+    ASSERT_EQ(fillWord(), u8("fine")) << "the first new word, not \"I\"";
+    QLabel &fine = m().lesson().panels().CurrentWordSenLabel(5);
+    EXPECT_TRUE(fine.isHidden());
+    EXPECT_EQ(box().geometry().topLeft(), fine.geometry().topLeft()) << "the typing box lies on the blank";
+    EXPECT_FALSE(m().lesson().panels().CurrentWordSenLabel(1).isHidden()) << "\"I\" stays shown";
+
+    // Typed right; then "happy" misspelled at full length and mended.
+    typeOnScreen(u8("fine"));
+    ASSERT_TRUE(complete());
+    keyOnScreen(Qt::Key_Space);
+    ASSERT_EQ(fillWord(), u8("happy"));
+    typeOnScreen(u8("happx"));
+    EXPECT_EQ(box().selectedText(), u8("x"));
+    typeOnScreen(u8("y"));
+    ASSERT_TRUE(complete());
+    closeBoxes();
+    EXPECT_EQ(storedHistory(), u8("$050$"));
+
+    m().close();
+    form.reset();
+    const QStringList records = LessonFile::split(LessonFile::read(LessonFile::location(Book, 1).path()));
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(FillInRules::spellingStatus(records.at(0), 5), u8("（拼写正确）"));
+    EXPECT_EQ(FillInRules::spellingStatus(records.at(1), 5), u8("（出错或查看提示）"));
+    EXPECT_EQ(FillInRules::spellingStatus(records.at(0), 1), QString()) << "\"I\" is no fill word";
+
+    // Started again in word browse, at the sentence last studied: its word is that
+    // sentence's new word too.
+    ASSERT_NO_FATAL_FAILURE(storeMode("6"));
+    start({.show = true, .quiet = true});
+    ASSERT_EQ(m().mode(), StudyMode::WordBrowse);
+    ASSERT_EQ(m().f, 2);
+    EXPECT_EQ(m().words().CurrentWriteIndex, 5);
+    EXPECT_EQ(m().Label1(142).text(), u8("happy"));
+}
+
 } // namespace
+
