@@ -166,14 +166,16 @@ void HintKeys::recallHint(void (Exercises::*fillRow)(), bool oneLetterMore)
     keepInside();
 }
 
-// A hint row of sentence fill-in: row `row` of the hint box takes `text`, the rows are
-// laid out again and the word counts as hinted.
-void HintKeys::fillInHintRow(int row, const QString &text)
+// A hint row of sentence fill-in: row `row` of the hint box takes `text` and the rows are
+// laid out again. The letters and the word mark the word as hinted for its verdict; the
+// meaning, the sound and the phonetic do not (nor do the same hints from the hint menu).
+void HintKeys::fillInHintRow(int row, const QString &text, bool marks)
 {
     Exercises &ex = main.exercises();
     ex.CurrentWordTextLabel[row] = text;
     ex.SetCue();
-    ex.FillHintUsed = true;
+    if (marks)
+        ex.FillHintUsed = true;
 }
 
 void HintKeys::chargeWordHint()
@@ -193,7 +195,7 @@ void HintKeys::F1(StudyMode mode)
         break;
     case StudyMode::SentenceFillIn:
         main.words().lookUpToken(hintSlot(StudyMode::SentenceFillIn));
-        fillInHintRow(1, words.WordChineseText + u"  "_s);
+        fillInHintRow(1, words.WordChineseText + u"  "_s, false);
         break;
     case StudyMode::WordBrowse: {
         // The card already holds the current word.
@@ -247,7 +249,7 @@ void HintKeys::F2(StudyMode mode)
         ex.wnp += 1;
         if (ex.wnp > words.CardWord.size())
             ex.wnp = 1;
-        fillInHintRow(3, words.CardWord.left(ex.wnp) + u"   "_s);
+        fillInHintRow(3, words.CardWord.left(ex.wnp) + u"   "_s, true);
         break;
     }
     case StudyMode::FreeSentenceSpelling:
@@ -283,7 +285,6 @@ void HintKeys::F3(StudyMode mode)
         main.words().lookUpToken(hintSlot(StudyMode::SentenceFillIn));
         words.ReadWord();
         ex.CurrentWordTextLabel[4] = u"复读"_s;
-        ex.FillHintUsed = true;
         break;
     case StudyMode::WordBrowse:
         main.playback().VoicePause();
@@ -328,7 +329,7 @@ void HintKeys::F4(StudyMode mode)
         break;
     case StudyMode::SentenceFillIn:
         main.words().lookUpToken(hintSlot(StudyMode::SentenceFillIn));
-        fillInHintRow(2, words.WordPronText + u"   "_s);
+        fillInHintRow(2, words.WordPronText + u"   "_s, false);
         break;
     case StudyMode::FreeSentenceSpelling:
         freeSpellingHint(&Exercises::SetCuePronLabel);
@@ -362,7 +363,7 @@ void HintKeys::F5(StudyMode mode)
         main.NoteReadSen = false;
         if (ex.CurrentWordTextLabel[0].isEmpty()) {
             main.words().lookUpToken(ex.WordTextIndex - ex.SenBaseIndex);
-            fillInHintRow(0, words.CardWord + u"  "_s);
+            fillInHintRow(0, words.CardWord + u"  "_s, true);
         } else if (main.Slots.TM(Slot::FillInTestMode) == u"0"_s) {
             ex.hmk();
         }

@@ -40,7 +40,8 @@ private:
     void keepInside();           // the hint box kept inside the window's right edge
     void freeSpellingHint(void (Exercises::*fillRow)(), bool oneLetterMore = false);
     void recallHint(void (Exercises::*fillRow)(), bool oneLetterMore = false); // listening recall
-    void fillInHintRow(int row, const QString &text); // a row of the fill-in hint box
+    // A row of the fill-in hint box; `marks`: the hint counts against the word's verdict.
+    void fillInHintRow(int row, const QString &text, bool marks);
     void nextLetter();           // one letter more for the dictation and recall panels
     void sentenceAdvance();      // the next sentence, or the end-of-lesson step
     void chargeWordHint();       // the F5 charge to the sentence score

@@ -228,6 +228,20 @@ TEST_F(FillInTest, WhatMarksAWordDecidesItsVerdict)
          },
          "（拼写正确）", "$100$"},
         {"the letter hint F2", true, [](FillInTest &t) { t.key(Qt::Key_F2); }, "（出错或查看提示）", "$000$"},
+        {"the word hint F5", true, [](FillInTest &t) { t.key(Qt::Key_F5); }, "（出错或查看提示）", "$000$"},
+        {"a left click on \"提示\"", true,
+         [](FillInTest &t) { QTest::mouseClick(&t.fill().button(u8("Command7(1)")), Qt::LeftButton); },
+         "（出错或查看提示）", "$000$"},
+        // The meaning, the sound and the phonetic keys do not mark, as their menu items do not.
+        {"the meaning F1, the sound F3 and the phonetic F4", true,
+         [](FillInTest &t) {
+             for (Qt::Key k : {Qt::Key_F1, Qt::Key_F3, Qt::Key_F4})
+                 t.key(k);
+             EXPECT_FALSE(t.fill().CurrentWordTextLabel(1).text().isEmpty());
+             EXPECT_FALSE(t.fill().CurrentWordTextLabel(2).text().isEmpty());
+             EXPECT_EQ(t.fill().CurrentWordTextLabel(4).text(), u8("复读"));
+         },
+         "（拼写正确）", "$100$"},
         {"the meaning from the hint menu", true,
          [](FillInTest &t) {
              t.fill().WordCueMenuSet_Click(0);
