@@ -259,13 +259,15 @@ TEST_F(HintKeysTest, ListeningRecallMeaningWaitsForTheBoxAndF5TwiceReveals)
     EXPECT_EQ(word.palette().color(QPalette::Window), p().AllWordTextPicture->palette().color(QPalette::Window));
 }
 
-TEST_F(HintKeysTest, FillInHintsFillTheirRowsAndMarkTheWord)
+// Only the word hint marks the word for its verdict; the meaning, sound and phonetic do not.
+TEST_F(HintKeysTest, FillInHintsFillTheirRowsAndTheWordHintMarksTheWord)
 {
     const struct {
         char key;
         int row;
         const char *caption;
-    } rows[] = {{'1', 1, "猫  "}, {'3', 4, "复读"}, {'4', 2, "kæt   "}, {'5', 0, "cat  "}};
+        bool marks;
+    } rows[] = {{'1', 1, "猫  ", false}, {'3', 4, "复读", false}, {'4', 2, "kæt   ", false}, {'5', 0, "cat  ", true}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.key);
         sentence(9, 3, 0);
@@ -276,7 +278,7 @@ TEST_F(HintKeysTest, FillInHintsFillTheirRowsAndMarkTheWord)
         const char keys[] = {row.key, 0};
         press(keys);
         EXPECT_EQ(ex().CurrentWordTextLabel[row.row], QString::fromUtf8(row.caption));
-        EXPECT_TRUE(ex().FillHintUsed);
+        EXPECT_EQ(ex().FillHintUsed, row.marks);
         EXPECT_FALSE(m().NoteReadSen) << "the sentence may not play in the fill-in now";
     }
 }
