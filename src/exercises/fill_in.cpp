@@ -147,6 +147,9 @@ void FillIn::setUp()
         font.setBold(n == 2);
         line->setFont(font);
         line->setCursor(Qt::PointingHandCursor);
+        // Its moves are its own: over a hint line the panel's move does not arm the hide
+        // of the word card.
+        line->setMouseTracking(true);
         line->installEventFilter(this);
         line->setVisible(n != 4);
         m_lines[n] = line;
@@ -569,6 +572,9 @@ void FillIn::CurrentWordTextLabel_Click(int)
 {
     Words &words = main.words();
     words.showCardFor(words.TokenHeadword, true);
+    // The card stays: a hide that the pointer's way here armed is called off.
+    main.Timer25(26).setEnabled(false);
+    main.chrome().mouse().WordCardHold() = false; // CardKeepFlag
 }
 
 void FillIn::CurrentWordModePicture_MouseMove()
@@ -608,6 +614,8 @@ bool FillIn::eventFilter(QObject *watched, QEvent *event)
     }
     if (type == QEvent::MouseMove && watched == m_panel)
         CurrentWordModePicture_MouseMove();
+    if (type == QEvent::MouseMove && std::find(std::begin(m_lines), std::end(m_lines), watched) != std::end(m_lines))
+        return true; // a move over a hint line does nothing
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
         return QObject::eventFilter(watched, event);
     const auto *mouse = static_cast<QMouseEvent *>(event);

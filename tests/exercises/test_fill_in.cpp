@@ -25,6 +25,7 @@
 #include "platform/image_button.h"
 #include "playback/playback.h"
 #include "scores/scores.h"
+#include "wordcard/word_picture_form.h"
 #include "words/words.h"
 
 #include "dictation_form.h"
@@ -351,6 +352,32 @@ TEST_F(FillInTest, TheSoundMarkStaysOutOfSightAndEmptiedCuesCloseUp)
     EXPECT_TRUE(meaning.text().isEmpty());
     EXPECT_EQ(meaning.width(), d(15));
     EXPECT_EQ(letters.x(), meaning.x() + d(15) + d(60));
+}
+
+// The card that a click on a hint line opens stays up: the hide that the pointer's way
+// over the panel armed is called off, and moves over the line arm none.
+TEST_F(FillInTest, AClickOnAHintLineShowsTheWordCardAndItStays)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    key(Qt::Key_F1);
+    QLabel &meaning = fill().CurrentWordTextLabel(1);
+    ASSERT_FALSE(meaning.text().isEmpty());
+    QWidget &panel = *m().lesson().panels().CurrentWordModePicture;
+    QTest::mouseMove(&panel, QPoint(panel.width() / 2, panel.height() - 20));
+    ASSERT_TRUE(m().Timer25(26).enabled()) << "a move over the panel arms the card's hide";
+
+    QTest::mouseClick(&meaning, Qt::LeftButton, {}, QPoint(4, meaning.height() / 2));
+    QTest::mouseMove(&meaning, QPoint(meaning.width() / 2, meaning.height() / 2));
+    QTest::qWait(400);
+    WordPictureForm &card = m().words().wordCard();
+    EXPECT_TRUE(card.isVisible());
+    EXPECT_EQ(card.WordEnglishTextLabel->text(), u8("morning"));
+    EXPECT_GT(card.width(), card.WordEnglishTextLabel->width());
+    EXPECT_GT(card.height(), 2 * card.WordEnglishTextLabel->height());
+
+    // Moving on over the panel hides it as before.
+    QTest::mouseMove(&panel, QPoint(panel.width() / 2, panel.height() - 20));
+    EXPECT_TRUE(QTest::qWaitFor([&card] { return !card.isVisible(); }, 1000));
 }
 
 TEST_F(FillInTest, TestModeHidesTheWordLineAndMovesTheHintButton)
