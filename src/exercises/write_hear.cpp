@@ -140,6 +140,20 @@ void WriteHear::hideTip()
     main.Picture7(31).hide();
 }
 
+void WriteHear::sizeTip()
+{
+    QLabel &message = main.Label1(92);
+    message.setAccessibleName(message.text());
+    message.adjustSize();
+    main.Picture7(31).resize(message.width() + px(180), message.height() + px(90));
+}
+
+void WriteHear::placeTip()
+{
+    // Inside the typing box, under the line the learner typed: clear of the button row.
+    main.Picture7(31).move(input().x(), main.lesson().panels().RichTextBox2()->height() + input().y() + px(140));
+}
+
 void WriteHear::playSound(const QString &name) const
 {
     EffectSound::shared().play(ProgramFolder::path(QStringLiteral("\\SETTING\\Sound\\") + name));
@@ -188,6 +202,9 @@ void WriteHear::wire()
     message.move(px(90), px(45));
     message.setStyleSheet(QStringLiteral("color: #b35900;"));
     message.show();
+    // Its design message, which a fill to the sentence's end shows before any check.
+    message.setText(QStringLiteral("句子拼写正确，请继续按回车键进入下一句，或按F12键重做"));
+    sizeTip();
     tip.setAutoFillBackground(true);
     tip.setStyleSheet(QStringLiteral("#Picture7\\(31\\) { border: 1px solid #b35900; background: #fff8ec; }"));
 
@@ -328,6 +345,7 @@ void WriteHear::SetWriteSenLayout()
     box.move(box.x(), chineseTop + chinese.height() + px(110));
     QLabel &answerMark = main.Label1(6);
     answerMark.move(answerMark.x(), box.y() + layout.englishGauge().height() / 2 - answerMark.height() / 2 - px(15));
+    placeTip();
 }
 
 void WriteHear::resetCheck()
@@ -401,12 +419,9 @@ void WriteHear::check()
     message.setText(last ? QStringLiteral("句子拼写正确，当前句为最后一句，请继续按回车键")
                                + main.bookLibrary().SenEndText + QStringLiteral("，或按F12键重做当前句子")
                          : QStringLiteral("句子拼写正确，请继续按回车键进入下一句，或按F12键重做当前句子"));
-    message.setAccessibleName(message.text());
-    message.adjustSize();
+    sizeTip();
+    placeTip();
     QWidget &tip = main.Picture7(31);
-    tip.resize(message.width() + px(180), message.height() + px(90));
-    // Under the typing box, above the button row.
-    tip.move(input().x(), input().y() + input().height() + px(140));
     tip.show();
     tip.raise();
     ex.WriteSenCount += 1;

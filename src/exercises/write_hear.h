@@ -71,6 +71,10 @@ private:
     QTextEdit &input() const;
     bool tipShown() const;
     void hideTip();
+    // The completion tip's top: the answer row's height below the typing box's top, and
+    // 140 twips more.
+    void placeTip();
+    void sizeTip(); // as wide as its message and 180 twips more
     void playSound(const QString &name) const;
     void check();
     void selectInput(int start, int length);

@@ -72,6 +72,23 @@ protected:
         tip().hide();
     }
 
+    // The completion tip as the learner sees it: in the typing box, the answer row's height
+    // and 140 twips below its top, its message whole, over none of the panel's buttons.
+    void expectTipPlaced()
+    {
+        QWidget &t = tip();
+        ASSERT_TRUE(t.isVisible());
+        EXPECT_EQ(t.y(), p().RichTextBox2()->height() + box().y() + p().px(140));
+        EXPECT_TRUE(box().geometry().contains(t.geometry().topLeft()));
+        const QLabel &message = m().Label1(92);
+        EXPECT_GE(message.width(), message.sizeHint().width()) << message.text().toStdString();
+        EXPECT_TRUE(t.rect().contains(message.geometry()));
+        EXPECT_TRUE(p().WriteModePicture->rect().contains(t.geometry()));
+        for (const ImageButton *b : p().WriteModePicture->findChildren<ImageButton *>())
+            if (b->isVisible())
+                EXPECT_FALSE(b->geometry().intersects(t.geometry())) << b->objectName().toStdString();
+    }
+
     void type(const QString &text) { QTest::keyClicks(&box(), text); }
     void enter() { QTest::keyClick(&box(), Qt::Key_Return); }
 
@@ -242,7 +259,9 @@ TEST_F(WriteHearTest, FillAndDeleteStepsThroughKeysAndButtons)
     for (int i = 0; i < 20; ++i)
         ex().WriteNextText();
     EXPECT_EQ(box().toPlainText(), Hello);
-    EXPECT_FALSE(tip().isHidden());
+    ASSERT_NO_FATAL_FAILURE(expectTipPlaced()) << "never checked, the tip stands at its place";
+    EXPECT_EQ(m().Label1(92).text(), QStringLiteral("句子拼写正确，请继续按回车键进入下一句，或按F12键重做"))
+        << "with its design message";
     EXPECT_EQ(ex().WriteSenCount, sentences);
     // The delete step hides the tip.
     QTest::mouseClick(&del, Qt::LeftButton);
@@ -296,7 +315,7 @@ TEST_F(WriteHearTest, DemoSentenceTypedEndToEnd)
     EXPECT_TRUE(tip().isHidden());
     QTest::keyClicks(&box(), typed.mid(3));
     enter();
-    EXPECT_FALSE(tip().isHidden());
+    ASSERT_NO_FATAL_FAILURE(expectTipPlaced());
     EXPECT_EQ(ex().WriteSenCount, sentences + 1);
     EXPECT_EQ(ex().TodaySenCount, today + 1);
     // F12 brings the sentence back to typing; a right check counts it again.
