@@ -8,6 +8,7 @@
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/fill_in_rules.h"
+#include "exercises/typing_box_width.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -235,6 +236,19 @@ bool FillIn::promptShown() const
     return !main.Picture7(0).isHidden();
 }
 
+int FillIn::slotWidth() const
+{
+    const QLabel *word = main.lesson().panels().CurrentWordSenLabel.at(main.words().CurrentWriteIndex);
+    const int label = word ? word->width() : 0;
+    return std::max({label, TypingBoxWidth::fitting(*m_box, surface()), main.Label1(60).width()});
+}
+
+void FillIn::placeBox(const QRect &place)
+{
+    m_box->setGeometry(place.x(), place.y(), place.width(), place.height());
+    m_box->resize(slotWidth(), place.height());
+}
+
 void FillIn::playSound(const char *name)
 {
     EffectSound::shared().play(ProgramFolder::path(u"\\SETTING\\Sound\\"_s + QString::fromLatin1(name)));
@@ -255,14 +269,15 @@ void FillIn::CurrentWordWriteText_Change()
     const QString headword = token.section(u'$', 1, 1);
 
     // The box grows with a text wider than the word and never gets narrower than a letter.
+    // The typed text is measured as the box shows it, its frame and margins with it.
     if (!text.isEmpty()) {
         QLabel &measure = main.Label1(59);
         measure.setFont(box.font());
         measure.setText(text);
         measure.adjustSize();
-        int width = measure.width() > box.width() ? measure.width() : (wordLabel ? wordLabel->width() : box.width());
-        width = std::max(width, main.Label1(60).width());
-        box.resize(width, box.height());
+        const int typed = TypingBoxWidth::fitting(box, text);
+        const int width = typed > box.width() ? typed : (wordLabel ? slotWidth() : box.width());
+        box.resize(std::max(width, main.Label1(60).width()), box.height());
     }
 
     if (FillInRules::isComplete(text, word, headword)) {
@@ -370,9 +385,8 @@ void FillIn::CurrentWordWriteText_KeyPress(int &KeyAscii)
         testMode() ? refuse() : hmc();
         break;
     case 8:
-        if (const QLabel *word = main.lesson().panels().CurrentWordSenLabel.at(main.words().CurrentWriteIndex);
-            word && m_box->width() > word->width())
-            m_box->resize(word->width(), m_box->height());
+        if (main.lesson().panels().CurrentWordSenLabel.at(main.words().CurrentWriteIndex) && m_box->width() > slotWidth())
+            m_box->resize(slotWidth(), m_box->height());
         break;
     default:
         break;

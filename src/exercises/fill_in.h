@@ -50,6 +50,9 @@ public:
     static void takeFillWord(Form1 &main);
     // The word-complete prompt Picture7(0) is shown.
     bool promptShown() const;
+    // The typing box on the fill word's place: as wide as the word, and as the box needs to
+    // show the word whole, never narrower than a letter.
+    void placeBox(const QRect &place);
 
     // --- Hints and settings ---------------------------------------------------------------
     void SetCue();
@@ -113,6 +116,7 @@ private:
     bool testMode() const; // TM48 is "1"
     int tw(double twips) const;
     QString surface() const; // the fill word as the sentence writes it
+    int slotWidth() const;   // the box's width over the fill word while its text fits
     int fillTokenIndex() const; // CueWordIndex of the fill word
 
     Form1 &main;

@@ -111,11 +111,10 @@ void FillIn::ShowFillWord()
     }
     word->hide();
     panels.CurrentWordSenLine(k).show();
-    const QRect place = word->geometry();
-    m_box->setGeometry(place.x(), place.y(), std::max(place.width(), main.Label1(60).width()), place.height());
     m_box->blockSignals(true); // a new word: the empty box is no typing to check
     m_box->clear();
     m_box->blockSignals(false);
+    placeBox(word->geometry());
     main.Picture7(0).hide();
     m_box->show();
     m_box->raise();

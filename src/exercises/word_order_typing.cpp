@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/typing_box_width.h"
 #include "exercises/word_order_rules.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -57,9 +58,12 @@ void WordOrderDictation::WriteWordText_Change()
     const QLabel *label = p.WriteWordLabel.at(ex.WriteWordIndex);
 
     if (!b->text().isEmpty()) {
-        const int typed = QFontMetrics(b->font()).horizontalAdvance(b->text()) + p.px(60);
+        // The typed text measured as the box shows it, with its frame and margins: a wrong
+        // word longer than the answer stays in sight.
+        const int typed = TypingBoxWidth::fitting(*b, b->text());
         const int minimum = main.Label1(60).sizeHint().width();
-        const int width = typed > b->width() ? typed : (label ? label->width() : b->width());
+        const int slot = label ? std::max(label->width(), TypingBoxWidth::fitting(*b, label->text())) : b->width();
+        const int width = typed > b->width() ? typed : slot;
         b->resize(std::max(width, minimum), b->height());
         main.Picture7(33).hide();
         main.Picture7(34).hide();

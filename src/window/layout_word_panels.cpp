@@ -162,8 +162,7 @@ void WindowLayout::fillInWord()
     const QLabel *word = k >= 1 && k <= main.lesson().show().SenWordCount ? p.SenWordLabel.at(k) : nullptr;
     if (!word)
         return;
-    QLineEdit &box = ex.fillIn().CurrentWordWriteText();
-    box.setGeometry(word->x(), word->y(), std::max(word->width(), main.Label1(60).width()), word->height());
+    ex.fillIn().placeBox(word->geometry());
     if (QFrame *line = p.CurrentWordSenLine.at(k))
         line->setGeometry(main.lesson().show().underlinePlace(k));
 }

@@ -29,6 +29,7 @@
 #include "words/words.h"
 
 #include "dictation_form.h"
+#include "typing_box_view.h"
 
 #include <gtest/gtest.h>
 
@@ -378,6 +379,37 @@ TEST_F(FillInTest, AClickOnAHintLineShowsTheWordCardAndItStays)
     // Moving on over the panel hides it as before.
     QTest::mouseMove(&panel, QPoint(panel.width() / 2, panel.height() - 20));
     EXPECT_TRUE(QTest::qWaitFor([&card] { return !card.isVisible(); }, 1000));
+}
+
+// The typing box shows the whole word, typed or filled, and the word it covers: the demo's
+// long new word "reservation" lost its first letter to the box's frame.
+TEST_F(FillInTest, TheTypingBoxShowsTheWholeWord)
+{
+    ASSERT_NO_FATAL_FAILURE(startFresh([] {}));
+    m().form2().SetTheMode(0).trigger();
+    openQuietly(StudyMode::SentenceFillIn, u8("生活情景对话"));
+    box().setFocus();
+    ASSERT_EQ(fillWord(), u8("reservation"));
+    const QLabel &word = m().lesson().panels().CurrentWordSenLabel(m().words().CurrentWriteIndex);
+    EXPECT_GE(box().width(), word.width());
+    EXPECT_EQ(box().x(), word.x());
+
+    for (const char *typed : {"reserva", "reservation"}) {
+        key(Qt::Key_F7);
+        type(u8(typed));
+        EXPECT_TRUE(showsWholeText(box())) << typed << " in a box " << box().width() << " wide";
+    }
+    ASSERT_TRUE(complete());
+    key(Qt::Key_F7);
+    type(u8("=")); // the whole word filled in
+    ASSERT_EQ(box().text(), u8("reservation"));
+    EXPECT_TRUE(showsWholeText(box()));
+    // A re-layout keeps the box over its word at that width.
+    const int width = box().width();
+    m().resize(m().width() + 40, m().height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box().width(), width);
+    EXPECT_TRUE(showsWholeText(box()));
 }
 
 TEST_F(FillInTest, TestModeHidesTheWordLineAndMovesTheHintButton)

@@ -24,6 +24,7 @@
 
 #include "demo_form.h"
 #include "lesson_builders.h"
+#include "typing_box_view.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,30 @@ TEST_F(WordOrderDictationTest, AWrongTextIsChargedOncePerEntry)
     EXPECT_EQ(score(), u8("60"));
     EXPECT_EQ(m().Label1(89).text(), u8("*1*1*1*1*"));
     EXPECT_EQ(p().label(QStringLiteral("WrongCountLabel"))->text(), u8("4"));
+}
+
+// What is typed stays in sight: the box grows with a wrong word longer than its answer (it
+// stayed one letter wide over "I") and shows a right one whole.
+TEST_F(WordOrderDictationTest, TypedWordsStayInSightInTheBox)
+{
+    open({record(tokens({{"I", "i"}, {"am", "be"}, {"a", "a"}, {"teacher", "teacher"}}), u8("我是老师。"))});
+    const struct {
+        int slot;
+        const char *keys;
+        bool right;
+    } rows[] = {{1, "Ia", false}, {5, "an", false}, {7, "teachers", false}, {7, "teacher", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.keys);
+        while (ex().WriteWordIndex < row.slot)
+            dictation().WritWordNext();
+        ASSERT_EQ(ex().WriteWordIndex, row.slot);
+        box().clear();
+        type(u8(row.keys));
+        ASSERT_EQ(box().text(), u8(row.keys));
+        EXPECT_EQ(!m().Picture7(38).isHidden(), row.right) << "the word is complete";
+        EXPECT_TRUE(showsWholeText(box())) << "a box " << box().width() << " wide";
+        EXPECT_GE(box().width(), p().WriteWordLabel(row.slot).width());
+    }
 }
 
 TEST_F(WordOrderDictationTest, ElevenSlotsAndFortyMistakesEndAtZero)
