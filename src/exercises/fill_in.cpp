@@ -46,7 +46,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The button row: name, left, width and caption (twips; top 30, height 375).
+// The button row along the panel's top: name, left, width and caption (twips; top 30,
+// height 375). The lefts count from the panel frame's left edge (FillIn::RowInset), so the
+// row starts inside the frame.
+constexpr int RowTop = 30;
+constexpr int RowHeight = 375;
 struct ButtonPlace
 {
     const char *name;
@@ -66,8 +70,6 @@ constexpr ButtonPlace Buttons[] = {
 // Keys the check does not count as typing the word (F5, F6, F8, F10, "\", "=", Right).
 constexpr int NotTypedKeys[] = {116, 117, 119, 121, 220, 187, 39};
 
-// The button row stands under the sentence's place in the panel, at this top (twips).
-constexpr int ButtonRowTop = 3300;
 
 } // namespace
 
@@ -172,11 +174,12 @@ void FillIn::setUp()
     backText->move(tw(90), tw(45));
     back.resize(backText->sizeHint().width() + tw(180), backText->sizeHint().height() + tw(90));
     back.hide();
+    // The notice of the first word, under the row's first button.
     QWidget &first = main.Picture7(28);
     first.setParent(m_panel);
     auto *firstText = new QLabel(u"当前已是第1词"_s, &first);
     first.resize(firstText->sizeHint() + QSize(tw(60), tw(30)));
-    first.move(tw(15), tw(ButtonRowTop - 400));
+    first.move(tw(RowInset + 15), tw(RowTop + RowHeight + 45));
     first.hide();
 
     // The button row.
@@ -185,7 +188,7 @@ void FillIn::setUp()
         button->setObjectName(QString::fromLatin1(place.name));
         button->setAccessibleName(QString::fromUtf8(place.caption));
         button->setCursor(Qt::PointingHandCursor);
-        button->setGeometry(tw(place.left), tw(ButtonRowTop), tw(place.width), tw(375));
+        button->setGeometry(tw(RowInset + place.left), tw(RowTop), tw(place.width), tw(RowHeight));
         button->show();
     }
     button(u"Command7(3)"_s).hide();
@@ -239,14 +242,15 @@ bool FillIn::promptShown() const
 int FillIn::slotWidth() const
 {
     const QLabel *word = main.lesson().panels().CurrentWordSenLabel.at(main.words().CurrentWriteIndex);
-    const int label = word ? word->width() : 0;
-    return std::max({label, TypingBoxWidth::fitting(*m_box, surface()), main.Label1(60).width()});
+    return std::max(word ? word->width() : 0, main.Label1(60).width());
 }
 
 void FillIn::placeBox(const QRect &place)
 {
-    m_box->setGeometry(place.x(), place.y(), place.width(), place.height());
-    m_box->resize(slotWidth(), place.height());
+    // As wide as the word, so the punctuation after it stays in sight, and as its text
+    // needs.
+    const int text = m_box->text().isEmpty() ? 0 : TypingBoxWidth::fitting(*m_box, m_box->text());
+    m_box->setGeometry(place.x(), place.y(), std::max({place.width(), main.Label1(60).width(), text}), place.height());
 }
 
 void FillIn::playSound(const char *name)
@@ -268,16 +272,16 @@ void FillIn::CurrentWordWriteText_Change()
                               .value(main.words().CurrentWriteIndex - 1);
     const QString headword = token.section(u'$', 1, 1);
 
-    // The box grows with a text wider than the word and never gets narrower than a letter.
-    // The typed text is measured as the box shows it, its frame and margins with it.
+    // The box is as wide as the word, wider while the text needs more, and never narrower
+    // than a letter. The typed text is measured as the box shows it, with its frame and
+    // margins: measured without them, the word itself lost a letter to the frame.
     if (!text.isEmpty()) {
         QLabel &measure = main.Label1(59);
         measure.setFont(box.font());
         measure.setText(text);
         measure.adjustSize();
         const int typed = TypingBoxWidth::fitting(box, text);
-        const int width = typed > box.width() ? typed : (wordLabel ? slotWidth() : box.width());
-        box.resize(std::max(width, main.Label1(60).width()), box.height());
+        box.resize(std::max(typed, wordLabel ? slotWidth() : box.width()), box.height());
     }
 
     if (FillInRules::isComplete(text, word, headword)) {
@@ -602,30 +606,22 @@ void FillIn::CurrentWordModePicture_MouseMove()
         main.Picture7(n).hide();
 }
 
-void FillIn::placeButtonRow()
+void FillIn::placeStudyCount()
 {
-    // The results box of test mode grows downwards from the hint lines; the button row
-    // stands below it so that none of the buttons is covered.
-    const QWidget &results = main.Picture7(72);
-    int top = tw(ButtonRowTop);
-    if (!results.isHidden() && results.parentWidget() == m_panel)
-        top = std::max(top, results.y() + results.height() + tw(60));
-    for (const ButtonPlace &place : Buttons) {
-        ImageButton &b = button(QString::fromLatin1(place.name));
-        b.move(b.x(), top);
-    }
-    QWidget &first = main.Picture7(28);
-    first.move(first.x(), top - tw(400));
+    // The study count stands on the row's line, right of its last button, as in word browse.
+    QLabel *count = main.lesson().panels().label(StudyMode::SentenceFillIn, u"StudyCount"_s);
+    if (!count)
+        return;
+    int right = 0;
+    for (const ButtonPlace &place : Buttons)
+        if (const ImageButton &b = button(QString::fromLatin1(place.name)); !b.isHidden())
+            right = std::max(right, b.x() + b.width());
+    count->move(right + tw(150), tw(105));
 }
 
 bool FillIn::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (watched == &main.Picture7(72)) {
-        if (type == QEvent::Move || type == QEvent::Show || type == QEvent::Hide)
-            placeButtonRow();
-        return QObject::eventFilter(watched, event);
-    }
     if (type == QEvent::MouseMove && watched == m_panel)
         CurrentWordModePicture_MouseMove();
     if (type == QEvent::MouseMove && std::find(std::begin(m_lines), std::end(m_lines), watched) != std::end(m_lines))

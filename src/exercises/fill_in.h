@@ -50,8 +50,8 @@ public:
     static void takeFillWord(Form1 &main);
     // The word-complete prompt Picture7(0) is shown.
     bool promptShown() const;
-    // The typing box on the fill word's place: as wide as the word, and as the box needs to
-    // show the word whole, never narrower than a letter.
+    // The typing box on the fill word's place: as wide as the word, never narrower than a
+    // letter, and wider while its text needs more.
     void placeBox(const QRect &place);
 
     // --- Hints and settings ---------------------------------------------------------------
@@ -85,6 +85,9 @@ public:
     void CurrentWordSenLabel_MouseUp(int i);
     void CurrentWordTextLabel_Click(int n);
 
+    // Twips from the panel's left edge to its frame's, where the button row's lefts count from.
+    static constexpr int RowInset = 45;
+
     int pmo = 0;            // the ordered hint step: 0 start again ... 7 word complete
     int pmk = 0;            // the hint chosen in the hint menu, 0 to 4
     int TypedWordCount = 0; // words completed by typing since start (Label1(298))
@@ -101,7 +104,7 @@ private:
     // Makes the exercise's controls in its panel (once); the panel runs it when it is made.
     void setUp();
     void makeResultsBox();
-    void placeButtonRow();
+    void placeStudyCount();
     void goOn();          // from a complete word to the next new word, or the end step
     void backToTabMode(); // Enter
     void refuse();        // the test-mode refusal of a mouse or fill-key substitute
@@ -116,7 +119,7 @@ private:
     bool testMode() const; // TM48 is "1"
     int tw(double twips) const;
     QString surface() const; // the fill word as the sentence writes it
-    int slotWidth() const;   // the box's width over the fill word while its text fits
+    int slotWidth() const;   // the box's width over the fill word: the word's, at least a letter
     int fillTokenIndex() const; // CueWordIndex of the fill word
 
     Form1 &main;

@@ -419,7 +419,7 @@ void FillIn::tzm()
     const bool test = testMode();
     const auto at = [this](const char *name, int left) {
         ImageButton &b = button(QString::fromLatin1(name));
-        b.move(tw(left), b.y());
+        b.move(tw(RowInset + left), b.y());
         b.raise();
     };
     if (test) {
@@ -438,6 +438,7 @@ void FillIn::tzm()
     } else if (checked(main.form2().CurrentWordEnglish)) {
         SetCue();
     }
+    placeStudyCount();
 }
 
 void FillIn::SetTheFill_Click(int index)

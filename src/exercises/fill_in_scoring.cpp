@@ -77,7 +77,6 @@ void FillIn::makeResultsBox()
     QWidget &box = main.Picture7(72);
     box.setParent(m_panel);
     box.resize(tw(5200), tw(1900));
-    box.installEventFilter(this);
     for (const ResultRow &row : ResultRows) {
         auto *caption = new QLabel(QString::fromUtf16(row.caption), &box);
         caption->move(0, tw(row.top));

@@ -13,7 +13,6 @@
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/hint_box.h"
-#include "exercises/typing_box_width.h"
 #include "exercises/word_order_rules.h"
 #include "lesson/lesson_counters.h"
 #include "lesson/lesson_opener.h"
@@ -213,11 +212,8 @@ void WordOrderDictation::placeBox(int i)
     const QLabel *label = p.WriteWordLabel.at(i);
     if (!label)
         return;
-    // As wide as the word, and as the box needs to show it whole, never narrower than a
-    // letter.
     const int minimum = main.Label1(60).sizeHint().width();
-    box()->setGeometry(label->x(), label->y(), label->width(), label->height());
-    box()->resize(std::max({label->width(), minimum, TypingBoxWidth::fitting(*box(), label->text())}), label->height());
+    box()->setGeometry(label->x(), label->y(), std::max(label->width(), minimum), label->height());
     box()->raise();
 }
 

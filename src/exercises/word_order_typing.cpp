@@ -58,13 +58,12 @@ void WordOrderDictation::WriteWordText_Change()
     const QLabel *label = p.WriteWordLabel.at(ex.WriteWordIndex);
 
     if (!b->text().isEmpty()) {
-        // The typed text measured as the box shows it, with its frame and margins: a wrong
-        // word longer than the answer stays in sight.
+        // As wide as the word, wider while the text needs more: the typed text measured as
+        // the box shows it, with its frame and margins, so a wrong word longer than the
+        // answer stays in sight.
         const int typed = TypingBoxWidth::fitting(*b, b->text());
         const int minimum = main.Label1(60).sizeHint().width();
-        const int slot = label ? std::max(label->width(), TypingBoxWidth::fitting(*b, label->text())) : b->width();
-        const int width = typed > b->width() ? typed : slot;
-        b->resize(std::max(width, minimum), b->height());
+        b->resize(std::max({typed, label ? label->width() : b->width(), minimum}), b->height());
         main.Picture7(33).hide();
         main.Picture7(34).hide();
 

@@ -390,9 +390,12 @@ TEST_F(FillInTest, TheTypingBoxShowsTheWholeWord)
     openQuietly(StudyMode::SentenceFillIn, u8("生活情景对话"));
     box().setFocus();
     ASSERT_EQ(fillWord(), u8("reservation"));
-    const QLabel &word = m().lesson().panels().CurrentWordSenLabel(m().words().CurrentWriteIndex);
-    EXPECT_GE(box().width(), word.width());
-    EXPECT_EQ(box().x(), word.x());
+    const int k = m().words().CurrentWriteIndex;
+    const QLabel &word = m().lesson().panels().CurrentWordSenLabel(k);
+    const QLabel &mark = m().lesson().panels().CurrentWordSenLabel(k + 1);
+    ASSERT_EQ(mark.text(), u8("?"));
+    EXPECT_EQ(box().geometry(), word.geometry()) << "the empty box leaves the question mark in sight";
+    EXPECT_LE(box().geometry().right(), mark.x());
 
     for (const char *typed : {"reserva", "reservation"}) {
         key(Qt::Key_F7);
