@@ -48,6 +48,15 @@ int bottomOf(const QWidget &w)
     return w.y() + w.height();
 }
 
+// The height of a sentence's block in the text panel: from its first line's top to its
+// last line's foot, the last word's foot at least. The template label's own height is no
+// line's: a row as high as it cut off its descenders and let the Chinese cover under it
+// rise into the English.
+int recallBlockHeight(LessonRows &r, const RowLabel &lastWord, const RowLabel &terminator, int sentenceTop)
+{
+    return std::max(r.AllWordTextLabel(0).height() + terminator.y() - sentenceTop, bottomOf(lastWord) - sentenceTop);
+}
+
 } // namespace
 
 namespace FullTextFlow {
@@ -186,7 +195,7 @@ void FullText::ShowEnglishChinese()
             label.show();
             widest = std::max(widest, rightOf(label) - lineStart);
         } else {
-            placeRecallBlock(n, widest, r.AllWordTextLabel(0).height() + label.y() - sentenceTop, panels.px(75), chineseGap,
+            placeRecallBlock(n, widest, recallBlockHeight(r, before, label, sentenceTop), panels.px(75), chineseGap,
                              recallBottom);
             RowLabel &line = r.AllChineseLabel(n);
             FullTextFlow::wrapChinese(line, ChineseLineWidth, chineseLine, panels.px(45));
@@ -253,7 +262,7 @@ void FullText::OnlyShowEnglish()
         if (!terminator)
             widest = std::max(widest, rightOf(label) - lineStart);
         else
-            placeRecallBlock(n, widest, r.AllWordTextLabel(0).height() + label.y() - sentenceTop, panels.px(60),
+            placeRecallBlock(n, widest, recallBlockHeight(r, before, label, sentenceTop), panels.px(60),
                              panels.px(60), recallBottom);
         placeWordLine(i);
         if (terminator)

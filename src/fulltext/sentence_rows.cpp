@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -88,21 +89,25 @@ void FullText::placeRecallBlock(int k, int width, int height, int gap, int chine
     if (k < 1 || k > m_main.AllSenCount)
         return;
     RowLabel &english = r.EnglishTextLabel(k);
-    // Its cover (the back style) stays as the text-recall exercise set it.
+    // Its cover (the back style) stays as the text-recall exercise set it. More than one
+    // line of its font high, the block wraps.
     english.setAutoSize(false);
-    english.setWordWrap(height > r.AllWordTextLabel(0).height());
+    const int line = english.fontMetrics().height();
+    english.setWordWrap(height > line * 3 / 2);
     english.setGeometry(r.EnglishTextLabel(0).x(), bottom + gap, std::max(1, width), std::max(1, height));
-    // The box over the row's first line, a little wider than the block.
+    // The box over the row's first line, a little wider than the block, and high enough
+    // for its text's descenders with the box's margin of one pixel above and below.
     QLineEdit &box = r.Text2(k);
     box.setFont(english.font());
     box.setTextMargins(0, 0, 0, 0);
     box.setAutoFillBackground(true);
     box.setGeometry(english.x(), english.y(), english.width() + px(30),
-                    english.wordWrap() ? english.fontMetrics().height() : english.height());
+                    std::max(english.wordWrap() ? line : english.height(), line + 2));
     m_rowsRaised.push_back(&box);
     RowLabel &horn = r.HornImage(k);
     horn.move(std::max(0, english.x() - horn.width() - px(30)), english.y() + r.EnglishTextLabel(0).height() / 2 - horn.height() / 2);
-    const int blockBottom = english.y() + english.height();
+    // The sentence's line under the box, which reaches a pixel below a one-line block.
+    const int blockBottom = std::max(english.y() + english.height(), box.y() + box.height());
     r.SenLine(k).setLine(english.x(), english.x() + english.width(), blockBottom, blockBottom);
 
     RowLabel &chinese = r.ChineseTextLabel(k);

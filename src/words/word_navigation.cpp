@@ -10,6 +10,7 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
+#include "lesson/panel_design.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
@@ -92,8 +93,9 @@ void Words::showOrdinal()
         QLabel &fillIn = m_main.Label1(49);
         fillIn.setText(text);
         fillIn.adjustSize();
+        // Right-aligned as the re-layout places it, clear of the settings icon.
         if (QWidget *panel = panels.CurrentWordModePicture)
-            fillIn.move(panel->width() - fillIn.width() - m_main.tw(270 * m_main.DpiRatio), fillIn.y());
+            fillIn.move(panel->width() - fillIn.width() - panels.px(PanelDesign::CounterRightGap), fillIn.y());
     }
     if (panels.fillsLabel1(147)) {
         QLabel &browse = m_main.Label1(147);

@@ -21,11 +21,14 @@
 #include "modes/form2.h"
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
+#include "modes/command_bar.h"
 #include "modes/mode_tabs.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
 #include "scores/scores.h"
 #include "wordcard/word_picture_form.h"
+#include "window/window_chrome.h"
+#include "window/window_layout.h"
 #include "words/words.h"
 
 #include "dictation_form.h"
@@ -413,6 +416,59 @@ TEST_F(FillInTest, TheTypingBoxShowsTheWholeWord)
     QCoreApplication::processEvents();
     EXPECT_EQ(box().width(), width);
     EXPECT_TRUE(showsWholeText(box()));
+}
+
+// The button row stands along the panel's top inside its frame, above the sentence, with
+// the study count and the word ordinal beside it; neither covers a button or the settings
+// icon, in practice and in test mode.
+TEST_F(FillInTest, TheButtonRowStandsAlongThePanelsTopInsideItsFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    QWidget &panel = *m().lesson().panels().CurrentWordModePicture;
+    const QRect frame = m().chrome().layout().ModeShape(0, panel).geometry();
+    const auto d = [this](double twips) { return m().tw(twips * m().DpiRatio); };
+    const char *const names[] = {"Command5", "Command7(3)", "Command1", "Command6", "Command7(2)",
+                                 "Command9", "Command7(1)", "Command7(0)", "Command8"};
+    QLabel &count = *m().lesson().panels().label(StudyMode::SentenceFillIn, u8("StudyCount"));
+    QLabel &ordinal = m().Label1(49);
+    const ImageButton &settings = *m().form2().commandBar().settingsIcon(7);
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        m().form2().SetTheMode(mode).trigger();
+        closeBoxes();
+        QList<QRect> shown;
+        for (const char *name : names) {
+            const ImageButton &b = fill().button(u8(name));
+            if (b.isHidden())
+                continue;
+            if (mode == 1 && u8(name) == u8("Command9"))
+                continue; // under the hint button in test mode
+            EXPECT_TRUE(frame.contains(b.geometry())) << name;
+            EXPECT_EQ(b.y(), d(30)) << name;
+            EXPECT_LT(b.geometry().bottom(), m().lesson().panels().CurrentWordSenLabel(1).y()) << name;
+            shown << b.geometry();
+        }
+        ASSERT_EQ(shown.size(), mode == 0 ? 7 : 6);
+        for (const QLabel *label : {&count, &ordinal}) {
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_FALSE(label->text().isEmpty());
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            EXPECT_FALSE(label->geometry().intersects(settings.geometry())) << label->text().toStdString();
+            for (const QRect &b : shown)
+                EXPECT_FALSE(label->geometry().intersects(b)) << label->text().toStdString();
+        }
+        EXPECT_EQ(ordinal.text(), u8("1 / 3"));
+        EXPECT_LT(count.geometry().right(), ordinal.x());
+    }
+    // "上一词" at the first word: its notice under the row, whole.
+    QTest::mouseClick(&fill().button(u8("Command7(3)")), Qt::LeftButton);
+    QWidget &first = m().Picture7(28);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_GT(first.y(), fill().button(u8("Command7(3)")).geometry().bottom());
+    const QLabel *notice = first.findChild<QLabel *>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), u8("当前已是第1词"));
+    EXPECT_TRUE(first.rect().contains(notice->geometry()));
 }
 
 TEST_F(FillInTest, TestModeHidesTheWordLineAndMovesTheHintButton)

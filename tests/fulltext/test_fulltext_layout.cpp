@@ -195,7 +195,8 @@ TEST_F(FullTextLayoutTest, SentenceRowsStackInLessonOrderAndWrap)
 }
 
 // Each row of the text panel is as high and as wide as its sentence in the full text's
-// flow, with the Chinese shown or not, at two window widths.
+// flow (from its first line's top to its last word's foot), with the Chinese shown or not,
+// at two window widths; the Chinese follows under the row and under its English box.
 TEST_F(FullTextLayoutTest, TextPanelRowsTakeTheirSizesFromTheFullText)
 {
     const int px75 = m().tw(75 * m().DpiRatio);
@@ -221,12 +222,15 @@ TEST_F(FullTextLayoutTest, TextPanelRowsTakeTheirSizesFromTheFullText)
                     widest = std::max(widest, w->x() + w->width() - lineStart);
                 const int lines = words.last()->y() - words.first()->y();
                 const RowLabel &block = rows().EnglishTextLabel(n);
-                EXPECT_EQ(block.height(), anchor.height() + lines);
+                EXPECT_EQ(block.height(), lines + words.last()->height());
+                EXPECT_GE(block.height(), block.fontMetrics().height());
                 EXPECT_EQ(block.width(), widest);
                 if (n == 2)
                     EXPECT_GT(lines, 0) << "the long sentence takes several lines";
                 const RowLabel &line = rows().ChineseTextLabel(n);
-                EXPECT_EQ(line.y(), block.y() + block.height() + (chinese ? (m().AllYaHei ? m().tw(30 * m().DpiRatio) : px75) : px60));
+                const QLineEdit &box = rows().Text2(n);
+                const int foot = std::max(block.y() + block.height(), box.y() + box.height());
+                EXPECT_EQ(line.y(), foot + (chinese ? (m().AllYaHei ? m().tw(30 * m().DpiRatio) : px75) : px60));
                 if (above >= 0)
                     EXPECT_EQ(block.y(), above + (chinese ? px75 : px60));
                 above = line.y() + line.height();

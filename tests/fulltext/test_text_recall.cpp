@@ -11,6 +11,8 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
 
@@ -251,6 +253,55 @@ TEST_F(TextRecallTest, RightClickOnTheListOpensTheMenuAndTheChecksFollowTheExerc
     QTest::mouseClick(main.fulltext().recall().OptionCommand, Qt::LeftButton);
     EXPECT_TRUE(menus.RSW(0).isChecked());
     EXPECT_FALSE(menus.RSW(2).isChecked());
+}
+
+} // namespace
+
+namespace {
+
+// The demo's first lesson in the panel, entered from its tab: each row shows its English
+// whole (one line of its font at least, with room for the box's descenders) above the
+// Chinese cover, which overlaps none of it, and the help line stands whole below the list,
+// on the row of the panel's buttons.
+TEST_F(TextRecallTest, EveryRowShowsItsEnglishWholeAboveItsCoverAndTheHelpLineBelowTheList)
+{
+    DemoFormTest::start({.show = true, .quiet = true});
+    ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::TextRecall));
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(tab, Qt::LeftButton);
+    quiet();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m().mode(), StudyMode::TextRecall);
+    ASSERT_EQ(m().exercises().ClickMode, u8("1")) << "the Chinese covered";
+    ASSERT_GE(m().AllSenCount, 3);
+    for (int i = 1; i <= m().AllSenCount; ++i) {
+        SCOPED_TRACE(i);
+        const RowLabel &english = rows().EnglishTextLabel(i);
+        const QLineEdit &box = rows().Text2(i);
+        const int line = english.fontMetrics().height();
+        EXPECT_GE(english.height(), line) << english.caption().toStdString();
+        EXPECT_GE(box.height(), line + 2);
+        EXPECT_EQ(box.text(), english.caption());
+        for (const QWidget *cover : {static_cast<const QWidget *>(&rows().ChinesePointLabel(i)),
+                                     static_cast<const QWidget *>(&rows().ChineseTextLabel(i))}) {
+            EXPECT_TRUE(cover->isVisible());
+            EXPECT_FALSE(cover->geometry().intersects(english.geometry())) << cover->objectName().toStdString();
+            EXPECT_FALSE(cover->geometry().intersects(box.geometry())) << cover->objectName().toStdString();
+        }
+        if (i > 1)
+            EXPECT_GE(english.y(), rows().ChinesePointLabel(i - 1).geometry().bottom()) << "under the row above";
+    }
+    StudyPanels &panels = m().lesson().panels();
+    const QLabel &help = *m().fulltext().recall().hint();
+    ASSERT_EQ(help.parentWidget(), panels.TextModePicture);
+    EXPECT_EQ(help.text(), u8("点击遮挡的中文可显示或隐藏，按重置恢复界面"));
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_GE(help.width(), help.sizeHint().width());
+    EXPECT_GE(help.y(), panels.TextPicture->geometry().bottom()) << "below the list, not over its first row";
+    EXPECT_TRUE(panels.TextModePicture->rect().contains(help.geometry()));
+    const ImageButton &reset = *m().fulltext().recall().ResetCommand;
+    EXPECT_FALSE(help.geometry().intersects(reset.geometry()));
+    EXPECT_FALSE(help.geometry().intersects(m().fulltext().recall().OptionCommand->geometry()));
 }
 
 } // namespace

@@ -356,18 +356,19 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
         }
 
         // The legends and help lines on their panels' hint row (the dictation's "设置" on
-        // its legend's), whole inside the panel.
+        // its legend's), whole inside the panel and its frame.
         const struct
         {
             QWidget *panel;
+            int frame; // ModeShape(frame)
             const QLabel *label;
             const char *text;
             const QLabel *row; // the line of the row it stands on
         } legends[] = {
-            {p().WriteWordModePicture, &m().Label1(42), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示", &m().Label1(42)},
-            {p().CurrentWordModePicture, &m().Label1(48), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示", &m().Label1(48)},
-            {p().ClickWordModePicture, &m().Label1(41), nullptr, &m().Label1(41)},
-            {p().WriteWordModePicture, p().label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel")), "设置",
+            {p().WriteWordModePicture, 5, &m().Label1(42), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示", &m().Label1(42)},
+            {p().CurrentWordModePicture, 0, &m().Label1(48), "F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示", &m().Label1(48)},
+            {p().ClickWordModePicture, 8, &m().Label1(41), nullptr, &m().Label1(41)},
+            {p().WriteWordModePicture, 5, p().label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel")), "设置",
              &m().Label1(42)},
         };
         for (const auto &legend : legends) {
@@ -377,6 +378,8 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
             if (legend.text)
                 EXPECT_EQ(legend.label->text(), QString::fromUtf8(legend.text));
             EXPECT_EQ(legend.label->y(), p().hintRowTop(*legend.panel, *legend.row));
+            const QRect frame = m().chrome().layout().ModeShape(legend.frame, *legend.panel).geometry();
+            EXPECT_TRUE(frame.contains(legend.label->geometry())) << "inside the frame, not across its border";
             if (legend.text) {
                 EXPECT_GE(legend.label->width(), legend.label->fontMetrics().horizontalAdvance(legend.label->text()));
                 EXPECT_GT(legend.label->height(), 0);
