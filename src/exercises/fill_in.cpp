@@ -8,7 +8,7 @@
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/fill_in_rules.h"
-#include "exercises/typing_box_width.h"
+#include "exercises/typing_box_size.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -248,9 +248,9 @@ int FillIn::slotWidth() const
 void FillIn::placeBox(const QRect &place)
 {
     // As wide as the word, so the punctuation after it stays in sight, and as its text
-    // needs.
-    const int text = m_box->text().isEmpty() ? 0 : TypingBoxWidth::fitting(*m_box, m_box->text());
-    m_box->setGeometry(place.x(), place.y(), std::max({place.width(), main.Label1(60).width(), text}), place.height());
+    // needs; as high as the box's font needs, on the word's line.
+    const int text = m_box->text().isEmpty() ? 0 : TypingBoxSize::width(*m_box, m_box->text());
+    m_box->setGeometry(TypingBoxSize::over(*m_box, place, std::max(main.Label1(60).width(), text)));
 }
 
 void FillIn::playSound(const char *name)
@@ -280,7 +280,7 @@ void FillIn::CurrentWordWriteText_Change()
         measure.setFont(box.font());
         measure.setText(text);
         measure.adjustSize();
-        const int typed = TypingBoxWidth::fitting(box, text);
+        const int typed = TypingBoxSize::width(box, text);
         box.resize(std::max(typed, wordLabel ? slotWidth() : box.width()), box.height());
     }
 
@@ -473,6 +473,15 @@ void FillIn::backToTabMode()
     ModeSwitch &modes = main.form2().modeSwitch();
     if (modes.TabModeIndex == StudyMode::None)
         return;
+    if (modes.TabModeIndex == StudyMode::SentenceFillIn) {
+        // The fill-in is the mode chosen on the tabs: there is nowhere to go back to, and
+        // entering it again would set the word up anew and drop what was typed. The
+        // learner is told why nothing moves; the box keeps its text.
+        if (!promptShown())
+            NoticeBox::open(&main, m_box->text().isEmpty() ? u"请在输入框中输入单词"_s
+                                                           : u"单词拼写不正确，请修改后继续输入（F2提示字母，F5提示单词）"_s);
+        return;
+    }
     main.setMode(modes.TabModeIndex);
     modes.ModeSelect();
     modes.tabs().moveMarker(main.mode());

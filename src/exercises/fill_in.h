@@ -51,7 +51,7 @@ public:
     // The word-complete prompt Picture7(0) is shown.
     bool promptShown() const;
     // The typing box on the fill word's place: as wide as the word, never narrower than a
-    // letter, and wider while its text needs more.
+    // letter, and wider while its text needs more; as high as its font needs.
     void placeBox(const QRect &place);
 
     // --- Hints and settings ---------------------------------------------------------------

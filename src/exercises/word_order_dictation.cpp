@@ -13,6 +13,7 @@
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/hint_box.h"
+#include "exercises/typing_box_size.h"
 #include "exercises/word_order_rules.h"
 #include "lesson/lesson_counters.h"
 #include "lesson/lesson_opener.h"
@@ -102,10 +103,22 @@ void WordOrderDictation::placeLevelTip()
 {
     QWidget *tip = main.words().Form26;
     QLineEdit *typing = box();
-    if (tip && typing) {
-        const QPoint at = typing->mapTo(&main, QPoint(main.tw(15 * main.DpiRatio), -tip->height()));
-        tip->move(tip->isWindow() ? main.mapToGlobal(at) : at);
-    }
+    if (!tip || !typing)
+        return;
+    // Just above the typing box, from its left. The box's first slots stand under the
+    // panel's top line, whose labels the tip would cover: it moves right past the study
+    // count, and left of the position counter.
+    StudyPanels &p = main.lesson().panels();
+    QRect place(typing->pos() + QPoint(p.px(15), -tip->height()), tip->size());
+    if (const QLabel *count = p.label(StudyMode::WordOrderDictation, QStringLiteral("StudyCount"));
+        count && count->isVisible() && place.intersects(count->geometry()))
+        place.moveLeft(count->geometry().right() + 1 + p.px(60));
+    if (const QLabel *position = main.Label1.at(71);
+        position && position->isVisible() && position->parentWidget() == typing->parentWidget()
+        && place.intersects(position->geometry()))
+        place.moveRight(position->x() - 1 - p.px(60));
+    const QPoint at = typing->parentWidget()->mapTo(&main, place.topLeft());
+    tip->move(tip->isWindow() ? main.mapToGlobal(at) : at);
 }
 
 void WordOrderDictation::showLevelTip()
@@ -212,8 +225,8 @@ void WordOrderDictation::placeBox(int i)
     const QLabel *label = p.WriteWordLabel.at(i);
     if (!label)
         return;
-    const int minimum = main.Label1(60).sizeHint().width();
-    box()->setGeometry(label->x(), label->y(), std::max(label->width(), minimum), label->height());
+    // As wide as the word, never narrower than a letter, as high as its font needs.
+    box()->setGeometry(TypingBoxSize::over(*box(), label->geometry(), main.Label1(60).sizeHint().width()));
     box()->raise();
 }
 

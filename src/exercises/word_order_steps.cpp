@@ -145,6 +145,30 @@ void WordOrderDictation::wire()
     QLabel &prompt = main.Label1(72);
     prompt.setParent(&main.Picture7(5));
     prompt.setStyleSheet(QStringLiteral("color: #b35900;"));
+
+    // The continue prompt beside a completed word shows its text Label1(82), which its
+    // keys and clicks reword, in place of its design caption, on the pale back of the
+    // other tips: drawn on the row it stands on, its words lay over the next blanks'
+    // underlines.
+    QWidget &goOn = main.Picture7(38);
+    for (QLabel *caption : goOn.findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (caption == &main.Label1(82))
+            continue;
+        if (main.Label1(82).text().isEmpty())
+            main.Label1(82).setText(caption->text());
+        delete caption;
+    }
+    QLabel &text = main.Label1(82);
+    text.setParent(&goOn);
+    text.setStyleSheet(QStringLiteral("color: #b35900;"));
+    text.adjustSize();
+    text.move(p.px(45), p.px(30));
+    text.show();
+    goOn.setAutoFillBackground(true);
+    QPalette back = goOn.palette();
+    back.setColor(QPalette::Window, QColor(255, 255, 225));
+    goOn.setPalette(back);
+    goOn.resize(text.width() + p.px(145), text.height() + p.px(60));
 }
 
 void WordOrderDictation::WriteToRest()

@@ -4,7 +4,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
-#include "exercises/typing_box_width.h"
+#include "exercises/typing_box_size.h"
 #include "exercises/word_order_rules.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -19,6 +19,7 @@
 #include "playback/playback.h"
 #include "window/panel_mouse.h"
 #include "window/window_chrome.h"
+#include "wordcard/word_picture_form.h"
 #include "words/words.h"
 
 #include <QFontMetrics>
@@ -61,7 +62,7 @@ void WordOrderDictation::WriteWordText_Change()
         // As wide as the word, wider while the text needs more: the typed text measured as
         // the box shows it, with its frame and margins, so a wrong word longer than the
         // answer stays in sight.
-        const int typed = TypingBoxWidth::fitting(*b, b->text());
+        const int typed = TypingBoxSize::width(*b, b->text());
         const int minimum = main.Label1(60).sizeHint().width();
         b->resize(std::max({typed, label ? label->width() : b->width(), minimum}), b->height());
         main.Picture7(33).hide();
@@ -98,6 +99,7 @@ void WordOrderDictation::WriteWordText_Change()
     if (right) {
         ++main.exercises().WordDoneCount; // WriteDoneNum
         main.Picture7(38).show();
+        main.Picture7(38).raise(); // over the row's next blanks
         main.chrome().mouse().WordCardHold() = true;
         main.Picture7(34).hide();
         icon.show();
@@ -108,6 +110,10 @@ void WordOrderDictation::WriteWordText_Change()
             words.FindCurrentWord();
             words.ReadWord();
             words.WordPictureSet();
+            // The card under the typing box, from its left, 30 twips below it.
+            QWidget &card = words.wordCard();
+            const QPoint under = b->mapTo(&main, QPoint(0, b->height() + p.px(30)));
+            card.move(card.isWindow() ? main.mapToGlobal(under) : under);
             ex.WordCueVisible = false;
             words.WordCardShown = true;
         }

@@ -314,8 +314,12 @@ void KeyShortcuts::home()
 {
     if (mode() == StudyMode::SentenceFillIn) {
         main.NoteReadSen = false;
-        if (main.words().Command6Enabled)
-            main.words().WordFrist();
+        // At the lesson's first new word already, the word is not set up anew: that only
+        // emptied the typing box. The box's own Home puts the caret at its start.
+        Words &words = main.words();
+        const int first = words.nextNewWord(0, 1);
+        if (words.Command6Enabled && (first == 0 || first != main.exercises().WordTextIndex))
+            words.WordFrist();
     } else {
         main.playback().loop().SenFrist();
     }

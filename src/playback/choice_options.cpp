@@ -78,6 +78,9 @@ void DeferredActions::wordOrderTip()
     words.SetWordLevel();
     words.WordStudyAdd();
     words.SetLevelPicture();
+    // The tip has the size of its new texts now: above the box it stands by its height.
+    if (main.Slots.TM(Slot::DictationWordLevel) == QStringLiteral("1"))
+        ex.wordOrder().placeLevelTip();
 }
 
 void DeferredActions::freeSpellingTip()

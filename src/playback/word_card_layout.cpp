@@ -32,6 +32,12 @@ void DeferredActions::wordCardLayout()
     QWidget &grade = card.Picture7(64);
     QWidget &strip = *card.Picture1;
 
+    // 1: the separator and the grade tag after the level caption as it reads now: the
+    // card's layout placed them by the caption it had before (the previous word's, or none),
+    // so a new "五星" had its "/" drawn over it.
+    setLeft(card.Label1(16), right(level) + d(15));
+    setLeft(grade, !level.isHidden() ? right(level) + d(105) : right(level) - d(30));
+
     // 2: a top row too wide for the card widens it and lays the meaning out again.
     const int need = right(level) + d(120) + grade.width();
     if (need > card.width()) {

@@ -3,8 +3,9 @@
 #include "window/window_chrome.h"
 
 #include "app/form1.h"
-#include "fulltext/fulltext.h"
 #include "exercises/exercises.h"
+#include "exercises/word_order_dictation.h"
+#include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/image_button.h"
@@ -38,16 +39,10 @@ void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
             // The window moves by the pointer's movement since the last step, in one move.
             m_main.move(m_main.x() - int(DragX) + pos.x(), m_main.y() - int(DragY) + pos.y());
             m_main.fulltext().SetNumForm();
-            if (mode == StudyMode::WordOrderDictation) {
-                // The word-level tip stays on the dictation input box.
-                QWidget *tip = m_main.words().Form26;
-                const QWidget *box = panels.WriteWordText();
-                if (tip && box) {
-                    const QWidget &panel = *panels.SenModePicture;
-                    tip->move(m_main.x() + panel.x() + box->x() + m_main.tw(15 * r),
-                              m_main.y() + panel.y() + box->y() + box->height() / 2 - tip->height() / 2);
-                }
-            }
+            // The word-level tip stays at the dictation input box, placed as the box's
+            // steps place it.
+            if (mode == StudyMode::WordOrderDictation && m_main.words().Form26 && panels.WriteWordText())
+                m_main.exercises().wordOrder().placeLevelTip();
             if (mode == StudyMode::FreeSentenceSpelling)
                 m_main.exercises().SetBackXY();
             storePlace();

@@ -367,11 +367,11 @@ public:
     void ShowCurrentWord();
     // The right button on "读句" pops the speed menu (default engine only).
     void Command8_MouseDown(Qt::MouseButton button);
+    int nextNewWord(int from, int step) const; // next new-word label after `from` in `step`'s direction, 0 none
 
 private:
     bool isNewWordLabel(int k) const;         // full-text label k shows a new word
     int newWordsUpTo(int last) const;         // new words among full-text labels 1 to last
-    int nextNewWord(int from, int step) const; // next new-word label after `from` in `step`'s direction, 0 none
     void setStepButtons();     // next and previous buttons of both panels from the ordinal
     void showOrdinal();        // "<ordinal> / <count>" on both panels
     void stepTo(int label);    // the step to new-word label `label` and what every step does after it

@@ -397,8 +397,12 @@ TEST_F(FillInTest, TheTypingBoxShowsTheWholeWord)
     const QLabel &word = m().lesson().panels().CurrentWordSenLabel(k);
     const QLabel &mark = m().lesson().panels().CurrentWordSenLabel(k + 1);
     ASSERT_EQ(mark.text(), u8("?"));
-    EXPECT_EQ(box().geometry(), word.geometry()) << "the empty box leaves the question mark in sight";
+    EXPECT_EQ(box().x(), word.x());
+    EXPECT_EQ(box().width(), word.width()) << "the empty box leaves the question mark in sight";
     EXPECT_LE(box().geometry().right(), mark.x());
+    // As high as a line of its font needs (the descenders were cut), on the word's line.
+    EXPECT_GE(box().height(), box().sizeHint().height());
+    EXPECT_LE(std::abs(box().geometry().center().y() - word.geometry().center().y()), 1);
 
     for (const char *typed : {"reserva", "reservation"}) {
         key(Qt::Key_F7);
@@ -469,6 +473,54 @@ TEST_F(FillInTest, TheButtonRowStandsAlongThePanelsTopInsideItsFrame)
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(), u8("当前已是第1词"));
     EXPECT_TRUE(first.rect().contains(notice->geometry()));
+}
+
+// Return in the fill-in chosen on the tabs has no view to go back to: it keeps the typed
+// letters and says why nothing moved. Home at the lesson's first new word keeps them too
+// (it only set the same word up again, emptying the box); from a later word it goes there.
+TEST_F(FillInTest, ReturnAndHomeKeepWhatWasTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    // Chosen on its tab, as the learner does.
+    QTest::mouseClick(m().form2().modeSwitch().tabs().TabImage(int(StudyMode::SentenceFillIn)), Qt::LeftButton);
+    m().playback().VoicePause();
+    box().setFocus();
+    ASSERT_EQ(m().form2().modeSwitch().TabModeIndex, StudyMode::SentenceFillIn);
+    ASSERT_EQ(fillWord(), u8("morning"));
+    const struct {
+        const char *typed;
+        const char *message;
+    } rows[] = {{"morn", "单词拼写不正确，请修改后继续输入（F2提示字母，F5提示单词）"}, {"", "请在输入框中输入单词"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        key(Qt::Key_F7);
+        type(u8(row.typed));
+        key(Qt::Key_Return);
+        EXPECT_EQ(closeBoxes(), QStringList{u8(row.message)});
+        EXPECT_EQ(m().mode(), StudyMode::SentenceFillIn);
+        EXPECT_EQ(fillWord(), u8("morning"));
+        EXPECT_EQ(box().text(), u8(row.typed));
+        EXPECT_TRUE(box().isVisible());
+    }
+    type(u8("morning"));
+    ASSERT_TRUE(complete());
+    key(Qt::Key_Return);
+    EXPECT_EQ(closeBoxes(), QStringList()) << "a complete word needs no word";
+    EXPECT_TRUE(complete());
+
+    key(Qt::Key_F7);
+    type(u8("morn"));
+    key(Qt::Key_Home);
+    EXPECT_EQ(fillWord(), u8("morning"));
+    EXPECT_EQ(box().text(), u8("morn"));
+    EXPECT_EQ(box().cursorPosition(), 0) << "the box's own Home";
+
+    key(Qt::Key_Down); // the next new word
+    ASSERT_EQ(fillWord(), u8("name"));
+    type(u8("na"));
+    key(Qt::Key_Home);
+    EXPECT_EQ(fillWord(), u8("morning")) << "Home goes to the lesson's first new word";
+    EXPECT_TRUE(box().text().isEmpty());
 }
 
 TEST_F(FillInTest, TestModeHidesTheWordLineAndMovesTheHintButton)
@@ -784,7 +836,8 @@ TEST_F(FillInTest, StartedInTheFillInATestPassOfTheNewWordsLeavesItsVerdictsInTh
     ASSERT_EQ(fillWord(), u8("fine")) << "the first new word, not \"I\"";
     QLabel &fine = m().lesson().panels().CurrentWordSenLabel(5);
     EXPECT_TRUE(fine.isHidden());
-    EXPECT_EQ(box().geometry().topLeft(), fine.geometry().topLeft()) << "the typing box lies on the blank";
+    EXPECT_EQ(box().x(), fine.x()) << "the typing box lies on the blank";
+    EXPECT_LE(std::abs(box().geometry().center().y() - fine.geometry().center().y()), 1);
     EXPECT_FALSE(m().lesson().panels().CurrentWordSenLabel(1).isHidden()) << "\"I\" stays shown";
 
     // Typed right; then "happy" misspelled at full length and mended.

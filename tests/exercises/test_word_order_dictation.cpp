@@ -20,6 +20,7 @@
 #include "platform/image_button.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
+#include "wordcard/word_picture_form.h"
 #include "words/words.h"
 
 #include "demo_form.h"
@@ -256,7 +257,42 @@ TEST_F(WordOrderDictationTest, TypedWordsStayInSightInTheBox)
         EXPECT_EQ(!m().Picture7(38).isHidden(), row.right) << "the word is complete";
         EXPECT_TRUE(showsWholeText(box())) << "a box " << box().width() << " wide";
         EXPECT_GE(box().width(), p().WriteWordLabel(row.slot).width());
+        EXPECT_GE(box().height(), box().sizeHint().height()) << "descenders in sight";
     }
+}
+
+// A word typed right: the continue prompt beside it shows its text whole on its own back,
+// over the next blank's underline (its words were drawn across it), and the word card that
+// "拼写后读词" opens stands under the typing box.
+TEST_F(WordOrderDictationTest, TheContinuePromptAndTheCardOfARightWord)
+{
+    m().form2().WriteReadWord->setChecked(true);
+    open(catSentences());
+    ASSERT_LT(m().StartCount, 3) << "the first-use prompt stands in view";
+    type(u8("The"));
+    QWidget &prompt = m().Picture7(38);
+    ASSERT_TRUE(prompt.isVisible());
+    const QLabel &text = m().Label1(82);
+    EXPECT_EQ(text.parentWidget(), &prompt);
+    EXPECT_EQ(text.text(), u8("请按空格键继续，或按删除键重写"));
+    EXPECT_TRUE(text.isVisible());
+    EXPECT_GE(text.width(), text.sizeHint().width());
+    EXPECT_TRUE(prompt.rect().contains(text.geometry()));
+    EXPECT_TRUE(prompt.autoFillBackground()) << "drawn on its own back";
+    const QLabel &word = p().WriteWordLabel(1);
+    EXPECT_LE(std::abs(prompt.geometry().center().y() - word.geometry().center().y()), p().px(15) + 1);
+    // Where it meets the next blank's underline, the prompt is in front.
+    const QFrame &line = p().WriteWordLine(3);
+    const QRect overlap = prompt.geometry().intersected(line.geometry());
+    if (!overlap.isEmpty()) {
+        const QWidget *front = p().WriteWordModePicture->childAt(overlap.center());
+        EXPECT_TRUE(front == &prompt || (front && front->parentWidget() == &prompt));
+    }
+    // The card under the box, from its left, 30 twips below it.
+    QWidget &card = m().words().wordCard();
+    ASSERT_TRUE(QTest::qWaitFor([&card] { return card.isVisible(); }, 1000));
+    const QPoint under = box().mapToGlobal(QPoint(0, box().height() + p().px(30)));
+    EXPECT_EQ(card.frameGeometry().topLeft(), under);
 }
 
 TEST_F(WordOrderDictationTest, ElevenSlotsAndFortyMistakesEndAtZero)

@@ -342,7 +342,9 @@ TEST_F(DeferredActionsDemoTest, AWordHeldInTheFullTextSwitchesIntoWordBrowseOnly
 }
 
 // The word card's second layout pass (element 33) on the card window at scale 1, in pixels
-// (15 twips a pixel): level right edge 92, grade tag 40 wide, study strip 53 wide.
+// (15 twips a pixel): level right edge 92, grade tag 40 wide, study strip 53 wide. The pass
+// puts the separator and the grade tag after the level as its caption reads now: the "/" 1
+// pixel and the grade 7 after a shown level, the grade 2 back over a hidden one.
 TEST_F(DeferredTimersTest, TheWordCardLayoutPassFitsTheCardToItsRows)
 {
     struct Case
@@ -356,10 +358,10 @@ TEST_F(DeferredTimersTest, TheWordCardLayoutPassFitsTheCardToItsRows)
         bool wantStrip, wantSeparator;
     };
     const Case cases[] = {
-        {"top row fits: cut back to the hidden strip", u"good"_qs, 200, false, QString(), 195, false, false},
-        {"new word: the strip and its margin", u"good"_qs, 200, true, u"◆"_qs, 197, true, true},
+        {"top row fits: cut back to the hidden strip", u"good"_qs, 200, false, QString(), 185, false, false},
+        {"new word: the strip and its margin", u"good"_qs, 200, true, u"◆"_qs, 196, true, true},
         {"a phrase keeps its width", u"look up"_qs, 200, true, QString(), 200, false, true},
-        {"top row too wide: widened, meaning moved down", u"good"_qs, 120, false, QString(), 195, false, false},
+        {"top row too wide: widened, meaning moved down", u"good"_qs, 120, false, QString(), 185, false, false},
     };
     form->DpiRatio = 1;
     form->DPI = 96;
@@ -386,7 +388,11 @@ TEST_F(DeferredTimersTest, TheWordCardLayoutPassFitsTheCardToItsRows)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Timer25(33).enabled(); }, 1000));
         EXPECT_EQ(card.width(), c.wantWidth);
         EXPECT_EQ(card.Picture1->isHidden(), !c.wantStrip);
-        EXPECT_EQ(card.Picture1->x(), 140); // right after the grade tag
+        const int gradeLeft = c.level ? 92 + 7 : 92 - 2;
+        EXPECT_EQ(card.Picture7(64).x(), gradeLeft);
+        if (c.wantSeparator)
+            EXPECT_EQ(card.Label1(16).x(), 92 + 1);
+        EXPECT_EQ(card.Picture1->x(), gradeLeft + 40); // right after the grade tag
         EXPECT_EQ(card.Label1(16).isHidden(), !c.wantSeparator);
         const QLabel &last = card.Label5(2);
         if (c.width < 140) {

@@ -215,12 +215,17 @@ TEST_F(LevelStripTest, TheDictationShowsTheStripAndAClickHidesIt)
     EXPECT_TRUE(ex.Form26Shown);
     EXPECT_EQ(strip().Label2->text(), QStringLiteral("五星")) << "the first word, \"Good\"";
     EXPECT_EQ(strip().Label1_274->text(), QStringLiteral("/初中"));
-    // It stands just above the typing box, from the box's left, and leaves the box clear.
+    // It stands just above the typing box and leaves the box clear; over the first word it
+    // moves right past the study count on the panel's top line, which it covered.
     const QLineEdit &box = *m().lesson().panels().WriteWordText();
     const QRect boxOnScreen(box.mapToGlobal(QPoint(0, 0)), box.size());
+    const QLabel &count = *m().lesson().panels().label(StudyMode::WordOrderDictation, QStringLiteral("StudyCount"));
+    ASSERT_TRUE(count.isVisible());
+    const QRect countOnScreen(count.mapToGlobal(QPoint(0, 0)), count.size());
     EXPECT_EQ(strip().frameGeometry().bottom() + 1, boxOnScreen.top());
-    EXPECT_NEAR(strip().x(), boxOnScreen.left(), m().tw(30));
+    EXPECT_GE(strip().x(), boxOnScreen.left());
     EXPECT_FALSE(strip().frameGeometry().intersects(boxOnScreen));
+    EXPECT_FALSE(strip().frameGeometry().intersects(countOnScreen)) << "the study count stays in sight";
 
     QTest::mouseClick(strip().Label1_274, Qt::LeftButton);
     EXPECT_FALSE(strip().isVisible());

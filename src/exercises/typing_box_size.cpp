@@ -1,0 +1,62 @@
+// TypingBoxSize: the size a typing box needs for a text, as the box itself lays it out.
+#include "exercises/typing_box_size.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace TypingBoxSize {
+
+namespace {
+
+// The box's size round a text area of `inner`: the style's frame.
+QSize framed(const QLineEdit &box, QSize inner)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, inner, &box);
+}
+
+} // namespace
+
+int width(const QLineEdit &box, const QString &text)
+{
+    // As the box lays its text out: the text with the glyphs' overhang, one pixel and the
+    // caret after it, its two inner margins of 2 pixels and the text and contents margins.
+    const QFontMetrics metrics(box.font());
+    const QMargins textMargins = box.textMargins();
+    const QMargins contents = box.contentsMargins();
+    const int overhang = text.isEmpty() ? 0
+                                        : std::max(0, -metrics.leftBearing(text.front()))
+                                              + std::max(0, -metrics.rightBearing(text.back()));
+    const int caret = box.style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, &box);
+    const int inner = metrics.horizontalAdvance(text) + overhang + 1 + caret + 2 * 2 + textMargins.left()
+                      + textMargins.right() + contents.left() + contents.right();
+    return framed(box, QSize(inner, box.height())).width();
+}
+
+int height(const QLineEdit &box)
+{
+    // A line of the font, the inner margins of 1 pixel above and below, the margins.
+    const QFontMetrics metrics(box.font());
+    const QMargins textMargins = box.textMargins();
+    const QMargins contents = box.contentsMargins();
+    const int inner = metrics.height() + 2 * 1 + textMargins.top() + textMargins.bottom() + contents.top() + contents.bottom();
+    return framed(box, QSize(box.width(), inner)).height();
+}
+
+QRect over(const QLineEdit &box, const QRect &word, int width)
+{
+    const int h = std::max(word.height(), height(box));
+    return QRect(word.x(), word.y() + (word.height() - h) / 2, std::max(word.width(), width), h);
+}
+
+} // namespace TypingBoxSize

@@ -1,0 +1,22 @@
+// TypingBoxSize: how large a one-line typing box over a word slot must be to show a text
+// whole. The box draws a frame and margins round its text, so the slot's own size (that of
+// the word's label) cuts the word's first or last letters, or its descenders, off.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QLineEdit;
+
+namespace TypingBoxSize {
+
+// The width at which `box` shows `text` without scrolling it, in the box's font.
+int width(const QLineEdit &box, const QString &text);
+// The height at which `box` shows a line of its font whole.
+int height(const QLineEdit &box);
+// The box's place over a word label at `word`: as wide as the word, `width` when more, and
+// as high as the box's font needs, centred on the word's line so that its text stands where
+// the word's does.
+QRect over(const QLineEdit &box, const QRect &word, int width);
+
+} // namespace TypingBoxSize
