@@ -2,6 +2,7 @@
 #include "exercises/exercise_scores.h"
 
 #include "app/form1.h"
+#include "exercises/lesson_reopen.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
@@ -54,10 +55,13 @@ bool newPass(Form1 &main, StudyListRecord::ScoredExercise exercise, QLabel &pass
         if (cleared != records.at(n - 1))
             main.BasicLabel.setWholeRecord(n, cleared);
     }
-    main.SaveData();
-    if (main.scores().ExamBarVisible)
+    if (main.scores().ExamBarVisible) {
+        main.SaveData();
         return false;
-    main.LoadData();
+    }
+    // A lesson that cannot be saved starts its pass from the records in memory: read back
+    // from its file it would bring the verdicts of the pass before.
+    LessonReopen::saveAndReopen(main);
     if (start == PassStart::FirstNewWord)
         main.words().WordFrist();
     else

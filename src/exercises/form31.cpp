@@ -2,12 +2,10 @@
 #include "exercises/form31.h"
 
 #include "app/form1.h"
-#include "data/lesson_file.h"
+#include "exercises/lesson_reopen.h"
 #include "exercises/wrong_words_text.h"
-#include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
-#include "notes/notes.h"
 #include "platform/image_button.h"
 
 #include <QEvent>
@@ -201,14 +199,8 @@ void Form31::convertWords(const QStringList &ticked, const QStringList &unticked
             records.setWholeRecord(n, WrongWords::withoutNewWord(records.wholeLesson().at(n - 1), word));
     }
 
-    if (m_main.notes().ShowLessonMode == 0) {
-        m_main.SaveData();
-        m_main.LoadData();
-        return;
-    }
-    m_main.lesson().LessonData = LessonFile::join(records.records());
-    m_main.fulltext().wsd();
-    m_main.SaveData();
+    // Saved and shown again; a lesson that cannot be saved keeps the marks in memory.
+    LessonReopen::saveAndReopen(m_main);
 }
 
 void Form31::Command3_Click()

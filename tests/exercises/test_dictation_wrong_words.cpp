@@ -17,6 +17,7 @@
 #include "words/words.h"
 
 #include "dictation_form.h"
+#include "file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,48 @@ TEST_F(DictationWrongWords, WindowListsTheWordsAndMakesTheTickedOnesNew)
                                                 QStringLiteral("[1]Good")}));
     QTest::mouseClick(window.Command3, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
+}
+
+// A lesson file that cannot be written: the ticked word keeps its mark in the lesson as
+// shown, and the learner is told why it was not saved (it was read back from the old file).
+TEST_F(DictationWrongWords, AMarkThatCannotBeSavedIsKeptAndTold)
+{
+    make();
+    writeFile(QStringLiteral("Book/日常口语入门/1.wro"), QByteArray("$[2]good$[1]Tom$"));
+    start({.show = true, .quiet = true});
+    const int sentences = m().AllSenCount;
+    const QString lesson = LessonFile::location(m().LastBook, m().LastLessonIndex).path();
+    const QByteArray before = [&lesson] {
+        QFile file(lesson);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    Form31 &window = m().form31();
+    m().form2().SetBackPass(4).trigger();
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_EQ(window.List3->item(0)->text(), QStringLiteral("[2]good"));
+    tick(window.List3, 0);
+    {
+        // The disk is full for the lesson file's size.
+        const FileSizeLimit full(256);
+        ASSERT_TRUE(full.set());
+        QTest::mouseClick(window.Command2, Qt::LeftButton);
+    }
+    const QStringList told = closeBoxes();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told.contains(QStringLiteral("无法保存“Book\\日常口语入门\\1.dat”"), Qt::CaseSensitive)
+                || std::any_of(told.begin(), told.end(), [](const QString &t) {
+                       return t.startsWith(QStringLiteral("无法保存“Book\\日常口语入门\\1.dat”"));
+                   }))
+        << told.join(u'|').toStdString();
+    QFile file(lesson);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the file keeps its old text";
+    // The lesson stays open with the mark, and shown again with it: it counts one new word.
+    EXPECT_EQ(m().LastLessonIndex, 1);
+    EXPECT_EQ(m().AllSenCount, sentences);
+    EXPECT_TRUE(m().BasicLabel.record(1).contains(QStringLiteral("^Good$good$◆$$$$^")));
+    EXPECT_EQ(m().lesson().opener().WordCountLabel, 1);
 }
 
 TEST_F(DictationWrongWords, KeySentenceViewMarksTheShownSentenceInTheLesson)

@@ -32,6 +32,7 @@
 #include "words/words.h"
 
 #include "dictation_form.h"
+#include "file_size_limit.h"
 #include "typing_box_view.h"
 
 #include <gtest/gtest.h>
@@ -646,6 +647,42 @@ TEST_F(FillInTest, AgainWipesTheSpellingVerdictsOnlyAndStartsAtTheFirstWord)
     type(u8("morning"));
     EXPECT_EQ(storedStatus(ThreeWords[0]), u8("（拼写正确）"));
     EXPECT_EQ(m().Label1(299).text(), u8("1 / 3"));
+}
+
+// "再次测试" on a lesson whose file cannot be written: the learner is told, and the new pass
+// starts from the records in memory; read back from the old file, the verdicts of the pass
+// before came back under the new pass's label.
+TEST_F(FillInTest, AgainOnALessonThatCannotBeSavedStartsFromMemoryAndTellsWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, true));
+    type(u8("morning"));
+    key(Qt::Key_Space);
+    type(u8("name"));
+    key(Qt::Key_Space);
+    type(u8("meet"));
+    ASSERT_EQ(storedHistory(), u8("$100$"));
+    ASSERT_FALSE(m().Label1(262).isHidden());
+    closeBoxes();
+    QStringList told;
+    {
+        const FileSizeLimit full(256); // the disk is full for the lesson file's size
+        ASSERT_TRUE(full.set());
+        QTest::keyPress(&box(), Qt::Key_Control);
+        QTest::keyRelease(&box(), Qt::Key_Control);
+        told = closeBoxes();
+    }
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(),
+                            [](const QString &t) { return t.startsWith(u8("无法保存“Book\\日常口语入门\\1.dat”")); }))
+        << told.join(u'|').toStdString();
+    EXPECT_EQ(storedStatus(ThreeWords[0]), u8("（拼写正确）")) << "the file keeps the pass before";
+    EXPECT_EQ(m().Label1(303).text(), u8("[第2遍]"));
+    EXPECT_EQ(m().Label1(299).text(), u8("0 / 3"));
+    EXPECT_TRUE(m().Label1(262).isHidden());
+    EXPECT_EQ(m().LastLessonIndex, 1);
+    EXPECT_EQ(m().f, 1);
+    EXPECT_EQ(fillWord(), u8("morning"));
+    for (const MarkedWord &w : ThreeWords)
+        EXPECT_EQ(FillInRules::spellingStatus(m().BasicLabel.record(w.sentence), w.token), QString()) << w.word;
 }
 
 TEST_F(FillInTest, AgainDuringTheExamSavesButStaysOnTheWord)
