@@ -250,7 +250,7 @@ void FillIn::placeBox(const QRect &place)
     // As wide as the word, so the punctuation after it stays in sight, and as its text
     // needs; as high as the box's font needs, on the word's line.
     const int text = m_box->text().isEmpty() ? 0 : TypingBoxSize::width(*m_box, m_box->text());
-    m_box->setGeometry(TypingBoxSize::over(*m_box, place, std::max(main.Label1(60).width(), text)));
+    TypingBoxSize::placeOver(*m_box, place, std::max(main.Label1(60).width(), text));
 }
 
 void FillIn::playSound(const char *name)

@@ -68,6 +68,10 @@ void FreeSpelling::BackCaption()
     line.adjustSize();
     QLabel &more = main.Label1(109);
     more.move(line.x() + line.width() + main.tw((main.WinOrder == 1 ? 60 : 30) * main.DpiRatio), line.y());
+    // The box follows its caption, whose two wordings are as long: sized before its text
+    // came, the caption was cut to its first character under the box.
+    caption.adjustSize();
+    BackText().move(caption.x() + caption.width() + tw(60), BackText().y());
 }
 
 // --- The buttons ---------------------------------------------------------------------------

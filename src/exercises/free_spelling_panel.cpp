@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
+#include "lesson/panel_design.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
@@ -69,13 +70,16 @@ void FreeSpelling::setUp()
     caption.show();
     box->setGeometry(caption.width() + tw(60), tw(30), tw(1245), tw(420));
     box->show();
+    // The instructions and their "更多" stand on the panel's hint row at its foot, as the
+    // other panels' help lines do; under the box the hint box that opens there covered them.
+    QWidget *panel = main.lesson().panels().BackModePicture;
     QLabel &line = main.Label1(70);
-    line.setParent(&area);
-    line.move(0, box->y() + box->height() + tw(60));
+    line.setParent(panel);
+    line.move(tw(390), panel->height() - tw(PanelDesign::PanelArea.height() - PanelDesign::HintRowTop));
     line.adjustSize();
     line.show();
     QLabel &more = main.Label1(109);
-    more.setParent(&area);
+    more.setParent(panel);
     if (more.text().isEmpty())
         more.setText(QStringLiteral("更多"));
     more.setAccessibleName(more.text());
@@ -104,7 +108,7 @@ void FreeSpelling::setUp()
     doneText.setStyleSheet(QStringLiteral("color: #b35900;"));
     doneText.move(tw(130), tw(30));
     doneText.show();
-    done.move(0, line.y() + line.height() + tw(90));
+    done.move(0, box->y() + box->height() + tw(60) + line.height() + tw(90));
     done.hide();
     area.resize(area.width(), done.y() + tw(600));
     // The slot marker is the main window's own, over the panel.

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
+#include "exercises/tip_place.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
 #include "lesson/lesson_view.h"
@@ -226,9 +227,19 @@ void FreeSpelling::SetBackXY()
     const QLabel *slot = panels.BackLabel.at(main.exercises().BackWordIndex);
     if (!tip || !slot || !panels.SenModePicture)
         return;
+    // Centred above the slot, clear of the panel's top line, whose labels stand over the
+    // first slots.
     const int x = panels.SenModePicture->x() + slot->x() + slot->width() / 2 - tip->width() / 2;
     const int y = main.Picture7(24).y() - slot->height() - tip->height();
-    tip->move(tip->isWindow() ? main.mapToGlobal(QPoint(x, y)) : QPoint(x, y));
+    QWidget *panel = panels.BackModePicture;
+    const QLabel *position = main.Label1.at(83);
+    QRect place(panel->mapFrom(&main, QPoint(x, y)), tip->size());
+    place = TipPlace::clearOf(place,
+                              {panels.label(StudyMode::FreeSentenceSpelling, QStringLiteral("StudyCount")),
+                               position && position->parentWidget() == panel ? position : nullptr},
+                              tw(60));
+    const QPoint at = panel->mapTo(&main, place.topLeft());
+    tip->move(tip->isWindow() ? main.mapToGlobal(at) : at);
 }
 
 void FreeSpelling::SetBackLevel()

@@ -53,10 +53,13 @@ int height(const QLineEdit &box)
     return framed(box, QSize(box.width(), inner)).height();
 }
 
-QRect over(const QLineEdit &box, const QRect &word, int width)
+void placeOver(QLineEdit &box, const QRect &word, int width)
 {
+    // Taller than the word, it grows upwards: its foot stays on the word's, over the
+    // slot's underline, and its text sits at its foot as the word's does in its label.
     const int h = std::max(word.height(), height(box));
-    return QRect(word.x(), word.y() + (word.height() - h) / 2, std::max(word.width(), width), h);
+    box.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    box.setGeometry(word.x(), word.y() + word.height() - h, std::max(word.width(), width), h);
 }
 
 } // namespace TypingBoxSize

@@ -14,9 +14,9 @@ namespace TypingBoxSize {
 int width(const QLineEdit &box, const QString &text);
 // The height at which `box` shows a line of its font whole.
 int height(const QLineEdit &box);
-// The box's place over a word label at `word`: as wide as the word, `width` when more, and
-// as high as the box's font needs, centred on the word's line so that its text stands where
-// the word's does.
-QRect over(const QLineEdit &box, const QRect &word, int width);
+// Puts `box` over a word label at `word`: as wide as the word, `width` when more, and as
+// high as the box's font needs, its foot on the word's and its text at its foot, so that
+// the text stands on the line of the row's other words.
+void placeOver(QLineEdit &box, const QRect &word, int width);
 
 } // namespace TypingBoxSize

@@ -13,6 +13,7 @@
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/hint_box.h"
+#include "exercises/tip_place.h"
 #include "exercises/typing_box_size.h"
 #include "exercises/word_order_rules.h"
 #include "lesson/lesson_counters.h"
@@ -109,14 +110,12 @@ void WordOrderDictation::placeLevelTip()
     // panel's top line, whose labels the tip would cover: it moves right past the study
     // count, and left of the position counter.
     StudyPanels &p = main.lesson().panels();
-    QRect place(typing->pos() + QPoint(p.px(15), -tip->height()), tip->size());
-    if (const QLabel *count = p.label(StudyMode::WordOrderDictation, QStringLiteral("StudyCount"));
-        count && count->isVisible() && place.intersects(count->geometry()))
-        place.moveLeft(count->geometry().right() + 1 + p.px(60));
-    if (const QLabel *position = main.Label1.at(71);
-        position && position->isVisible() && position->parentWidget() == typing->parentWidget()
-        && place.intersects(position->geometry()))
-        place.moveRight(position->x() - 1 - p.px(60));
+    const QLabel *position = main.Label1.at(71);
+    const QRect place = TipPlace::clearOf(
+        QRect(typing->pos() + QPoint(p.px(15), -tip->height()), tip->size()),
+        {p.label(StudyMode::WordOrderDictation, QStringLiteral("StudyCount")),
+         position && position->parentWidget() == typing->parentWidget() ? position : nullptr},
+        p.px(60));
     const QPoint at = typing->parentWidget()->mapTo(&main, place.topLeft());
     tip->move(tip->isWindow() ? main.mapToGlobal(at) : at);
 }
@@ -226,7 +225,7 @@ void WordOrderDictation::placeBox(int i)
     if (!label)
         return;
     // As wide as the word, never narrower than a letter, as high as its font needs.
-    box()->setGeometry(TypingBoxSize::over(*box(), label->geometry(), main.Label1(60).sizeHint().width()));
+    TypingBoxSize::placeOver(*box(), label->geometry(), main.Label1(60).sizeHint().width());
     box()->raise();
 }
 

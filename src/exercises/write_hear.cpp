@@ -8,6 +8,7 @@
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
 #include "lesson/lesson_view.h"
+#include "lesson/panel_design.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
@@ -96,7 +97,7 @@ void Exercises::SetWriteSenLayout()
     // The typing box, moved under the Chinese line, reaches down to the hint row again.
     if (m_main.lesson().panels().fills(StudyMode::WriteWhatYouHear)) {
         writeHear().SetWriteSenLayout();
-        m_main.lesson().show().placeWriteText();
+        writeHear().sizeTypingBox();
     }
 }
 void Exercises::WriteNextText() { writeHear().WriteNextText(); }
@@ -146,6 +147,18 @@ void WriteHear::sizeTip()
     message.setAccessibleName(message.text());
     message.adjustSize();
     main.Picture7(31).resize(message.width() + px(180), message.height() + px(90));
+}
+
+void WriteHear::sizeTypingBox()
+{
+    // As wide as the answer row and down to the panel's hint row, inside the panel's frame:
+    // the answer row's width reaches past the frame's right edge.
+    StudyPanels &p = main.lesson().panels();
+    QTextEdit &box = input();
+    const QRect frame = main.chrome().layout().panelFrame(*p.WriteModePicture);
+    const int width = std::min(main.lesson().show().WriteSenMaxWidth - px(60), frame.right() - px(45) - box.x());
+    const int bottom = p.hintRowTop(*p.WriteModePicture, main.Label1(14)) - px(PanelDesign::FrameInset);
+    box.resize(std::max(px(1000), width), std::max(px(400), bottom - box.y()));
 }
 
 void WriteHear::placeTip()
@@ -343,6 +356,7 @@ void WriteHear::SetWriteSenLayout()
         check->move(check->x(), chineseTop + layout.chineseGauge().height() / 2 - check->height() / 2 - px(15));
     QTextEdit &box = input();
     box.move(box.x(), chineseTop + chinese.height() + px(110));
+    sizeTypingBox(); // its foot stays inside the frame as its top moves
     QLabel &answerMark = main.Label1(6);
     answerMark.move(answerMark.x(), box.y() + layout.englishGauge().height() / 2 - answerMark.height() / 2 - px(15));
     placeTip();

@@ -30,6 +30,9 @@ public:
     // The answer row in word runs (in study mode 7), then the Chinese line, its switch and
     // captions and the typing box under it.
     void SetWriteSenLayout();
+    // The typing box WriteText as wide as the answer row and down to the panel's foot,
+    // inside the panel's frame.
+    void sizeTypingBox();
     // Back to typing for a new sentence or on entering the mode: unchecked, no marks.
     void resetCheck();
 

@@ -544,14 +544,6 @@ int SentenceShow::writeWrapWidth()
     return p.TextPicture->width() - p.px(760 + PanelDesign::AnswerIndent);
 }
 
-void SentenceShow::placeWriteText()
-{
-    StudyPanels &p = panels();
-    QTextEdit &box = *p.WriteText();
-    const int bottom = p.hintRowTop(*p.WriteModePicture, main.Label1(14)) - p.px(PanelDesign::FrameInset);
-    box.resize(std::max(p.px(1000), WriteSenMaxWidth - p.px(60)), std::max(p.px(400), bottom - box.y()));
-}
-
 void SentenceShow::layoutLabels()
 {
     StudyPanels &p = panels();
@@ -747,7 +739,7 @@ void SentenceShow::panelResets()
     for (int n : {19, 29, 28, 26, 43, 17, 15})
         hide(n);
     if (p.fills(StudyMode::WriteWhatYouHear))
-        placeWriteText();
+        main.exercises().writeHear().sizeTypingBox();
     hide(31);
     if (p.fills(StudyMode::WriteWhatYouHear))
         p.WriteText()->clear();

@@ -91,9 +91,6 @@ public:
     // WriteWrapWidth for the panels' width now: the text list's width less 760 twips, less
     // the indent of write what you hear's answer row.
     int writeWrapWidth();
-    // Write what you hear's typing box: as wide as the answer row less 60 twips, down to
-    // the panel's hint row.
-    void placeWriteText();
     int FillLetterCount = 0;
     int CueStep = 0;
     int CurrentWriteCount = 0;

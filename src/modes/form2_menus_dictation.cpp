@@ -84,7 +84,7 @@ void Form2::WriteModeLoad()
     main.exercises().WriteMode = chosen.code;
     ModeSelectProc();
     if (chosen.mode == StudyMode::WriteWhatYouHear)
-        box.resize(box.width(), std::max(0, p.WriteModePicture->height() - box.y() - p.px(780)));
+        main.exercises().writeHear().sizeTypingBox();
     main.SetFocusTimer.setEnabled(true);
 }
 

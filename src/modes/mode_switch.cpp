@@ -328,7 +328,7 @@ void ModeSwitch::TabImage_Click(int Index)
 
     main.exercises().SetWriteSenLayout();
     if (mode == StudyMode::WriteWhatYouHear)
-        main.lesson().show().placeWriteText();
+        main.exercises().writeHear().sizeTypingBox();
     if (mode == StudyMode::ListeningRecall)
         main.Timer25(52).setEnabled(true);
 

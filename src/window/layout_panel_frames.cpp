@@ -31,13 +31,17 @@ QFrame &WindowLayout::ModeShape(int index, QWidget &panel)
     return *frame;
 }
 
+QRect WindowLayout::panelFrame(const QWidget &panel) const
+{
+    return QRect(px(45), 0, std::max(0, panel.width() - px(90)), std::max(0, panel.height() - px(PanelDesign::FrameFoot)));
+}
+
 void WindowLayout::panelFrames()
 {
     StudyPanels &p = panels();
     const QWidget &sen = *p.SenModePicture;
-    // The sentence panel's frame is the model: 45 twips in from each side, ending 960
-    // twips above the panel's foot, over the buttons.
-    const QRect model(px(45), 0, std::max(0, sen.width() - px(90)), std::max(0, sen.height() - px(PanelDesign::FrameFoot)));
+    // The sentence panel's frame is the model.
+    const QRect model = panelFrame(sen);
     const std::pair<int, StudyMode> frames[] = {
         {3, StudyMode::SentenceStudy},      {8, StudyMode::ListeningRecall},   {10, StudyMode::Ordering},
         {4, StudyMode::WordBrowse},         {7, StudyMode::WriteWhatYouHear},  {5, StudyMode::WordOrderDictation},

@@ -8,6 +8,7 @@
 #include "exercises/fill_in.h"
 #include "exercises/free_spelling.h"
 #include "exercises/ordering.h"
+#include "exercises/write_hear.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "lesson/panel_design.h"
@@ -50,7 +51,7 @@ void WindowLayout::wordPanels()
 
     // Write what you hear: the typing box as wide as the answer row, down to the hint row.
     if (p.fills(StudyMode::WriteWhatYouHear))
-        show.placeWriteText();
+        main.exercises().writeHear().sizeTypingBox();
 
     // The Chinese overlays over their panels' Chinese lines; the free spelling's typing
     // area under its overlay.
@@ -124,7 +125,7 @@ void WindowLayout::hintRows()
     } rows[] = {
         {StudyMode::ListeningRecall, 41, 0},     {StudyMode::WordOrderDictation, 42, 74},
         {StudyMode::SentenceFillIn, 48, 85},     {StudyMode::WriteWhatYouHear, 14, 155},
-        {StudyMode::Ordering, 65, 0},
+        {StudyMode::Ordering, 65, 0},            {StudyMode::FreeSentenceSpelling, 70, 0},
     };
     for (const auto &row : rows) {
         QWidget *panel = p.modePanel(row.mode);
@@ -140,6 +141,10 @@ void WindowLayout::hintRows()
             more->move(line->x() + line->width() + px(120), line->y());
         }
     }
+    // The free spelling's "更多" after its instructions.
+    if (p.fills(StudyMode::FreeSentenceSpelling) && main.Label1.at(70)
+        && main.Label1(70).parentWidget() == p.BackModePicture)
+        main.exercises().freeSpelling().BackCaption();
     if (p.fills(StudyMode::WordOrderDictation))
         if (QLabel *settings = p.label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel")))
             settings->move(p.WriteWordModePicture->width() - px(820), main.Label1(42).y());

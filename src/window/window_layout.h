@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 
 class Form1;
 class QFrame;
@@ -54,6 +55,9 @@ public:
 
     // The frame round a study panel's contents (ModeShape(n)), made in `panel` on first use.
     QFrame &ModeShape(int index, QWidget &panel);
+    // Where that frame stands in a panel of `panel`'s size: 45 twips in from each side,
+    // ending 960 twips above the panel's foot, over its buttons.
+    QRect panelFrame(const QWidget &panel) const;
 
     // The off-screen gauges whose heights are one line of English (Label1(57)) and of
     // Chinese (Label1(53)) sentence text.

@@ -401,9 +401,9 @@ TEST_F(FillInTest, TheTypingBoxShowsTheWholeWord)
     EXPECT_EQ(box().x(), word.x());
     EXPECT_EQ(box().width(), word.width()) << "the empty box leaves the question mark in sight";
     EXPECT_LE(box().geometry().right(), mark.x());
-    // As high as a line of its font needs (the descenders were cut), on the word's line.
+    // As high as a line of its font needs (the descenders were cut), its foot on the word's.
     EXPECT_GE(box().height(), box().sizeHint().height());
-    EXPECT_LE(std::abs(box().geometry().center().y() - word.geometry().center().y()), 1);
+    EXPECT_EQ(box().geometry().bottom(), word.geometry().bottom());
 
     for (const char *typed : {"reserva", "reservation"}) {
         key(Qt::Key_F7);
@@ -874,7 +874,7 @@ TEST_F(FillInTest, StartedInTheFillInATestPassOfTheNewWordsLeavesItsVerdictsInTh
     QLabel &fine = m().lesson().panels().CurrentWordSenLabel(5);
     EXPECT_TRUE(fine.isHidden());
     EXPECT_EQ(box().x(), fine.x()) << "the typing box lies on the blank";
-    EXPECT_LE(std::abs(box().geometry().center().y() - fine.geometry().center().y()), 1);
+    EXPECT_EQ(box().geometry().bottom(), fine.geometry().bottom());
     EXPECT_FALSE(m().lesson().panels().CurrentWordSenLabel(1).isHidden()) << "\"I\" stays shown";
 
     // Typed right; then "happy" misspelled at full length and mended.

@@ -23,6 +23,10 @@
 #include "platform/number_text.h"
 #include "playback/deferred_widgets.h"
 #include "playback/playback.h"
+#include "words/words.h"
+#include "window/window_layout.h"
+#include "window/window_chrome.h"
+#include "data/slot_names.h"
 
 #include "demo_form.h"
 
@@ -188,6 +192,41 @@ TEST_F(FreeSpellingTest, TypedInputIsCheckedAtASeparatorAndChargedByTheSlotTiers
             EXPECT_EQ(ex().BackWordIndex, wordSlots().value(1)) << "the next masked slot is chosen";
         }
     }
+}
+
+// The panel as the learner sees it: the caption before the typing box whole (it was cut to
+// one character under the box), the instructions and their "更多" on the panel's hint row
+// inside its frame, and the word-level tip over the first slot clear of the study count.
+TEST_F(FreeSpellingTest, TheCaptionInstructionsAndLevelTipStandWhole)
+{
+    goTo(SevenWords);
+    const QLabel &caption = m().Label1(62);
+    EXPECT_EQ(caption.text(), u8("在此输入听到的单词："));
+    EXPECT_GE(caption.width(), caption.sizeHint().width());
+    EXPECT_GT(box().x(), caption.x() + caption.width());
+    const QLabel &line = m().Label1(70);
+    const QLabel &more = m().Label1(109);
+    const QRect frame = m().chrome().layout().ModeShape(13, *p().BackModePicture).geometry();
+    for (const QLabel *label : {&line, &more}) {
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->parentWidget(), p().BackModePicture);
+        EXPECT_GE(label->width(), label->sizeHint().width());
+        EXPECT_TRUE(frame.contains(label->geometry())) << label->text().toStdString();
+    }
+    EXPECT_EQ(more.text(), u8("更多"));
+    EXPECT_GT(more.x(), line.x() + line.width());
+    const QWidget &typing = m().Picture7(3);
+    EXPECT_GT(line.y(), typing.y() + typing.height()) << "below the typing area, where the hint box opens";
+
+    m().Slots.setTM(Slot::SpellingWordLevel, u8("1"));
+    ex().BackWordIndex = wordSlots().first();
+    fs().SetBackLevel();
+    QWidget *tip = m().words().Form26;
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([tip] { return tip->isVisible(); }, 2000));
+    const QLabel &count = *p().label(StudyMode::FreeSentenceSpelling, u8("StudyCount"));
+    const QRect countOnScreen(count.mapToGlobal(QPoint(0, 0)), count.size());
+    EXPECT_FALSE(tip->frameGeometry().intersects(countOnScreen)) << "the study count stays in sight";
 }
 
 TEST_F(FreeSpellingTest, TheTypedTextChoosesItsSlotExactMatchFirst)

@@ -22,6 +22,8 @@
 #include "platform/rich_text_box.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
+#include "window/window_chrome.h"
+#include "window/window_layout.h"
 
 #include "demo_form.h"
 
@@ -84,6 +86,12 @@ protected:
         EXPECT_GE(message.width(), message.sizeHint().width()) << message.text().toStdString();
         EXPECT_TRUE(t.rect().contains(message.geometry()));
         EXPECT_TRUE(p().WriteModePicture->rect().contains(t.geometry()));
+        // The typing box itself inside the panel's frame (it reached past its right edge
+        // and its foot).
+        const QRect frame = m().chrome().layout().ModeShape(7, *p().WriteModePicture).geometry();
+        EXPECT_TRUE(frame.contains(box().geometry()))
+            << box().geometry().right() << "," << box().geometry().bottom() << " in " << frame.right() << ","
+            << frame.bottom();
         for (const ImageButton *b : p().WriteModePicture->findChildren<ImageButton *>())
             if (b->isVisible())
                 EXPECT_FALSE(b->geometry().intersects(t.geometry())) << b->objectName().toStdString();

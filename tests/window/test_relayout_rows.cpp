@@ -350,11 +350,12 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
         if (mode == StudyMode::SentenceFillIn) {
             const QLabel &word = p().SenWordLabel(m().words().CurrentWriteIndex);
             const QLineEdit &box = ex.fillIn().CurrentWordWriteText();
-            // On its word, as wide as it (a letter at least), as high as its font needs.
+            // On its word, as wide as it (a letter at least), as high as its font needs, its
+            // foot on the word's.
             EXPECT_EQ(box.x(), word.x());
             EXPECT_EQ(box.width(), std::max(word.width(), m().Label1(60).width()));
             EXPECT_GE(box.height(), std::max(word.height(), box.sizeHint().height()));
-            EXPECT_LE(std::abs(box.geometry().center().y() - word.geometry().center().y()), 1);
+            EXPECT_EQ(box.geometry().bottom(), word.geometry().bottom());
             EXPECT_EQ(p().CurrentWordSenLine(m().words().CurrentWriteIndex).geometry(),
                       p().WriteWordLine(m().words().CurrentWriteIndex).geometry());
         }
