@@ -13,8 +13,6 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -53,10 +51,6 @@ TEST_F(FileIoTest, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
     EXPECT_EQ(FileIo::readWhole(path), next);
     EXPECT_EQ(entries(), QStringList{"SetFile.dat"});
 }
-
-    bool m_set = false;
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 TEST_F(FileIoTest, NoRoomLeftKeepsTheOldFileAndReportsTheFailure)
 {
