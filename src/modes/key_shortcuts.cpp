@@ -318,7 +318,8 @@ void KeyShortcuts::home()
         // emptied the typing box. The box's own Home puts the caret at its start.
         Words &words = main.words();
         const int first = words.nextNewWord(0, 1);
-        if (words.Command6Enabled && (first == 0 || first != main.exercises().WordTextIndex))
+        const int current = main.lesson().show().AllWordIndex + words.CurrentWriteIndex; // its full-text label
+        if (words.Command6Enabled && (first == 0 || first != current))
             words.WordFrist();
     } else {
         main.playback().loop().SenFrist();

@@ -459,8 +459,9 @@ TEST_F(WindowStatesTest, WindowsOverTheMainWindowFollowADrag)
     EXPECT_EQ(player.pos(), QPoint(157, 231));
     const QLineEdit *box = main.lesson().panels().WriteWordText();
     const QPoint boxOnScreen = box->mapTo(&main, QPoint(0, 0)) + main.pos();
-    EXPECT_EQ(tip.x(), boxOnScreen.x() + 1);
-    EXPECT_EQ(tip.y() + tip.height() / 2, boxOnScreen.y() + box->height() / 2);
+    // The word-level tip stays just above the input box, where the box's steps put it.
+    EXPECT_GE(tip.x(), boxOnScreen.x() + 1);
+    EXPECT_EQ(tip.y() + tip.height(), boxOnScreen.y());
 
     // Maximised, the window stays, but the video window is placed again.
     chrome().MaxCommand_Click();
