@@ -27,6 +27,13 @@ constexpr int TrackWidth = 1500;
 constexpr int TrackHeight = 150;
 constexpr int IconSide = 240;
 
+// The strip's left from the sentence panel's (also WindowChrome::SetPassCountPos): 45
+// twips inside the panel's frame, whose line stands 45 twips in (the design's 60 put the
+// first caption on the line). Between a
+// row's items whose design places are too close for their text, a gap of 120 twips.
+constexpr int StripLeft = 90;
+constexpr int Gap = 120;
+
 const QColor TrackColor(222, 226, 232);
 const QColor BarColor(46, 160, 67);
 
@@ -55,6 +62,33 @@ void setTextColour(QWidget &widget, const QColor &color)
     widget.setPalette(palette);
 }
 
+// The first row's items after the sentence score and its badge, at their design places
+// or, where the text needs more room than the design left, one gap after what precedes
+// them: the widest score "100" and its badge, then the average caption and its "100".
+// The score-table icon follows the track, and the strip widens to hold it.
+void placeFirstRow(Form1 &main, QLabel &table)
+{
+    StudyPanels &p = main.lesson().panels();
+    QWidget &strip = main.Picture7(27);
+    auto *averageCaption = strip.findChild<QLabel *>(QStringLiteral("AverageCaption"), Qt::FindDirectChildrenOnly);
+    QWidget *track = p.ProgressPicture;
+    if (!averageCaption || !track || !p.ScoreLabel || !p.DoneBadge)
+        return;
+    const auto widest = [](const QLabel &label) {
+        return std::max(label.width(), label.fontMetrics().horizontalAdvance(QStringLiteral("100")));
+    };
+    const QLabel &score = *p.ScoreLabel;
+    const int scoreEnd = score.x() + widest(score) + p.px(60) + p.DoneBadge->width();
+    averageCaption->move(std::max(p.px(AverageLeft), scoreEnd + p.px(Gap)), 0);
+    QLabel &average = main.Label1(316);
+    average.move(averageCaption->x() + averageCaption->width(), average.y());
+    track->move(std::max(p.px(TrackLeft), average.x() + widest(average) + p.px(Gap)), track->y());
+    QLabel &again = main.Label1(297);
+    again.move(track->x(), again.y());
+    table.move(track->x() + track->width() + p.px(120), table.y());
+    strip.resize(std::max(strip.width(), table.x() + table.width()), strip.height());
+}
+
 } // namespace
 
 void LessonOpener::makeScoreStrip()
@@ -64,7 +98,7 @@ void LessonOpener::makeScoreStrip()
     QWidget &strip = main.Picture7(27);
     strip.setParent(&main);
     strip.hide();
-    strip.setGeometry(p.SenModePicture->x() + p.px(60), p.SenModePicture->y() + p.px(3000), p.px(StripWidth),
+    strip.setGeometry(p.SenModePicture->x() + p.px(StripLeft), p.SenModePicture->y() + p.px(3000), p.px(StripWidth),
                       p.px(2 * RowHeight));
     strip.setAccessibleName(QStringLiteral("听写成绩"));
 
@@ -87,7 +121,8 @@ void LessonOpener::makeScoreStrip()
     badge.setCursor(Qt::PointingHandCursor);
     badge.hide();
     p.DoneBadge = &badge;
-    const QLabel *averageCaption = caption(strip, "每句平均：", p.px(AverageLeft), 0);
+    QLabel *averageCaption = caption(strip, "每句平均：", p.px(AverageLeft), 0);
+    averageCaption->setObjectName(QStringLiteral("AverageCaption"));
     QLabel &average = main.Label1(316);
     average.setParent(&strip);
     average.move(averageCaption->x() + averageCaption->width(), 0);
@@ -153,6 +188,7 @@ void LessonOpener::makeScoreStrip()
     again.move(p.px(TrackLeft), second);
     again.hide();
     CaptionFit::follow(again);
+    placeFirstRow(main, table);
 }
 
 void LessonOpener::dictationStrip()
@@ -177,7 +213,8 @@ void LessonOpener::dictationStrip()
                               ? int(std::lround(double(track) * WriteCountLabel / main.SenCountLabel))
                               : 0;
         p.WidthPicture->move(share - p.WidthPicture->width(), 0);
-        QLabel &table = IconImage(26);
-        table.move(p.ProgressPicture->x() + track + p.px(120), table.y());
     }
+    // The fonts the window chose since the strip was made may need more room on its
+    // first row.
+    placeFirstRow(main, IconImage(26));
 }

@@ -85,6 +85,9 @@ void Form2::WriteModeLoad()
     ModeSelectProc();
     if (chosen.mode == StudyMode::WriteWhatYouHear)
         main.exercises().writeHear().sizeTypingBox();
+    // The chosen variant's typing box takes the keys at once: a key typed before the
+    // deferred focus ticked was lost. The timer still does the rest of its work.
+    SetFoc();
     main.SetFocusTimer.setEnabled(true);
 }
 

@@ -304,7 +304,8 @@ void WindowChrome::SetPassCountPos()
     QLabel &done = m_main.lesson().opener().IconImage(36);
     done.move(pass.x() + pass.width() + px(30), done.y());
     QWidget &strip = m_main.Picture7(27);
-    strip.move(m_main.lesson().panels().SenModePicture->x() + px(60), strip.y());
+    // 45 twips inside the sentence panel's frame, where the strip is made.
+    strip.move(m_main.lesson().panels().SenModePicture->x() + px(90), strip.y());
 }
 
 void WindowChrome::SetModeIconPos()

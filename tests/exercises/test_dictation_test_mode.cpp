@@ -12,10 +12,16 @@
 #include "exercises/exercises.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/link_labels.h"
+#include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
+#include "platform/image_button.h"
 #include "scores/scores.h"
+#include "window/window_chrome.h"
+#include "window/window_layout.h"
 
 #include "dictation_form.h"
 
@@ -24,9 +30,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QTest>
+
+#include <limits>
 
 
 namespace {
@@ -116,6 +127,53 @@ TEST_F(DictationTestMode, SwitchesFromBothMenusSetEveryItem)
     menus.PenStudySet(0).trigger();
     EXPECT_FALSE(menus.CueOption->isVisible());
     EXPECT_FALSE(m().exercises().Timer20.enabled());
+}
+
+// After a full mark in a test pass of the dictation by word order, the strip's texts read
+// whole: inside the panel's frame, clear of its line, and on each row one after another
+// with room between them ("（完成）" after the score "100", then "每句平均：").
+TEST_F(DictationTestMode, ScoreStripOfAFullMarkReadsWholeInsideThePanel)
+{
+    start({.show = true, .quiet = true});
+    m().form2().LookWriteModeSet(0).trigger();
+    m().form2().PenStudySet(1).trigger();
+    QTest::mouseClick(m().form2().modeSwitch().tabs().TabImage(int(StudyMode::WordOrderDictation)), Qt::LeftButton);
+    ASSERT_EQ(m().mode(), StudyMode::WordOrderDictation);
+    StudyPanels &p = m().lesson().panels();
+    QLineEdit &box = *p.WriteWordText();
+    for (int i = 1; i <= m().lesson().show().SenWordCount; ++i)
+        if (i == m().exercises().WriteWordIndex && !box.isHidden())
+            QTest::keyClicks(&box, p.WriteWordLabel(i).text() + u' ');
+    ASSERT_TRUE(m().Picture7(5).isVisible()) << "the sentence is complete";
+    ASSERT_EQ(p.ScoreLabel->text(), QStringLiteral("100"));
+
+    QWidget &strip = m().Picture7(27);
+    ASSERT_TRUE(strip.isVisible());
+    QWidget &panel = *p.modePanel(StudyMode::WordOrderDictation);
+    const QFrame &frame = m().chrome().layout().ModeShape(5, panel);
+    const QRect inside = QRect(frame.mapTo(&m(), QPoint(0, 0)), frame.size()).adjusted(1, 1, -1, -1);
+    QMap<int, QMap<int, QRect>> rows; // top -> left -> the text's place in the window
+    for (const QWidget *item : strip.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!item->isVisible())
+            continue;
+        const QRect place(item->mapTo(&m(), QPoint(0, 0)), item->size());
+        EXPECT_GT(place.width(), 0);
+        EXPECT_GT(place.left(), inside.left()) << "clear of the frame's line: " << item->accessibleName().toStdString();
+        EXPECT_TRUE(inside.contains(place)) << item->accessibleName().toStdString();
+        if (qobject_cast<const QLabel *>(item) && !static_cast<const QLabel *>(item)->text().isEmpty())
+            rows[item->y()][place.left()] = place;
+    }
+    const QRect badge(p.DoneBadge->mapTo(&m(), QPoint(0, 0)), p.DoneBadge->size());
+    ASSERT_TRUE(p.DoneBadge->isVisible());
+    rows[p.DoneBadge->y()][badge.left()] = badge;
+    ASSERT_TRUE(rows.contains(0));
+    for (const auto &row : rows) {
+        int end = std::numeric_limits<int>::min();
+        for (const QRect &text : row) {
+            EXPECT_GT(text.left(), end) << "a text of the strip's row starts after the one before it ends";
+            end = text.right();
+        }
+    }
 }
 
 TEST_F(DictationTestMode, TestModeIsKeptOverARestart)

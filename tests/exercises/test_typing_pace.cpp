@@ -113,6 +113,27 @@ TEST_F(TypingPaceTest, FreeSpelling)
     EXPECT_EQ(m().Label1(153).text(), u8("*")) << "no word was wrong";
 }
 
+TEST_F(TypingPaceTest, FreeSpellingChosenInTheMenuTakesTheKeysTypedRightAway)
+{
+    // In the dictation by word order, its menu's free spelling chosen while the mode's
+    // deferred focus has long ticked; the learner types at once, without waiting for it.
+    m().form2().LookWriteModeSet(0).trigger();
+    ASSERT_NO_FATAL_FAILURE(enterByTab(StudyMode::WordOrderDictation));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return p().WriteWordText()->hasFocus(); }, 2000));
+    m().form2().LookWriteModeSet(1).trigger();
+    ASSERT_EQ(m().mode(), StudyMode::FreeSentenceSpelling);
+    QLineEdit &box = m().exercises().freeSpelling().BackText();
+    EXPECT_TRUE(box.hasFocus()) << "the typing box has the keys at once";
+    const QStringList words = sentenceWords();
+    ASSERT_GE(words.size(), 3);
+    for (QChar c : words.join(u' ') + u' ') {
+        QTest::keyClick(m().windowHandle(), c.toLatin1());
+        QTest::qWait(100);
+    }
+    EXPECT_TRUE(m().Picture7(2).isVisible()) << "the sentence is complete";
+    EXPECT_EQ(m().Label1(153).text(), u8("*")) << "no word was wrong";
+}
+
 TEST_F(TypingPaceTest, WriteWhatYouHear)
 {
     m().form2().LookWriteModeSet(2).trigger();
