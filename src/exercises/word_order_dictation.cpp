@@ -46,6 +46,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+
 WordOrderDictation::WordOrderDictation(Form1 &main)
     : main(main)
 {
@@ -227,6 +229,16 @@ void WordOrderDictation::placeBox(int i)
     // As wide as the word, never narrower than a letter, as high as its font needs.
     TypingBoxSize::placeOver(*box(), label->geometry(), main.Label1(60).sizeHint().width());
     box()->raise();
+}
+
+void WordOrderDictation::placeBoxOnWord()
+{
+    QLineEdit *typing = box();
+    const QLabel *label = main.lesson().panels().WriteWordLabel.at(main.exercises().WriteWordIndex);
+    if (!typing || !label)
+        return;
+    const int typed = typing->text().isEmpty() ? 0 : TypingBoxSize::width(*typing, typing->text());
+    TypingBoxSize::placeOver(*typing, label->geometry(), std::max(main.Label1(60).sizeHint().width(), typed));
 }
 
 void WordOrderDictation::WriteWordAdvance()

@@ -50,6 +50,9 @@ public:
     void showLevelTip();
     // Only its place at the typing box (the re-layout moves it with the box).
     void placeLevelTip();
+    // The typing box over the current word's slot again (after the row moved or its font
+    // changed): as wide as the word, a letter or the typed text needs, its foot on the word's.
+    void placeBoxOnWord();
     // One wrong letter of the current word: the wrong tail selected, charged, listed.
     void WordCheck();
 

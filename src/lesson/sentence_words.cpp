@@ -407,8 +407,7 @@ void SentenceShow::followWordRows()
     Exercises &ex = main.exercises();
     const StudyMode mode = main.mode();
     if (p.fills(StudyMode::WordOrderDictation))
-        if (const QLabel *word = p.WriteWordLabel.at(ex.WriteWordIndex))
-            p.WriteWordText()->move(word->pos());
+        ex.wordOrder().placeBoxOnWord();
     if (!p.fillsWindow())
         return;
     if (mode == StudyMode::WordOrderDictation) {
