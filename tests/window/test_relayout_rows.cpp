@@ -338,7 +338,11 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
 
         if (mode == StudyMode::WordOrderDictation) {
             const QLabel &word = p().WriteWordLabel(ex.WriteWordIndex);
-            EXPECT_EQ(p().WriteWordText()->pos(), word.pos()) << rectText(p().WriteWordText()->geometry());
+            // The typing box over its word, its foot on the word's (it is as high as its font needs).
+            const QRect typing = p().WriteWordText()->geometry();
+            EXPECT_EQ(typing.x(), word.x()) << rectText(typing);
+            EXPECT_EQ(typing.bottom(), word.geometry().bottom()) << rectText(typing);
+            EXPECT_GE(typing.width(), word.width()) << rectText(typing);
             // The hint box under its word, pulled inside the window's right edge.
             const QWidget &box = *ex.hints().WordCuePicture;
             const QLabel &cue = p().ClickWordLabel(m().playback().deferred().CueWordIndex);
