@@ -15,9 +15,12 @@ BookLibrary::~BookLibrary() = default;
 
 Form34 &BookLibrary::form34()
 {
-    // Closing the window deletes it; the next opening loads it anew.
-    if (!m_form34)
+    // Closing the window deletes it; the next opening loads it anew, centred on the main
+    // window where it is made (away from 96 dots per inch the set-up has shown it already).
+    if (!m_form34) {
         m_form34 = new Form34(main);
+        m_form34->move(main.geometry().center() - m_form34->rect().center());
+    }
     return *m_form34;
 }
 

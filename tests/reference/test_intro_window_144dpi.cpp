@@ -8,6 +8,8 @@
 #include "data/study_mode.h"
 #include "library/book_intro_window.h"
 #include "library/book_library.h"
+#include "library/favourites_window.h"
+#include "modes/form2.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
 #include "platform/rich_text_box.h"
@@ -76,6 +78,17 @@ TEST_F(IntroWindowDpiTest, F6OpensTheWindowCentredWithItsDesignPixelsAndKeepsWha
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
     EXPECT_EQ(again.RichTextBox1->text(), QStringLiteral("Daily talk"));
     EXPECT_LE((again.frameGeometry().center() - m().frameGeometry().center()).manhattanLength(), 2);
+}
+
+// The favourites window is made by its menu item in the same way: centred on the main
+// window, not where the set-up first showed it.
+TEST_F(IntroWindowDpiTest, FavouritesOpenCentredOnTheMainWindow)
+{
+    m().form2().irk(3).trigger();
+    Form34 &window = m().bookLibrary().form34();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("课文收藏夹"));
+    EXPECT_LE((window.frameGeometry().center() - m().frameGeometry().center()).manhattanLength(), 2);
 }
 
 } // namespace
