@@ -21,6 +21,7 @@
 #include "lesson/study_panels.h"
 #include "platform/media_engine.h"
 #include "platform/mpv_library.h"
+#include "platform/qt_translations.h"
 #include "playback/playback.h"
 
 #include <QApplication>
@@ -54,6 +55,11 @@ int measure(int argc, char **argv)
     QApplication app(argc, argv);
     // As the program starts: the media library loads while the window is made.
     Startup::prepareLessonPlayer();
+    QElapsedTimer translation;
+    translation.start();
+    if (!QtTranslations::install())
+        std::fprintf(stderr, "Qt's Chinese translation is missing\n");
+    const double translationMs = translation.nsecsElapsed() / 1e6;
     Form1 window;
     window.Form_Load();
     window.show();
@@ -77,8 +83,8 @@ int measure(int argc, char **argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const bool playing = player.playState() == MediaEngine::PlayState::Playing;
     const double sound = playing ? ProcessClock::msSinceProcessStart() : -1;
-    std::printf("%.1f %.1f %d %.1f %.1f %.1f\n", process, main, shown ? 1 : 0, ProcessClock::statusMegabytes("VmRSS"),
-                ProcessClock::statusMegabytes("VmHWM"), sound);
+    std::printf("%.1f %.1f %d %.1f %.1f %.1f %.3f\n", process, main, shown ? 1 : 0, ProcessClock::statusMegabytes("VmRSS"),
+                ProcessClock::statusMegabytes("VmHWM"), sound, translationMs);
     return 0;
 }
 
@@ -134,7 +140,8 @@ bool runLoaderWait(bool whole, std::vector<double> *longest, std::vector<double>
 
 using BenchFigures::copyFolder;
 // The figures one child printed: "<process ms> <main ms> <shown> <VmRSS MB> <VmHWM MB>",
-// and from the program "<ms from process start to the lesson sound>" (-1: none).
+// and from the program "<ms from process start to the lesson sound>" (-1: none) and "<ms of
+// loading Qt's Chinese translation>".
 struct Run
 {
     double process = 0;
@@ -143,6 +150,7 @@ struct Run
     double hwm = 0;
     double sound = -1;
     bool soundMeasured = false; // the baseline plays nothing
+    double translation = -1;
 };
 
 // Runs `program` once with `env`; false (with the reason on stderr) when it failed or
@@ -163,13 +171,14 @@ bool runOnce(const QString &program, const QStringList &arguments, const QProces
         return false;
     }
     *run = {figures[0].toDouble(), figures[1].toDouble(), figures[3].toDouble(), figures[4].toDouble(),
-            figures.size() > 5 ? figures[5].toDouble() : -1, figures.size() > 5};
+            figures.size() > 5 ? figures[5].toDouble() : -1, figures.size() > 5,
+            figures.size() > 6 ? figures[6].toDouble() : -1};
     return true;
 }
 
 struct Series
 {
-    std::vector<double> process, sinceMain, rss, hwm, sound;
+    std::vector<double> process, sinceMain, rss, hwm, sound, translation;
     int silent = 0; // runs whose lesson sound never started
 
     void add(const Run &run)
@@ -178,6 +187,8 @@ struct Series
         sinceMain.push_back(run.sinceMain);
         rss.push_back(run.rss);
         hwm.push_back(run.hwm);
+        if (run.translation >= 0)
+            translation.push_back(run.translation);
         if (run.soundMeasured && run.sound >= 0)
             sound.push_back(run.sound);
         else if (run.soundMeasured)
@@ -201,6 +212,9 @@ void printSeries(const char *name, const Series &series)
         if (series.silent > 0)
             std::printf("  the lesson sound did not start in %d runs\n", series.silent);
     }
+    if (!series.translation.empty())
+        std::printf("  Qt's Chinese translation loaded in: median %6.3f ms, worst %6.3f ms\n",
+                    median(series.translation), largest(series.translation));
     std::printf("  resident memory:    VmRSS median %5.1f MB, VmHWM median %5.1f MB, worst %5.1f MB%s\n",
                 median(series.rss), median(series.hwm), largest(series.hwm),
                 series.sound.empty() ? "" : " (lesson playing)");

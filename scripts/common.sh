@@ -9,10 +9,11 @@ QUORLEN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # the demo builder's voice, MP3 encoder and decoder (espeak-ng, lame, ffmpeg), lame also
 # for the tests' own MP3s; the dictionary converter's Python, the npm client that fetches
 # its sources and WordNet (python3, npm, wordnet-base); the voices (flite, espeak-ng) and
-# the recorder's ALSA source.
+# the recorder's ALSA source; Qt's own translations, so its dialogs and standard buttons
+# speak Chinese.
 QUORLEN_PACKAGES=(
   cmake ninja-build g++ pkg-config libgtest-dev
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   libmpv-dev libxcb1-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

@@ -4,6 +4,7 @@
 #include "app/startup_steps.h"
 #include "platform/media_engine.h"
 #include "platform/notice_box.h"
+#include "platform/qt_translations.h"
 #include "platform/sound_output.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quorlen"));
     // The media library loads on a helper thread while the window is made.
     Startup::prepareLessonPlayer();
+    // Qt's own dialogs and standard buttons in Chinese, like the rest of the program.
+    QtTranslations::install();
 
     Form1 window;
     // SIGTERM and SIGINT end the program as its exit does: settings and tallies saved.

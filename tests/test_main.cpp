@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #ifdef QUORLEN_TEST_GUI
+#include "platform/qt_translations.h"
+
 #include <QApplication>
 using TestApp = QApplication;
 #else
@@ -21,6 +23,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QUORLEN_DEMO_DIR"))
         qputenv("QUORLEN_DEMO_DIR", QUORLEN_BINARY_DIR "/demo");
     TestApp app(argc, argv);
+#ifdef QUORLEN_TEST_GUI
+    // As the program does: Qt's own buttons and dialogs in Chinese.
+    QtTranslations::install();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
