@@ -877,11 +877,11 @@ std::vector<Overlap> overlaps(const std::vector<TextControl> &controls)
             const TextControl &mark = over.cover ? over : under;
             if (under.cover && !under.line) {
                 // A box's or a list's face over a face is one background over another;
-                // over a picture it cuts the picture.
+                // over a picture's edge it cuts the picture.
                 if (over.opaque && under.text != QLatin1String("(picture)"))
                     continue;
                 const QRectF shown = (over.opaque ? QRectF(over.visible) : over.ink) & QRectF(over.visible);
-                if (under.ink.adjusted(-Slack, -Slack, Slack, Slack).contains(shown) && !over.opaque)
+                if (under.ink.adjusted(-Slack, -Slack, Slack, Slack).contains(shown))
                     continue;
             }
             if (mark.cover && mark.line && !std::isnan(text.baseline)
