@@ -113,8 +113,12 @@ protected:
         const auto how = [](const TextControls::TextControl &c) {
             return c.line ? u"line"_s : c.cover ? c.text.mid(1, c.text.size() - 2) : c.opaque ? u"face"_s : u"text"_s;
         };
+        // A tool window over a text is one finding, whatever of it lies there.
+        std::set<std::pair<const QWidget *, const TextControls::TextControl *>> toolOver;
         for (const TextControls::Overlap *o : faults) {
             if (hidden.count(o->under))
+                continue;
+            if (o->over->tool && !toolOver.insert({o->over->widget->window(), o->under}).second)
                 continue;
             lines << u"%1 | %2 | its %3 %4 over the %5 of %6 %7 %8 at %9"_s.arg(
                 o->over->identity, quoted(o->over->text), how(*o->over), TextControls::rectText(o->over->box),

@@ -6,6 +6,8 @@
 #include "platform/image_button.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -48,9 +50,21 @@ const QString TypedProbe = QStringLiteral("Wgjyl国");
 // Glyphs that stray this far out of view (anti-aliasing aside) are cut on screen.
 constexpr double Slack = 0.5;
 
+// `w` in the main window's coordinates; a tool window over it is placed by the screen.
 QRect inWindow(const QWidget &w, const QWidget &window)
 {
-    return QRect(w.mapTo(&window, QPoint(0, 0)), w.size());
+    if (w.window() == &window)
+        return QRect(w.mapTo(&window, QPoint(0, 0)), w.size());
+    return QRect(w.mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0)), w.size());
+}
+
+// The ancestors of `w` within its own window, nearest first, its window last.
+std::vector<const QWidget *> ancestors(const QWidget &w)
+{
+    std::vector<const QWidget *> up;
+    for (const QWidget *p = &w; !p->isWindow() && p->parentWidget(); p = p->parentWidget())
+        up.push_back(p->parentWidget());
+    return up;
 }
 
 // Qt's own helper widgets carry names of their own; a reader knows them by their owner.
@@ -92,9 +106,9 @@ QString oneLine(QString text)
 QRect visiblePart(const QWidget &w, const QWidget &window)
 {
     QRect r = inWindow(w, window);
-    for (const QWidget *p = w.parentWidget(); p && p != &window; p = p->parentWidget())
+    for (const QWidget *p : ancestors(w))
         r &= inWindow(*p, window);
-    return r & window.rect();
+    return r;
 }
 
 // The ancestor (or the control itself) whose edge cuts `ink`, for the message.
@@ -106,8 +120,8 @@ QString cutBy(const QWidget &w, const QWidget &window, const QRectF &ink)
     };
     if (!holds(inWindow(w, window)))
         return QStringLiteral("its own edge");
-    for (const QWidget *p = w.parentWidget(); p; p = p->parentWidget())
-        if (!holds(p == &window ? window.rect() : inWindow(*p, window)))
+    for (const QWidget *p : ancestors(w))
+        if (!holds(inWindow(*p, window)))
             return identityOf(*p);
     return QStringLiteral("nothing");
 }
@@ -117,12 +131,16 @@ QString cutBy(const QWidget &w, const QWidget &window, const QRectF &ink)
 bool cutByScrolling(const QWidget &w, const QWidget &window, const QRectF &ink)
 {
     const QWidget *child = &w;
-    for (const QWidget *p = w.parentWidget(); p && p != &window; child = p, p = p->parentWidget()) {
+    for (const QWidget *p : ancestors(w)) {
+        if (p->isWindow())
+            break;
         const QRectF pane = QRectF(inWindow(*p, window));
-        if (pane.adjusted(-Slack, -Slack, Slack, Slack).contains(ink & QRectF(inWindow(w, window))))
-            continue;
-        const QRect content = child->geometry();
-        return content.height() > p->height() || content.width() > p->width() || content.top() < 0 || content.left() < 0;
+        if (!pane.adjusted(-Slack, -Slack, Slack, Slack).contains(ink & QRectF(inWindow(w, window)))) {
+            const QRect content = child->geometry();
+            return content.height() > p->height() || content.width() > p->width() || content.top() < 0
+                || content.left() < 0;
+        }
+        child = p;
     }
     return false;
 }
@@ -735,7 +753,7 @@ bool cover(const QWidget &w, const QRect &origin, TextControl &c)
 
 // The border lines a control draws around itself (a style sheet's border, a frame's
 // box), one cover each.
-void bordersOf(const QWidget &w, const QRect &box, const QRect &visible, std::vector<TextControl> &out)
+void bordersOf(const QWidget &w, const QRect &box, const QRect &visible, bool tool, std::vector<TextControl> &out)
 {
     if (w.objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QAbstractScrollArea *>(&w)
         || qobject_cast<const QLineEdit *>(&w) || qobject_cast<const QAbstractButton *>(&w))
@@ -774,6 +792,7 @@ void bordersOf(const QWidget &w, const QRect &box, const QRect &visible, std::ve
             continue;
         TextControl c;
         c.widget = &w;
+        c.tool = tool;
         c.box = box;
         c.visible = visible;
         c.ink = QRectF(edge);
@@ -784,15 +803,27 @@ void bordersOf(const QWidget &w, const QRect &box, const QRect &visible, std::ve
     }
 }
 
-void walk(const QWidget &w, const QWidget &window, std::vector<TextControl> &out)
+// The controls of `root` (the main window or a tool window over it), in the main window's
+// coordinates.
+void walk(const QWidget &w, const QWidget &window, const QWidget &root, std::vector<TextControl> &out)
 {
-    if (&w != &window && (w.isWindow() || !w.isVisible()))
+    if (&w != &root && (w.isWindow() || !w.isVisible()))
         return;
     TextControl c;
     c.widget = &w;
+    c.tool = &root != &window;
     c.box = inWindow(w, window);
     c.visible = visiblePart(w, window);
-    if (&w != &window && !c.visible.isEmpty() && measure(w, window, c)) {
+    if (&w == &root && &root != &window) {
+        // A tool window over the main window: its own face hides what lies under it.
+        if (!w.testAttribute(Qt::WA_TranslucentBackground)) {
+            c.identity = identityOf(w);
+            c.ink = QRectF(c.box);
+            c.text = QStringLiteral("(face)");
+            c.cover = c.opaque = true;
+            out.push_back(c);
+        }
+    } else if (&w != &root && !c.visible.isEmpty() && measure(w, window, c)) {
         c.identity = identityOf(w);
         const QRectF ink = c.ink;
         const QString cut = ink.isEmpty() ? QString() : outside(ink, c.visible);
@@ -802,31 +833,36 @@ void walk(const QWidget &w, const QWidget &window, std::vector<TextControl> &out
         if (!cut.isEmpty() && !own && !cutByScrolling(w, window, ink))
             c.misfits << QStringLiteral("glyphs cut by %1: %2").arg(cutBy(w, window, ink), cut);
         out.push_back(std::move(c));
-    } else if (&w != &window && !c.visible.isEmpty() && cover(w, c.box, c)) {
+    } else if (&w != &root && !c.visible.isEmpty() && cover(w, c.box, c)) {
         c.identity = identityOf(w);
         c.cover = true;
         c.opaque = true;
         out.push_back(std::move(c));
     }
-    if (&w != &window && !c.visible.isEmpty())
-        bordersOf(w, c.box, c.visible, out);
+    if (&w != &root && !c.visible.isEmpty())
+        bordersOf(w, c.box, c.visible, c.tool, out);
     for (const QObject *child : w.children())
         if (const auto *cw = qobject_cast<const QWidget *>(child))
-            walk(*cw, window, out);
+            walk(*cw, window, root, out);
 }
 
-// The chain from `w` up to the top, `w` first.
+// The chain from `w` up to its window, `w` first.
 std::vector<const QWidget *> chain(const QWidget *w)
 {
-    std::vector<const QWidget *> up;
-    for (; w; w = w->parentWidget())
-        up.push_back(w);
+    std::vector<const QWidget *> up{w};
+    for (const QWidget *p : ancestors(*w))
+        up.push_back(p);
     return up;
 }
 
 // Whether `a` is drawn after (over) `b`; neither holds the other.
 bool drawnOver(const QWidget &a, const QWidget &b)
 {
+    // Two tool windows: the one listed later stands over the other.
+    if (a.window() != b.window()) {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        return tops.indexOf(a.window()) > tops.indexOf(b.window());
+    }
     const std::vector<const QWidget *> ua = chain(&a);
     const std::vector<const QWidget *> ub = chain(&b);
     auto ia = ua.rbegin();
@@ -842,7 +878,7 @@ bool drawnOver(const QWidget &a, const QWidget &b)
 
 bool holds(const QWidget &outer, const QWidget &inner)
 {
-    for (const QWidget *p = inner.parentWidget(); p; p = p->parentWidget())
+    for (const QWidget *p : ancestors(inner))
         if (p == &outer)
             return true;
     return false;
@@ -853,7 +889,15 @@ bool holds(const QWidget &outer, const QWidget &inner)
 std::vector<TextControl> collect(const QWidget &window)
 {
     std::vector<TextControl> out;
-    walk(window, window, out);
+    walk(window, window, window, out);
+    // The tool windows and tips shown over it (popup menus aside: they close on the next click).
+    const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (top == &window || !top->isVisible() || qobject_cast<const QMenu *>(top)
+            || !QRect(top->mapToGlobal(QPoint(0, 0)), top->size()).intersects(area))
+            continue;
+        walk(*top, window, *top, out);
+    }
     return out;
 }
 
@@ -867,7 +911,8 @@ std::vector<Overlap> overlaps(const std::vector<TextControl> &controls)
             if (a.ink.isEmpty() || b.ink.isEmpty() || (a.cover && b.cover) || holds(*a.widget, *b.widget)
                 || holds(*b.widget, *a.widget))
                 continue;
-            const bool aOver = drawnOver(*a.widget, *b.widget);
+            // A tool window stands over the main window.
+            const bool aOver = a.tool != b.tool ? a.tool : drawnOver(*a.widget, *b.widget);
             const TextControl &over = aOver ? a : b;
             const TextControl &under = aOver ? b : a;
             // Text drawn inside a picture or a face is what they are for; text that runs over

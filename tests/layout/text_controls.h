@@ -28,6 +28,7 @@ struct TextControl
     bool opaque = false; // paints a face over whatever lies under it
     bool cover = false;  // draws no text: a picture or a plain face (ink: where it paints)
     bool line = false;   // a cover that is a drawn line
+    bool tool = false;   // in a tool window or tip shown over the main window
     double baseline = std::nan(""); // of the text's last line, when known
     QStringList misfits; // what does not fit, one short phrase each
 };
