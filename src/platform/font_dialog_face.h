@@ -10,11 +10,16 @@
 
 namespace FontDialogFace {
 
-// `font` with its family replaced by the face it is drawn in.
+// `font` with its family replaced by the face it is drawn in, and that face's style named:
+// the dialog finds a style by its name, and under Qt's Chinese translation the generic name
+// it would make up ("常规") matches none of the face's own, so it would open on the first of
+// them ("Bold Italic").
 inline QFont shown(const QFont &font)
 {
+    const QFontInfo drawn(font);
     QFont face = font;
-    face.setFamily(QFontInfo(font).family());
+    face.setFamily(drawn.family());
+    face.setStyleName(drawn.styleName());
     return face;
 }
 

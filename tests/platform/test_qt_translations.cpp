@@ -1,7 +1,11 @@
 // Qt's own dialogs in Chinese on the real main window: the standard buttons of the
 // program's message boxes ("是", "否", "确定") and the font and colour dialogs its menus
-// open, each caption whole on its control.
+// open, each caption whole on its control; the font dialog, in Chinese, still opens on the
+// style the text is drawn in.
 #include "app/form1.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "platform/mouse_relay.h"
@@ -20,7 +24,9 @@
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QFontInfo>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -178,4 +184,36 @@ TEST_F(QtTranslationsTest, FontAndColourDialogsOfTheMenusReadChinese)
     for (const char *english : {"Basic colors", "OK", "Cancel"})
         EXPECT_FALSE(colourTexts.contains(QString::fromLatin1(english))) << english;
     ASSERT_TRUE(answerCommonDialog<QColorDialog>(m(), {}));
+}
+
+TEST_F(QtTranslationsTest, FontDialogOpensOnTheStyleTheTextIsDrawnIn)
+{
+    // "全文模式字体设置" > "英文字体" and "中文字体": the dialog's style list and sample show
+    // the face of the full text as it is drawn, not the first style of the face's list.
+    const struct
+    {
+        const char *what;
+        int item;
+        const QWidget *drawnIn;
+    } rows[] = {
+        {"英文字体", 0, &m().lesson().opener().rows().AllWordTextLabel(0)},
+        {"中文字体", 1, &m().lesson().opener().rows().AllChineseLabel(0)},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QFontInfo drawn(row.drawnIn->font());
+        m().form2().AllFontSize(row.item).trigger();
+        auto *dialog = openCommonDialog<QFontDialog>(m());
+        ASSERT_NE(dialog, nullptr);
+        const QFont shownFont = dialog->currentFont();
+        EXPECT_EQ(shownFont.family(), drawn.family());
+        EXPECT_EQ(shownFont.bold(), drawn.bold());
+        EXPECT_EQ(shownFont.italic(), drawn.italic());
+        // The style list has the drawn face's style chosen.
+        QStringList chosen;
+        for (const QListView *list : dialog->findChildren<QListView *>())
+            chosen << list->currentIndex().data().toString();
+        EXPECT_TRUE(chosen.contains(drawn.styleName())) << chosen.join(u", "_s).toStdString();
+        ASSERT_TRUE(answerCommonDialog<QFontDialog>(m(), {}));
+    }
 }
