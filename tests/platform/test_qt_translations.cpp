@@ -82,7 +82,7 @@ QStringList textsOf(const QWidget &dialog)
     return texts;
 }
 
-// What a modal message box showed of its buttons, answered with `answer`.
+// What the first modal message box showed of its buttons; it is answered with `answer`.
 struct SeenBox
 {
     bool shown = false;
@@ -99,10 +99,14 @@ SeenBox answering(QMessageBox::StandardButton answer, const std::function<void()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        seen.shown = true;
-        seen.text = box->text();
-        for (QAbstractButton *button : box->buttons())
-            seen.buttons.emplace_back(box->standardButton(button), captionOf(*button));
+        // Read once; answered at every tick until it closes (a click before its loop runs
+        // leaves it open).
+        if (!seen.shown) {
+            seen.shown = true;
+            seen.text = box->text();
+            for (QAbstractButton *button : box->buttons())
+                seen.buttons.emplace_back(box->standardButton(button), captionOf(*button));
+        }
         if (QAbstractButton *button = box->button(answer))
             button->click();
         else
@@ -119,7 +123,8 @@ class QtTranslationsTest : public DemoFormTest
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(useDemo());
+        // With the lesson sound in place, so that no notice of a missing recording opens.
+        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
         start({.show = true});
         ASSERT_FALSE(m().CurrentBook.isEmpty());
     }
@@ -137,7 +142,7 @@ TEST_F(QtTranslationsTest, MessageBoxButtonsReadChineseWhole)
     m().scores().Image1Visible = true;
     const SeenBox leave = answering(QMessageBox::No, [&] { Q_EMIT m().Label1Events.Click(386); });
     ASSERT_TRUE(leave.shown);
-    EXPECT_TRUE(leave.text.contains(u"请点击“否”"_s));
+    EXPECT_TRUE(leave.text.contains(u"请点击“否”"_s)) << leave.text.toStdString();
     ASSERT_EQ(leave.buttons.size(), 2u);
     for (const auto &[which, caption] : leave.buttons) {
         EXPECT_EQ(caption.text, which == QMessageBox::Yes ? u"是"_s : u"否"_s);
