@@ -99,10 +99,11 @@ protected:
         std::set<const TextControls::TextControl *> hidden;
         std::vector<const TextControls::Overlap *> faults;
         for (const TextControls::Overlap &o : overlaps) {
-            const bool onPurpose = (o.over->cover && !o.over->line) || allowed(mode, o);
-            if (onPurpose && o.whole)
+            const bool cover = o.over->cover && !o.over->line;
+            const bool onPurpose = allowed(mode, o);
+            if ((cover || onPurpose) && o.whole)
                 hidden.insert(o.under);
-            if (!onPurpose || (o.over->cover && !o.over->line && !o.whole))
+            else if (!onPurpose)
                 faults.push_back(&o);
         }
         QStringList lines;

@@ -147,7 +147,6 @@ struct TypingBox
 TEST_F(TypingPaceTest, KeysTypedOneEvery100msArriveWhole)
 {
     Form1 &main = m();
-    StudyPanels &p = main.lesson().panels();
     const TypingBox boxes[] = {
         {"听写练习 单词顺序听写 WriteWordText", [](TypingPaceTest &t, Form1 &m) -> QWidget * {
              t.dictation(0);
@@ -284,7 +283,6 @@ TEST_F(TypingPaceTest, KeysTypedOneEvery100msArriveWhole)
              return dialog ? dialog->Text3 : nullptr;
          }, "1.25"},
     };
-    (void)p;
     for (const TypingBox &row : boxes) {
         SCOPED_TRACE(row.where);
         QWidget *box = row.open(*this, main);
