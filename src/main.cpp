@@ -2,6 +2,7 @@
 #include "app/exit.h"
 #include "app/form1.h"
 #include "app/startup_steps.h"
+#include "platform/chinese_fonts.h"
 #include "platform/media_engine.h"
 #include "platform/notice_box.h"
 #include "platform/qt_translations.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     // The players' outputs are settled while no other thread reads the environment.
     MediaOutputs::defaults();
+    ChineseFonts::preferSimplified();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlen"));

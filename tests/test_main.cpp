@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #ifdef QUORLEN_TEST_GUI
+#include "platform/chinese_fonts.h"
 #include "platform/qt_translations.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
 #ifdef QUORLEN_TEST_GUI
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Measured in the faces the program draws with.
+    ChineseFonts::preferSimplified();
 #endif
     // Players never reach the desktop's audio in a test, however the test is started.
     if (qEnvironmentVariableIsEmpty("QUORLEN_MEDIA_OUTPUT"))
