@@ -10,7 +10,9 @@ QRect clearOf(QRect place, std::initializer_list<const QWidget *> labels, int ga
     for (const QWidget *label : labels) {
         if (!label || !label->isVisible() || !place.intersects(label->geometry()))
             continue;
-        if (label->geometry().center().x() < place.center().x())
+        // By where the label starts: a wide label that starts left of the tip still pushes
+        // it right, into the panel, not out over its left edge.
+        if (label->x() <= place.x())
             place.moveLeft(label->geometry().right() + 1 + gap);
         else
             place.moveRight(label->x() - 1 - gap);

@@ -11,8 +11,8 @@ class QWidget;
 namespace TipPlace {
 
 // `place` (in the labels' parent's coordinates) moved right past each shown label it
-// overlaps that stands left of its middle, and left of each that stands right of it, `gap`
-// pixels off.
+// overlaps that starts left of it, and left of each that starts right of it, `gap` pixels
+// off.
 QRect clearOf(QRect place, std::initializer_list<const QWidget *> labels, int gap);
 
 } // namespace TipPlace

@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/typing_box_size.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -234,7 +235,13 @@ void Words::wireWordBrowsePanel()
     if (p.WriteWordText())
         typing.setFamily(p.WriteWordText()->font().family());
     box->setFont(typing);
-    box->setGeometry(boxLeft, std::max(0, (row.height() - boxHeight) / 2 - p.px(15)), p.px(1060), boxHeight);
+    // As high as a line of its font needs (a typed word's descenders stay whole), the row
+    // growing with it where the design's height is too low for the face.
+    const int height = std::max(boxHeight, TypingBoxSize::height(*box));
+    const int top = std::max(0, (row.height() - height) / 2 - p.px(15));
+    if (top + height > row.height())
+        row.resize(row.width(), top + height);
+    box->setGeometry(boxLeft, top, p.px(1060), height);
     box->setStyleSheet(u"QLineEdit { background: transparent; }"_s);
     box->show();
     Text1_3.attach(box);

@@ -4,6 +4,7 @@
 // against its place, wrapping and alignment as it draws them, its parents' edges), and no
 // control paints over another's text unless the panel lays them so on purpose.
 #include "app/form1.h"
+#include "data/study_mode.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
@@ -178,8 +179,11 @@ TEST_F(LayoutTest, EveryStudyModeShowsItsTextWholeAndNoTextOverAnother)
         {"排序练习", tab(10)},
         {"单词浏览", tab(6)},
         {"课文点读", [](LayoutTest &t, Form1 &main) {
+             // A picture book opened from the full text opens on its page: its tab is never
+             // shown.
+             t.clickTab(1);
              openBookLesson(main, PictureBook, 1);
-             t.clickTab(13);
+             ASSERT_EQ(main.mode(), StudyMode::PointReading);
          }},
         {"视频播放", [](LayoutTest &t, Form1 &main) {
              t.clickTab(2);
