@@ -174,9 +174,6 @@ public:
     void SetAnnoShow();
     // The note box of the note panel Picture7(22): the note of the current sentence.
     QTextEdit &AllNoteText();
-    // Writes the text of a note box into field 5 of the current sentence (in the
-    // key-sentence view also its whole-lesson record) and saves the lesson.
-    void writeNoteBack(const QString &text);
     // The note boxes now show the note of the current sentence.
     void noteShown();
     // Writes a note box's text to the sentence the boxes were filled for while that
@@ -285,6 +282,8 @@ private:
     void watchNoteBox(QTextEdit &box); // the note panel's box, from where it is made
     QString noteSourceText(int f) const;
     bool noteSourceHere() const;
+    // Writes a note box's text into field 5 of sentence f (in the key-sentence view also its
+    // whole-lesson record) and saves the lesson.
     void writeNoteBack(int f, const QString &text);
     bool m_segmentDesigned = false;     // Label3(0) has its design place and colour
     std::vector<QWidget *> m_rowsRaised, m_rowsLowered; // for stackRows, in their order

@@ -92,11 +92,6 @@ void FullText::watchNoteBox(QTextEdit &box)
     }));
 }
 
-void FullText::writeNoteBack(const QString &text)
-{
-    writeNoteBack(m_main.f, text);
-}
-
 void FullText::writeNoteBack(int f, const QString &text)
 {
     if (f < 1 || f > m_main.BasicLabel.count())

@@ -3,6 +3,7 @@
 #include "library/book_library.h"
 
 #include "app/form1.h"
+#include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "library/book_tree_view.h"
@@ -47,6 +48,8 @@ void BookLibrary::IntoNextLesson()
         showMessage(QStringLiteral("考试模式中不能进入下一课"), false, main.windowTitle());
         return;
     }
+    // A note still being typed goes to its own lesson before another one opens.
+    main.fulltext().keepTypedNote();
     ++main.LessonIndex;
     msr();
 }
@@ -81,6 +84,7 @@ void BookLibrary::msr()
 
 void BookLibrary::IntoBackLesson()
 {
+    main.fulltext().keepTypedNote();
     --main.LessonIndex;
     if (main.LessonIndex <= 0) {
         main.LessonIndex = 1;

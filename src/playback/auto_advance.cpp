@@ -131,6 +131,7 @@ void RepeatLoop::MiniNextSen()
         SenFrist();
         return;
     }
+    main.fulltext().keepTypedNote(); // a note being typed stays with its lesson
     main.LessonIndex += 1;
     const bool next = main.LessonIndex <= main.lesson().BookLessonCountLabel
                    && QFileInfo(LessonFile::location(main.CurrentBook, main.LessonIndex).path()).isFile();

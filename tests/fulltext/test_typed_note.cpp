@@ -10,6 +10,7 @@
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "library/book_library.h"
 #include "library/book_tree_view.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
@@ -59,10 +60,10 @@ const AdvanceCase Cases[] = {
 class TypedNoteTest : public DemoFormTest
 {
 protected:
-    QString noteOnDisk(int sentence) const
+    QString noteOnDisk(int sentence, int lesson = 0) const
     {
-        const QStringList records = LessonFile::split(
-            LessonFile::read(home + u"/Book/%1/%2.dat"_s.arg(form->CurrentBook).arg(form->LessonIndex)));
+        const QStringList records = LessonFile::split(LessonFile::read(
+            home + u"/Book/%1/%2.dat"_s.arg(form->CurrentBook).arg(lesson ? lesson : form->LessonIndex)));
         return RecordFields::field(records.value(sentence - 1), SentenceRecord::Note);
     }
     QString noteHeld(int sentence) { return RecordFields::field(m().BasicLabel.record(sentence), SentenceRecord::Note); }
@@ -118,4 +119,34 @@ TEST_F(TypedNoteTest, ANoteTypedWhileTheLessonMovesOnStaysWithItsSentence)
         EXPECT_EQ(noteOnDisk(2), secondNote);
         form.reset();
     }
+}
+
+// The next lesson opened (the mini window's "下一课", the last sentence's next step, continuous
+// play through the book) while the note box still has the focus: the note goes into the
+// lesson it was typed for, not into the one that opens.
+TEST_F(TypedNoteTest, ANoteTypedWhenTheNextLessonOpensStaysWithItsLesson)
+{
+    ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
+    Form1 &main = start({.show = true, .quiet = true});
+    main.StartCount = 5;
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.form2().modeSwitch().TabImage_Click(2);
+    main.setSentence(1);
+    main.lesson().ShowCurrentSentence();
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.SetFocusTimer.enabled(); }, 3000));
+    QTextEdit *box = main.lesson().panels().SenNoteText();
+    const int lesson = main.LessonIndex;
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().center());
+    box->selectAll();
+    QTest::keyClicks(box, u"greeting"_s);
+    ASSERT_TRUE(box->hasFocus());
+
+    main.bookLibrary().IntoNextLesson();
+    ASSERT_EQ(main.LessonIndex, lesson + 1);
+    EXPECT_EQ(noteOnDisk(1, lesson), u"greeting"_s);
+    EXPECT_NE(noteHeld(1), u"greeting"_s) << "the new lesson's sentence keeps its own note";
+    EXPECT_NE(noteOnDisk(1), u"greeting"_s);
 }
