@@ -235,13 +235,10 @@ void Words::wireWordBrowsePanel()
     if (p.WriteWordText())
         typing.setFamily(p.WriteWordText()->font().family());
     box->setFont(typing);
-    // As high as a line of its font needs (a typed word's descenders stay whole), the row
-    // growing with it where the design's height is too low for the face.
-    const int height = std::max(boxHeight, TypingBoxSize::height(*box));
-    const int top = std::max(0, (row.height() - height) / 2 - p.px(15));
-    if (top + height > row.height())
-        row.resize(row.width(), top + height);
-    box->setGeometry(boxLeft, top, p.px(1060), height);
+    // As high as a line of its font needs (a typed word's descenders stay whole), within
+    // the row's own height.
+    const int height = std::min(row.height(), std::max(boxHeight, TypingBoxSize::height(*box)));
+    box->setGeometry(boxLeft, std::max(0, (row.height() - height) / 2 - p.px(15)), p.px(1060), height);
     box->setStyleSheet(u"QLineEdit { background: transparent; }"_s);
     box->show();
     Text1_3.attach(box);
