@@ -99,17 +99,23 @@ QLabel &PanelMouse::MiniLabel()
 
 void PanelMouse::placeTitleLinks()
 {
-    // Their design places moved by the interface font's corrections.
+    // Their design places moved by the interface font's corrections. A link whose text is
+    // wider than its design width grows to its text, and the link after it starts no
+    // earlier than one pixel past it.
     const double r = main.DpiRatio;
     const double drop = main.chrome().MiniLabelDrop;
     const double shift = main.chrome().MiniLabelShift;
+    int clearFrom = 0;
     const auto place = [&](QLabel *label, const double (&at)[4]) {
-        if (label)
-            label->setGeometry(main.tw(at[0] * r + shift), main.tw(at[1] * r + drop), main.tw(at[2] * r),
-                               main.tw(at[3] * r));
+        if (!label)
+            return;
+        const int left = qMax(main.tw(at[0] * r + shift), clearFrom);
+        const int width = qMax(main.tw(at[2] * r), label->sizeHint().width());
+        label->setGeometry(left, main.tw(at[1] * r + drop), width, main.tw(at[3] * r));
+        clearFrom = left + width + 1;
     };
-    place(m_regLabel, RegLabelPlace);
     place(m_miniLabel, MiniLabelPlace);
+    place(m_regLabel, RegLabelPlace);
 }
 
 QLabel &PanelMouse::mailLabel()

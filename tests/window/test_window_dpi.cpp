@@ -296,3 +296,28 @@ TEST_F(WindowDpiTest, TipsAndLinksKeepTheirDesignPixelSize)
         }
     }
 }
+
+// The title-bar links at their design places, (270, 90) and (720, 90) twips lowered by 30
+// without "微软雅黑", each as wide as its text and clear of the other, inside their strip.
+TEST_F(WindowDpiTest, TitleLinksShowTheirTextWholeAndApart)
+{
+    Form1 &main = start();
+    QTest::qWait(0);
+    QLabel &mini = chrome().mouse().MiniLabel();
+    QLabel &more = chrome().mouse().RegLabel();
+    const QWidget &strip = main.Picture7(7);
+    ASSERT_EQ(main.WinOrder, 0);
+    EXPECT_EQ(mini.text(), u"迷你"_s);
+    const struct
+    {
+        QLabel *link;
+        double left;
+    } rows[] = {{&mini, 270}, {&more, 720}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.link->text().toStdString());
+        EXPECT_EQ(row.link->pos(), QPoint(designPixels(row.left), designPixels(90 + 30)));
+        EXPECT_GE(row.link->width(), row.link->sizeHint().width());
+        EXPECT_TRUE(strip.rect().contains(row.link->geometry()));
+    }
+    EXPECT_LT(mini.geometry().right(), more.x());
+}
