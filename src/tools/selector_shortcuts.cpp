@@ -30,7 +30,7 @@ QList<bool> autoChoice(const QStringList &lines, const QList<bool> &checked)
     }
 
     // Longer words first: over 13 characters, then exactly 13 down to 9.
-    for (const QString tag : {QStringLiteral("[高中]"), QStringLiteral("[初中]")}) {
+    for (const QString &tag : {QStringLiteral("[高中]"), QStringLiteral("[初中]")}) {
         for (int length : {14, 13, 12, 11, 10, 9}) {
             if (added >= 3)
                 continue;
