@@ -6,39 +6,16 @@
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "platform/event_hook.h"
 #include "platform/image_button.h"
-
-#include <QEvent>
 
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-// Places the tip each time it is shown, whichever part of the program shows it.
-class EndTipPlacer : public QObject
-{
-public:
-    EndTipPlacer(Words &owner, QObject *parent) : QObject(parent), m_owner(owner) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            m_owner.placeEndTip();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Words &m_owner;
-};
-
-} // namespace
-
 void Words::wireEndTip()
 {
-    QWidget &tip = m_main.Picture7(17);
-    tip.installEventFilter(new EndTipPlacer(*this, &tip));
+    // Placed each time it is shown, whichever part of the program shows it.
+    EventHook::on(m_main.Picture7(17), QEvent::Show, [this] { placeEndTip(); });
 }
 
 void Words::placeEndTip()

@@ -12,6 +12,7 @@
 #include "modes/mode_switch.h"
 #include "notes/notes.h"
 #include "platform/mouse_relay.h"
+#include "platform/event_hook.h"
 #include "platform/rich_text_box.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
@@ -24,24 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Focus-in of the dictionary box, which a mouse relay does not report.
-class FocusWatch : public QObject
-{
-public:
-    FocusWatch(Words &owner, QObject *parent) : QObject(parent), m_owner(owner) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            m_owner.RichTextBox5_GotFocus();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Words &m_owner;
-};
 
 RichTextBox *dictionaryBox(Form1 &main)
 {
@@ -76,7 +59,8 @@ void Words::wireSentenceRow()
     if (!box)
         return;
     box->setCursorWidth(0);
-    box->installEventFilter(new FocusWatch(*this, box));
+    // Focus-in of the dictionary box, which a mouse relay does not report.
+    EventHook::on(*box, QEvent::FocusIn, [this] { RichTextBox5_GotFocus(); });
     auto *events = new MouseRelay(box);
     events->watch(box->viewport(), 0);
     QObject::connect(events, &MouseRelay::MouseMove, events,
