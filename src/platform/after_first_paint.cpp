@@ -8,6 +8,8 @@
 
 namespace {
 
+const char WatchName[] = "AfterFirstPaint";
+
 // Watches the window for its first paint; runs the step once and then goes.
 class FirstPaintWatch final : public QObject
 {
@@ -17,6 +19,7 @@ public:
         , m_window(&window)
         , m_step(std::move(step))
     {
+        setObjectName(QLatin1String(WatchName));
         window.installEventFilter(this);
         // Whether the window was shown is known once the start-up has handed over to the
         // event loop.
@@ -45,6 +48,7 @@ private:
             return;
         const std::function<void()> step = std::move(m_step);
         m_step = nullptr;
+        setObjectName(QString());
         m_window->removeEventFilter(this);
         deleteLater();
         step();
@@ -62,6 +66,11 @@ namespace AfterFirstPaint {
 void run(QWidget &window, std::function<void()> step, int latestMs)
 {
     new FirstPaintWatch(window, std::move(step), latestMs);
+}
+
+bool pending(const QWidget &window)
+{
+    return window.findChild<QObject *>(QLatin1String(WatchName), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace AfterFirstPaint

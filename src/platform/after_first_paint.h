@@ -16,4 +16,7 @@ namespace AfterFirstPaint {
 // painted, as when it starts minimised).
 void run(QWidget &window, std::function<void()> step, int latestMs = 1000);
 
+// Whether a step given to run() for `window` has yet to run.
+bool pending(const QWidget &window);
+
 } // namespace AfterFirstPaint

@@ -62,8 +62,10 @@ TEST(AfterFirstPaint, AShownWindowPaintsBeforeTheStepAndTheStepRunsOnce)
     // Shown after the step was set, as the start-up shows its window after its steps.
     window.show();
     EXPECT_TRUE(log.isEmpty()); // nothing runs before the event loop
+    EXPECT_TRUE(AfterFirstPaint::pending(window));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("step")), 3000);
+    EXPECT_FALSE(AfterFirstPaint::pending(window));
     window.update();
     QTest::qWait(1200); // past the bound too
     ASSERT_GE(log.size(), 2);
@@ -76,8 +78,10 @@ TEST(AfterFirstPaint, AWindowThatIsNotShownRunsTheStepOnTheFirstTurnOfTheLoop)
     QStringList log;
     PaintLog window(log);
     AfterFirstPaint::run(window, [&log] { log << QStringLiteral("step"); });
+    EXPECT_TRUE(AfterFirstPaint::pending(window));
     QCoreApplication::processEvents();
     EXPECT_EQ(log, QStringList{QStringLiteral("step")});
+    EXPECT_FALSE(AfterFirstPaint::pending(window));
 }
 
 TEST(AfterFirstPaint, AShownWindowThatNeverPaintsRunsTheStepAtTheBound)

@@ -9,6 +9,7 @@
 #include "lesson/lesson_view.h"
 #include "library/book_tree_model.h"
 #include "modes/form2.h"
+#include "platform/after_first_paint.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
 #include "scores/daily_points_file.h"
@@ -417,10 +418,16 @@ TEST_F(ReviewWindowsTest, StudyProgressBringsTheLessonUpToDate)
         fields[13] = counts[i] ? QString::number(counts[i]) : QString();
         lesson += fields.join(u'#') + u'*';
     }
-    ASSERT_TRUE(FileIo::writePlainText(QStringLiteral("%1/Book/%2/1.dat").arg(home, Book), lesson));
+    const QString path = QStringLiteral("%1/Book/%2/1.dat").arg(home, Book);
+    ASSERT_TRUE(FileIo::writePlainText(path, lesson));
     // No study list: the opening creates it.
     QFile::remove(home + QStringLiteral("/SETTING/studylist/") + Book + QStringLiteral(".dat"));
     start({.show = true, .quiet = true});
+    // The start-up counts the sentence it shows once the window has painted; that count is
+    // over, and the counts written again, before the lesson is opened for the test.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !AfterFirstPaint::pending(m()) && !m().Timer25(46).enabled(); }, 5000));
+    ASSERT_TRUE(FileIo::writePlainText(path, lesson));
     openQuietly(StudyMode::FullText, Book);
     m().LoadData();
     // The count of the sentence shown waits in a deferred step; the test's counts stay.
