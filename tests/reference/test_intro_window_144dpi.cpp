@@ -4,6 +4,7 @@
 // brings it up), its close button and title at their design pixels, and what is typed
 // into its box is shown and kept.
 #include "demo_form.h"
+#include "screen_144dpi.h"
 
 #include "data/study_mode.h"
 #include "library/book_intro_window.h"
@@ -22,11 +23,6 @@
 
 namespace {
 
-const bool screenConfigured = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORLEN_SOURCE_DIR "/tests/window/one_screen_144dpi.json");
-    return true;
-}();
-
 // "新宋体" 9 at 96 dots per inch.
 constexpr int DesignFontPixels = 12;
 
@@ -35,7 +31,7 @@ class IntroWindowDpiTest : public DemoFormTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screenConfigured);
+        ASSERT_TRUE(screenAt144dpi);
         ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 144);
         ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1);
         DemoFormTest::SetUp();

@@ -5,6 +5,7 @@
 #include "scores/statistics_window.h"
 
 #include "demo_form.h"
+#include "screen_144dpi.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,12 @@
 
 namespace {
 
-// The screen, set before the application starts.
-const bool screenConfigured = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORLEN_SOURCE_DIR "/tests/window/one_screen_144dpi.json");
-    return true;
-}();
-
 class StatisticsWindowDpiTest : public DemoFormTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screenConfigured);
+        ASSERT_TRUE(screenAt144dpi);
         ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 144);
         DemoFormTest::SetUp();
         useDemo(DemoFolder::Sound::Link);

@@ -3,6 +3,7 @@
 // the 12-pixel face of the design (not shrunk once with the window and again with the
 // control), each caption within its button, the title on the middle of its design line in
 // the band, and the centred dialogs centred on the main window.
+#include "screen_144dpi.h"
 #include "selfbuilt_lesson.h"
 
 #include "platform/image_button.h"
@@ -25,11 +26,6 @@
 
 namespace {
 
-const bool screenConfigured = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORLEN_SOURCE_DIR "/tests/window/one_screen_144dpi.json");
-    return true;
-}();
-
 // "新宋体" 9 at 96 dots per inch.
 constexpr int DesignFontPixels = 12;
 // The design line of the titles' face, in twips.
@@ -40,7 +36,7 @@ class DialogsDpiTest : public SelfBuiltLessonTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screenConfigured);
+        ASSERT_TRUE(screenAt144dpi);
         ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 144);
         ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1);
         SelfBuiltLessonTest::SetUp();

@@ -21,6 +21,7 @@
 
 #include "common_dialog.h"
 #include "demo_form.h"
+#include "screen_144dpi.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +38,6 @@ namespace {
 
 namespace F = SettingsField;
 
-const bool screenConfigured = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORLEN_SOURCE_DIR "/tests/window/one_screen_144dpi.json");
-    return true;
-}();
-
 // The height in pixels of a line of `font` at `points96` points on a 96-dpi screen.
 int linePixelsAt96(QFont font, double points96)
 {
@@ -54,7 +50,7 @@ class FullTextFontsDpiTest : public DemoFormTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screenConfigured);
+        ASSERT_TRUE(screenAt144dpi);
         ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 144);
         DemoFormTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(useDemo());

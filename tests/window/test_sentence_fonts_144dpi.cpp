@@ -1,18 +1,7 @@
 // The sentence views' fonts on a desktop of 144 logical dots per inch that the toolkit does
 // not scale: the same cases, with every size at the screen's resolution (a step of 2 points,
 // the dialogs in 96-dpi points, the row starts at 390 twips of this resolution).
-#include <QByteArray>
-#include <QtGlobal>
-
-namespace {
-
-// The screen, set before the application starts.
-const bool screenAt144 = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORLEN_SOURCE_DIR "/tests/window/one_screen_144dpi.json");
-    return true;
-}();
-
-} // namespace
+#include "screen_144dpi.h"
 
 #include "test_sentence_fonts.cpp"
 

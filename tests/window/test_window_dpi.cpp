@@ -19,6 +19,7 @@
 #include "window/window_chrome.h"
 
 #include "demo_form.h"
+#include "screen_144dpi.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The screen, set before the application starts.
-const bool screenConfigured = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORLEN_SOURCE_DIR "/tests/window/one_screen_144dpi.json");
-    return true;
-}();
-
 const QRect Screen(0, 0, 1440, 900);
 
 // Pixels of a design length at 96 dots per inch, 15 twips to the pixel.
@@ -59,7 +54,7 @@ class WindowDpiTest : public DemoFormTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screenConfigured);
+        ASSERT_TRUE(screenAt144dpi);
         ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 144);
         ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1);
         DemoFormTest::SetUp();
