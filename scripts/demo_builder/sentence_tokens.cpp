@@ -26,7 +26,7 @@ QVector<Token> cut(const QString &english, const WordDictionary &dictionary)
         qsizetype end = start + 1;
         while (end < english.size() && isLetter(english[end]) == letters)
             ++end;
-        runs.append(Token{english.mid(start, end - start), QString(), letters, false, {}});
+        runs.append(Token{english.mid(start, end - start), QString(), letters, false, {}, {}});
         start = end;
     }
 
@@ -34,10 +34,10 @@ QVector<Token> cut(const QString &english, const WordDictionary &dictionary)
     for (qsizetype i = 0; i < runs.size(); ++i) {
         if (runs[i].word && i + 2 < runs.size() && runs[i + 1].text == u"'" && runs[i + 2].word) {
             const QString contraction = runs[i].text + u'\'' + runs[i + 2].text;
-            tokens.append(Token{contraction, dictionary.lookUp(contraction).value_or(contraction), true, false, {}});
+            tokens.append(Token{contraction, dictionary.lookUp(contraction).value_or(contraction), true, false, {}, {}});
             i += 2;
         } else if (runs[i].word) {
-            tokens.append(Token{runs[i].text, dictionary.findHeadForm(runs[i].text), true, false, {}});
+            tokens.append(Token{runs[i].text, dictionary.findHeadForm(runs[i].text), true, false, {}, {}});
         } else {
             tokens.append(runs[i]);
         }

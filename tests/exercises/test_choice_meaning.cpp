@@ -239,8 +239,9 @@ TEST_F(MeaningChoiceExam, APassShowsEveryWordWholeAndStoresItsVerdicts)
         for (int label : {327, 339, 340, 334})
             EXPECT_TRUE(whole(m().Label1(label))) << label << " " << m().Label1(label).text().toStdString();
         const QWidget &tip = m().Picture7(17);
-        if (tip.isVisible())
+        if (tip.isVisible()) {
             EXPECT_FALSE(onWindow(tip).intersects(onWindow(m().Label1(142))));
+        }
 
         const int k = option(n != 2);
         ASSERT_GT(k, 0);

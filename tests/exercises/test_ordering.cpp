@@ -301,8 +301,9 @@ TEST_F(OrderingTest, TheUsageLineIsClearOfTheSentenceAndItsChips)
             ++shownSlots;
             EXPECT_FALSE(place(slot).intersects(line)) << "slot " << n;
         }
-        if (QLabel *c = p().ShowClickLabel.at(n); c && !c->isHidden())
+        if (QLabel *c = p().ShowClickLabel.at(n); c && !c->isHidden()) {
             EXPECT_FALSE(place(c).intersects(line)) << "chip " << n;
+        }
     }
     EXPECT_GE(shownSlots, 3) << "two words and the comma in their slots";
     // The pass label shows its whole caption.

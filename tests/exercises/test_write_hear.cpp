@@ -93,8 +93,9 @@ protected:
             << box().geometry().right() << "," << box().geometry().bottom() << " in " << frame.right() << ","
             << frame.bottom();
         for (const ImageButton *b : p().WriteModePicture->findChildren<ImageButton *>())
-            if (b->isVisible())
+            if (b->isVisible()) {
                 EXPECT_FALSE(b->geometry().intersects(t.geometry())) << b->objectName().toStdString();
+            }
     }
 
     void type(const QString &text) { QTest::keyClicks(&box(), text); }

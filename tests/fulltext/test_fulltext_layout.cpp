@@ -225,14 +225,16 @@ TEST_F(FullTextLayoutTest, TextPanelRowsTakeTheirSizesFromTheFullText)
                 EXPECT_EQ(block.height(), lines + words.last()->height());
                 EXPECT_GE(block.height(), block.fontMetrics().height());
                 EXPECT_EQ(block.width(), widest);
-                if (n == 2)
+                if (n == 2) {
                     EXPECT_GT(lines, 0) << "the long sentence takes several lines";
+                }
                 const RowLabel &line = rows().ChineseTextLabel(n);
                 const QLineEdit &box = rows().Text2(n);
                 const int foot = std::max(block.y() + block.height(), box.y() + box.height());
                 EXPECT_EQ(line.y(), foot + (chinese ? (m().AllYaHei ? m().tw(30 * m().DpiRatio) : px75) : px60));
-                if (above >= 0)
+                if (above >= 0) {
                     EXPECT_EQ(block.y(), above + (chinese ? px75 : px60));
+                }
                 above = line.y() + line.height();
                 EXPECT_EQ(rows().Text2(n).y(), block.y());
             }

@@ -192,9 +192,10 @@ protected:
         });
         poll.start();
         act();
-        QTest::qWaitFor([&] { return opened; }, 3000);
+        if (!QTest::qWaitFor([&] { return opened; }, 3000))
+            return false;
         QTest::qWait(50);
-        return opened;
+        return true;
     }
 };
 

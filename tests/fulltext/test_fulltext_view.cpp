@@ -168,8 +168,9 @@ TEST_F(FullTextViewTest, LinesBreakAtTheRightLimitForEveryWindowWidth)
                     EXPECT_EQ(label.y(), bottomOf(before) + px(30));
                 } else {
                     EXPECT_EQ(label.x(), rightOf(before));
-                    if (startsWithLetter(label.caption()))
+                    if (startsWithLetter(label.caption())) {
                         EXPECT_LE(rightOf(label), limit);
+                    }
                 }
             }
         }

@@ -288,8 +288,9 @@ TEST_F(TextRecallTest, EveryRowShowsItsEnglishWholeAboveItsCoverAndTheHelpLineBe
             EXPECT_FALSE(cover->geometry().intersects(english.geometry())) << cover->objectName().toStdString();
             EXPECT_FALSE(cover->geometry().intersects(box.geometry())) << cover->objectName().toStdString();
         }
-        if (i > 1)
+        if (i > 1) {
             EXPECT_GE(english.y(), rows().ChinesePointLabel(i - 1).geometry().bottom()) << "under the row above";
+        }
     }
     StudyPanels &panels = m().lesson().panels();
     const QLabel &help = *m().fulltext().recall().hint();

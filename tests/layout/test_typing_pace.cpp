@@ -295,7 +295,7 @@ TEST_F(TypingPaceTest, KeysTypedOneEvery100msArriveWhole)
         // The learner clicks into the box and types; a box that holds text already is
         // emptied first, so the check reads the typed word alone.
         box->window()->activateWindow();
-        QTest::qWaitForWindowActive(box->window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box->window())) << row.where;
         if (row.click) {
             QWidget *target = qobject_cast<QAbstractScrollArea *>(box) ? static_cast<QAbstractScrollArea *>(box)->viewport() : box;
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));

@@ -108,8 +108,9 @@ TEST_F(LessonStartTest, StoredSentenceBeyondTheLessonOpensAtSentenceOne)
         ASSERT_LT(main.SenCountLabel, 99);
         EXPECT_EQ(main.f, 1);
         EXPECT_EQ(main.SavedSen, 1);
-        if (main.fulltext().om == 1)
+        if (main.fulltext().om == 1) {
             EXPECT_EQ(main.Label1(9).text(), QStringLiteral("1 / %1").arg(main.SenCountLabel));
+        }
         const QString first = main.lesson().panels().SenEnglishTextLabel()->text();
         main.setSentence(1);
         main.lesson().ShowCurrentSentence();

@@ -194,8 +194,9 @@ protected:
             EXPECT_TRUE(onlyLazy.isEmpty() && onlyFull.isEmpty())
                 << "reached:\n  " << onlyLazy.join(QStringLiteral("\n  ")).toStdString() << "\nfilled at every step:\n  "
                 << onlyFull.join(QStringLiteral("\n  ")).toStdString();
-            if (!lazy.drawn && !full.drawn)
+            if (!lazy.drawn && !full.drawn) {
                 EXPECT_TRUE(lazy.picture == full.picture) << "the panel's picture differs";
+            }
         }
     }
 

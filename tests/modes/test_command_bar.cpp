@@ -214,9 +214,10 @@ TEST_F(CommandBarTest, BatchShiftFromTheCurrentSentence)
             }
             EXPECT_EQ(times(after.at(i)), expected) << "sentence " << i + 1;
             // Only the last sentence is shown (and so marked studied), not each one shifted.
-            if (i + 1 > from && i + 1 < count)
+            if (i + 1 > from && i + 1 < count) {
                 EXPECT_EQ(RecordFields::field(after.at(i), 15), RecordFields::field(before.at(i), 15))
                     << "sentence " << i + 1;
+            }
         }
         if (!c.refused) {
             EXPECT_EQ(m().f, count);

@@ -392,8 +392,9 @@ TEST_F(EngineDifferences, MpvWithoutAnOutputThatOpensPlaysOnSilentlyInRealTimeAn
     QTest::qWait(50); // the notice is queued
     EXPECT_TRUE(SoundOutput::instance().reportedMissing());
     EXPECT_EQ(told.count(), toldBefore ? 0 : 1);
-    if (!told.isEmpty())
+    if (!told.isEmpty()) {
         EXPECT_EQ(told.at(0).at(0).toString(), SoundOutput::missingMessage());
+    }
 }
 
 TEST_F(EngineDifferences, GstSetPositionIsTheStartOfTheNextPlay)

@@ -174,8 +174,9 @@ TEST_F(QtTranslationsTest, FontAndColourDialogsOfTheMenusReadChinese)
     for (const char *english : {"Font", "Font style", "Size", "Effects", "Sample", "OK", "Cancel"})
         EXPECT_FALSE(fontTexts.contains(QString::fromLatin1(english))) << english;
     for (const QPushButton *button : fonts->findChildren<QPushButton *>())
-        if (button->isVisible())
+        if (button->isVisible()) {
             EXPECT_TRUE(captionOf(*button).whole) << button->text().toStdString();
+        }
     ASSERT_TRUE(answerCommonDialog<QFontDialog>(m(), {}));
 
     // "设置背景颜色" > "自定义": the colour dialog.

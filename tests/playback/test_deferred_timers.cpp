@@ -390,8 +390,9 @@ TEST_F(DeferredTimersTest, TheWordCardLayoutPassFitsTheCardToItsRows)
         EXPECT_EQ(card.Picture1->isHidden(), !c.wantStrip);
         const int gradeLeft = c.level ? 92 + 7 : 92 - 2;
         EXPECT_EQ(card.Picture7(64).x(), gradeLeft);
-        if (c.wantSeparator)
+        if (c.wantSeparator) {
             EXPECT_EQ(card.Label1(16).x(), 92 + 1);
+        }
         EXPECT_EQ(card.Picture1->x(), gradeLeft + 40); // right after the grade tag
         EXPECT_EQ(card.Label1(16).isHidden(), !c.wantSeparator);
         const QLabel &last = card.Label5(2);

@@ -129,8 +129,9 @@ TEST_F(ExamTest, CentreShowsTheLessonAndTheStartLocksTheExercises)
     for (QGroupBox *frame : centre.findChildren<QGroupBox *>()) {
         SCOPED_TRACE(frame->title().toStdString());
         for (QWidget *inside : centre.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (inside != frame && inside->isVisible() && frame->geometry().contains(inside->geometry().center()))
+            if (inside != frame && inside->isVisible() && frame->geometry().contains(inside->geometry().center())) {
                 EXPECT_GE(inside->y(), frame->y() + frame->contentsRect().top()) << inside->objectName().toStdString();
+            }
     }
     QRadioButton *whole = m().form2().commandBar().Option1(0);
     ASSERT_TRUE(whole);

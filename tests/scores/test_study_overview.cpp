@@ -97,8 +97,9 @@ TEST_F(StudyOverviewTest, FillDerivesAveragesPointsAndStars)
         EXPECT_EQ(qobject_cast<QGroupBox *>(m().Label1(173).parentWidget())->title(), QStringLiteral("积分评级"));
         for (QGroupBox *frame : panel.findChildren<QGroupBox *>())
             for (QLabel *label : frame->findChildren<QLabel *>())
-                if (!label->text().isEmpty())
+                if (!label->text().isEmpty()) {
                     EXPECT_GE(label->y(), frame->contentsRect().top()) << label->text().toStdString();
+                }
         EXPECT_GT(m().Label1(173).width(), 0);
         EXPECT_EQ(m().lesson().opener().IconImage(49).toolTip(), QStringLiteral(">=10000分"));
         EXPECT_EQ(m().lesson().opener().IconImage(44).size(), QSize(m().tw(300), m().tw(285)));

@@ -351,8 +351,9 @@ TEST_F(VideoControlsTest, WindowScaleAtLoad)
         EXPECT_NEAR(form.width(), 197, 1);
         EXPECT_NEAR(form.height(), 154, 1);
         EXPECT_EQ(form.WindowsMediaPlayer1->geometry(), form.rect());
-        if (font.pointSizeF() > 0)
+        if (font.pointSizeF() > 0) {
             EXPECT_NEAR(form.font().pointSizeF(), font.pointSizeF() * scale, 0.01);
+        }
     }
     main.DPI = dpi;
     main.DpiRatio = ratio;
@@ -472,8 +473,9 @@ TEST_F(VideoControlsTest, TheBarsCaptionsFitTheirButtons)
     for (QWidget *a : shown) {
         EXPECT_TRUE(bar->rect().contains(a->geometry())) << a->objectName().toStdString();
         for (QWidget *b : shown)
-            if (a != b)
+            if (a != b) {
                 EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                     << a->objectName().toStdString() << " over " << b->objectName().toStdString();
+            }
     }
 }

@@ -155,8 +155,9 @@ TEST(SubtitleLayout, LineBreaks)
         EXPECT_DOUBLE_EQ(out.words[0].top(), -15) << row.what;
         // Every line starts at label 1's left.
         for (qsizetype i = 1; i < out.words.size(); ++i)
-            if (out.words[i].top() != out.words[i - 1].top())
+            if (out.words[i].top() != out.words[i - 1].top()) {
                 EXPECT_DOUBLE_EQ(out.words[i].left(), out.words[0].left()) << row.what << " word " << i;
+            }
     }
 }
 

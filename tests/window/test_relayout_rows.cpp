@@ -384,8 +384,9 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
             ASSERT_NE(legend.label, nullptr);
             SCOPED_TRACE(legend.label->objectName().toStdString());
             EXPECT_EQ(legend.label->parentWidget(), legend.panel);
-            if (legend.text)
+            if (legend.text) {
                 EXPECT_EQ(legend.label->text(), QString::fromUtf8(legend.text));
+            }
             EXPECT_EQ(legend.label->y(), p().hintRowTop(*legend.panel, *legend.row));
             const QRect frame = m().chrome().layout().ModeShape(legend.frame, *legend.panel).geometry();
             EXPECT_TRUE(frame.contains(legend.label->geometry())) << "inside the frame, not across its border";

@@ -279,8 +279,9 @@ TEST_F(WindowDpiTest, TipsAndLinksKeepTheirDesignPixelSize)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         ASSERT_NE(row.text, nullptr);
-        if (row.caption)
+        if (row.caption) {
             EXPECT_EQ(row.text->text(), QString::fromUtf8(row.caption));
+        }
         EXPECT_EQ(QFontInfo(row.text->font()).pixelSize(), row.pixels);
         if (row.tip) {
             row.tip->show();

@@ -121,8 +121,9 @@ TEST_F(WordCardTest, AClickOnADemoWordShowsItsCardBesideThePointer)
         EXPECT_EQ(drawnMeaning(words), card.WordChineseTextLabel->text());
         EXPECT_TRUE(card.Label5(1).isVisible());
         // A short meaning stands on one line: the card wraps at twenty-four characters.
-        if (words.MeaningLen <= 24)
+        if (words.MeaningLen <= 24) {
             EXPECT_EQ(card.Label5(words.MeaningLen).y(), card.Label5(1).y());
+        }
         EXPECT_TRUE(screen.contains(card.frameGeometry())) << card.x() << "," << card.y();
         if (screen.contains(QRect(c.pointer, card.size()).translated(10, 10))) {
             EXPECT_EQ(card.pos(), c.pointer + QPoint(10, 10));
@@ -175,8 +176,9 @@ TEST_F(WordCardTest, TheLevelGradeAndCountOfTheFirstCardStandApart)
     for (qsizetype i = 0; i < row.size(); ++i) {
         SCOPED_TRACE(row.at(i)->objectName().toStdString());
         EXPECT_TRUE(QRect(QPoint(0, 0), card.size()).contains(place(*row.at(i))));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(place(*row.at(i - 1)).right(), place(*row.at(i)).left());
+        }
     }
     for (const QLabel *label : {card.Label10, &card.Label1(16), &card.Label1(272)})
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << label->text().toStdString();

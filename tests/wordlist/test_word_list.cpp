@@ -126,7 +126,7 @@ TEST_F(WordListTest, OneRowPerMarkedWordInTextOrderBelowTheFullText)
     EXPECT_EQ(l.WordChineseLabel(2).caption(), QStringLiteral("v. 走"));
     // Every text is shown whole: longer ones in the rows kept from the list before, and
     // short ones all narrower than the column's placeholder, the first the shortest.
-    for (const QString dictionary : {QStringLiteral("$good[ɡʊd]adj. 好的$Go[ɡəʊ ɡəʊɪŋ]v. 去；走开，离开$home[]n. 家$"),
+    for (const QString &dictionary : {QStringLiteral("$good[ɡʊd]adj. 好的$Go[ɡəʊ ɡəʊɪŋ]v. 去；走开，离开$home[]n. 家$"),
                                      QStringLiteral("$good[a]a$Go[ab]ab$home[a]a$")}) {
         main.words().WordData.setText(dictionary);
         main.words().LoadWordList();
@@ -364,12 +364,14 @@ TEST_F(WordListTest, AnEmptyTableUnderAColourThemeShowsItsHeadingsApart)
         EXPECT_EQ(heading.text(), QString::fromUtf8(texts[i]));
         ASSERT_TRUE(heading.isVisible());
         EXPECT_TRUE(l.WordListPicture->rect().contains(heading.geometry()));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(heading.x(), headings[i - 1]->x() + headings[i - 1]->width()) << "right of the heading before";
+        }
         for (int rule = 136; rule <= 140; ++rule) {
             const QLabel &line = main.Label1(rule);
-            if (line.isVisible())
+            if (line.isVisible()) {
                 EXPECT_FALSE(line.geometry().intersects(heading.geometry())) << "rule " << rule;
+            }
         }
     }
 }

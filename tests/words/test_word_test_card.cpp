@@ -484,8 +484,9 @@ TEST_F(WordTestCardTest, TheSentencePanelsStandardReadingPlaysTheSentence)
     ASSERT_TRUE(standard.isVisible());
     EXPECT_TRUE(panel->rect().contains(standard.geometry()));
     for (auto *other : panel->findChildren<ImageButton *>(QString(), Qt::FindDirectChildrenOnly))
-        if (other != &standard && other->isVisible())
+        if (other != &standard && other->isVisible()) {
             EXPECT_FALSE(other->geometry().intersects(standard.geometry())) << other->objectName().toStdString();
+        }
 
     click(standard);
     EXPECT_TRUE(m().playback().ReadTimer.enabled()) << "the sentence plays";

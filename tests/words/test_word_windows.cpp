@@ -236,8 +236,9 @@ TEST_F(WordWindowsTest, SelectorOkInTheKeyViewMarksTheWholeLessonByPosition)
     const QString text = lessonText(Book, 1);
     EXPECT_EQ(text.count(QStringLiteral("$meet$◆$")), 1);
     for (const QString &line : lines)
-        if (line != QStringLiteral("[其他]meet"))
+        if (line != QStringLiteral("[其他]meet")) {
             EXPECT_FALSE(text.contains(u'$' + line.mid(line.indexOf(u']') + 1) + QStringLiteral("$◆$"))) << line.toStdString();
+        }
     EXPECT_TRUE(text.contains(QStringLiteral("$teacher$◆$"))) << "a word not listed keeps its mark";
     EXPECT_EQ(m().notes().ShowLessonMode, 1) << "the key view is shown again";
 }
