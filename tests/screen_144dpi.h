@@ -4,10 +4,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtGlobal>
 
-inline const bool screenAt144dpi = [] {
+inline const bool platformAt144dpi = [] {
     qputenv("QT_QPA_PLATFORM",
             "offscreen:configfile=" QUORLEN_SOURCE_DIR "/tests/window/one_screen_144dpi.json");
     return true;
 }();
+
+// Whether the application runs on that screen: 144 dots per inch, unscaled.
+inline bool screenAt144dpi()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return platformAt144dpi && screen && screen->logicalDotsPerInchX() == 144 && screen->devicePixelRatio() == 1;
+}

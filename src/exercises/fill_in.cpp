@@ -127,13 +127,10 @@ void FillIn::setUp()
     ex.CurrentWordWriteText.attach(box);
     connect(box, &QLineEdit::textChanged, this, [this] { CurrentWordWriteText_Change(); });
 
-    // The measures of the typed text (Label1(59)) and of one letter (Label1(60)), out of
-    // sight; the start-up gives them the box's font, and each measure takes it anew.
-    for (int n : {59, 60}) {
-        QLabel &measure = main.Label1(n);
-        measure.setParent(m_panel);
-        measure.hide();
-    }
+    // The measure of one letter (Label1(60)), out of sight: the box's narrowest width.
+    QLabel &letter = main.Label1(60);
+    letter.setParent(m_panel);
+    letter.hide();
     main.Label1(60).setText(u"A"_s);
     main.Label1(60).adjustSize();
 
@@ -276,10 +273,6 @@ void FillIn::CurrentWordWriteText_Change()
     // than a letter. The typed text is measured as the box shows it, with its frame and
     // margins: measured without them, the word itself lost a letter to the frame.
     if (!text.isEmpty()) {
-        QLabel &measure = main.Label1(59);
-        measure.setFont(box.font());
-        measure.setText(text);
-        measure.adjustSize();
         const int typed = TypingBoxSize::width(box, text);
         box.resize(std::max(typed, wordLabel ? slotWidth() : box.width()), box.height());
     }

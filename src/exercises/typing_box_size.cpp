@@ -4,16 +4,12 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 
 namespace TypingBoxSize {
 
-namespace {
-
-// The box's size round a text area of `inner`: the style's frame.
-QSize framed(const QLineEdit &box, QSize inner)
+QStyleOptionFrame frameOption(const QLineEdit &box)
 {
     QStyleOptionFrame option;
     option.initFrom(&box);
@@ -21,7 +17,18 @@ QSize framed(const QLineEdit &box, QSize inner)
     option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
+    if (box.isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
     option.features = QStyleOptionFrame::None;
+    return option;
+}
+
+namespace {
+
+// The box's size round a text area of `inner`: the style's frame.
+QSize framed(const QLineEdit &box, QSize inner)
+{
+    const QStyleOptionFrame option = frameOption(box);
     return box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, inner, &box);
 }
 

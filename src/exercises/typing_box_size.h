@@ -5,10 +5,14 @@
 
 #include <QRect>
 #include <QString>
+#include <QStyleOptionFrame>
 
 class QLineEdit;
 
 namespace TypingBoxSize {
+
+// The option `box` paints its frame with (a line edit keeps its own to itself).
+QStyleOptionFrame frameOption(const QLineEdit &box);
 
 // The width at which `box` shows `text` without scrolling it, in the box's font.
 int width(const QLineEdit &box, const QString &text);

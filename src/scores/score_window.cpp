@@ -111,10 +111,7 @@ int ScoreWindow::px(double twips) const
 
 QFont ScoreWindow::designFont(const QString &family, bool bold) const
 {
-    QFont font(family);
-    font.setPointSizeF(FontPoints::control(9, main.DpiRatio));
-    font.setBold(bold);
-    return font;
+    return FontPoints::font(family, 9, main.DpiRatio, bold);
 }
 
 int ScoreWindow::tabOfSubject(int subject)

@@ -2,6 +2,7 @@
 // kind of control lays out its text (the same rectangles, flags and fonts as its paint).
 #include "text_controls.h"
 
+#include "exercises/typing_box_size.h"
 #include "lesson/lesson_rows.h"
 #include "platform/image_button.h"
 
@@ -425,15 +426,7 @@ void measureLineEdit(const QLineEdit &edit, TextControl &c, const QRect &origin)
 {
     // As QLineEdit::paintEvent places its line: the contents less the text margins,
     // 2 px in from the sides, the line centred and clipped to that rectangle.
-    QStyleOptionFrame panel;
-    panel.initFrom(&edit);
-    panel.rect = edit.rect();
-    panel.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &edit) : 0;
-    panel.midLineWidth = 0;
-    panel.state |= QStyle::State_Sunken;
-    if (edit.isReadOnly())
-        panel.state |= QStyle::State_ReadOnly;
-    panel.features = QStyleOptionFrame::None;
+    const QStyleOptionFrame panel = TypingBoxSize::frameOption(edit);
     QRect r = edit.style()->subElementRect(QStyle::SE_LineEditContents, &panel, &edit);
     r = r.marginsRemoved(edit.textMargins());
     const QFontMetrics fm(edit.font(), const_cast<QLineEdit *>(&edit));

@@ -31,9 +31,7 @@ class IntroWindowDpiTest : public DemoFormTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screenAt144dpi);
-        ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 144);
-        ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1);
+        ASSERT_TRUE(screenAt144dpi());
         DemoFormTest::SetUp();
         useDemo(DemoFolder::Sound::Link);
         start({.show = true, .quiet = true});

@@ -22,8 +22,7 @@ class StatisticsWindowDpiTest : public DemoFormTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screenAt144dpi);
-        ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 144);
+        ASSERT_TRUE(screenAt144dpi());
         DemoFormTest::SetUp();
         useDemo(DemoFolder::Sound::Link);
         start({.quiet = true});

@@ -36,9 +36,7 @@ class DialogsDpiTest : public SelfBuiltLessonTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screenAt144dpi);
-        ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 144);
-        ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1);
+        ASSERT_TRUE(screenAt144dpi());
         SelfBuiltLessonTest::SetUp();
         openLesson(Book, 1);
     }

@@ -50,8 +50,7 @@ class FullTextFontsDpiTest : public DemoFormTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screenAt144dpi);
-        ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 144);
+        ASSERT_TRUE(screenAt144dpi());
         DemoFormTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(useDemo());
     }

@@ -54,9 +54,7 @@ class WindowDpiTest : public DemoFormTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(screenAt144dpi);
-        ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 144);
-        ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1);
+        ASSERT_TRUE(screenAt144dpi());
         DemoFormTest::SetUp();
         useDemo(DemoFolder::Sound::Link);
         writeState({"0", "0", "0", "0"});
