@@ -15,8 +15,16 @@ QString forSettings(QString text);
 // in forSettings.
 QString forRecord(QString text);
 
+// A sentence's note (field 5 of its record), which is typed on several lines: the
+// separators as in forRecord, and each line break (CR LF, CR, LF, U+2029) stored as one
+// U+2028 LINE SEPARATOR, which no reader of a record or a lesson file cuts at.
+QString forNote(QString text);
+// A stored note as the note boxes show it: each U+2028 a line break ("\n") again.
+QString noteLines(QString stored);
+
 // A whole record bound for a "*"-separated list (lesson file, study list): its "#" fields
-// stay, a "*" becomes "＊" and line breaks as in forSettings, so it stays one record.
+// stay, a "*" becomes "＊" and a line break a blank, so it stays one record; the U+2028 of
+// a note's line breaks (forNote) stays.
 QString forStarList(QString record);
 
 } // namespace SeparatorText

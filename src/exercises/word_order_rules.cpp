@@ -151,7 +151,7 @@ QString lessonDonePrompt(const QString &score)
 
 QString scoredRecord(const QString &record, const QString &note, const QString &score)
 {
-    const QString withNote = RecordFields::withField(record, SentenceRecord::Note, SeparatorText::forRecord(note));
+    const QString withNote = RecordFields::withField(record, SentenceRecord::Note, SeparatorText::forNote(note));
     return RecordFields::withField(withNote, SentenceRecord::DictationScore, score);
 }
 

@@ -172,9 +172,15 @@ public:
     // Places the note panel Picture7(22) under the first line of the current sentence,
     // inside the window, and shows it.
     void SetAnnoShow();
-    // The note box of the note panel Picture7(22): the note of the current sentence.
+    // The note box of the note panel Picture7(22): the note of the current sentence, which
+    // it takes when made.
     QTextEdit &AllNoteText();
-    // The note boxes now show the note of the current sentence.
+    // The note of the current sentence (S3) as the note boxes show it: its lines, no blanks
+    // around it.
+    QString shownNote() const;
+    // A sentence was shown: the note panel's box, made or not, now holds its note and the
+    // boxes belong to it. The panel floats over every mode, so this is the window's part
+    // of every sentence show, whatever panels that show fills.
     void noteShown();
     // Writes a note box's text to the sentence the boxes were filled for while that
     // sentence of the same lesson is still there, else to the current sentence.

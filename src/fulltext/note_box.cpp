@@ -97,9 +97,9 @@ void FullText::writeNoteBack(int f, const QString &text)
     if (f < 1 || f > m_main.BasicLabel.count())
         return;
     const QString record = m_main.BasicLabel.record(f);
-    // The note keeps the lesson's separators out; the shown record is its whole-lesson
-    // record, so the key-sentence view writes the lesson's own sentence.
-    const QString note = SeparatorText::forRecord(text);
+    // The note keeps the lesson's separators out and its lines; the shown record is its
+    // whole-lesson record, so the key-sentence view writes the lesson's own sentence.
+    const QString note = SeparatorText::forNote(text);
     if (RecordFields::field(record, SentenceRecord::Note) == note)
         return;
     const QString written = RecordFields::withField(record, SentenceRecord::Note, note);
@@ -119,6 +119,8 @@ QString FullText::noteSourceText(int f) const
 
 void FullText::noteShown()
 {
+    if (m_allNoteText)
+        m_allNoteText->setPlainText(shownNote());
     const int f = m_main.f;
     const bool shown = f >= 1 && f <= m_main.BasicLabel.count();
     m_noteSource = {m_main.CurrentBook, m_main.LessonIndex, shown ? f : 0, shown ? noteSourceText(f) : QString()};

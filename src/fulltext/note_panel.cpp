@@ -3,6 +3,7 @@
 #include "fulltext/fulltext.h"
 
 #include "app/form1.h"
+#include "data/separator_text.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/command_bar.h"
@@ -30,6 +31,13 @@ QTextEdit &FullText::AllNoteText()
         m_allNoteText->setGeometry(panels.px(90), top, std::max(0, panel.width() - panels.px(180)),
                                    std::max(0, panel.height() - top - panels.px(90)));
         watchNoteBox(*m_allNoteText);
+        // A box made after the sentence was shown holds that sentence's note.
+        m_allNoteText->setPlainText(shownNote());
     }
     return *m_allNoteText;
+}
+
+QString FullText::shownNote() const
+{
+    return SeparatorText::noteLines(m_main.S3).trimmed();
 }

@@ -250,6 +250,7 @@ void SentenceShow::emptyState()
         WordTokenCount = 0;
         ShownEnglish.clear();
         ShownChinese.clear();
+        main.fulltext().noteShown(); // the note panel's box empty, no sentence its owner
     }
     BuildSentenceWords();
     const QString empty = QStringLiteral("本课没有句子");
@@ -446,15 +447,13 @@ void SentenceShow::sentenceTexts(const QString &record)
     if (p.fills(StudyMode::WriteWhatYouHear))
         ex.writeHear().showAnswerRow();
 
-    // The note, and its placeholder while the sentence has none.
-    const QString note = main.S3.trimmed();
+    // The note, and its placeholder while the sentence has none. The note panel's box is
+    // the window's: the panel opens over any mode.
     if (sentence) {
-        p.SenNoteText()->setPlainText(note);
+        p.SenNoteText()->setPlainText(full.shownNote());
         p.NoneNotePicture()->setVisible(full.SenChineseCheck == 1 && p.SenNoteText()->toPlainText().isEmpty());
     }
-    if (p.fills(StudyMode::FullText))
-        full.AllNoteText().setPlainText(note);
-    if (sentence || p.fills(StudyMode::FullText))
+    if (window)
         full.noteShown();
 
     if (p.fills(StudyMode::WordOrderDictation))

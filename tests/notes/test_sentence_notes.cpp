@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -57,18 +58,49 @@ private:
     bool m_seen = false;
 };
 
+// The note of sentence i written into its record and the lesson saved.
+void setNote(Form1 &main, int i, const QString &note)
+{
+    main.BasicLabel.setRecord(i, RecordFields::withField(main.BasicLabel.record(i), SentenceRecord::Note, note));
+    main.SaveData();
+}
+
+// The note of sentence i in the open lesson's file, as stored.
+QString storedNote(const QString &home, Form1 &main, int i)
+{
+    const QStringList records = LessonFile::split(
+        LessonFile::read(home + u"/Book/%1/%2.dat"_s.arg(main.CurrentBook).arg(main.LessonIndex)));
+    return RecordFields::field(records.value(i - 1), SentenceRecord::Note);
+}
+
+// Runs the event loop until `done` holds or `ms` have passed; whether it held.
+bool waitUntil(const std::function<bool()> &done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+// A click into the note box, then the focus elsewhere, as the learner clicks in and out.
+void clickInAndOut(Form1 &main, QTextEdit &box)
+{
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.viewport()->rect().center());
+    EXPECT_TRUE(box.hasFocus());
+    main.TreeView1->setFocus();
+    EXPECT_FALSE(box.hasFocus());
+}
+
 class SentenceNoteTest : public NotesTest
 {
 protected:
     // With the lesson sound, which the sentence plays.
     void SetUp() override { useDemo(DemoFolder::Sound::Link); }
 
-    QString noteOnDisk(int sentence) const
-    {
-        const QStringList records = LessonFile::split(
-            LessonFile::read(home + u"/Book/%1/%2.dat"_s.arg(form->CurrentBook).arg(form->LessonIndex)));
-        return RecordFields::field(records.value(sentence - 1), SentenceRecord::Note);
-    }
+    QString noteOnDisk(int sentence) const { return storedNote(home, *form, sentence); }
 };
 
 } // namespace
@@ -199,4 +231,117 @@ TEST_F(VideoNoteTest, NotePanelFromTheWordMenuInTheVideoMode)
         EXPECT_TRUE(form.isVisible()) << "the video window is back";
         pause();
     }
+}
+
+// Sentence study with "自动进入下一句": the note panel opened from the word menu stays open
+// while the sentence moves on by itself; its box shows the note of each sentence in turn,
+// and a click in and out, or a key typed, writes to the sentence it shows, never the one
+// before.
+TEST_F(SentenceNoteTest, NotePanelFollowsTheAutomaticNextSentence)
+{
+    Form1 &main = startFullText();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.form2().modeSwitch().TabImage_Click(2);
+    main.form2().SenReadSet(1).trigger();
+    ASSERT_EQ(main.playback().PlayMode, 1);
+    main.playback().SenReadCount = 1;
+    setNote(main, 1, u"note one"_s);
+    setNote(main, 2, u"note two"_s);
+    main.setSentence(1);
+    main.lesson().ShowCurrentSentence();
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+    takeMessages();
+
+    main.form2().WordSetAll->trigger();
+    QWidget &panel = main.Picture7(22);
+    ASSERT_TRUE(panel.isVisible());
+    QTextEdit &box = main.fulltext().AllNoteText();
+    EXPECT_EQ(box.toPlainText(), u"note one"_s);
+
+    main.playback().SenPlayCommand_Click();
+    ASSERT_TRUE(waitUntil([&] { return main.f == 2; }, 15000)) << "the sentence moves on";
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(box.toPlainText(), u"note two"_s) << "the box shows the sentence it belongs to";
+
+    clickInAndOut(main, box);
+    EXPECT_EQ(noteOnDisk(1), u"note one"_s);
+    EXPECT_EQ(noteOnDisk(2), u"note two"_s);
+
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Exclam, Qt::ShiftModifier);
+    EXPECT_EQ(main.lesson().panels().SenNoteText()->toPlainText(), u"note two!"_s) << "the twin follows each key";
+    main.TreeView1->setFocus();
+    EXPECT_EQ(noteOnDisk(1), u"note one"_s);
+    EXPECT_EQ(noteOnDisk(2), u"note two!"_s);
+}
+
+// A note typed on several lines is stored with its lines in field 5, which stays one field
+// of one record, and shows them again in both boxes when the lesson is opened anew.
+TEST_F(SentenceNoteTest, ANoteKeepsItsLineBreaks)
+{
+    Form1 &main = startFullText();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.form2().modeSwitch().TabImage_Click(2);
+    QTextEdit *note = main.lesson().panels().SenNoteText();
+    note->setFocus();
+    QTest::keyClicks(note, u"first line"_s);
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, u"second # line"_s);
+    main.TreeView1->setFocus();
+    const QString stored = noteOnDisk(main.f);
+    EXPECT_EQ(stored, u"first line\u2028second ＃ line"_s);
+    const QStringList records = LessonFile::split(
+        LessonFile::read(home + u"/Book/%1/%2.dat"_s.arg(main.CurrentBook).arg(main.LessonIndex)));
+    EXPECT_EQ(records.size(), int(main.SenCountLabel)) << "every sentence still one record";
+    EXPECT_EQ(RecordFields::field(records.value(main.f - 1), SentenceRecord::Chinese),
+              RecordFields::field(main.BasicLabel.record(main.f), SentenceRecord::Chinese));
+
+    main.lesson().msx();
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+    EXPECT_EQ(main.lesson().panels().SenNoteText()->toPlainText(), u"first line\nsecond ＃ line"_s);
+    EXPECT_EQ(main.fulltext().AllNoteText().toPlainText(), u"first line\nsecond ＃ line"_s);
+}
+
+// The video mode: the note panel opened from the word menu while the film plays on; as the
+// film passes into the next sentence the box shows that sentence's note, and clicking in
+// and out or typing writes to that sentence alone.
+TEST_F(VideoNoteTest, NotePanelFollowsTheFilmIntoTheNextSentence)
+{
+    Form1 &main = openVideo(5);
+    QTest::qWait(300); // the start-up's deferred layout has run
+    pause();
+    setNote(main, 1, u"note one"_s);
+    setNote(main, 2, u"note two"_s);
+    main.setSentence(1);
+    main.lesson().ShowCurrentSentence();
+    pause();
+
+    video().VideoReadCommand_Click();
+    ASSERT_TRUE(video().VideoTimer.enabled());
+    main.form2().WordSetAll->trigger();
+    ASSERT_TRUE(main.Picture7(22).isVisible());
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QTextEdit &box = main.fulltext().AllNoteText();
+    EXPECT_EQ(box.toPlainText(), u"note one"_s);
+    ASSERT_TRUE(waitFor([&] { return main.f == 2; }, 10000)) << "the film plays on";
+    pause();
+    EXPECT_EQ(box.toPlainText(), u"note two"_s);
+
+    clickInAndOut(main, box);
+    EXPECT_EQ(storedNote(home, main, 1), u"note one"_s);
+    EXPECT_EQ(storedNote(home, main, 2), u"note two"_s);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&box, u" more"_s);
+    main.TreeView1->setFocus();
+    EXPECT_EQ(storedNote(home, main, 1), u"note one"_s);
+    EXPECT_EQ(storedNote(home, main, 2), u"note two more"_s);
 }
