@@ -1,13 +1,12 @@
 // Form17: the volume dialog.
 #include "playback/volume_dialog.h"
-#include "platform/font_points.h"
 
 #include "app/form1.h"
 #include "data/book_kinds.h"
+#include "library/tool_window_frame.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
-#include "platform/program_folder.h"
 #include "playback/playback.h"
 
 #include <QEvent>
@@ -15,7 +14,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -53,62 +51,55 @@ QSlider *makeSlider(QWidget *parent, const char *name, const QString &accessible
 Form17::Form17(Form1 &main, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
     , main(main)
+    , m_setup(*this, main.DPI, main.WinOrder)
+    , m_frame(*this)
 {
-    setObjectName(u"Form17"_s);
-    setWindowTitle(u"音量调节"_s);
+    // The sheet's pale blue where the picture does not reach; the options stand on it.
+    const QColor sheet(240, 247, 255);
+    m_frame.setUp(u"Form17"_s, u"音量调节"_s, sheet);
     setAccessibleName(windowTitle());
-    setAttribute(Qt::WA_DeleteOnClose);
+    m_setup.setBackgroundFile(u"face06.jpg"_s);
+    m_setup.setWindowDesign(5670, 2250, ToolWindowFrame::simSun());
 
     Label1.setFactory([this](int index) {
-        auto *label = new QLabel(this);
+        QLabel *label = ToolWindowFrame::label(QString(), Qt::black, ToolWindowFrame::simSun(), this);
         label->setObjectName(u"Label1(%1)"_s.arg(index));
-        QFont font(u"新宋体"_s);
-        font.setPointSizeF(FontPoints::control(9, this->main.DpiRatio));
-        label->setFont(font);
-        label->setAttribute(Qt::WA_TranslucentBackground);
         return label;
     });
-    const auto place = [this](QWidget *w, double left, double top, double width, double height) {
-        w->setGeometry(twips(left, top, width, height));
-    };
 
     auto *icon = new QLabel(this);
     icon->setObjectName(u"IconImage(24)"_s);
-    place(icon, 90, 150, 240, 240);
     QLabel &title = Label1(111);
     title.setText(u"音量调节"_s);
-    QFont titleFont(u"新宋体"_s, 9);
-    titleFont.setBold(true);
-    title.setFont(titleFont);
-    title.setStyleSheet(u"color: white"_s);
-    title.move(twips(405, 165, 0, 0).topLeft());
-
-    ExitCommand = new ImageButton(this);
-    ExitCommand->setObjectName(u"ExitCommand"_s);
+    title.setAccessibleName(title.text());
+    title.setFont(ToolWindowFrame::simSun(true));
+    QPalette white = title.palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    title.setPalette(white);
+    ExitCommand = m_frame.makeExitCommand();
     ExitCommand->setAccessibleName(u"关闭"_s);
-    place(ExitCommand, 5025, 0, 645, 315);
     connect(ExitCommand, &QAbstractButton::clicked, this, [this] { ExitCommand_Click(); });
 
-    const QString optionStyle = u"background-color: rgb(240, 247, 255)"_s;
-    Option1 = new QRadioButton(u"自动调节"_s, this);
-    Option1->setObjectName(u"Option1"_s);
-    Option1->setStyleSheet(optionStyle);
-    place(Option1, 195, 645, 1320, 270);
-    Option2 = new QRadioButton(u"手动调节"_s, this);
-    Option2->setObjectName(u"Option2"_s);
-    Option2->setStyleSheet(optionStyle);
-    place(Option2, 1530, 645, 2010, 270);
-    Option1->installEventFilter(this);
-    Option2->installEventFilter(this);
+    const auto option = [this, sheet](const QString &caption, const char *name) {
+        auto *button = new QRadioButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFont(ToolWindowFrame::simSun());
+        QPalette look = button->palette();
+        look.setColor(QPalette::Window, sheet);
+        look.setColor(QPalette::WindowText, Qt::black);
+        button->setPalette(look);
+        button->setBackgroundRole(QPalette::Window);
+        button->setAutoFillBackground(true);
+        button->installEventFilter(this);
+        return button;
+    };
+    Option1 = option(u"自动调节"_s, "Option1");
+    Option2 = option(u"手动调节"_s, "Option2");
 
     Label1(0).setText(u"句子音量："_s);
-    Label1(0).move(twips(210, 1185, 0, 0).topLeft());
     Slider1 = makeSlider(this, "Slider1", u"句子音量"_s);
-    place(Slider1, 1155, 1110, 4260, 345);
     Label1(1).setText(u"单词音量："_s);
-    Label1(1).move(twips(210, 1725, 0, 0).topLeft());
     Slider2 = makeSlider(this, "Slider2", u"单词音量"_s);
-    place(Slider2, 1125, 1635, 4290, 345);
     connect(Slider1, &QSlider::valueChanged, this, [this] {
         if (!m_settingSlider)
             Slider1_Scroll();
@@ -119,11 +110,20 @@ Form17::Form17(Form1 &main, QWidget *owner)
     });
     // Below the visible area: only its text is used.
     Label1(2).setText(u"提示：如果您需要提高中文朗读音量，请提高系统音量并调低句子和单词音量以获取最佳匹配效果。"_s);
-    Label1(2).move(twips(495, 5325, 0, 0).topLeft());
+    for (int i : {0, 1, 2})
+        Label1(i).setAccessibleName(Label1(i).text());
 
-    for (int i : {0, 1, 111})
-        Label1(i).adjustSize();
-    resize(twips(0, 0, 5670, 2250).size());
+    using K = ToolControlKind;
+    m_setup.addControl(icon, K::Image, 90, 150, 240, 240);
+    m_setup.addControl(&title, K::Label, 405, 165);
+    m_setup.addControl(ExitCommand, K::ImageButton, 5025, 0, 645, 315);
+    m_setup.addControl(Option1, K::OptionButton, 195, 645, 1320, 270);
+    m_setup.addControl(Option2, K::OptionButton, 1530, 645, 2010, 270);
+    m_setup.addControl(&Label1(0), K::Label, 210, 1185);
+    m_setup.addControl(Slider1, K::Other, 1155, 1110, 4260, 345);
+    m_setup.addControl(&Label1(1), K::Label, 210, 1725);
+    m_setup.addControl(Slider2, K::Other, 1125, 1635, 4290, 345);
+    m_setup.addControl(&Label1(2), K::Label, 495, 5325);
 }
 
 Form17 *Form17::open(Form1 &main, QWidget *owner)
@@ -138,22 +138,10 @@ Form17 *Form17::open(Form1 &main, QWidget *owner)
     return dialog;
 }
 
-QRect Form17::twips(double left, double top, double width, double height) const
-{
-    const double r = main.DpiRatio;
-    return QRect(main.tw(left * r), main.tw(top * r), main.tw(width * r), main.tw(height * r));
-}
-
 void Form17::Form_Load()
 {
-    // Positions were laid out at the window's scale when it was made.
-    const QPixmap background(ProgramFolder::path(u"\\Bitmap\\face06.jpg"));
-    if (!background.isNull()) {
-        QPalette palette = this->palette();
-        palette.setBrush(QPalette::Window, background);
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
+    // The picture and the scaling first, the fonts last; the mode and the volumes between.
+    m_setup.scalingPhase();
 
     Playback &play = main.playback();
     if (main.Slots.TM(Slot::VolumeMode) == u"0") {
@@ -170,27 +158,7 @@ void Form17::Form_Load()
         m_tip = NoticeBox::open(this, Label1(2).text());
     }
 
-    if (main.WinOrder == 1) {
-        const QString yaHei = u"微软雅黑"_s;
-        const int optionShift = main.tw(15 * main.DpiRatio);
-        const int labelShift = main.tw(45 * main.DpiRatio);
-        for (QRadioButton *option : {Option1, Option2}) {
-            QFont font = option->font();
-            font.setFamily(yaHei);
-            option->setFont(font);
-            option->move(option->x(), option->y() - optionShift);
-        }
-        QFont exitFont = ExitCommand->font();
-        exitFont.setFamily(yaHei);
-        ExitCommand->setFont(exitFont);
-        for (int i : {0, 1, 2, 111}) {
-            QLabel &label = Label1(i);
-            QFont font = label.font();
-            font.setFamily(yaHei);
-            label.setFont(font);
-            label.move(label.x(), label.y() - labelShift);
-        }
-    }
+    m_setup.fontPhase();
 }
 
 void Form17::Option1_MouseUp()
@@ -257,17 +225,4 @@ bool Form17::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void Form17::mousePressEvent(QMouseEvent *event)
-{
-    m_grip = event->position().toPoint();
-    QWidget::mousePressEvent(event);
-}
-
-void Form17::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() == Qt::LeftButton)
-        move(pos() - m_grip + event->position().toPoint());
-    QWidget::mouseMoveEvent(event);
 }

@@ -1,6 +1,8 @@
 // Form17 "音量调节": the volume dialog of the default engine's lesson and word players.
 #pragma once
 
+#include "library/tool_window_frame.h"
+#include "library/tool_window_setup.h"
 #include "platform/control_array.h"
 
 #include <QLabel>
@@ -49,16 +51,15 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     // Sets a slider from code: its scroll handler does not run.
     void setSlider(QSlider *slider, int value);
-    QRect twips(double left, double top, double width, double height) const;
 
     Form1 &main;
+    // The tool windows' set-up (picture, scaling, fonts) and frame (title, close, drag).
+    ToolWinSetup m_setup;
+    ToolWindowFrame m_frame;
     bool m_settingSlider = false;
-    QPoint m_grip; // the pointer at the last press on the background
     QPointer<QMessageBox> m_tip;
 };

@@ -7,11 +7,16 @@
 #include "modes/form2.h"
 #include "playback/option_menus.h"
 #include "playback/repeat_loop.h"
+#include "platform/image_button.h"
 #include "playback/volume_dialog.h"
 #include "words/words.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -274,6 +279,72 @@ TEST_F(VolumeDialogTest, TheMenuItemOpensTheDialogOnlyUnderTheDefaultEngine)
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->windowTitle(), QStringLiteral("提示"));
     refusal->close();
+}
+
+// The dialog as the learner sees it: the white title and the close button's white cross on
+// the blue title band, the pale sheet under the whole radio row, and a press on the sheet
+// moves the window with the left button.
+TEST_F(VolumeDialogTest, TheDialogHasTheToolWindowsFrame)
+{
+    Form1 &main = start();
+    main.show();
+    main.form2().bjk(8).trigger();
+    Form17 *dialog = main.findChild<Form17 *>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    const double r = main.DpiRatio;
+    EXPECT_EQ(dialog->size(), QSize(main.tw(5670 * r), main.tw(2250 * r)));
+    const QImage shot = dialog->grab().toImage();
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+    };
+    const auto bluish = [](QColor c) { return c.blue() > 170 && c.blue() - c.red() > 80; };
+    // The lightest pixel of a rectangle of the picture.
+    const auto lightest = [&shot](const QRect &area) {
+        int best = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                best = std::max(best, qGray(shot.pixel(x, y)));
+        return best;
+    };
+
+    const QLabel &title = dialog->Label1(111);
+    EXPECT_EQ(title.text(), QStringLiteral("音量调节"));
+    EXPECT_GT(title.width(), 0);
+    EXPECT_GE(lightest(title.geometry()), 235) << "white letters";
+    EXPECT_TRUE(bluish(shot.pixelColor(title.x() - 2, title.geometry().center().y())));
+    EXPECT_TRUE(bluish(shot.pixelColor(title.geometry().right() + 3, title.geometry().center().y())));
+
+    ImageButton *close = dialog->ExitCommand;
+    EXPECT_EQ(close->size(), QSize(main.tw(645 * r), main.tw(315 * r)));
+    EXPECT_EQ(close->geometry().right(), dialog->width() - 1);
+    EXPECT_EQ(close->y(), 0);
+    EXPECT_EQ(close->toolTip(), QStringLiteral("关闭"));
+    EXPECT_GE(lightest(close->geometry()), 235) << "a white cross";
+    EXPECT_TRUE(bluish(shot.pixelColor(close->geometry().topLeft() + QPoint(2, 2))));
+
+    const QColor sheet(240, 247, 255);
+    const int row = dialog->Option2->geometry().center().y();
+    for (int x : {dialog->Option1->geometry().right() - 2, dialog->Option2->geometry().right() - 2,
+                  dialog->Option2->geometry().right() + 20, dialog->width() - 20}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(near(shot.pixelColor(x, row), sheet)) << shot.pixelColor(x, row).name().toStdString();
+    }
+
+    // Dragged by the sheet between the options and the sliders.
+    const QPoint grip(dialog->width() - 20, dialog->Slider1->y() - 4);
+    ASSERT_EQ(dialog->childAt(grip), nullptr);
+    const QPoint before = dialog->pos();
+    QTest::mousePress(dialog, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(25, 10)), dialog->mapToGlobal(QPointF(grip + QPoint(25, 10))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog, &move);
+    QTest::mouseRelease(dialog, Qt::LeftButton, {}, grip + QPoint(25, 10));
+    EXPECT_EQ(dialog->pos(), before + QPoint(25, 10));
+
+    QPointer<Form17> gone(dialog);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 2000)) << "closed and deleted";
 }
 
 TEST_F(VolumeDialogTest, AutomaticModeShowsThePlayersVolumes)
