@@ -387,8 +387,7 @@ void Form2::htm_Click(int Index) { main.video().htm_Click(Index); }
 void Form2::AllScreen_Click()
 {
     if (main.playback().backupEngine()) {
-        NoticeBox::open(&main, QStringLiteral("您当前使用的备用发音引擎不支持全屏播放，请在“全文浏览”界面右上角点击“设置”-"
-                                              "“选择发音引擎”，选择“默认引擎”。"));
+        NoticeBox::open(&main, Playback::backupEngineLacks(QStringLiteral("全屏播放")));
         return;
     }
     main.video().xxcc();

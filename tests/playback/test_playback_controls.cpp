@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -175,6 +176,115 @@ TEST_F(PlaybackControlsTest, TheVoiceOptionsItemOpensTheEnginePanelAndOneSwitchR
     EXPECT_EQ(box->text(), QStringLiteral("您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-"
                                           "“语音选项”-“真人语音引擎”，选择“默认引擎”。"));
     box->close();
+}
+
+// Each refusal of the backup engine (speed, volume, full screen) names one way to the engine
+// panel, and the way is there: the tab, the settings icon at the right of its panel's top,
+// the menu items, and in the panel they open the option to choose.
+TEST_F(PlaybackControlsTest, BackupEngineRefusalsNameAWayThatLeadsToTheEnginePanel)
+{
+    Form1 &main = startShort();
+    QWidget &panel = main.Picture7(12);
+    panel.show();
+    QTest::mouseClick(play().Option3, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return play().PlayEngine == QStringLiteral("1"); }, 10000));
+    const auto openBox = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                return box;
+        return static_cast<QMessageBox *>(nullptr);
+    };
+    const auto closeBoxes = [&] {
+        while (QMessageBox *box = openBox())
+            box->close();
+    };
+    closeBoxes();
+    Form2 &menus = main.form2();
+    const struct
+    {
+        const char *feature;
+        QAction *item;
+    } refusals[] = {
+        {"变速播放", &menus.AllSpeedSet(1)},
+        {"音量调节功能", &menus.bjk(8)},
+        {"全屏播放", menus.AllScreen},
+    };
+    static const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
+    for (const auto &refusal : refusals) {
+        SCOPED_TRACE(refusal.feature);
+        ASSERT_NE(refusal.item, nullptr);
+        refusal.item->trigger();
+        QMessageBox *box = openBox();
+        ASSERT_NE(box, nullptr);
+        const QString text = box->text();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("您当前使用的备用发音引擎不支持") + QString::fromUtf8(refusal.feature)))
+            << text.toStdString();
+        closeBoxes();
+        QStringList way;
+        for (const QRegularExpressionMatch &match : quoted.globalMatch(text))
+            way << match.captured(1);
+        ASSERT_GE(way.size(), 4) << text.toStdString();
+
+        // The tab, then the settings icon at its panel's top right.
+        ImageButton *tab = nullptr;
+        for (auto *button : main.findChildren<ImageButton *>())
+            if (button->objectName().startsWith(QStringLiteral("TabImage(")) && button->isVisible()
+                && button->caption() == way[0])
+                tab = button;
+        ASSERT_NE(tab, nullptr) << way[0].toStdString();
+        QTest::mouseClick(tab, Qt::LeftButton);
+        play().ReadTimer.setEnabled(false);
+        QWidget *modePanel = main.lesson().panels().modePanel(main.mode());
+        ASSERT_TRUE(modePanel && modePanel->isVisible());
+        QWidget *icon = nullptr;
+        for (QWidget *w : modePanel->findChildren<QWidget *>())
+            if (w->isVisible() && w->accessibleName() == way[1])
+                icon = w;
+        ASSERT_NE(icon, nullptr) << way[1].toStdString();
+        const QRect at(icon->mapTo(modePanel, QPoint(0, 0)), icon->size());
+        EXPECT_GT(at.center().x(), modePanel->width() / 2);
+        EXPECT_LT(at.center().y(), modePanel->height() / 4);
+        // The menu it pops (run modally), then each item of the way in turn; the last one
+        // opens the panel once the menu is closed.
+        QAction *last = nullptr;
+        QString missing = QStringLiteral("no menu");
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            missing.clear();
+            QMenu *inner = menu;
+            for (qsizetype i = 2; i + 1 < way.size() && missing.isEmpty(); ++i) {
+                QAction *found = nullptr;
+                for (QAction *a : inner ? inner->actions() : QList<QAction *>())
+                    if (a->isVisible() && a->text() == way[i])
+                        found = a;
+                if (!found)
+                    missing = way[i];
+                last = found;
+                inner = found ? found->menu() : nullptr;
+            }
+            menu->close();
+        });
+        poll.start();
+        QTest::mouseClick(icon, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !poll.isActive(); }, 3000));
+        ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
+        ASSERT_NE(last, nullptr);
+        panel.hide();
+        last->trigger();
+        closeBoxes();
+        EXPECT_TRUE(panel.isVisible());
+        QRadioButton *choice = nullptr;
+        for (QRadioButton *option : panel.findChildren<QRadioButton *>())
+            if (option->isVisible() && option->text() == way.last())
+                choice = option;
+        EXPECT_NE(choice, nullptr) << way.last().toStdString();
+        panel.hide();
+    }
 }
 
 // The play button "朗读" replays the sentence and ends an A-B stretch; a right-button press

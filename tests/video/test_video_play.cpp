@@ -322,7 +322,7 @@ TEST_F(VideoPlayTest, FullScreenByDoubleClickAndItsRefusalUnderTheBackupEngine)
     QMessageBox *box = openMessage();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QStringLiteral("您当前使用的备用发音引擎不支持全屏播放，请在“全文浏览”界面右上角点击“设置”-"
-                                          "“选择发音引擎”，选择“默认引擎”。"));
+                                          "“语音选项”-“真人语音引擎”，选择“默认引擎”。"));
     EXPECT_EQ(item->text(), QStringLiteral("全屏播放"));
     box->close();
     play().Option4->setChecked(true);
