@@ -32,6 +32,7 @@
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "scores/scores.h"
+#include "video/backup_display.h"
 #include "video/video.h"
 #include "window/window_chrome.h"
 
@@ -56,6 +57,7 @@ namespace {
 constexpr int MiniHost = -12;     // the mini window MiniModePicture
 constexpr int FullTextHost = -1;  // the full-text panel AllWordModePicture
 constexpr int PictureHost = -13;  // the point-reading panel ImageModePicture
+constexpr int VideoBoxHost = -14; // the backup engine's floating video box Picture13, made with its display
 
 // The small panels of the main window, in twips at 96 dots per inch. They sit over the
 // study panel area, all at the same place.
@@ -107,6 +109,8 @@ struct ButtonPlace
 };
 constexpr int StudyRight = 8985; // width of a study panel
 constexpr ButtonPlace Buttons[] = {
+    // The video box's close button at the right end of the box's title strip.
+    {1, VideoBoxHost, {BackupDisplay::BoxWidth - 645, 0, 645, BackupDisplay::StripHeight}, ""},
     // The mini window's close and minimise buttons on its title strip; the mini layout
     // puts them at the strip's right end.
     {2, MiniHost, {StudyRight - 690, -15, 645, 315}, ""},
@@ -224,7 +228,7 @@ QPixmap closePicture(bool hover)
 // Whether a button stands on a title strip: the mini window's, or a panel's that has one.
 bool onStrip(const ButtonPlace &place)
 {
-    if (place.host == MiniHost)
+    if (place.host == MiniHost || place.host == VideoBoxHost)
         return true;
     for (const PanelPlace &panel : Panels)
         if (panel.picture7 == place.host)
@@ -275,6 +279,7 @@ QWidget *CommandBar::host(int place) const
     case MiniHost: return panels.MiniModePicture;
     case FullTextHost: return panels.AllWordModePicture;
     case PictureHost: return panels.ImageModePicture;
+    case VideoBoxHost: return main.video().Picture13;
     default: return &main.Picture7(place);
     }
 }
@@ -446,6 +451,9 @@ void CommandBar::buildButtons()
         return new ImageButton(host(FullTextHost)); // not reached: only designed indices are made
     });
     for (const ButtonPlace &place : Buttons) {
+        // The video box's button comes with the box (makeVideoBoxClose).
+        if (place.host == VideoBoxHost)
+            continue;
         ImageButton &button = Command12(place.index);
         if (place.host < 0)
             button.raise();
@@ -455,6 +463,13 @@ void CommandBar::buildButtons()
     ImageButton &close = Command12(4);
     close.move(engine.width() - close.width(), 0);
     close.raise();
+}
+
+ImageButton &CommandBar::makeVideoBoxClose()
+{
+    ImageButton &button = Command12(1);
+    button.raise();
+    return button;
 }
 
 void CommandBar::buildIcons()
@@ -530,7 +545,7 @@ void CommandBar::Command12_Click(int Index)
         play.loop().Timer12.setEnabled(false);
         play.VoicePause();
         break;
-    case 4: case 9: case 10: case 12: case 22: case 27: case 35: case 36: case 37:
+    case 1: case 4: case 9: case 10: case 12: case 22: case 27: case 35: case 36: case 37:
         closeButton(Index);
         break;
     case 11: openNotebook(); break;
@@ -567,6 +582,13 @@ void CommandBar::closeButton(int Index)
 {
     const bool backup = main.playback().backupEngine();
     switch (Index) {
+    case 1:
+        // Out of sight beyond the window's left edge; the picture plays on in it until a
+        // layout of the window puts the box back.
+        if (QWidget *box = main.video().Picture13)
+            box->move(-box->width() - main.tw(60 * main.DpiRatio), box->y());
+        main.form2().SetFoc();
+        break;
     case 4:
         main.Picture7(12).hide();
         main.form2().SetFoc();

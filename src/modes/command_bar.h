@@ -28,7 +28,10 @@ public:
     // The click of the settings icon of a study panel: pops up that mode's menu.
     void Image10_Click(int Index);
 
-    // The buttons, made with the panels; an index without a button gives nullptr.
+    // The close button of the backup engine's video box Picture13, made with the box.
+    ImageButton &makeVideoBoxClose();
+    // The buttons, made with the panels (the video box's with the box); an index without
+    // a button gives nullptr.
     ImageButton *button(int Index) const { return Command12.at(Index); }
     ImageButton *settingsIcon(int Index) const { return Image10.at(Index); }
 

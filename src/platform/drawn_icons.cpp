@@ -142,4 +142,34 @@ ButtonPictures windowButtonOnBand(QSize size, WindowGlyph glyph)
             windowButton(size, glyph, pressed)};
 }
 
+ButtonPictures playerButton(QSize size, bool pause)
+{
+    const auto draw = [size, pause](const QColor &disc) {
+        QPixmap picture(size.expandedTo(QSize(1, 1)));
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double d = std::min(picture.width(), picture.height()) - 2.0;
+        const QPointF c(picture.width() / 2.0, picture.height() / 2.0);
+        p.setPen(QPen(disc.darker(130), 1));
+        p.setBrush(disc);
+        p.drawEllipse(c, d / 2, d / 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        const double g = d * 0.36; // the glyph's height
+        if (pause) {
+            const double bar = g * 0.3;
+            p.drawRect(QRectF(c.x() - g * 0.4, c.y() - g / 2, bar, g));
+            p.drawRect(QRectF(c.x() + g * 0.4 - bar, c.y() - g / 2, bar, g));
+        } else {
+            // Its weight a little right of the centre, where the eye puts a triangle's middle.
+            p.drawPolygon(QPolygonF({QPointF(c.x() - g * 0.35, c.y() - g / 2), QPointF(c.x() + g * 0.5, c.y()),
+                                     QPointF(c.x() - g * 0.35, c.y() + g / 2)}));
+        }
+        return picture;
+    };
+    const QColor blue(0x2F, 0x6D, 0xB5);
+    return {draw(blue), draw(blue.lighter(118)), draw(blue.darker(120))};
+}
+
 } // namespace DrawnIcons

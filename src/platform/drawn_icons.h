@@ -30,5 +30,9 @@ struct ButtonPictures
     QPixmap normal, hover, pressed;
 };
 ButtonPictures windowButtonOnBand(QSize size, WindowGlyph glyph);
+// The round main button of a player's bar, `size` with the disc centred in it: a white
+// play triangle, or the two bars of pause, on blue, lighter under the pointer and darker
+// pressed.
+ButtonPictures playerButton(QSize size, bool pause);
 
 } // namespace DrawnIcons

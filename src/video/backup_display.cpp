@@ -5,6 +5,8 @@
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "modes/command_bar.h"
+#include "modes/form2.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
 #include "video/subtitle_strip.h"
@@ -115,26 +117,41 @@ void BackupDisplay::apply(Form1 &m)
     if (!Picture9) {
         Picture9 = display(p.Picture8(), "Picture9");
         Picture9->installEventFilter(new PictureClick(v, m, Picture9));
+        // The box: a blue title strip, a grip for the drag, with the close button at its
+        // right end, and the display below it.
         Picture13 = new QWidget(&m);
         Picture13->setObjectName(QStringLiteral("Picture13"));
-        Picture13->resize(m.tw(3120 * r), m.tw(2355 * r));
+        Picture13->setAccessibleName(QStringLiteral("视频"));
+        Picture13->setAutoFillBackground(true);
+        QPalette strip = Picture13->palette();
+        strip.setColor(QPalette::Window, QColor(0x2F, 0x6D, 0xB5));
+        Picture13->setPalette(strip);
+        Picture13->resize(m.tw(BoxWidth * r), m.tw(BoxHeight * r));
+        const int stripHeight = m.tw(StripHeight * r);
         QWidget *Picture12 = display(Picture13, "Picture12");
-        Picture12->setGeometry(Picture13->rect());
+        Picture12->setGeometry(0, stripHeight, Picture13->width(), Picture13->height() - stripHeight);
         Picture12->show();
         auto *drag = new BoxDrag(*Picture13, m);
         Picture13->installEventFilter(drag);
         Picture12->installEventFilter(drag);
+        m.form2().commandBar().makeVideoBoxClose();
         Picture13->hide();
+        place(m);
     }
     const bool video = v.currentIsVideo();
     const bool videoMode = m.mode() == StudyMode::VideoPlay;
     Picture9->setGeometry(p.Picture8()->width() / 2 - m.tw(4830 * r) / 2, m.tw(1380 * r), m.tw(4830 * r), m.tw(3555 * r));
     Picture9->setVisible(video && videoMode);
-    Picture13->move(m.width() - Picture13->width() - m.tw(700 * r), m.tw(2175 * r));
     Picture13->setVisible(video && !videoMode && m.mode() != StudyMode::MiniWindow);
     if (Picture13->isVisible())
         Picture13->raise();
     if (video)
         play.MMControl2().setVideoWindow(videoMode ? Picture9->winId()
                                                    : Picture13->findChild<QWidget *>(QStringLiteral("Picture12"))->winId());
+}
+
+void BackupDisplay::place(Form1 &m)
+{
+    if (QWidget *box = m.video().Picture13)
+        box->move(m.width() - box->width() - m.tw(700 * m.DpiRatio), m.tw(2175 * m.DpiRatio));
 }

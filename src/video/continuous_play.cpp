@@ -13,6 +13,7 @@
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
 #include "modes/form2.h"
+#include "platform/drawn_icons.h"
 #include "platform/image_button.h"
 #include "platform/mouse_relay.h"
 #include "platform/number_text.h"
@@ -88,8 +89,14 @@ void Video::wirePanel()
         ImageButton *button = i == 1 ? &p.button(name) : new ImageButton(QString::fromUtf16(BarButtons[i].caption), bar);
         button->setParent(bar);
         button->setObjectName(name);
-        button->setCaption(QString::fromUtf16(BarButtons[i].caption));
-        button->setAccessibleName(button->caption());
+        const QString caption = QString::fromUtf16(BarButtons[i].caption);
+        // The play and pause pair is the bar's round main button, taller than the others:
+        // a picture, its caption told by its name and tip.
+        const bool mainButton = i == 2 || i == 3;
+        button->setCaption(mainButton ? QString() : caption);
+        button->setAccessibleName(caption);
+        if (mainButton)
+            button->setToolTip(caption);
         button->show();
         *slots[i] = button;
     }
@@ -146,6 +153,10 @@ void Video::placeBarButtons()
         const int more = std::max(0, button.captionWidth() - button.width());
         button.resize(button.width() + more, button.height());
         growth = std::max(growth, more);
+        if (&button == VideoReadCommand || &button == VideoPauseCommand) {
+            const DrawnIcons::ButtonPictures look = DrawnIcons::playerButton(button.size(), &button == VideoPauseCommand);
+            button.setPictures(look.normal, look.hover, look.pressed);
+        }
     }
     shift += growth;
     const std::pair<QLabel *, const QRect *> switches[] = {{Image12, &Image12Place}, {Image13, &Image13Place}};

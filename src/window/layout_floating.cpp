@@ -8,6 +8,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/panel_design.h"
 #include "lesson/study_panels.h"
+#include "video/backup_display.h"
 #include "video/video.h"
 
 #include <QLabel>
@@ -27,6 +28,9 @@ void WindowLayout::floatingAndBottomRows()
         bottomRows();
         return;
     }
+
+    // The backup engine's floating video box at the window's right.
+    BackupDisplay::place(main);
 
     // The tips at the window's foot and the first-sentence tips at the panels' Left.
     if (QWidget *tip = main.Picture7.at(15))

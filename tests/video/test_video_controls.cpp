@@ -10,6 +10,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
+#include "modes/command_bar.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "platform/image_button.h"
@@ -19,11 +20,13 @@
 #include "video/video.h"
 #include "video/video_form.h"
 #include "words/form4.h"
+#include "window/window_chrome.h"
 #include "words/words.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -50,6 +53,20 @@ protected:
     }
 
     StudyPanels &panels() { return m().lesson().panels(); }
+
+    // The backup engine chosen and the sentence panel entered: the floating video box shown
+    // with its display.
+    void backupVideoBox(QWidget *&box, QWidget *&display)
+    {
+        play().Option3->setChecked(true);
+        ASSERT_TRUE(waitFor([&] { return play().backupEngine(); }, 5000));
+        m().form2().modeSwitch().TabImage_Click(2);
+        box = video().Picture13;
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        display = box->findChild<QWidget *>(QStringLiteral("Picture12"));
+        ASSERT_NE(display, nullptr);
+    }
 };
 
 // The pointer entering "下一句" at the last sentence shows the hint box for 1.5 s: on the
@@ -365,14 +382,9 @@ TEST_F(VideoControlsTest, WindowScaleAtLoad)
 TEST_F(VideoControlsTest, BackupEngineVideoBoxIsDraggedWithTheLeftButton)
 {
     Form1 &main = openVideo(2);
-    play().Option3->setChecked(true);
-    ASSERT_TRUE(waitFor([&] { return play().backupEngine(); }, 5000));
-    main.form2().modeSwitch().TabImage_Click(2);
-    QWidget *box = video().Picture13;
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(box->isVisible());
-    QWidget *display = box->findChild<QWidget *>(QStringLiteral("Picture12"));
-    ASSERT_NE(display, nullptr);
+    QWidget *box = nullptr;
+    QWidget *display = nullptr;
+    ASSERT_NO_FATAL_FAILURE(backupVideoBox(box, display));
     const QPoint home = box->pos();
 
     struct Row {
@@ -408,6 +420,46 @@ TEST_F(VideoControlsTest, BackupEngineVideoBoxIsDraggedWithTheLeftButton)
     }
     EXPECT_NE(box->pos(), home);
     main.form2().modeSwitch().TabImage_Click(2);
+    EXPECT_NE(box->pos(), home) << "a change of mode keeps the learner's place";
+    main.chrome().tnk();
+    EXPECT_EQ(box->pos(), home);
+    pause();
+    play().Option4->setChecked(true);
+}
+
+// The video box's close button stands at the right end of its title strip, over none of
+// the picture; a click moves the box, still shown, beyond the window's left edge until a
+// layout of the window puts it back; a change of mode does not.
+TEST_F(VideoControlsTest, BackupEngineVideoBoxCloseButtonPutsItOutOfSight)
+{
+    Form1 &main = openVideo(2);
+    QWidget *box = nullptr;
+    QWidget *display = nullptr;
+    ASSERT_NO_FATAL_FAILURE(backupVideoBox(box, display));
+    ImageButton *close = main.form2().commandBar().button(1);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->parentWidget(), box);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_EQ(close->toolTip(), QStringLiteral("关闭"));
+    EXPECT_GE(close->width(), 20);
+    EXPECT_GE(close->height(), 15);
+    EXPECT_EQ(close->geometry().right(), box->width() - 1) << "at the box's right edge";
+    EXPECT_EQ(close->y(), 0);
+    EXPECT_FALSE(close->geometry().intersects(display->geometry())) << "over none of the picture";
+    EXPECT_EQ(display->geometry().bottom(), box->height() - 1);
+    EXPECT_EQ(box->childAt(close->geometry().center()), close);
+    const QPoint home = box->pos();
+
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(box->isVisible()) << "out of sight, not hidden";
+    EXPECT_EQ(box->x(), -box->width() - main.tw(60 * main.DpiRatio));
+    EXPECT_EQ(box->y(), home.y());
+    EXPECT_FALSE(QRect(QPoint(0, 0), main.size()).intersects(box->geometry()));
+
+    main.form2().modeSwitch().TabImage_Click(8);
+    main.form2().modeSwitch().TabImage_Click(2);
+    EXPECT_LT(box->x(), 0);
+    main.chrome().tnk();
     EXPECT_EQ(box->pos(), home);
     pause();
     play().Option4->setChecked(true);
@@ -450,6 +502,43 @@ TEST_F(VideoControlsTest, AHeldPressOnThePictureIsNoReturnClickInWordBrowse)
     QTest::mouseClick(panel, Qt::LeftButton, {}, bare);
     EXPECT_EQ(main.mode(), StudyMode::VideoPlay);
     pause();
+}
+
+// "播放" and "暂停" are the bar's round main button: a blue disc with the white play triangle
+// or pause bars, named and tipped by its caption, taller than the buttons beside it and on
+// their middle line.
+TEST_F(VideoControlsTest, ThePlayPairIsTheBarsRoundMainButton)
+{
+    openVideo(5);
+    const auto bluish = [](QColor c) { return c.blue() > 140 && c.blue() - c.red() > 70; };
+    const auto white = [](QColor c) { return qGray(c.rgb()) > 230; };
+    const ImageButton *side = video().VideoBegainCommand;
+    ASSERT_FALSE(side->caption().isEmpty());
+    const struct
+    {
+        ImageButton *button;
+        const char *name;
+        bool pause;
+    } pair[] = {{video().VideoReadCommand, "播放", false}, {video().VideoPauseCommand, "暂停", true}};
+    for (const auto &b : pair) {
+        SCOPED_TRACE(b.name);
+        ImageButton &button = *b.button;
+        EXPECT_EQ(button.accessibleName(), QString::fromUtf8(b.name));
+        EXPECT_EQ(button.toolTip(), QString::fromUtf8(b.name));
+        EXPECT_TRUE(button.caption().isEmpty()) << "a picture, not a caption";
+        EXPECT_GT(button.height(), side->height());
+        EXPECT_LT(button.y(), side->y());
+        EXPECT_LE(std::abs(button.geometry().center().y() - side->geometry().center().y()), 1);
+        const QImage face = button.grab().toImage();
+        const QPoint c = button.rect().center();
+        const int d = std::min(button.width(), button.height()) - 2;
+        EXPECT_TRUE(bluish(face.pixelColor(c.x(), c.y() - d * 2 / 5))) << "the disc";
+        EXPECT_TRUE(bluish(face.pixelColor(c.x() - d * 2 / 5, c.y()))) << "the disc";
+        EXPECT_FALSE(bluish(face.pixelColor(1, 1))) << "round: its corners are the bar's";
+        const int bar = int(d * 0.36 * 0.25); // where the left pause bar stands
+        EXPECT_TRUE(white(face.pixelColor(c.x() - bar, c.y())));
+        EXPECT_EQ(white(face.pixelColor(c.x(), c.y())), !b.pause) << "the triangle fills the middle, the bars not";
+    }
 }
 
 // The bar's captions stand on one line: a button whose caption needs more than its design
