@@ -115,6 +115,12 @@ void Video::wirePanel()
     makeSubtitleSwitches();
     placeBarButtons();
     wirePanelMouse();
+    // The lesson-end hint for the next lesson stands at the first-sentence button; placed
+    // before the bar was made, it stood at the panel's left.
+    if (m_main.bookLibrary().autoNextLesson()) {
+        QWidget &tip = m_main.Picture7(15);
+        tip.move(VideoBegainCommand->mapTo(&m_main, QPoint(0, 0)).x(), tip.y());
+    }
 
     m_markerRelay = new MouseRelay(p.VideoModePicture);
     QObject::connect(m_markerRelay, &MouseRelay::Click, p.VideoModePicture, [this](int i) { Label3_Click(i); });

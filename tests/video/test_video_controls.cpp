@@ -120,6 +120,34 @@ TEST_F(VideoControlsTest, NextButtonAtTheLastSentenceShowsTheLessonEndHint)
     }
 }
 
+// The lesson's last sentence shown before the video panel is made places the lesson-end
+// hint for the next lesson; the panel made then puts it at its first-sentence button.
+TEST_F(VideoControlsTest, TheLessonEndHintOfAVideoPanelMadeLateStandsAtItsFirstButton)
+{
+    Form1 &main = start();
+    main.show();
+    main.form2().AutoNextLesson->setChecked(true);
+    main.form2().htm(1).setChecked(true);
+    ASSERT_EQ(main.mode(), StudyMode::FullText) << "the demo starts in the full text";
+    openBookLesson(main, VideoBook, 1);
+    pause();
+    main.setSentence(main.SenCountLabel);
+    main.lesson().ShowCurrentSentence();
+    pause();
+    ASSERT_EQ(video().VideoBegainCommand, nullptr) << "the premise: the video panel's bar is not made yet";
+
+    main.form2().modeSwitch().TabImage_Click(5);
+    pause();
+    ASSERT_EQ(main.f, main.SenCountLabel);
+    QWidget &tip = main.Picture7(15);
+    tip.hide();
+    enter(video().VideoNextCommand);
+    ASSERT_TRUE(tip.isVisible());
+    const QRect onWindow(tip.mapTo(&main, QPoint(0, 0)), tip.size());
+    EXPECT_EQ(onWindow.x(), video().VideoBegainCommand->mapTo(&main, QPoint(0, 0)).x());
+    EXPECT_TRUE(main.rect().contains(onWindow));
+}
+
 // A right-button press on "播放本句" offers "常速" and "慢速" under the default engine;
 // choosing one stops continuous play and plays the sentence once at that rate. The backup
 // engine offers no menu.
