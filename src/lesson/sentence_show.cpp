@@ -555,18 +555,10 @@ void SentenceShow::layoutLabels()
     // The sentence panel: the Chinese under the last word row, the note under it.
     if (p.fills(StudyMode::SentenceStudy)) {
         wrap(*p.SenEnglishTextLabel(), SenTextMaxWidth, false);
-        const QLabel &last = p.SenWordLabel(std::max(0, SenWordCount));
-        const int chineseTop = last.y() + last.height() + p.px(yaHei ? 75 : 135);
-        p.SenChineseLabel()->move(p.px(390), chineseTop);
-        wrap(*p.SenChineseLabel(), SenTextMaxWidth, true);
+        p.SenChineseLabel()->move(p.px(390), p.SenChineseLabel()->y());
+        main.chrome().layout().placeSentenceRows();
         if (p.fillsLabel1(69))
-            main.Label1(69).move(main.Label1(69).x(), chineseTop);
-        const int noteTop = p.SenChineseLabel()->y() + p.SenChineseLabel()->height() + p.px(yaHei ? 90 : 155);
-        p.SenNoteText()->move(p.SenNoteText()->x(), noteTop);
-        p.NoneNotePicture()->move(p.NoneNotePicture()->x(), noteTop);
-        main.Label1(2).move(main.Label1(2).x(), noteTop);
-        p.SenNoteText()->resize(p.SenNoteText()->width(),
-                                std::max(p.px(400), p.SenModePicture->height() - noteTop - p.px(690)));
+            main.Label1(69).move(main.Label1(69).x(), p.SenChineseLabel()->y());
     }
     if (p.fills(StudyMode::WordBrowse)) {
         p.VoiceEnglishTextLabel()->setFont(p.SenEnglishTextLabel()->font());

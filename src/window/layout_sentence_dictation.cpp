@@ -31,7 +31,6 @@ void WindowLayout::sentenceAndDictation()
     const int W = main.width();
     QWidget &sen = *p.SenModePicture;
     QWidget &video = *p.VideoModePicture;
-    const bool yaHei = main.SenYaHei;
     const bool sentence = p.fills(StudyMode::SentenceStudy);
 
     if (p.fillsWindow()) {
@@ -84,20 +83,8 @@ void WindowLayout::sentenceAndDictation()
 
     // The Chinese line under the last row of words, the four choices from it down.
     if (sentence) {
-        QLabel &chinese = *p.SenChineseLabel();
-        const QLabel &last = p.SenWordLabel(std::max(0, show.SenWordCount));
-        chinese.move(chinese.x(), last.y() + last.height() + px(yaHei ? 75 : 135));
-        wrapSentenceLine(chinese, show.SenTextMaxWidth, true);
-        // The note row under the Chinese line.
-        const int noteTop = chinese.y() + chinese.height() + px(yaHei ? 90 : 155);
-        p.SenNoteText()->move(p.SenNoteText()->x(), noteTop);
-        p.NoneNotePicture()->move(p.NoneNotePicture()->x(), noteTop);
-        main.Label1(2).move(main.Label1(2).x(), noteTop);
-        // It ends above the row of the readings ("标准读音", "朗读"), which stands over the
-        // buttons inside the panel's frame.
-        const int readingsRise = PanelDesign::PanelArea.height() - PanelDesign::senPlayPlace().y();
-        p.SenNoteText()->resize(p.SenNoteText()->width(),
-                                std::max(0, sen.height() - p.SenNoteText()->y() - px(readingsRise + PanelDesign::FrameInset)));
+        placeSentenceRows();
+        const QLabel &chinese = *p.SenChineseLabel();
         // The score strip of the two scored dictations under the Chinese line, lower while
         // the completion banner is up.
         const bool dictation = main.mode() == StudyMode::WordOrderDictation;
@@ -153,4 +140,25 @@ void WindowLayout::sentenceAndDictation()
                 icon->move(model->x() + px(138), icon->y());
         }
     }
+}
+
+void WindowLayout::placeSentenceRows()
+{
+    StudyPanels &p = panels();
+    const SentenceShow &show = main.lesson().show();
+    const bool yaHei = main.SenYaHei;
+    QLabel &chinese = *p.SenChineseLabel();
+    const QLabel &last = p.SenWordLabel(std::max(0, show.SenWordCount));
+    chinese.move(chinese.x(), last.y() + last.height() + px(yaHei ? 75 : 135));
+    wrapSentenceLine(chinese, show.SenTextMaxWidth, true);
+    // The note row under the Chinese line.
+    const int noteTop = chinese.y() + chinese.height() + px(yaHei ? 90 : 155);
+    QTextEdit &note = *p.SenNoteText();
+    note.move(note.x(), noteTop);
+    p.NoneNotePicture()->move(p.NoneNotePicture()->x(), noteTop);
+    main.Label1(2).move(main.Label1(2).x(), noteTop);
+    // It ends above the row of the readings ("标准读音", "朗读"), which stands over the
+    // buttons inside the panel's frame.
+    const int readingsRise = PanelDesign::PanelArea.height() - PanelDesign::senPlayPlace().y();
+    note.resize(note.width(), std::max(0, p.SenModePicture->height() - noteTop - px(readingsRise + PanelDesign::FrameInset)));
 }

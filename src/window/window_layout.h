@@ -29,6 +29,11 @@ public:
     // exam-grade tags when the word has a grade.
     void SetCnTop();
 
+    // The sentence panel's Chinese line under the last row of words, wrapped at the
+    // sentence width, and its note row under that, the box down to the row of the
+    // readings. The re-layout and every sentence shown place them by this one rule.
+    void placeSentenceRows();
+
     // In lesson order: the speaker icon, horn and number of the full text's first row
     // aligned with its first word label.
     void alignFirstTextRow();
