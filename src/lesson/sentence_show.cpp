@@ -217,8 +217,11 @@ void SentenceShow::closingSteps()
 {
     StudyPanels &p = panels();
     Exercises &ex = main.exercises();
-    if (p.fillsLabel1(147))
+    if (p.fillsLabel1(147)) {
         main.Label1(147).setText(main.words().OrdinalText);
+        main.Label1(147).adjustSize();
+    }
+    main.chrome().layout().placeWordOrdinals();
     if (p.fillsWindow()) {
         if (Form6 *edit = main.form6IfMade())
             edit->fill(ShownEnglish, ShownChinese);
@@ -528,13 +531,7 @@ void SentenceShow::sentenceTexts(const QString &record)
     }
 
     // The counters stand at the right end of the top line, left of the settings icon.
-    if (p.fillsLabel1(9) || p.fillsLabel1(83) || p.fillsLabel1(43) || p.fillsLabel1(10)) {
-        QLabel &counter = main.Label1(9);
-        counter.move(p.SenModePicture->width() - counter.width() - p.px(PanelDesign::CounterRightGap), counter.y());
-        for (int n : {83, 43, 10})
-            if (p.fillsLabel1(n))
-                main.Label1(n).move(counter.x(), main.Label1(n).y());
-    }
+    main.chrome().layout().placePositionCounters();
 }
 
 int SentenceShow::writeWrapWidth()

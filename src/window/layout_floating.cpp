@@ -85,9 +85,10 @@ void WindowLayout::bottomRows()
         origin.move(caption.x() + caption.width(), origin.y());
         QLabel &help = main.lesson().opener().IconImage(2);
         help.move(origin.x() + origin.width() + px(45), help.y());
-        if (QLabel *ordinal = main.Label1.at(147); ordinal && ordinal->parentWidget() == p.VoiceModePicture)
-            ordinal->move(p.VoiceModePicture->width() - ordinal->width() - px(PanelDesign::CounterRightGap), ordinal->y());
     }
+    if (p.fillsLabel1(147))
+        if (QLabel *ordinal = main.Label1.at(147); ordinal && ordinal->parentWidget() == p.VoiceModePicture)
+            placeCounter(*ordinal);
 
     // The ordering panel's results strip under its tip while that shows, else under the
     // Chinese pair.

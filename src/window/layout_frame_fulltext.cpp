@@ -100,13 +100,32 @@ void WindowLayout::frameAndLists()
                         std::max(0, p.ClickWordModePicture->height() - choices->y() - px(550)));
     }
 
-    // The position counters stand at the right end of their panels' top line; the
-    // sentence panel's gives the place.
-    if (p.fillsLabel1(9) || p.fillsLabel1(83) || p.fillsLabel1(43)) {
-        QLabel &counter = main.Label1(9);
-        counter.move(sen.width() - counter.width() - px(PanelDesign::CounterRightGap), counter.y());
-        for (int n : {83, 43})
-            if (p.fillsLabel1(n))
-                main.Label1(n).move(counter.x(), main.Label1(n).y());
-    }
+    // The position counters stand at the right end of their panels' top line.
+    placePositionCounters();
+}
+
+void WindowLayout::placeCounter(QLabel &counter) const
+{
+    // Every sentence-type panel takes the sentence panel's size: its width holds while a
+    // panel waits for its own.
+    if (const QWidget *panel = counter.parentWidget(); panel && panel != &main)
+        counter.move(panels().SenModePicture->width() - counter.width() - px(PanelDesign::CounterRightGap), counter.y());
+}
+
+void WindowLayout::placePositionCounters()
+{
+    // Each by its own caption: a copy of the sentence panel's place would carry that
+    // panel's caption width, which differs while that panel is behind.
+    StudyPanels &p = panels();
+    for (int n : {9, 83, 10, 43, 71, 20})
+        if (p.fillsLabel1(n))
+            placeCounter(main.Label1(n));
+}
+
+void WindowLayout::placeWordOrdinals()
+{
+    StudyPanels &p = panels();
+    for (int n : {49, 147})
+        if (p.fillsLabel1(n))
+            placeCounter(main.Label1(n));
 }

@@ -55,7 +55,11 @@ void WindowLayout::panelFrames()
     for (const auto &[index, view] : lists) {
         if (!view || !view->parentWidget() || !p.fills(index == 9 ? StudyMode::TextRecall : StudyMode::FullText))
             continue;
-        ModeShape(index, *view->parentWidget())
-            .setGeometry(view->x() - px(15), view->y() - px(15), view->width() + px(30), view->height() + px(30));
+        ModeShape(index, *view->parentWidget()).setGeometry(listFrame(*view));
     }
+}
+
+QRect WindowLayout::listFrame(const QWidget &view) const
+{
+    return QRect(view.x() - px(15), view.y() - px(15), view.width() + px(30), view.height() + px(30));
 }

@@ -128,12 +128,12 @@ void WindowLayout::sentenceAndDictation()
     }
 
     // The settings icons 625 twips short of the sentence panel's right edge (the video
-    // panel's 138 twips further right).
+    // panel's 138 twips further right); the full text's stays where SetModeIconPos put it.
     if (p.fillsWindow()) {
         CommandBar &bar = main.form2().commandBar();
         if (ImageButton *model = bar.settingsIcon(2)) {
             model->move(sen.width() - px(625), model->y());
-            for (int n : {3, 5, 1, 0, 9, 6, 7, 4})
+            for (int n : {3, 5, 1, 0, 9, 6, 7})
                 if (ImageButton *icon = bar.settingsIcon(n))
                     icon->move(model->x(), icon->y());
             if (ImageButton *icon = bar.settingsIcon(8))

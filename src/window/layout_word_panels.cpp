@@ -45,9 +45,6 @@ void WindowLayout::wordPanels()
         QWidget &typing = main.Picture7(3);
         typing.resize(std::max(0, sen.width() - px(90) - typing.x() - px(30)), typing.height());
     }
-    for (int n : {20, 71})
-        if (p.fillsLabel1(n))
-            main.Label1(n).move(main.Label1(9).x(), main.Label1(n).y());
 
     // Write what you hear: the typing box as wide as the answer row, down to the hint row.
     if (p.fills(StudyMode::WriteWhatYouHear))
@@ -150,9 +147,10 @@ void WindowLayout::hintRows()
             settings->move(p.WriteWordModePicture->width() - px(820), main.Label1(42).y());
     // The fill-in's word ordinal on the top line, at the right like the other counters.
     if (p.fills(StudyMode::SentenceFillIn))
-        if (QLabel *ordinal = main.Label1.at(49); ordinal && ordinal->parentWidget() == p.CurrentWordModePicture)
-            ordinal->move(p.CurrentWordModePicture->width() - ordinal->width() - px(PanelDesign::CounterRightGap),
-                          main.Label1(43).y());
+        if (QLabel *ordinal = main.Label1.at(49); ordinal && ordinal->parentWidget() == p.CurrentWordModePicture) {
+            ordinal->move(ordinal->x(), main.Label1(43).y());
+            placeCounter(*ordinal);
+        }
 }
 
 void WindowLayout::fillInWord()

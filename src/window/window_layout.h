@@ -64,6 +64,18 @@ public:
     // ending 960 twips above the panel's foot, over its buttons.
     QRect panelFrame(const QWidget &panel) const;
 
+    // A counter ("n / m") at the right end of its panel's top line by its own width, clear
+    // of the settings icon in the corner (the panels have the sentence panel's width); the sentence counters of the sentence-type
+    // panels; the word ordinals of the fill-in and word browse. The re-layout and every
+    // caption change place them by this rule.
+    void placeCounter(QLabel &counter) const;
+    void placePositionCounters();
+    void placeWordOrdinals();
+
+    // Where the frame round a list's viewport stands (ModeShape(9) round the text list,
+    // ModeShape(6) round the full text): 15 twips round the viewport.
+    QRect listFrame(const QWidget &view) const;
+
     // The off-screen gauges whose heights are one line of English (Label1(57)) and of
     // Chinese (Label1(53)) sentence text.
     QLabel &englishGauge();

@@ -310,12 +310,15 @@ void WindowChrome::SetPassCountPos()
 
 void WindowChrome::SetModeIconPos()
 {
-    // The settings icon of the full text at the right of the text panel's frame, once
-    // both exist.
+    // The settings icon of the full text 685 twips inside the right edge of the text
+    // panel's frame ModeShape(9) (both panels stand at one place), placed from the list the
+    // frame goes round whether or not that panel is made.
     QWidget *icon = m_main.form2().commandBar().settingsIcon(4);
-    const QWidget *frame = m_main.lesson().panels().control(QStringLiteral("ModeShape(9)"));
-    if (icon && frame)
-        icon->move(frame->x() + frame->width() - px(685), icon->y());
+    const QWidget *list = m_main.lesson().panels().TextPicture;
+    if (icon && list) {
+        const QRect frame = layout().listFrame(*list);
+        icon->move(frame.x() + frame.width() - px(685), icon->y());
+    }
 }
 
 // ---- the study clock -------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
-#include "lesson/panel_design.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "library/book_library.h"
@@ -18,6 +17,8 @@
 #include "platform/image_button.h"
 #include "playback/deferred_widgets.h"
 #include "playback/playback.h"
+#include "window/window_chrome.h"
+#include "window/window_layout.h"
 #include "words/form26.h"
 
 #include <QAction>
@@ -89,19 +90,13 @@ void Words::showOrdinal()
     StudyPanels &panels = m_main.lesson().panels();
     if (panels.fillsWindow())
         OrdinalText = text;
-    if (panels.fillsLabel1(49)) {
-        QLabel &fillIn = m_main.Label1(49);
-        fillIn.setText(text);
-        fillIn.adjustSize();
-        // Right-aligned as the re-layout places it, clear of the settings icon.
-        if (QWidget *panel = panels.CurrentWordModePicture)
-            fillIn.move(panel->width() - fillIn.width() - panels.px(PanelDesign::CounterRightGap), fillIn.y());
-    }
-    if (panels.fillsLabel1(147)) {
-        QLabel &browse = m_main.Label1(147);
-        browse.setText(text);
-        browse.adjustSize();
-    }
+    for (int n : {49, 147})
+        if (panels.fillsLabel1(n)) {
+            m_main.Label1(n).setText(text);
+            m_main.Label1(n).adjustSize();
+        }
+    // Right-aligned as the re-layout places them, clear of the settings icon.
+    m_main.chrome().layout().placeWordOrdinals();
 }
 
 // ---- Going to a word and presenting it --------------------------------------------------

@@ -352,4 +352,83 @@ TEST_F(PanelRowsTest, TheLessonWordListTakesTheFullTextsWidthAtEveryRelayout)
     EXPECT_EQ(check("restored"), normal);
 }
 
+// The sentence counter at the lesson's last sentence ("13 / 13") and the word ordinals end
+// left of their panel's settings icon, in every mode, reached at the first sentence and
+// moved on there, and again after the window is maximised.
+TEST_F(PanelRowsTest, EachCounterEndsLeftOfItsPanelsSettingsIcon)
+{
+    const struct
+    {
+        StudyMode mode;
+        int counter, icon;
+    } counters[] = {
+        {StudyMode::SentenceStudy, 9, 2},      {StudyMode::WordOrderDictation, 71, 3},
+        {StudyMode::WriteWhatYouHear, 10, 5},  {StudyMode::FreeSentenceSpelling, 83, 6},
+        {StudyMode::ListeningRecall, 43, 1},   {StudyMode::Ordering, 20, 0},
+        {StudyMode::SentenceFillIn, 49, 7},    {StudyMode::WordBrowse, 147, 9},
+    };
+    const int last = m().AllSenCount;
+    ASSERT_GE(last, 10) << "a two-digit count";
+    const QString end = QStringLiteral("%1 / %1").arg(last);
+    for (const auto &row : counters) {
+        SCOPED_TRACE(int(row.mode));
+        m().setSentence(1);
+        m().lesson().ShowCurrentSentence();
+        QWidget &panel = enter(row.mode);
+        m().setSentence(last);
+        m().lesson().ShowCurrentSentence();
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+        const auto check = [&](const char *what) {
+            SCOPED_TRACE(what);
+            QLabel &counter = m().Label1(row.counter);
+            ImageButton *icon = m().form2().commandBar().settingsIcon(row.icon);
+            ASSERT_TRUE(counter.isVisible());
+            ASSERT_TRUE(icon && icon->isVisible());
+            if (row.counter != 49 && row.counter != 147)
+                EXPECT_EQ(counter.text(), end);
+            const QRect place = inPanel(counter, panel);
+            EXPECT_LT(place.right(), inPanel(*icon, panel).left()) << counter.text().toStdString() << text(place);
+            EXPECT_TRUE(panel.rect().contains(place)) << text(place);
+        };
+        check("normal");
+        m().chrome().MaxCommand_Click();
+        check("maximised");
+        m().chrome().NormalCommand_Click();
+    }
+}
+
+// The full text's settings icon stands 685 twips inside the right edge of the text list's
+// frame, left of the full text's scroll bar, before and after the text panel is shown,
+// normal and maximised.
+TEST_F(PanelRowsTest, TheFullTextsSettingsIconStandsInsideItsFrameLeftOfTheScrollBar)
+{
+    const auto check = [&](const char *what) {
+        SCOPED_TRACE(what);
+        QWidget &panel = *p().AllWordModePicture;
+        ImageButton *icon = m().form2().commandBar().settingsIcon(4);
+        ASSERT_TRUE(icon && icon->isVisible());
+        const QWidget *list = p().TextPicture;
+        const QRect frame(list->x() - px(15), list->y() - px(15), list->width() + px(30), list->height() + px(30));
+        EXPECT_EQ(icon->x(), frame.x() + frame.width() - px(685));
+        const QRect place = inPanel(*icon, panel);
+        EXPECT_TRUE(frameOf(panel, 6).contains(place)) << text(place);
+        const auto *bar = panel.findChild<QWidget *>(u"AllWordVScrollImage"_s);
+        ASSERT_TRUE(bar && bar->isVisible());
+        EXPECT_LT(place.right(), inPanel(*bar, panel).left()) << text(place) << " left of " << text(inPanel(*bar, panel));
+    };
+    enter(StudyMode::FullText);
+    check("text panel not shown yet");
+    enter(StudyMode::TextRecall);
+    EXPECT_EQ(frameOf(*p().TextModePicture, 9),
+              QRect(p().TextPicture->x() - px(15), p().TextPicture->y() - px(15), p().TextPicture->width() + px(30),
+                    p().TextPicture->height() + px(30)));
+    enter(StudyMode::FullText);
+    check("text panel shown");
+    m().chrome().MaxCommand_Click();
+    check("maximised");
+    m().chrome().NormalCommand_Click();
+    check("restored");
+}
+
 #include "test_panel_rows.moc"
