@@ -69,6 +69,25 @@ QStringList shownControls(QWidget &panel)
     return lines;
 }
 
+// Each way's controls as the first visit's: the lines only one of them has.
+void expectAlike(const QHash<QString, QStringList> &seen)
+{
+    const QStringList model = seen.value(u"first visit"_s);
+    ASSERT_FALSE(model.isEmpty());
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        QStringList onlyHere, onlyFirst;
+        for (const QString &line : it.value())
+            if (!model.contains(line))
+                onlyHere << line;
+        for (const QString &line : model)
+            if (!it.value().contains(line))
+                onlyFirst << line;
+        EXPECT_TRUE(onlyHere.isEmpty() && onlyFirst.isEmpty())
+            << it.key().toStdString() << ":\n  " << onlyHere.join(u"\n  "_s).toStdString() << "\nfirst visit:\n  "
+            << onlyFirst.join(u"\n  "_s).toStdString();
+    }
+}
+
 class ModeEntryLayoutTest : public DemoFormTest
 {
 protected:
@@ -181,20 +200,7 @@ TEST_F(ModeEntryLayoutTest, TheSentencePanelIsLaidOutAlikeOnEveryWayIn)
     ASSERT_NO_FATAL_FAILURE(restart());
     record("after a restart");
 
-    const QStringList model = seen.value(u"first visit"_s);
-    ASSERT_FALSE(model.isEmpty());
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-        QStringList onlyHere, onlyFirst;
-        for (const QString &line : it.value())
-            if (!model.contains(line))
-                onlyHere << line;
-        for (const QString &line : model)
-            if (!it.value().contains(line))
-                onlyFirst << line;
-        EXPECT_TRUE(onlyHere.isEmpty() && onlyFirst.isEmpty())
-            << it.key().toStdString() << ":\n  " << onlyHere.join(u"\n  "_s).toStdString() << "\nfirst visit:\n  "
-            << onlyFirst.join(u"\n  "_s).toStdString();
-    }
+    expectAlike(seen);
 }
 
 // The other panels that show the sentence entered three ways at sentence 4: on a first
@@ -247,19 +253,6 @@ TEST_F(ModeEntryLayoutTest, EachPanelIsLaidOutAlikeOnEveryWayIn)
         ASSERT_NO_FATAL_FAILURE(restart());
         record("after a restart");
 
-        const QStringList model = seen.value(u"first visit"_s);
-        ASSERT_FALSE(model.isEmpty());
-        for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
-            QStringList onlyHere, onlyFirst;
-            for (const QString &line : it.value())
-                if (!model.contains(line))
-                    onlyHere << line;
-            for (const QString &line : model)
-                if (!it.value().contains(line))
-                    onlyFirst << line;
-            EXPECT_TRUE(onlyHere.isEmpty() && onlyFirst.isEmpty())
-                << it.key().toStdString() << ":\n  " << onlyHere.join(u"\n  "_s).toStdString() << "\nfirst visit:\n  "
-                << onlyFirst.join(u"\n  "_s).toStdString();
-        }
+        expectAlike(seen);
     }
 }
