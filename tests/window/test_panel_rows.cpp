@@ -385,8 +385,9 @@ TEST_F(PanelRowsTest, EachCounterEndsLeftOfItsPanelsSettingsIcon)
             ImageButton *icon = m().form2().commandBar().settingsIcon(row.icon);
             ASSERT_TRUE(counter.isVisible());
             ASSERT_TRUE(icon && icon->isVisible());
-            if (row.counter != 49 && row.counter != 147)
+            if (row.counter != 49 && row.counter != 147) {
                 EXPECT_EQ(counter.text(), end);
+            }
             const QRect place = inPanel(counter, panel);
             EXPECT_LT(place.right(), inPanel(*icon, panel).left()) << counter.text().toStdString() << text(place);
             EXPECT_TRUE(panel.rect().contains(place)) << text(place);
