@@ -223,6 +223,8 @@ void ModeSwitch::ModeSelect()
     ex.SetOrderWidth();
     ex.SetCueStart();
     main.Picture7(17).hide();
+    // In lesson order the full text's first row takes its place beside the first word.
+    main.chrome().layout().alignFirstTextRow();
 
     // The dictation score panel in the test mode of the two scored dictations.
     QWidget &score = main.Picture7(27);

@@ -19,6 +19,7 @@
 #include "window/window_chrome.h"
 
 #include "demo_form.h"
+#include "video/video_book_node.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -40,8 +42,13 @@ namespace {
 // sentence, and written again before they show. A row's line template (element 0) is
 // never shown: it is made when a line is first needed. The hidden lines of the full
 // text's pool of underlines.
-bool leftOver(const QWidget &w, int tokens, int words)
+bool leftOver(const QWidget &w, int tokens, int words, int sentences)
 {
+    // The video panel's sentence markers past the lesson's last sentence: hidden, kept from
+    // a longer lesson, and laid out again before they show.
+    static const QRegularExpression marker(QStringLiteral("^Label3\\((\\d+)\\)$"));
+    if (const QRegularExpressionMatch m = marker.match(w.objectName()); m.hasMatch())
+        return w.isHidden() && m.captured(1).toInt() > sentences;
     static const QRegularExpression row(QStringLiteral(
         "^(SenWordLabel|ClickWordLabel|RecordWordLabel|OrderLabel|ShowClickLabel|BackLabel|WriteWordLabel|"
         "CurrentWordSenLabel|ClickWordLine|WriteWordLine|CurrentWordSenLine|OrderLine|BackLine)\\((\\d+)\\)$"));
@@ -66,11 +73,11 @@ bool drawnPlace(const QWidget &w)
 }
 
 // One line per control of the panel: its path of names, then what it shows.
-QStringList describe(QWidget &root, int tokens, int words)
+QStringList describe(QWidget &root, int tokens, int words, int sentences)
 {
     QStringList lines;
     const std::function<void(QWidget &, const QString &)> walk = [&](QWidget &w, const QString &path) {
-        if (leftOver(w, tokens, words))
+        if (leftOver(w, tokens, words, sentences))
             return;
         // As it is drawn: a style sheet's colours are in the palette once polished.
         w.ensurePolished();
@@ -156,7 +163,8 @@ protected:
         main.playback().VoicePause();
         QWidget *panel = main.lesson().panels().modePanel(main.mode());
         Seen seen;
-        seen.controls = describe(*panel, main.lesson().show().SenWordCount, main.lesson().show().WordTokenCount);
+        seen.controls = describe(*panel, main.lesson().show().SenWordCount, main.lesson().show().WordTokenCount,
+                                 main.SenCountLabel);
         // Drawn without the typing cursor: which box holds the focus, and whether its cursor
         // is in the drawn phase of its blink, follow the timers of each run.
         if (QWidget *focus = QApplication::focusWidget())
@@ -167,15 +175,17 @@ protected:
         return seen;
     }
 
-    void compare(const char *what, const std::function<void(Form1 &)> &steps)
+    struct Tab
     {
-        const struct
-        {
-            int tab;
-            const char *writeMode;
-        } tabs[] = {{1, "2"}, {2, "2"}, {3, "2"}, {4, "2"}, {4, "1"}, {4, "5"}, {6, "2"},
-                    {8, "2"}, {9, "2"}, {10, "2"}, {13, "2"}};
-        for (const auto &t : tabs) {
+        int tab;
+        const char *writeMode;
+    };
+    static inline const std::vector<Tab> EveryTab = {{1, "2"}, {2, "2"}, {3, "2"}, {4, "2"}, {4, "1"}, {4, "5"},
+                                                     {6, "2"}, {8, "2"}, {9, "2"}, {10, "2"}, {13, "2"}};
+
+    void compare(const char *what, const std::function<void(Form1 &)> &steps, const std::vector<Tab> &tabs = EveryTab)
+    {
+        for (const Tab &t : tabs) {
             SCOPED_TRACE(QStringLiteral("%1, then tab %2 (dictation %3)").arg(QString::fromUtf8(what)).arg(t.tab).arg(
                              QString::fromLatin1(t.writeMode)).toStdString());
             const auto withVariant = [&](Form1 &main) {
@@ -251,6 +261,31 @@ TEST_F(PanelCatchUpTest, APanelReachedAfterSentencesMovedOnInAnotherPanelAndOthe
         main.playback().ReadTimer.setEnabled(false);
         main.playback().VoicePause();
     });
+}
+
+// The video panel reached after the steps of a video lesson taken in other modes: its
+// sentences moved on, the subtitles switched from the video menu, "自动跳转下一课" turned
+// off there, the lesson's end reached.
+TEST_F(PanelCatchUpTest, TheVideoPanelReachedAfterItsLessonsStepsInOtherModesShowsTheirState)
+{
+    compare(
+        "a video lesson's steps in the full text and the sentence panel",
+        [](Form1 &main) {
+            openBookLesson(main, QStringLiteral("情景英语视频教程"), 1);
+            main.playback().ReadTimer.setEnabled(false);
+            main.playback().VoicePause();
+            nextSentence(main);
+            Form2 &menus = main.form2();
+            menus.VideoSetEnglish->trigger();
+            menus.VideoSetChinese->trigger();
+            menus.htm(1).trigger();
+            menus.modeSwitch().TabImage_Click(2);
+            main.setSentence(main.SenCountLabel);
+            main.lesson().ShowCurrentSentence();
+            main.playback().ReadTimer.setEnabled(false);
+            main.playback().VoicePause();
+        },
+        {{5, "2"}});
 }
 
 // The start-up builds the panels it shows: the full text shown and the sentence list laid

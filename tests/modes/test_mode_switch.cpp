@@ -10,6 +10,9 @@
 #include "data/settings_fields.h"
 #include "data/settings_file.h"
 #include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
@@ -298,6 +301,34 @@ TEST_F(ModeSwitchTest, AModeReachedAfterTheSentenceChangedShowsThatSentenceAlone
                 EXPECT_TRUE(shownWords.contains(word)) << "missing from the row: " << word.toStdString() << "\n" << all.toStdString();
         }
     }
+}
+
+// In lesson order a change of mode puts the full text's first speaker icon, horn and number
+// beside the first word again; in another order the first row is left where it stands.
+TEST_F(ModeSwitchTest, TheFullTextsFirstRowFollowsItsFirstWordInLessonOrderOnly)
+{
+    LessonRows &rows = m().lesson().opener().rows();
+    ASSERT_TRUE(rows.AllWordTextLabel.exists(1) && rows.AllVoiceImage.exists(1) && rows.HornImage.exists(1));
+    const double r = m().DpiRatio;
+    for (int order : {1, 2}) {
+        SCOPED_TRACE(order);
+        m().fulltext().om = order;
+        RowLabel &voice = rows.AllVoiceImage(1);
+        RowLabel &horn = rows.HornImage(1);
+        voice.move(voice.x(), 2);
+        horn.move(horn.x(), 3);
+        click(2);
+        const RowLabel &first = rows.AllWordTextLabel(1);
+        if (order == 1) {
+            EXPECT_EQ(voice.y(), first.y() + first.height() / 2 - voice.height() / 2 - m().tw(15 * r));
+            EXPECT_EQ(horn.y(), voice.y() - m().tw(30 * r));
+        } else {
+            EXPECT_EQ(voice.y(), 2);
+            EXPECT_EQ(horn.y(), 3);
+        }
+        click(1);
+    }
+    m().fulltext().om = 1;
 }
 
 TEST_F(ModeSwitchTest, ChosenModeIsWrittenAndComesBackAtTheNextStart)

@@ -120,9 +120,10 @@ TEST_F(VideoControlsTest, NextButtonAtTheLastSentenceShowsTheLessonEndHint)
     }
 }
 
-// The lesson's last sentence shown before the video panel is made places the lesson-end
-// hint for the next lesson; the panel made then puts it at its first-sentence button.
-TEST_F(VideoControlsTest, TheLessonEndHintOfAVideoPanelMadeLateStandsAtItsFirstButton)
+// The video bar made after the steps that set its state: the lesson-end hint for the next
+// lesson, placed at the lesson's last sentence, stands at its first-sentence button, and the
+// subtitle switches show what the video menu chose.
+TEST_F(VideoControlsTest, TheVideoBarMadeLateTakesTheStateSetBeforeIt)
 {
     Form1 &main = start();
     main.show();
@@ -134,6 +135,7 @@ TEST_F(VideoControlsTest, TheLessonEndHintOfAVideoPanelMadeLateStandsAtItsFirstB
     main.setSentence(main.SenCountLabel);
     main.lesson().ShowCurrentSentence();
     pause();
+    main.form2().VideoSetEnglish->trigger(); // off
     ASSERT_EQ(video().VideoBegainCommand, nullptr) << "the premise: the video panel's bar is not made yet";
 
     main.form2().modeSwitch().TabImage_Click(5);
@@ -146,6 +148,20 @@ TEST_F(VideoControlsTest, TheLessonEndHintOfAVideoPanelMadeLateStandsAtItsFirstB
     const QRect onWindow(tip.mapTo(&main, QPoint(0, 0)), tip.size());
     EXPECT_EQ(onWindow.x(), video().VideoBegainCommand->mapTo(&main, QPoint(0, 0)).x());
     EXPECT_TRUE(main.rect().contains(onWindow));
+
+    const struct
+    {
+        QLabel *image;
+        const char *picture;
+    } switches[] = {{video().Image12, "EnglishCheck_0.jpg"}, {video().Image13, "ChineseCheck_1.jpg"}};
+    for (const auto &sw : switches) {
+        SCOPED_TRACE(sw.picture);
+        ASSERT_NE(sw.image, nullptr);
+        const QImage shown = sw.image->pixmap().toImage();
+        const QImage file(ProgramFolder::path(QStringLiteral("\\Bitmap\\") + QString::fromLatin1(sw.picture)));
+        ASSERT_FALSE(file.isNull());
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), file.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 // A right-button press on "播放本句" offers "常速" and "慢速" under the default engine;
