@@ -9,11 +9,14 @@
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
 #include "data/shown_records.h"
+#include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "library/book_tree_view.h"
 #include "modes/command_bar.h"
 #include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "playback/playback.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
 #include "platform/text_codec.h"
@@ -439,6 +442,38 @@ TEST_F(CommandBarTest, SettingsIconsPopTheirMenus)
         EXPECT_TRUE(shown);
     }
     EXPECT_EQ(menus.SetKeySen->text(), u"将当前句设为重点句"_s);
+}
+
+// A panel made when its tab is first clicked keeps its settings icon, made with the command
+// bar before it, on top at the panel's top right: the pointer there reaches the icon.
+TEST_F(CommandBarTest, EachPanelsSettingsIconStaysOnTopOfThePanelMadeAfterIt)
+{
+    start();
+    const struct
+    {
+        int tab;
+        const char *writeMode;
+        int icon;
+    } rows[] = {{10, "2", 0}, {8, "2", 1}, {2, "2", 2}, {4, "2", 3}, {1, "2", 4},
+                {4, "1", 5}, {4, "5", 6}, {9, "2", 7}, {6, "2", 9}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.icon);
+        m().exercises().WriteMode = QString::fromLatin1(row.writeMode);
+        m().form2().modeSwitch().TabImage_Click(row.tab);
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+        QWidget *panel = m().lesson().panels().modePanel(m().mode());
+        ImageButton *icon = bar().settingsIcon(row.icon);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_EQ(icon->parentWidget(), panel);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_TRUE(panel->rect().contains(icon->geometry()));
+        EXPECT_GT(icon->geometry().center().x(), panel->width() / 2);
+        const QPoint at = icon->geometry().center();
+        QWidget *under = panel->childAt(at);
+        EXPECT_TRUE(under == icon || icon->isAncestorOf(under))
+            << (under ? under->objectName().toStdString() : std::string("nothing")) << " over the icon";
+    }
 }
 
 // The rename writes the third title of the notebook names as an RTF document and leaves
