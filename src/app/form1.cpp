@@ -289,10 +289,25 @@ void Form1::makeEnginePanel()
     auto *options = new QVBoxLayout(frame);
     options->addWidget(option4);
     options->addWidget(option3);
+    // A small panel of the window as the others are: its title at the top, the close button
+    // Command12(4) in the corner right of it, on a light sheet that covers the view below.
+    panel.setAutoFillBackground(true);
+    QPalette sheet = panel.palette();
+    sheet.setColor(QPalette::Window, QColor(245, 247, 250));
+    panel.setPalette(sheet);
     auto *label = new QLabel(QStringLiteral("真人语音设置"), &panel);
+    label->setAccessibleName(label->text());
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
     auto *layout = new QVBoxLayout(&panel);
+    layout->setContentsMargins(tw(120 * DpiRatio), tw(60 * DpiRatio), tw(120 * DpiRatio), tw(120 * DpiRatio));
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(label);
+    titleRow->addStretch();
+    titleRow->addSpacing(tw(360 * DpiRatio)); // the close button's room
+    layout->addLayout(titleRow);
     layout->addWidget(frame);
-    layout->addWidget(label);
     panel.adjustSize();
     playback().Option4 = option4;
     playback().Option3 = option3;

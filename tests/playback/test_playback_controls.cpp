@@ -11,6 +11,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "library/book_tree_view.h"
+#include "modes/command_bar.h"
 #include "modes/form2.h"
 #include "platform/image_button.h"
 #include "platform/program_folder.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -176,6 +178,44 @@ TEST_F(PlaybackControlsTest, TheVoiceOptionsItemOpensTheEnginePanelAndOneSwitchR
     EXPECT_EQ(box->text(), QStringLiteral("您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-"
                                           "“语音选项”-“真人语音引擎”，选择“默认引擎”。"));
     box->close();
+}
+
+// The engine panel stands on its own sheet over the full text: its title "真人语音设置" at
+// the top beside the close button, the frame with the two options under it, every part
+// inside the panel and none over another.
+TEST_F(PlaybackControlsTest, TheEnginePanelCoversTheViewUnderItWithItsTitleOnTop)
+{
+    Form1 &main = startShort();
+    main.form2().bjk(9).trigger();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            box->close();
+    QWidget &panel = main.Picture7(12);
+    ASSERT_TRUE(panel.isVisible());
+    QLabel *title = nullptr;
+    for (QLabel *label : panel.findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("真人语音设置"))
+            title = label;
+    ASSERT_NE(title, nullptr);
+    ImageButton *close = main.form2().commandBar().button(4);
+    ASSERT_NE(close, nullptr);
+    auto *frame = qobject_cast<QWidget *>(play().Option3->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LT(title->geometry().bottom(), frame->y()) << "the title above the frame";
+    EXPECT_FALSE(title->geometry().intersects(close->geometry()));
+    for (const QWidget *part : {static_cast<const QWidget *>(title), static_cast<const QWidget *>(close), static_cast<const QWidget *>(frame)})
+        EXPECT_TRUE(panel.rect().contains(part->geometry())) << part->objectName().toStdString();
+    EXPECT_EQ(close->geometry().topRight(), panel.rect().topRight());
+
+    // The sheet is drawn: a bare point of the panel shows its colour, not the text behind.
+    const QImage shot = main.grab().toImage();
+    QPoint bare(-1, -1);
+    for (int y = panel.height() - 2; y > 0 && bare.x() < 0; --y)
+        if (!panel.childAt(panel.width() / 2, y))
+            bare = QPoint(panel.width() / 2, y);
+    ASSERT_GE(bare.x(), 0);
+    EXPECT_EQ(shot.pixelColor(panel.mapTo(&main, bare)), QColor(245, 247, 250));
+    panel.hide();
 }
 
 // Each refusal of the backup engine (speed, volume, full screen) names one way to the engine
