@@ -11,6 +11,8 @@
 #include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/form8.h"
 #include "selfbuilt/selfbuilt.h"
+#include "window/window_chrome.h"
+#include "window/window_layout.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -23,6 +25,7 @@ namespace {
 
 const QString EnglishFirst = QStringLiteral("文本格式：一行英文，一行中文，英文在上，中文在下");
 const QString ChineseFirst = QStringLiteral("文本格式：一行中文，一行英文，中文在上，英文在下");
+const QString BatchWarning = QStringLiteral("课文转换需要一定时间，请耐心等待，在此期间软件将会自动最小化，您可以进行其他工作，转换完成后自动恢复界面。");
 
 QRadioButton *option(const QString &caption, QWidget *parent)
 {
@@ -141,31 +144,46 @@ void Form10::Command1_Click()
 {
     QString pasted = Text1->toPlainText();
     pasted.replace(u'\n', QStringLiteral("\r\n"));
-    const QStringList lines = BatchText::lines(pasted);
     // A text of empty lines alone has nothing to add: refused as a text without lines is.
-    if (!BatchText::hasLines(pasted) || lines.isEmpty()) {
+    if (!BatchText::hasLines(pasted) || BatchText::lines(pasted).isEmpty()) {
         NoticeBox::open(this, QStringLiteral("格式不正确！"));
         return;
     }
+    // The box stands over this dialog, which takes no click until it is closed; the batch
+    // runs once it is (a box closed by its button reports its end twice).
+    QMessageBox *warning = NoticeBox::open(this, BatchWarning);
+    connect(warning, &QMessageBox::finished, this, &Form10::runBatch, Qt::SingleShotConnection);
+}
+
+void Form10::runBatch()
+{
+    QString pasted = Text1->toPlainText();
+    pasted.replace(u'\n', QStringLiteral("\r\n"));
+    const QStringList lines = BatchText::lines(pasted);
     SelfBuilt &self = m_main.selfbuilt();
     self.showForm8(); // loaded again when it was closed meanwhile
     Form8 *form8 = self.form8();
     const SentenceEncoder::Texts boxes{form8->Text2->toPlainText(), form8->Text3->toPlainText()};
     const QList<SentenceEncoder::Texts> pairs = BatchText::pairs(lines, Option1->isChecked(), boxes);
 
-    // Every pair is checked and encoded as OK does it, and the lesson is written and opened
-    // once at the end: a long text takes well under a second, so the main window stays up.
-    // Until the lesson is saved this dialog stays open with the text, under the refusal.
+    // The main window is out of the way while the lesson is written and opened, and back,
+    // laid out for its size, whatever came of it. Every pair is checked and encoded as OK
+    // does it; the lesson is written and opened once, at the end.
+    WindowChrome &chrome = m_main.chrome();
+    chrome.MiniCommand_Click();
     const Form8::Added added = form8->addSentences(pairs, this);
-    if (added.failed)
-        return;
-    if (added.sentences == 0) {
-        NoticeBox::open(this, QStringLiteral("请输入英文！"));
+    m_main.setWindowState(m_main.windowState() & ~Qt::WindowMinimized);
+    if (added.failed || added.sentences == 0) {
+        chrome.layout().WinMax();
+        // Until the lesson is saved this dialog stays open with the text, under the refusal.
+        if (!added.failed)
+            NoticeBox::open(this, QStringLiteral("请输入英文！"));
         return;
     }
     Text1->clear();
     hide();
     form8->hide();
+    chrome.layout().WinMax();
     // Both dialogs close now: what is said stands over the main window.
     NoticeBox::open(&m_main, QStringLiteral("批量添加句子完成！"));
     if (added.withoutEnglish > 0)

@@ -26,7 +26,9 @@ public:
 
     void open();
 
-    // "确定": the pasted text into sentences; refused with "格式不正确！" when it has no lines.
+    // "确定": refused with "格式不正确！" when the pasted text has no lines; otherwise the
+    // learner is told that the main window is minimised for the batch, which runs when
+    // that box is closed.
     void Command1_Click();
     // "取消" and the close button: nothing is added.
     void Command2_Click();
@@ -54,6 +56,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The pasted text into sentences, the main window minimised meanwhile and then restored.
+    void runBatch();
+
     Form1 &m_main;
     ToolWinSetup m_setup;
     ToolWindowFrame m_frame;

@@ -13,6 +13,8 @@
 #include "selfbuilt/form8.h"
 #include "selfbuilt/selfbuilt.h"
 #include "selfbuilt/sentence_encoder.h"
+#include "window/window_chrome.h"
+#include "window/window_layout.h"
 #include "words/words.h"
 
 #include "demo_form.h"
@@ -41,6 +43,40 @@ QStringList messagesOver(const QWidget *window)
             texts << box->text();
     return texts;
 }
+
+const QString BatchWarning = QStringLiteral("课文转换需要一定时间，请耐心等待，在此期间软件将会自动最小化，您可以进行其他工作，转换完成后自动恢复界面。");
+
+// The main window's changes of window state, each with whether the lesson file was there
+// when it came.
+class StateWatch : public QObject
+{
+public:
+    StateWatch(QWidget &window, QString file)
+        : m_window(window)
+        , m_file(std::move(file))
+    {
+        window.installEventFilter(this);
+    }
+    struct Change
+    {
+        bool minimised;
+        bool fileThere;
+    };
+    QList<Change> changes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The program's own changes: the window system echoes each of them later.
+        if (watched == &m_window && event->type() == QEvent::WindowStateChange && !event->spontaneous())
+            changes.append({bool(m_window.windowState() & Qt::WindowMinimized), QFileInfo::exists(m_file)});
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+    QString m_file;
+};
 
 // A record's English, Chinese and times: what the dialog writes, before study marks.
 std::string head(const QString &record)
@@ -87,6 +123,18 @@ protected:
     }
 
     void clickOk() { QTest::mouseClick(dialog().Command1, Qt::LeftButton); }
+
+    // The box the batch shows before it runs, read and closed as the learner closes it;
+    // nothing has been added while it stands and the main window is still up.
+    void confirmBatchWarning(Form10 *batch)
+    {
+        ASSERT_EQ(messagesOver(batch), QStringList{BatchWarning});
+        EXPECT_FALSE(m().windowState() & Qt::WindowMinimized);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible() && box->text() == BatchWarning)
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
 
     QString expectedRecord(const QString &english, const QString &chinese)
     {
@@ -243,7 +291,18 @@ TEST_F(AddSentenceTest, BatchAddPutsEveryPairThroughTheDialogAndOpensTheLessonOn
     EXPECT_EQ(batch->Label2->text(), QStringLiteral("文本格式：一行中文，一行英文，中文在上，英文在下"));
     batch->Text1->setPlainText(QStringLiteral("\n早上好。\nGood morning.\n\n\n晚安。\nGood night.\n谢谢。\nThank you.\n\n"));
     QTest::mouseClick(batch->Command1, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFileInfo::exists(lessonPath())) << "the batch waits for its warning to be closed";
+    // The main window is minimised while the lesson is written, then back and laid out.
+    StateWatch states(m(), lessonPath());
+    const int layouts = m().chrome().layout().WinMaxRuns;
+    ASSERT_NO_FATAL_FAILURE(confirmBatchWarning(batch));
+    ASSERT_EQ(states.changes.size(), 2);
+    EXPECT_TRUE(states.changes[0].minimised);
+    EXPECT_FALSE(states.changes[0].fileThere);
+    EXPECT_FALSE(states.changes[1].minimised);
+    EXPECT_TRUE(states.changes[1].fileThere);
+    EXPECT_FALSE(m().windowState() & Qt::WindowMinimized);
+    EXPECT_GT(m().chrome().layout().WinMaxRuns, layouts);
 
     const QStringList records = LessonFile::split(LessonFile::read(lessonPath()));
     ASSERT_EQ(records.size(), 3);
@@ -270,6 +329,7 @@ TEST_F(AddSentenceTest, ABatchThatAddsNothingStaysOpenWithItsTextUnderTheRefusal
         std::function<void()> arrange;
         QString pasted;
         QString message; // the start of the refusal
+        bool warned = true; // the text passes the format check: the batch warns and runs
     };
     const Case cases[] = {
         {"a target that is no lesson of a slot", [this] { m().selfbuilt().PickIndex = QStringLiteral("999"); },
@@ -283,7 +343,7 @@ TEST_F(AddSentenceTest, ABatchThatAddsNothingStaysOpenWithItsTextUnderTheRefusal
              QFile::link(unsaved, lessonPath(1));
          },
          QStringLiteral("Good morning.\n早上好。"), QStringLiteral("课文文件无法保存：")},
-        {"empty lines only", [] {}, QStringLiteral("\n\n\n"), QStringLiteral("格式不正确！")},
+        {"empty lines only", [] {}, QStringLiteral("\n\n\n"), QStringLiteral("格式不正确！"), false},
         {"Chinese first and one line alone", [this] { m().Slots.setTM(Slot::BatchLayout, QStringLiteral("1")); },
          QStringLiteral("只有中文。\n"), QStringLiteral("请输入英文！")},
     };
@@ -300,7 +360,10 @@ TEST_F(AddSentenceTest, ABatchThatAddsNothingStaysOpenWithItsTextUnderTheRefusal
         batch->Text1->setPlainText(c.pasted);
         QTest::mouseClick(batch->Command1, Qt::LeftButton);
         QCoreApplication::processEvents();
+        if (c.warned)
+            ASSERT_NO_FATAL_FAILURE(confirmBatchWarning(batch));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(m().windowState() & Qt::WindowMinimized) << "the main window is back";
 
         // The refusal stands over the batch, which stays open with what was pasted.
         ASSERT_EQ(m().findChild<Form10 *>(QStringLiteral("Form10")), batch);
@@ -332,7 +395,7 @@ TEST_F(AddSentenceTest, ABatchWithAPairWithoutEnglishAddsTheRestAndSaysBothOverT
     QTest::mouseClick(batch->Option2, Qt::LeftButton); // Chinese first
     batch->Text1->setPlainText(QStringLiteral("早上好。\nGood morning.\n晚安。"));
     QTest::mouseClick(batch->Command1, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(confirmBatchWarning(batch));
 
     EXPECT_EQ(LessonFile::split(LessonFile::read(lessonPath())).size(), 1);
     const QStringList told = messagesOver(&m());
