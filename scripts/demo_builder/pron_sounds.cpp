@@ -17,7 +17,7 @@ struct PronInput
     const char *phoneme;  // espeak-ng's phoneme input for it
 };
 
-// The chart's cells in its order; the schwa has a file of its own.
+// The chart's 47 recordings in the order of its cells ("e-sound.mp3" serves two cells).
 constexpr PronInput Inputs[] = {
     {"p.mp3", u"p", "p"},          {"t.mp3", u"t", "t"},          {"k.mp3", u"k", "k"},
     {"f.mp3", u"f", "f"},          {"si.mp3", u"θ", "T"},         {"s.mp3", u"s", "s"},
@@ -31,7 +31,7 @@ constexpr PronInput Inputs[] = {
     {"l.mp3", u"l", "l"},          {"i-sound2.mp3", u"iː", "i:"}, {"er-sound.mp3", u"ɜː", "3:"},
     {"a-sound2.mp3", u"ɑː", "A:"}, {"o-sound2.mp3", u"ɔː", "O:"}, {"u-sound2.mp3", u"uː", "u:"},
     {"i-sound.mp3", u"ɪ", "I"},    {"e-sound.mp3", u"e", "e"},    {"an-sound.mp3", u"æ", "a"},
-    {"schwa.mp3", u"ə", "@"},      {"^-sound.mp3", u"ʌ", "V"},    {"o-sound.mp3", u"ɒ", "0"},
+    {"^-sound.mp3", u"ʌ", "V"},    {"o-sound.mp3", u"ɒ", "0"},
     {"u-sound.mp3", u"ʊ", "U"},    {"ei.mp3", u"eɪ", "eI"},       {"ai.mp3", u"aɪ", "aI"},
     {"oi.mp3", u"ɔɪ", "OI"},       {"eu.mp3", u"əʊ", "oU"},       {"ao.mp3", u"aʊ", "aU"},
     {"ir.mp3", u"ɪə", "I@"},       {"er.mp3", u"eə", "e@"},       {"uer.mp3", u"ʊə", "U@"},

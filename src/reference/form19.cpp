@@ -73,7 +73,9 @@ const std::array<PronCell, Form19::CellCount + 1> &Form19::cells()
         {2820, 5250, 570, "i-sound.mp3", u"ɪ", "sit"},
         {3420, 5250, 570, "e-sound.mp3", u"e", "bed"},
         {4020, 5250, 570, "an-sound.mp3", u"æ", "cat"},
-        {4635, 5250, 570, "schwa.mp3", u"ə", "about"},
+        // The chart's recordings give this cell the e of the cell before it, and it shows
+        // the sound it plays.
+        {4635, 5250, 570, "e-sound.mp3", u"e", "egg"},
         {5235, 5250, 570, "^-sound.mp3", u"ʌ", "cup"},
         {5835, 5250, 570, "o-sound.mp3", u"ɒ", "hot"},
         {6435, 5250, 570, "u-sound.mp3", u"ʊ", "book"},

@@ -207,8 +207,9 @@ TEST_F(GrammarWindowTest, EveryTopicHasItsOwnText)
     EXPECT_EQ(texts.size(), GrammarTopics::topicNames().size()) << "no two topics share a text";
 }
 
-// Every cell of the phonetic chart has its own sound file, and each decodes as MP3.
-TEST_F(GrammarWindowTest, EveryChartCellHasItsOwnDecodableSound)
+// Every cell of the phonetic chart has its sound file, each decodes as MP3, and the demo
+// ships the chart's 47 recordings and nothing else.
+TEST_F(GrammarWindowTest, EveryChartCellHasADecodableSound)
 {
     const QString ffmpeg = QStandardPaths::findExecutable(u"ffmpeg"_s);
     if (ffmpeg.isEmpty())
@@ -225,5 +226,7 @@ TEST_F(GrammarWindowTest, EveryChartCellHasItsOwnDecodableSound)
         EXPECT_EQ(decode.exitCode(), 0) << name.toStdString() << decode.readAllStandardError().toStdString();
         EXPECT_TRUE(decode.readAllStandardError().isEmpty()) << name.toStdString();
     }
-    EXPECT_EQ(files.size(), Form19::CellCount) << "the schwa and the e of bed each have their own sound";
+    EXPECT_EQ(files.size(), Form19::CellCount - 1) << "cells 35 and 37 share the e";
+    const QStringList shipped = QDir(home + u"/SETTING/Sound/pron"_s).entryList(QDir::Files);
+    EXPECT_EQ(QSet<QString>(shipped.begin(), shipped.end()), files) << shipped.join(u' ').toStdString();
 }

@@ -306,12 +306,11 @@ TEST_F(ReferenceWindowsTest, TheChartOpensFromTheCardsPhoneticAndPlaysItsCells)
         EXPECT_FALSE(chart->Shape1->isVisible());
     }
 
-    // A left click picks the cell's recording; the e of bed (35) and the schwa (37) have
-    // their own.
+    // A left click picks the cell's recording; cells 35 and 37 share the e.
     const struct {
         int cell;
         const char *file;
-    } clicks[] = {{1, "p.mp3"}, {35, "e-sound.mp3"}, {36, "an-sound.mp3"}, {37, "schwa.mp3"}, {48, "uer.mp3"}};
+    } clicks[] = {{1, "p.mp3"}, {35, "e-sound.mp3"}, {36, "an-sound.mp3"}, {37, "e-sound.mp3"}, {48, "uer.mp3"}};
     for (const auto &c : clicks) {
         QTest::mouseClick(chart->Image1[c.cell], Qt::LeftButton);
         EXPECT_EQ(chart->PronSoundPath, u"\\SETTING\\Sound\\pron\\"_s + QString::fromLatin1(c.file)) << c.cell;
