@@ -1,6 +1,6 @@
 // Fuzz target: the authoring tools' dictionary source DICTSRC.da3, cut at its "<单词块>"
-// markers into one entry file per block in a fresh folder. Every block is written, found
-// existing, or refused by its title, and a written entry file holds its block.
+// markers into one entry file per block in a fresh folder. Every block is written or
+// refused by its title, and an entry file holds the last block of its title.
 #include "fuzz_support.h"
 
 #include "platform/file_io.h"
@@ -24,13 +24,13 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString folder = Fuzz::freshProgramFolder() + QStringLiteral("/Dic");
     const DictionarySplit::Result result = DictionarySplit::write(source, folder);
-    FUZZ_CHECK(result.written + result.existing + result.unnamed.size() + result.failed.size() == count);
+    FUZZ_CHECK(result.written + result.unnamed.size() + result.failed.size() == count);
     FUZZ_CHECK(result.failed.isEmpty() || result.written < count);
-    // The first block of each title is the one written; a later one finds it there.
+    // A later block of a title replaces the file of the one before.
     for (qsizetype i = 0; i < blocks.size(); ++i) {
         const QString &title = titles[i];
         if (!ProgramFolder::isSafeComponent(title) || !ProgramFolder::isSafeComponent(title.left(1))
-            || titles.indexOf(title) != i)
+            || titles.lastIndexOf(title) != i)
             continue;
         bool read = false;
         const QByteArray bytes = FileIo::readWhole(folder + u'/' + title.left(1) + u'/' + title + QStringLiteral(".txt"), &read);

@@ -6,8 +6,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
+
+#include <cstdio>
 
 namespace DictionarySplit {
 
@@ -24,11 +25,11 @@ QStringView titleOf(QStringView block)
     return block.mid(TitleOffset, bracket - TitleOffset);
 }
 
-// A new entry file: written under a temporary name and renamed, so a file of the final name
-// is always whole and a split that stops half-way is simply run again. Each file is new, so
-// there is no old content to keep safe on disk, and twenty thousand of them are written
-// without a sync each.
-bool writeNewFile(const QString &path, const QByteArray &bytes)
+// An entry file written under a temporary name and renamed over the one a split before
+// wrote, so a file of the final name is always whole, and a split that stops half-way is
+// simply run again. Twenty thousand of them are written without a sync each: the source
+// they come from stays, and a lost file is made again by the next split.
+bool writeEntryFile(const QString &path, const QByteArray &bytes)
 {
     const QString part = path + QStringLiteral(".part");
     QFile file(part);
@@ -36,7 +37,8 @@ bool writeNewFile(const QString &path, const QByteArray &bytes)
         return false;
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
-    if (!written || !QFile::rename(part, path)) {
+    // rename() replaces the old file in one step; QFile::rename would refuse an existing one.
+    if (!written || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(part);
         return false;
     }
@@ -78,11 +80,7 @@ Result write(QStringView source, const QString &folder)
             madeFolders.insert(letter);
         }
         const QString path = dir + u'/' + title + QStringLiteral(".txt");
-        if (QFileInfo::exists(path)) {
-            ++result.existing;
-            return;
-        }
-        if (writeNewFile(path, TextCodec::encodeCp936(block.text.toString() + QStringLiteral("\r\n"))))
+        if (writeEntryFile(path, TextCodec::encodeCp936(block.text.toString() + QStringLiteral("\r\n"))))
             ++result.written;
         else
             result.failed.append(QDir::toNativeSeparators(path));

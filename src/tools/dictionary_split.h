@@ -28,13 +28,13 @@ qsizetype forEachBlock(QStringView source, const std::function<void(const Block 
 struct Result
 {
     int written = 0;
-    int existing = 0;        // entry files already there, left as they were
     QStringList unnamed;     // blocks whose title cannot name a file (the title, or the block's start)
     QStringList failed;      // files that could not be written
 };
 
-// Writes each block + CR LF as plain text to <folder>/<first character of title>/<title>.txt
-// where no such file is yet; the letter folders are made.
+// Writes each block + CR LF as plain text to <folder>/<first character of title>/<title>.txt,
+// replacing the file a split before wrote; the letter folders are made. A title given by
+// two blocks names the later block's file.
 Result write(QStringView source, const QString &folder);
 
 } // namespace DictionarySplit

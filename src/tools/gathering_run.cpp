@@ -86,19 +86,10 @@ void Tools::nct()
     DownloadList::Store store;
     const DownloadList::List list = DownloadList::build(main.lesson().LessonData, main.LastLessonIndex,
                                                         [&store](const QString &word) { return store.has(word); });
-    const ProgramPath files(u"\\downloadfile.dat");
-    const ProgramPath book(u"\\downloadlesson.dat");
-    // Neither list replaces one that is there: both are checked before either is written.
-    for (const ProgramPath *path : {&files, &book}) {
-        const ResolvedPath at = path->find();
-        if (at.ok() && QFileInfo::exists(at.path)) {
-            say(ToolPaths::refusedMessage(at.path));
-            return;
-        }
-    }
+    // Both lists are the open lesson's: a run for the next lesson replaces them.
     QString message;
-    if (ToolPaths::writeNew(files, list.text, true, &message) != ToolPaths::Outcome::Written
-        || ToolPaths::writeNew(book, main.LastBook, true, &message) != ToolPaths::Outcome::Written) {
+    if (!ToolPaths::writeList(ProgramPath(u"\\downloadfile.dat"), list.text, true, &message)
+        || !ToolPaths::writeList(ProgramPath(u"\\downloadlesson.dat"), main.LastBook, true, &message)) {
         say(message);
         return;
     }

@@ -26,29 +26,18 @@ ProgramPath backup(const QString &book, int lessonIndex)
     return ProgramPath(u"\\SETTING\\Tools\\backup").add(book).add(NumberText::str(lessonIndex), u".dat");
 }
 
-QString refusedMessage(const QString &path)
-{
-    return QStringLiteral("文件已存在，未覆盖：") + QDir::toNativeSeparators(path);
-}
-
-Outcome writeNew(const ProgramPath &path, const QString &text, bool rtf, QString *message)
+bool writeList(const ProgramPath &path, const QString &text, bool rtf, QString *message)
 {
     const ResolvedPath at = path.prepare();
     if (!at.ok()) {
         *message = at.error;
-        return Outcome::Failed;
-    }
-    if (QFileInfo::exists(at.path)) {
-        *message = refusedMessage(at.path);
-        return Outcome::Refused;
+        return false;
     }
     QString error;
     const bool ok = rtf ? FileIo::writeRtfText(at.path, text, &error) : FileIo::writePlainText(at.path, text, &error);
-    if (!ok) {
+    if (!ok)
         *message = QStringLiteral("无法保存“%1”：%2").arg(QDir::toNativeSeparators(at.path), error);
-        return Outcome::Failed;
-    }
-    return Outcome::Written;
+    return ok;
 }
 
 bool appendPlain(const ProgramPath &path, const QString &text, const QString &start, QString *error)

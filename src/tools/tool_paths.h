@@ -1,5 +1,5 @@
 // The authoring tools' files: the developer's drive folders under \SETTING\Tools\, lists
-// that are written once and never replaced, appended reports and the lesson backups.
+// that each run writes anew, appended reports and the lesson backups.
 #pragma once
 
 #include "platform/program_folder.h"
@@ -20,15 +20,10 @@ ProgramPath drive(QChar letter);
 // \SETTING\Tools\backup\<book>\<n>.dat.
 ProgramPath backup(const QString &book, int lessonIndex);
 
-// The message for a list that is not written because its file exists.
-QString refusedMessage(const QString &path);
-
-// How a list or copy ended.
-enum class Outcome { Written, Refused, Failed };
-
-// Writes a new list file (plain code page 936, or RTF when `rtf`); a file that exists is
-// left as it is (Refused). `message` receives what to tell the user on Refused or Failed.
-Outcome writeNew(const ProgramPath &path, const QString &text, bool rtf, QString *message);
+// Writes a list file (plain code page 936, or RTF when `rtf`), replacing the one a run
+// before wrote, so the list is always the last run's. False with `message` (what to tell
+// the user) when it could not be written; the old file then stays whole.
+bool writeList(const ProgramPath &path, const QString &text, bool rtf, QString *message);
 
 // Appends text to a plain code-page-936 file, made with `start` in front when it is new.
 bool appendPlain(const ProgramPath &path, const QString &text, const QString &start, QString *error);

@@ -27,12 +27,12 @@
 
 namespace {
 
-// Writes a list the tool makes once; an existing file stays, and the user is told.
-// Returns the message to show (empty when the list was written).
+// Writes a list, replacing the one of the run before. Returns the message to show (empty
+// when the list was written).
 QString writeList(const ProgramPath &path, const QString &text)
 {
     QString message;
-    return ToolPaths::writeNew(path, text, false, &message) == ToolPaths::Outcome::Written ? QString() : message;
+    return ToolPaths::writeList(path, text, false, &message) ? QString() : message;
 }
 
 ProgramPath driveD(QStringView name)
@@ -176,7 +176,7 @@ void Form4::Command1_Click()
     const DictionarySplit::Result result = DictionarySplit::write(source, folder.path);
     main.show();
     show();
-    QStringList lines = {QStringLiteral("dd"), QStringLiteral("写入 %1 个，已有未覆盖 %2 个").arg(result.written).arg(result.existing)};
+    QStringList lines = {QStringLiteral("dd"), QStringLiteral("写入 %1 个").arg(result.written)};
     if (!result.unnamed.isEmpty())
         lines.append(QStringLiteral("标题不能用作文件名，已跳过：") + result.unnamed.join(QStringLiteral("，")));
     if (!result.failed.isEmpty())

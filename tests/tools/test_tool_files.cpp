@@ -1,4 +1,4 @@
-// The tools' files in a temporary program folder: lists written once and refused after,
+// The tools' files in a temporary program folder: lists replaced by the next run,
 // appended reports, copies made only where missing, the dictionary split, the download
 // list and the gathering of a sentence's words.
 #include "tools/dictionary_split.h"
@@ -21,7 +21,7 @@ protected:
     QString text(const QString &relative) const { return FileIo::readText(at(relative)); }
 };
 
-TEST_F(ToolFiles, DriveFoldersAndListsWrittenOnce)
+TEST_F(ToolFiles, DriveFoldersAndListsReplacedByTheNextRun)
 {
     EXPECT_FALSE(ToolPaths::unlocked());
     ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("SETTING/Tools"))));
@@ -30,17 +30,24 @@ TEST_F(ToolFiles, DriveFoldersAndListsWrittenOnce)
     const ProgramPath lower = ToolPaths::drive(u'd').fixed(u"1.dat");
     const ProgramPath upperF = ToolPaths::drive(u'F').fixed(u"1.dat");
     QString message;
-    EXPECT_EQ(ToolPaths::writeNew(lower, QStringLiteral("$d$"), false, &message), ToolPaths::Outcome::Written);
-    EXPECT_EQ(ToolPaths::writeNew(upperF, QStringLiteral("$f$"), false, &message), ToolPaths::Outcome::Written)
+    EXPECT_TRUE(ToolPaths::writeList(lower, QStringLiteral("$d$"), false, &message));
+    EXPECT_TRUE(ToolPaths::writeList(upperF, QStringLiteral("$f$"), false, &message))
         << "d:\\1.dat and f:\\1.dat stay apart";
     EXPECT_EQ(text(QStringLiteral("SETTING/Tools/D/1.dat")), QStringLiteral("$d$"));
     EXPECT_EQ(text(QStringLiteral("SETTING/Tools/F/1.dat")), QStringLiteral("$f$"));
 
-    EXPECT_EQ(ToolPaths::writeNew(ToolPaths::drive(u'D').fixed(u"1.dat"), QStringLiteral("other"), false, &message),
-              ToolPaths::Outcome::Refused);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("文件已存在，未覆盖："))) << message.toStdString();
-    EXPECT_TRUE(message.endsWith(QDir::toNativeSeparators(at(QStringLiteral("SETTING/Tools/D/1.dat")))));
-    EXPECT_EQ(text(QStringLiteral("SETTING/Tools/D/1.dat")), QStringLiteral("$d$")) << "nothing written";
+    // The next run's list replaces the last one's, whole: nothing of the longer old one stays.
+    EXPECT_TRUE(ToolPaths::writeList(ToolPaths::drive(u'D').fixed(u"1.dat"), QStringLiteral("$"), false, &message));
+    EXPECT_EQ(text(QStringLiteral("SETTING/Tools/D/1.dat")), QStringLiteral("$"));
+    EXPECT_TRUE(ToolPaths::writeList(ToolPaths::drive(u'D').fixed(u"1.dat"), QStringLiteral("$b$"), true, &message));
+    EXPECT_TRUE(readBytes(QStringLiteral("SETTING/Tools/D/1.dat")).startsWith("{\\rtf")) << "now an RTF document";
+    EXPECT_EQ(text(QStringLiteral("SETTING/Tools/D/1.dat")), QStringLiteral("$b$"));
+
+    // A list that cannot be written says where.
+    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("SETTING/Tools/D/2.dat"))));
+    EXPECT_FALSE(ToolPaths::writeList(ToolPaths::drive(u'D').fixed(u"2.dat"), QStringLiteral("$"), false, &message));
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(at(QStringLiteral("SETTING/Tools/D/2.dat")))))
+        << message.toStdString();
 
     QString error;
     const ProgramPath report = ToolPaths::drive(u'D').fixed(u"mds.dat");
@@ -66,7 +73,7 @@ TEST_F(ToolFiles, LessonBackupIsTakenOnce)
     EXPECT_FALSE(ToolPaths::backupLesson(QStringLiteral(".."), 1, &error));
 }
 
-TEST_F(ToolFiles, DictionarySplitWritesEachBlockOnce)
+TEST_F(ToolFiles, DictionarySplitWritesEachBlockAndASecondSplitReplacesThem)
 {
     const QString head = QStringLiteral("\n<单词><![CDATA[");
     const auto block = [&](const QString &word) {
@@ -90,11 +97,20 @@ TEST_F(ToolFiles, DictionarySplitWritesEachBlockOnce)
               QStringLiteral("单词块>") + head + QStringLiteral("apple]]></单词>body of apple\n\r\n"));
     EXPECT_TRUE(QFileInfo::exists(at(QStringLiteral("SETTING/Tools/D/Word/B/Bee.txt"))));
 
-    writeCp936(QStringLiteral("SETTING/Tools/D/Word/a/apple.txt"), QStringLiteral("edited"));
-    const DictionarySplit::Result second = DictionarySplit::write(source, folder);
-    EXPECT_EQ(second.written, 0);
-    EXPECT_EQ(second.existing, 2);
-    EXPECT_EQ(text(QStringLiteral("SETTING/Tools/D/Word/a/apple.txt")), QStringLiteral("edited")) << "never overwritten";
+    // A corrected source split again: its entries replace the files of the split before, and a
+    // title given twice names the later block's file.
+    QString corrected = source;
+    corrected.replace(QStringLiteral("body of apple"), QStringLiteral("new apple"));
+    corrected += block(QStringLiteral("Bee")).replace(QStringLiteral("body of Bee"), QStringLiteral("last Bee"))
+        + QStringLiteral("<单词块>");
+    const DictionarySplit::Result second = DictionarySplit::write(corrected, folder);
+    EXPECT_EQ(second.written, 4) << "apple, Bee, tail and Bee again";
+    EXPECT_EQ(text(QStringLiteral("SETTING/Tools/D/Word/a/apple.txt")),
+              QStringLiteral("单词块>") + head + QStringLiteral("apple]]></单词>new apple\n\r\n"));
+    EXPECT_EQ(text(QStringLiteral("SETTING/Tools/D/Word/B/Bee.txt")),
+              QStringLiteral("单词块>") + head + QStringLiteral("Bee]]></单词>last Bee\n\r\n"));
+    EXPECT_EQ(QDir(at(QStringLiteral("SETTING/Tools/D/Word/a"))).entryList(QDir::Files), QStringList{QStringLiteral("apple.txt")})
+        << "no temporary file is left";
 
     // A source that does not open with a marker: its first block starts at the second character.
     titles.clear();

@@ -247,7 +247,7 @@ TEST_F(ToolsWindowTest, LessonToolsRunTwiceChangeNothingTheSecondTime)
     EXPECT_EQ(form->BasicLabel.record(3), records[2]) << "the records in memory are the file's";
 }
 
-TEST_F(ToolsWindowTest, ListsAreWrittenOnceAndRefusedAfter)
+TEST_F(ToolsWindowTest, ListsAreReplacedByTheNextRun)
 {
     startAt(StarterLesson1);
     Form4 &tools = openTools();
@@ -256,19 +256,27 @@ TEST_F(ToolsWindowTest, ListsAreWrittenOnceAndRefusedAfter)
     const QString list = FileIo::readText(at(QStringLiteral("downloadfile.dat")));
     EXPECT_TRUE(list.startsWith(QStringLiteral("|1.mp3|"))) << list.toStdString();
     EXPECT_EQ(FileIo::readText(at(QStringLiteral("downloadlesson.dat"))), Starter);
+    // The next lesson's run: its list, and nothing of lesson 1's.
+    form->NodeIndex = StarterLesson1 + 1;
+    ASSERT_TRUE(form->bookTree().TreeToNum());
+    form->bookLibrary().IntoLoad();
+    ASSERT_EQ(form->LessonIndex, 2);
     click(tools, QStringLiteral("Form1.nct"));
-    EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("文件已存在，未覆盖：")
-                                          + QDir::toNativeSeparators(at(QStringLiteral("downloadfile.dat")))});
+    EXPECT_TRUE(takeMessages().isEmpty());
+    const QString next = FileIo::readText(at(QStringLiteral("downloadfile.dat")));
+    EXPECT_TRUE(next.startsWith(QStringLiteral("|2.mp3|"))) << next.toStdString();
+    EXPECT_FALSE(next.contains(QStringLiteral("|1.mp3|"))) << next.toStdString();
+    EXPECT_EQ(FileIo::readText(at(QStringLiteral("downloadlesson.dat"))), Starter);
 
     click(tools, QStringLiteral("Command5"));
     EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("dd")});
-    const QByteArray phrases = bytes(QStringLiteral("SETTING/Tools/D/lib.txt"));
-    EXPECT_TRUE(phrases.startsWith("$"));
+    EXPECT_TRUE(bytes(QStringLiteral("SETTING/Tools/D/lib.txt")).startsWith("$"));
+    // A changed dictionary: the phrase list of the second run is that dictionary's.
+    form->words().WordData.setText(QStringLiteral("$look at[lʊk æt]看$ship[ʃɪp]船$well-known[ˌwelˈnəʊn]著名的$"));
     click(tools, QStringLiteral("Command5"));
-    const QStringList refused = takeMessages();
-    ASSERT_EQ(refused.size(), 1);
-    EXPECT_TRUE(refused[0].startsWith(QStringLiteral("文件已存在，未覆盖："))) << refused[0].toStdString();
-    EXPECT_EQ(bytes(QStringLiteral("SETTING/Tools/D/lib.txt")), phrases);
+    EXPECT_EQ(takeMessages(), QStringList{QStringLiteral("dd")});
+    EXPECT_EQ(FileIo::readText(at(QStringLiteral("SETTING/Tools/D/lib.txt"))),
+              QStringLiteral("$look at[]$well-known[]$"));
 
     click(tools, QStringLiteral("Command2"));
     const QStringList missing = takeMessages();
@@ -365,7 +373,7 @@ TEST_F(ToolsWindowTest, AutomaticNewWordChoiceMarksTheLessonByGradeAndLength)
     EXPECT_TRUE(form->BasicLabel.record(1).contains(QStringLiteral("wonderful$wonderful$◆$"))) << "the lesson reopened";
 }
 
-TEST_F(ToolsWindowTest, DictionarySplitShowsBothWindowsAgain)
+TEST_F(ToolsWindowTest, DictionarySplitShowsBothWindowsAgainAndAnotherSplitReplacesTheEntries)
 {
     ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("DICTSRC.da3"),
                                       TextCodec::encodeCp936(QStringLiteral("<单词块>\n<单词><![CDATA[ship]]></单词>船<单词块>"))));
@@ -379,6 +387,16 @@ TEST_F(ToolsWindowTest, DictionarySplitShowsBothWindowsAgain)
     EXPECT_TRUE(said[0].startsWith(QStringLiteral("dd\n写入 1 个"))) << said[0].toStdString();
     EXPECT_EQ(FileIo::readText(at(QStringLiteral("SETTING/Tools/D/Word/s/ship.txt"))),
               QStringLiteral("单词块>\n<单词><![CDATA[ship]]></单词>船\r\n"));
+
+    // The source corrected and split again: the entry is the corrected one.
+    ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("DICTSRC.da3"),
+                                      TextCodec::encodeCp936(QStringLiteral("<单词块>\n<单词><![CDATA[ship]]></单词>船，舰<单词块>"))));
+    click(tools, QStringLiteral("Command1"));
+    const QStringList again = takeMessages();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(again[0].startsWith(QStringLiteral("dd\n写入 1 个"))) << again[0].toStdString();
+    EXPECT_EQ(FileIo::readText(at(QStringLiteral("SETTING/Tools/D/Word/s/ship.txt"))),
+              QStringLiteral("单词块>\n<单词><![CDATA[ship]]></单词>船，舰\r\n"));
 }
 
 TEST_F(ToolsWindowTest, GatheringCopiesRecordingsAndReportsWordsWithoutMeaning)
