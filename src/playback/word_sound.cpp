@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -149,12 +150,14 @@ void openFolder(const QString &path)
 
 void Playback::SenSoundDir()
 {
-    const ResolvedPath folder = ProgramPath(u"\\Sound").add(m_main.selfbuilt().PickBook).find();
+    // Made when missing: the learner is asked to copy the lesson's recording into it.
+    const ResolvedPath folder = ProgramPath(u"\\Sound").add(m_main.selfbuilt().PickBook).makeFolder();
     if (!folder.ok()) {
         information(folder.error);
         return;
     }
-    openFolder(folder.path);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder.path)))
+        information(QStringLiteral("无法打开文件夹：%1").arg(QDir::toNativeSeparators(folder.path)));
 }
 
 void Playback::WordSoundDir()

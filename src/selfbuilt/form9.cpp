@@ -18,8 +18,6 @@
 #include "selfbuilt/selfbuilt.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -29,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QSlider>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -167,7 +164,8 @@ Form9::~Form9() = default;
 
 QString Form9::soundPath() const
 {
-    return ProgramPath(u"\\Sound").add(m_main.LastBook).add(QString::number(m_main.LastLessonIndex), u".mp3").find().path;
+    // The folder "添加MP3" opens: the self-built book's, PickBook.
+    return ProgramPath(u"\\Sound").add(m_main.selfbuilt().PickBook).add(QString::number(m_main.LastLessonIndex), u".mp3").find().path;
 }
 
 void Form9::markers(bool on)
@@ -247,16 +245,8 @@ void Form9::Command8_Click()
     QMessageBox *box = NoticeBox::open(
         this, QStringLiteral("请将与当前课文相对应的MP3文件命名为“%1.mp3”并将其拷贝到弹出的目录中，然后点击“打开”按钮。")
                   .arg(m_main.LastLessonIndex));
-    const QString book = m_main.LastBook;
-    connect(box, &QMessageBox::finished, &m_main, [this, book] {
-        const ResolvedPath folder = ProgramPath(u"\\Sound").add(book).makeFolder();
-        if (!folder.ok()) {
-            NoticeBox::open(&m_main, folder.error);
-            return;
-        }
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder.path)))
-            NoticeBox::open(&m_main, QStringLiteral("无法打开文件夹：%1").arg(QDir::toNativeSeparators(folder.path)));
-    });
+    // Once, although a box closed by its button reports its end twice.
+    connect(box, &QMessageBox::finished, &m_main, [this] { m_main.playback().SenSoundDir(); }, Qt::SingleShotConnection);
 }
 
 void Form9::Command3_Click()

@@ -9,9 +9,13 @@
 #include "platform/rich_text_box.h"
 #include "reference/form11.h"
 #include "reference/reference.h"
+#include "selfbuilt/form8.h"
 #include "selfbuilt/form9.h"
 #include "selfbuilt/selfbuilt.h"
 
+#include "reference/desktop_stub.h"
+
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +188,44 @@ TEST_F(VoiceMakingTest, OpenFollowsTheFileAndTheHelpShowsItsText)
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->Label1->text(), QStringLiteral("使用说明"));
     EXPECT_TRUE(help->RichTextBox1->toPlainText().startsWith(QStringLiteral("语音制作使用说明")));
+}
+
+// "添加MP3" names the file and, once its box is closed, opens the sound folder of the book
+// chosen last in "添加至：" (made when missing), which is where "打开" looks for the recording.
+TEST_F(VoiceMakingTest, AddMp3OpensThePickedBooksSoundFolderWhereOpenFindsTheRecording)
+{
+    writeLesson(Book, 2, {U1});
+    openLesson(Book, 2, 1);
+    // The add-sentence dialog's book box set to the second self-built book.
+    m().form2().ytm(6).trigger();
+    Form8 *add = m().selfbuilt().form8();
+    ASSERT_NE(add, nullptr);
+    add->Combo2->setFocus();
+    QTest::keyClick(add->Combo2, Qt::Key_Down);
+    const QString picked = m().library.newBook(2);
+    ASSERT_EQ(m().selfbuilt().PickBook, picked);
+    const QString folder = home + QStringLiteral("/Sound/") + picked;
+    ASSERT_FALSE(QFileInfo::exists(folder));
+
+    openWindow();
+    Form9 &form = window();
+    DesktopStub desktop;
+    QTest::mouseClick(form.Command8, Qt::LeftButton);
+    EXPECT_EQ(openMessages(),
+              QStringList{QStringLiteral("请将与当前课文相对应的MP3文件命名为“2.mp3”并将其拷贝到弹出的目录中，然后点击“打开”按钮。")});
+    EXPECT_TRUE(desktop.opened.isEmpty()) << "the folder opens when the box is closed";
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    // The learner copies the recording there: "打开" takes it within a second.
+    EXPECT_FALSE(form.Command3->isEnabled());
+    ASSERT_TRUE(QFile::copy(DemoFolder::dir() + QStringLiteral("/Sound/") + Form1::defaultBook() + QStringLiteral("/1.mp3"),
+                            folder + QStringLiteral("/2.mp3")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Command3->isEnabled(); }, 1500));
 }
 
 TEST_F(VoiceMakingTest, StoresAreRefusedForAnEndBeforeTheStartOrAnotherSentence)
