@@ -6,6 +6,7 @@
 #include "video/video_book_test.h"
 
 #include "demo_folder.h"
+#include "ipa_notation.h"
 
 #include <gtest/gtest.h>
 
@@ -418,6 +419,42 @@ TEST(DemoDictionary, HoldsEveryLessonWordOnceInOrder)
                 EXPECT_TRUE(dict.contains(u'$' + head + u'[', Qt::CaseInsensitive)) << s(head);
             }
         }
+}
+
+// Every phonetic the demo ships (its dictionaries, the built-in entries and the source of
+// its own entries) is in the one notation the README names: the word card, the hints and the
+// tests show them side by side.
+TEST(DemoDictionary, EveryPhoneticIsInOneNotation)
+{
+    QStringList faults;
+    const auto check = [&faults](const QString &where, const QString &phonetic) {
+        if (const QString fault = IpaNotation::fault(phonetic); !fault.isEmpty())
+            faults << where + QStringLiteral(" [") + phonetic + QStringLiteral("]: ") + fault;
+    };
+    static const QRegularExpression entry(QStringLiteral("\\$([^$\\[]+)\\[([^$\\]]*)\\]"));
+    const QString lib = textOf(programFile(QStringLiteral("SETTING/lib.dll")));
+    ASSERT_TRUE(entry.match(lib).hasMatch());
+    for (const char *file : {"SETTING/lib.dll", "SETTING/wg.dll"})
+        for (auto it = entry.globalMatch(textOf(programFile(QString::fromLatin1(file)))); it.hasNext();) {
+            const auto m = it.next();
+            check(QString::fromLatin1(file) + u' ' + m.captured(1), m.captured(2));
+        }
+    static const QRegularExpression builtIn(QStringLiteral("<词典音标><!\\[CDATA\\[([^\\]]*)\\]\\]>"));
+    for (QDirIterator it(programFile(QStringLiteral("Dic")), {QStringLiteral("*.txt")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        for (auto m = builtIn.globalMatch(textOf(path)); m.hasNext();)
+            check(path, m.next().captured(1));
+    }
+    QFile source(assetsDir() + QStringLiteral("/demo/dictionary.txt"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    for (const QString &line : QString::fromUtf8(source.readAll()).split(u'\n')) {
+        const QStringList f = line.split(u'|');
+        if (!line.startsWith(u'#') && f.size() == 3)
+            check(QStringLiteral("dictionary.txt ") + f[0].trimmed(), f[1].trimmed());
+    }
+    EXPECT_TRUE(faults.isEmpty()) << s(faults.join(u'\n'));
 }
 
 TEST(DemoPictures, EachPictureIsARealFileOfItsKind)

@@ -6,12 +6,15 @@
 #include "words/lemmatiser.h"
 #include "words/word_dictionary.h"
 
+#include "ipa_notation.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -106,6 +109,21 @@ TEST_F(DictConvTest, EntriesHaveBritishIpaAndTheCardsMeaning)
         {"look after", "look after", "lʊk ˈɑːftə", "目送，照顾，关心"},
         // our own entries win
         {"water", "water", "ˈwɔːtə", "n. 水；v. 浇水"},
+        // phonetics that mix the two notations, with American r-coloured vowels or with a
+        // stress mark doubled come out in the modern one
+        {"celebrating", "celebrating", "ˈselɪbreɪtɪŋ", "v. 庆祝"},
+        {"boy", "boy", "bɔɪ", "n. 男孩"},
+        {"surveyed", "surveyed", "ˈsɜːˌveɪd", "v. 调查"},
+        {"vacuum", "vacuum", "ˈvækjʊəm", "n. 真空"},
+        // the source's markup in the plain forms of a Chinese dictionary: a usage label in
+        // full-width brackets (behind the part of speech), a book title in 《》, "<br />"
+        // parting lines, "=word" as 同; a sense that only sends the reader to another word
+        // takes that word's senses
+        {"popularisation", "popularisation", "ˌpɒpjʊləraɪˈzeɪʃən", "n. （主英）普及，通俗化，大众化"},
+        {"automaker", "automaker", "ˈɔːtəʊmeɪkə", "n. （美）汽车制造商"},
+        {"amos", "amos", "ˈeɪmɒs", "n. 阿摩司(《圣经》人物)"},
+        {"bildungsroman", "bildungsroman", "ˈbɪldʊŋzrəʊˈmɑːn", "n. （德）教育小说"},
+        {"chill", "chill", "tʃɪl", "v. 冷静点，同 calm down，使变冷"},
     };
     for (const Case &c : cases) {
         const WordDictionaryText::Parts p = entry(lib, u8(c.word));
@@ -133,6 +151,35 @@ TEST_F(DictConvTest, EntriesHaveBritishIpaAndTheCardsMeaning)
     EXPECT_EQ(Lemmatiser::headwordOf(lib, QStringLiteral("apples")), QStringLiteral("apple"));
     EXPECT_EQ(Lemmatiser::headwordOf(lib, QStringLiteral("looked")), QStringLiteral("look"));
     EXPECT_EQ(Lemmatiser::headwordOf(lib, QStringLiteral("ran")), QStringLiteral("ran"));
+}
+
+// Whatever the source gives, every entry written, in the dictionaries and in the built-in
+// entries, has its phonetic in the one notation and a meaning without the source's markup.
+TEST_F(DictConvTest, EveryEntryHasOneNotationAndNoMarkup)
+{
+    static const QRegularExpression markup(QStringLiteral("[<>\\\\]|(?<![A-Za-z])=[A-Za-z]"));
+    QStringList faults;
+    for (const char *file : {"SETTING/lib.dll", "SETTING/wg.dll"}) {
+        const QString text = read(QString::fromLatin1(file));
+        ASSERT_TRUE(text.startsWith(u'$')) << file;
+        for (const QString &e : text.mid(1).split(u'$', Qt::SkipEmptyParts)) {
+            const WordDictionaryText::Parts p = WordDictionaryText::split(u'$' + e);
+            if (const QString fault = IpaNotation::fault(p.phonetic); !fault.isEmpty())
+                faults << e + QStringLiteral(": ") + fault;
+            if (markup.match(p.meaning).hasMatch())
+                faults << e + QStringLiteral(": markup in the meaning");
+        }
+    }
+    static const QRegularExpression entryPhonetic(QStringLiteral("<词典音标><!\\[CDATA\\[([^\\]]*)\\]\\]>"));
+    for (QDirIterator it(m_dir.filePath(QStringLiteral("Dic")), {QStringLiteral("*.txt")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        for (auto m = entryPhonetic.globalMatch(FileIo::readText(path)); m.hasNext();)
+            if (const QString fault = IpaNotation::fault(m.next().captured(1)); !fault.isEmpty())
+                faults << path + QStringLiteral(": ") + fault;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST_F(DictConvTest, PhraseListHoldsThePhrasesOnly)

@@ -97,14 +97,21 @@ IPA_LETTERS = set("abdefhijklmnprstuvwxzæðŋɑɒɔəɜɪʃʊʌʒθɡˈˌː() "
 VOWEL_LETTERS = "aeiouæɑɒɔəɜɪʊʌ"
 
 # The older notation that much of ECDICT uses (i, u, ɔ, ei, əu ...) -> the modern one; the
-# longest match wins. Applied only to a phonetic that does not use ɪ or ʊ itself.
+# longest match wins. Applied to a phonetic that does not use ɪ or ʊ itself, and to one that
+# mixes both notations ("ˈselibreitɪŋ"), whose modern pieces map to themselves.
 OLD_NOTATION = (
     ("iː", "iː"), ("uː", "uː"), ("ɔː", "ɔː"), ("ɑː", "ɑː"), ("ɜː", "ɜː"),
-    ("ei", "eɪ"), ("ai", "aɪ"), ("au", "aʊ"), ("ɔi", "ɔɪ"), ("əu", "əʊ"), ("ou", "əʊ"),
+    ("eɪ", "eɪ"), ("aɪ", "aɪ"), ("aʊ", "aʊ"), ("ɔɪ", "ɔɪ"), ("əʊ", "əʊ"), ("ɪə", "ɪə"), ("ʊə", "ʊə"),
+    ("ei", "eɪ"), ("ai", "aɪ"), ("ɑi", "aɪ"), ("ɑɪ", "aɪ"), ("au", "aʊ"), ("ɑu", "aʊ"), ("ɑʊ", "aʊ"),
+    ("ɔi", "ɔɪ"), ("ɒi", "ɔɪ"), ("əu", "əʊ"), ("ou", "əʊ"),
     ("iə", "ɪə"), ("uə", "ʊə"), ("eə", "eə"),
-    ("i", "ɪ"), ("u", "ʊ"), ("ɔ", "ɒ"), ("a", "æ"), ("o", "ɒ"),
+    ("i", "ɪ"), ("u", "ʊ"), ("ɔ", "ɒ"), ("ɑ", "ɒ"), ("a", "æ"), ("o", "ɒ"),
 )
-MODERN_FIXES = (("oʊ", "əʊ"), ("ɔː", "ɔː"), ("ɑː", "ɑː"), ("ɔ", "ɒ"), ("ɑ", "ɒ"), ("o", "ɒ"))
+# The diphthongs of the older notation: a phonetic holding one is in that notation, even
+# where it also has an ɪ or ʊ.
+OLD_DIPHTHONG = re.compile("ei|ai|ɑi|au|ɑu|ɔi|ɒi|əu|ou")
+MODERN_FIXES = (("oʊ", "əʊ"), ("ɔː", "ɔː"), ("ɔɪ", "ɔɪ"), ("ɑː", "ɑː"), ("ɑɪ", "aɪ"), ("ɑʊ", "aʊ"), ("aɪ", "aɪ"),
+                ("aʊ", "aʊ"), ("ɔ", "ɒ"), ("ɑ", "ɒ"), ("a", "æ"), ("o", "ɒ"))
 
 
 def first_alternative(text):
@@ -164,10 +171,17 @@ def british_ipa(phonetic):
                      ("ɒː", "ɔː"), ("ə:", "ɜː"), ("əː", "ɜː"), ("a:", "ɑː"), (":", "ː")):
         text = text.replace(old, new)
     text = " ".join(text.split())
-    if "ɪ" in text or "ʊ" in text:
+    # American r-coloured vowels ("ˈsɜrˌveɪd") are British long vowels.
+    text = re.sub("([ɜɑ])ː?r(?![%s])" % VOWEL_LETTERS, "\\1ː", text)
+    if ("ɪ" in text or "ʊ" in text) and not OLD_DIPHTHONG.search(text):
         text = substitute(text, MODERN_FIXES)
     else:
         text = substitute(text, OLD_NOTATION)
+    text = re.sub("ɜ(?!ː)", "ɜː", text).replace("ɪː", "iː").replace("ʊː", "uː")
+    # One stress mark before a syllable ("''vækjuəm"): the primary one when both are there;
+    # none after a word's last syllable.
+    text = re.sub("[ˈˌ]{2,}", lambda m: "ˈ" if "ˈ" in m.group() else "ˌ", text)
+    text = re.sub("[ˈˌ]+(?= |$)", "", text)
     if not text or any(c not in IPA_LETTERS for c in text) or not re.search("[%s]" % VOWEL_LETTERS, text):
         return ""
     if re.search("j(?![%s])" % VOWEL_LETTERS, text):
@@ -183,6 +197,9 @@ def tidy_espeak(ipa):
                      ("iə", "ɪə"), ("ɡ", "ɡ"), ("g", "ɡ")):
         ipa = ipa.replace(old, new)
     ipa = re.sub(r"a(?![ɪʊ])", "æ", ipa)
+    # Foreign vowels and palatal marks of its other languages' rules in the British set.
+    ipa = re.sub("o(?!ʊ)", "ɒ", ipa).replace("oʊ", "əʊ").replace("ʲ", "")
+    ipa = re.sub("ɔ(?![ːɪ])", "ɒ", ipa)
     vowels = set(VOWEL_LETTERS + "ː")
     chars = list(ipa)
     i = 0
@@ -245,6 +262,27 @@ POS_LABEL = re.compile(r"^((?:[a-z]+\.)(?:\s*&\s*[a-z]+\.)?)\s*(.*)$")
 DOMAIN_TAG = re.compile(r"^\[[^\]]*\]\s*")
 POS_NAMES = {"a.": "adj.", "ad.": "adv.", "v.aux.": "aux.", "vbl.": "v."}
 
+# ECDICT's markup inside a translation: line breaks written as "\n" or "<br />", book
+# titles "<<圣经>>", usage labels "<美>", "<主英>", "<口>" and cross-references "=word".
+LINE_BREAK = re.compile(r"\\r\\n|\\n|\r\n|\n|\r|<br\s*/?>")
+BOOK_TITLE = re.compile(r"<<([^<>]+)>>")
+USAGE_LABEL = re.compile(r"<([^<>\s]{1,12})>")
+CROSS_REFERENCE = re.compile(r"(?<![A-Za-z])=\s*(?=[A-Za-z])")
+LEADING_LABELS = re.compile(r"^((?:（[^（）]{1,12}）)+)\s*([a-z]+\.(?:\s*&\s*[a-z]+\.)?)\s*")
+SEE_ALSO = re.compile(r"^((?:（[^（）]{1,12}）\s*)*)同 ([A-Za-z][A-Za-z' .-]*)$")
+
+
+def plain_line(line):
+    """One line of a translation without the source's markup, in the plain forms a Chinese
+    dictionary uses: 《圣经》, （美）, "同 word"; a label in front of the part of speech goes
+    behind it ("<德> n.教育小说" is "n. （德）教育小说")."""
+    line = BOOK_TITLE.sub(r"《\1》", line)
+    line = USAGE_LABEL.sub(r"（\1）", line)
+    line = CROSS_REFERENCE.sub(lambda m: "，同 " if re.match("[\u4e00-\u9fff]", line[m.start() - 1:m.start()]) else "同 ",
+                               line)
+    line = line.replace("\\", "").replace("<", "").replace(">", "")
+    return LEADING_LABELS.sub(lambda m: m.group(2) + " " + m.group(1), line.strip())
+
 
 def text_width(text):
     return sum(2 if ord(c) > 0x2e80 else 1 for c in text)
@@ -272,10 +310,10 @@ def translation_parts(translation):
     a line; lines of a subject field ("[计] ...", "[网络] ...") only when there is nothing
     else, without their tag; lines without a part of speech only when no line has one
     (such a line among labelled ones is usually an abbreviation's meaning)."""
-    lines = re.split(r"\\r\\n|\\n|\r\n|\n|\r", translation)
+    lines = LINE_BREAK.split(translation)
     plain, tagged = [], []
     for line in lines:
-        line = line.strip()
+        line = plain_line(line)
         if not line:
             continue
         (tagged if DOMAIN_TAG.match(line) else plain).append(line)
@@ -294,6 +332,27 @@ def translation_parts(translation):
         if senses:
             parts.append((label, senses))
     return parts
+
+
+def see_also_resolved(parts, translation_of):
+    """A part whose senses all send the reader to one other word ("n. （主英）同
+    popularization") takes that word's senses of the same part of speech (else of its first
+    part), behind the labels; `translation_of(word)` gives a word's translation or None. A
+    word it cannot find stays named."""
+    out = []
+    for label, senses in parts:
+        refs = [SEE_ALSO.match(sense) for sense in senses]
+        targets = {m.group(2).strip().lower() for m in refs if m}
+        target = translation_of(targets.pop()) if all(refs) and len(targets) == 1 else None
+        found = [p for p in translation_parts(target)] if target else []
+        if found:
+            same = [t for l, t in found if l == label]
+            taken = (same or [found[0][1]])[0]
+            taken = ["".join(refs[0].group(1).split()) + taken[0]] + taken[1:]
+            out.append((label, taken))
+        else:
+            out.append((label, senses))
+    return out
 
 
 def card_meaning(parts, width=MEANING_WIDTH):
@@ -579,10 +638,17 @@ def build(args):
     parts_of = {}  # lower-case headword -> translation parts (for the built-in entries)
     ranks, tags = {}, {}
     # Words: every single word with a frequency rank or an exam tag, and a meaning.
+    def translation_of(word):
+        row = by_key.get(word)
+        return row["translation"] if row else None
+
+    def parts_of_row(row):
+        return see_also_resolved(translation_parts(row["translation"]), translation_of)
+
     for key, row in by_key.items():
         if " " in key or not (rank_of(row) or row["tag"].split()):
             continue
-        parts = translation_parts(row["translation"])
+        parts = parts_of_row(row)
         if not parts:
             continue
         entries[key] = [row["word"], british_ipa(row["phonetic"]), card_meaning(parts)]
@@ -610,7 +676,7 @@ def build(args):
         row = by_key.get(p)
         if row is None or len(p.split(" ")) > 3:
             continue
-        parts = translation_parts(row["translation"])
+        parts = parts_of_row(row)
         if not parts:
             continue
         word_ipas = [british_ipa(by_key[w]["phonetic"]) if w in by_key else "" for w in p.split(" ")]
