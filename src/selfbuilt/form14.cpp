@@ -114,6 +114,7 @@ void Form14::Form_Load()
     ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     m_setup.fontPhase();
+    fitCountBox();
     m_book = m_main.CurrentBook;
     m_lesson = m_main.LessonIndex;
     m_node = m_main.NodeIndex;
@@ -124,6 +125,18 @@ void Form14::Form_Load()
         OldLessonCount = QString::number(m_main.library.newBookLesson(slot));
         Combo1->setEditText(OldLessonCount);
     }
+}
+
+void Form14::fitCountBox()
+{
+    // As high as a line of its font needs: the design's 225 twips are a few pixels short of
+    // it in the faces here and cut the bottom of the digits off. The box grows about its
+    // design middle, its white frame with it.
+    const int more = Combo1->fontMetrics().height() + 4 - Combo1->height();
+    if (more <= 0)
+        return;
+    for (QWidget *part : {static_cast<QWidget *>(ModeShape2), static_cast<QWidget *>(Combo1)})
+        part->setGeometry(part->geometry().adjusted(0, -more / 2, 0, more - more / 2));
 }
 
 void Form14::open()

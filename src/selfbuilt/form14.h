@@ -49,6 +49,8 @@ public:
 
 private:
     void Form_Load();
+    // The lesson-count box and its frame grown to a line of the box's font.
+    void fitCountBox();
     // The slot (1 to 5) whose title is `book`, 0 for none; a later equal title wins.
     int slotOf(const QString &book) const;
     bool renameLesson(const QString &title);

@@ -121,3 +121,16 @@ inline QString sentence(const QString &word, const QString &chinese, const QStri
     return QStringLiteral("^%1$%2$$$$$^.^#%3#%4#%5#%6#############")
         .arg(word, word.toLower(), chinese, start, end, note);
 }
+
+// Whether the dark ink of the text `box` shows on screen stops short of the box's bottom edge,
+// as a line shown whole does; a box too low for its font cuts the letters off at that edge.
+inline bool textWholeAboveBottom(QWidget &box)
+{
+    const QImage shown = box.grab().toImage();
+    int lastInk = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (qGray(shown.pixel(x, y)) < 100)
+                lastInk = y;
+    return lastInk >= 0 && lastInk < shown.height() - 1;
+}

@@ -104,6 +104,12 @@ TEST_F(CourseEditorTest, OpensOnTheLessonShown)
     EXPECT_EQ(form.Combo1->currentText(), QStringLiteral("12"));
     EXPECT_EQ(form.Combo1->itemText(0), QStringLiteral("1"));
     EXPECT_EQ(form.Combo1->itemText(form.Combo1->count() - 1), QStringLiteral("500"));
+    // The count shown whole in its box, the box within its white frame.
+    form.Combo1->setEditText(QStringLiteral("100"));
+    EXPECT_TRUE(textWholeAboveBottom(*form.Combo1->lineEdit()));
+    EXPECT_GE(form.Combo1->lineEdit()->height(), form.Combo1->fontMetrics().height());
+    EXPECT_TRUE(form.ModeShape2->geometry().contains(form.Combo1->geometry()));
+    form.Combo1->setEditText(QStringLiteral("12"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.focusWidget() == form.Text1; }, 1000));
     EXPECT_EQ(form.Text1->cursorPosition(), form.Text1->text().size());
 }

@@ -16,9 +16,11 @@
 #include "selfbuilt/form9.h"
 #include "selfbuilt/selfbuilt.h"
 
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -91,6 +93,12 @@ TEST_F(DialogsDpiTest, CaptionsTitlesAndPlacesKeepTheirDesignPixels)
         EXPECT_EQ(QFontInfo(caption->font()).pixelSize(), DesignFontPixels);
         const double middle = caption->geometry().center().y() + 0.5;
         EXPECT_NEAR(middle, (row.titleTop + TitleLine / 2) / 15, 1);
+
+        // The course editor's count whole in its box.
+        if (auto *editor = qobject_cast<Form14 *>(dialog)) {
+            editor->Combo1->setEditText(u"100"_qs);
+            EXPECT_TRUE(textWholeAboveBottom(*editor->Combo1->lineEdit()));
+        }
 
         // The batch dialog stands centred on the main window's frame like the others, the
         // add-sentence and edit dialogs at places of their own.
