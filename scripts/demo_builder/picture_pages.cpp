@@ -72,6 +72,10 @@ PicturePageLayout::PicturePageLayout(const QString &title, QVector<PageSentence>
         b.tail = child ? QPointF(95, b.box.bottom() + 10) : QPointF(PageWidth - 95, b.box.bottom() + 10);
         b.baseline = QPointF(b.box.left() + 20, b.box.top() + 12 + metrics.ascent());
         double x = b.baseline.x();
+        SentenceTokens::Token *previous = nullptr;
+        const auto setRegion = [](SentenceTokens::Token &t, const QRectF &box) {
+            t.sixth = twips(box.left()) + u'/' + twips(box.top()) + u'/' + twips(box.width()) + u'/' + twips(box.height());
+        };
         for (SentenceTokens::Token &t : *s.tokens) {
             const double advance = metrics.horizontalAdvance(t.text);
             if (t.word) {
@@ -80,9 +84,20 @@ PicturePageLayout::PicturePageLayout(const QString &title, QVector<PageSentence>
                 const QRectF box(x, b.box.top(), advance, b.box.height());
                 const double under = b.baseline.y() - metrics.ascent() + metrics.height() - 1;
                 m_boxes.append(box);
-                t.sixth = twips(box.left()) + u'/' + twips(box.top()) + u'/' + twips(box.width()) + u'/' + twips(box.height());
+                setRegion(t, box);
                 t.seventh = twips(box.left()) + u'/' + twips(under) + u'/' + twips(box.right() + 2) + u'/' + twips(under);
+            } else if (previous && previous->word) {
+                // A mark printed right after a word ("black.", "Look!") lies in the word's
+                // region: a click on it is one on its word, and the courseware balloon, placed
+                // after the sentence's last region, clears the sentence's closing mark.
+                const QString mark = t.text.section(u' ', 0, 0);
+                if (!mark.isEmpty()) {
+                    QRectF &box = m_boxes.last();
+                    box.setWidth(box.width() + metrics.horizontalAdvance(mark));
+                    setRegion(*previous, box);
+                }
             }
+            previous = &t;
             x += advance;
         }
         m_bubbles.append(b);

@@ -983,14 +983,7 @@ void LessonOpener::picturePage()
 
     if (picture) {
         // A lesson without its page shows no page, never the page of the lesson before.
-        const QString zoom = NumberText::str(main.reference().PictureZoomIndex);
-        const QString path = ProgramPath(u"\\Image")
-                                 .add(zoom)
-                                 .add(QStringLiteral("无标题-%1").arg(main.LessonIndex), u".jpg")
-                                 .path();
-        QPixmap page;
-        if (!path.isEmpty() && QFileInfo(path).isFile())
-            page.load(path);
+        const QPixmap page = main.reference().pagePicture();
         QLabel *picture = main.lesson().panels().Picture2;
         picture->setPixmap(page);
         if (page.isNull())

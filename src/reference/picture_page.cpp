@@ -14,6 +14,7 @@
 #include "platform/drawn_icons.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
+#include "platform/number_text.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "reference/form36.h"
@@ -202,7 +203,8 @@ void Reference::SetPictureSize()
     const PicturePage::ZoomChoice choice = PicturePage::chooseZoom(m_main.Picture7(92).size(), measure);
     if (choice.step.isEmpty())
         return;
-    PictureZoomIndex = choice.step.toDouble();
+    PictureZoomIndex = choice.zoom;
+    PictureStep = choice.step;
     if (!choice.complete)
         return;
 
@@ -213,10 +215,24 @@ void Reference::SetPictureSize()
     page->move(0, 0);
     // Only the page follows the new step: regions, underline, picture, balloons and panel.
     m_main.lesson().opener().layOutPicturePage();
-    // Centred; a page larger than the viewport keeps its top left in view, where its title
-    // and the start of its lines are.
+    // Centred; a page larger than the viewport (a picture missing on the way down) keeps its
+    // top left in view, where its title and the start of its lines are.
     const QWidget &view = m_main.Picture7(92);
     page->move(std::max(0, view.width() / 2 - page->width() / 2), std::max(0, view.height() / 2 - page->height() / 2));
+}
+
+QPixmap Reference::pagePicture() const
+{
+    const QString step = PictureStep.isEmpty() ? NumberText::str(PictureZoomIndex) : PictureStep;
+    const ResolvedPath file = ProgramPath(PicturePage::pictureFile(step, m_main.LessonIndex)).find();
+    QPixmap page;
+    if (!file.ok() || !QFileInfo(file.path).isFile() || !page.load(file.path))
+        return {};
+    if (PictureZoomIndex >= step.toDouble())
+        return page;
+    const StudyPanels &p = m_main.lesson().panels();
+    return page.scaled(QSize(p.px(PictureZoomIndex * PicturePage::PageWidthTwips), p.px(PictureZoomIndex * PicturePage::PageHeightTwips)),
+                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void Reference::vdm()

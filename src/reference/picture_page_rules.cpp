@@ -3,6 +3,8 @@
 
 #include "platform/number_text.h"
 
+#include <algorithm>
+
 namespace PicturePage {
 
 const QStringList &zoomSteps()
@@ -24,8 +26,9 @@ ZoomChoice chooseZoom(QSize viewport, const std::function<std::optional<QSize>(c
     if (!measured)
         return {};
     ZoomChoice choice{steps.first(), true};
+    const auto fits = [&viewport](QSize size) { return size.width() <= viewport.width() && size.height() <= viewport.height(); };
     for (int i = 1; i < steps.size(); ++i) {
-        if (measured->width() <= viewport.width() && measured->height() <= viewport.height())
+        if (fits(*measured))
             continue;
         const std::optional<QSize> next = measure(steps.at(i));
         if (!next) {
@@ -35,6 +38,11 @@ ZoomChoice chooseZoom(QSize viewport, const std::function<std::optional<QSize>(c
         measured = next;
         choice.step = steps.at(i);
     }
+    choice.zoom = choice.step.toDouble();
+    // The smallest step too large still: its page shrunk to the viewport, all of it in view.
+    if (choice.complete && choice.step == steps.last() && !fits(*measured) && !measured->isEmpty()
+        && !viewport.isEmpty())
+        choice.zoom *= std::min(double(viewport.width()) / measured->width(), double(viewport.height()) / measured->height());
     return choice;
 }
 

@@ -23,17 +23,21 @@ constexpr int PageHeightTwips = 9450;
 QString pictureFile(const QString &zoom, int lesson);
 
 // The zoom step chosen for a viewport, and whether every picture the choice needed could
-// be read (a step is empty when the step-1.4 picture cannot be read).
+// be read (a step is empty when the step-1.4 picture cannot be read). `zoom` is the page's
+// multiplier: the step's value, or less when even the smallest step's picture is wider or
+// higher than the viewport, so that its page, scaled down, fits.
 struct ZoomChoice
 {
     QString step;
     bool complete = false;
+    double zoom = 0;
 };
 
 // Starting at 1.4, each next step is taken while the picture measured so far is wider or
-// higher than the viewport; 0.9 is taken when step 1 does not fit, whether or not 0.9
-// fits. `measure(step)` gives a picture's size, or nothing when its file cannot be read:
-// the choice then stops at the last step read and is not complete.
+// higher than the viewport; 0.9 is taken when step 1 does not fit, and fitted to the
+// viewport when it does not fit either. `measure(step)` gives a picture's size, or nothing
+// when its file cannot be read: the choice then stops at the last step read and is not
+// complete.
 ZoomChoice chooseZoom(QSize viewport, const std::function<std::optional<QSize>(const QString &)> &measure);
 
 // The place on the page that a word token of a picture book carries, in twips of the page

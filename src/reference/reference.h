@@ -2,6 +2,7 @@
 // help viewer and the phonetic chart.
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -26,6 +27,7 @@ public:
     Reference &operator=(const Reference &) = delete;
 
     double PictureZoomIndex = 0; // zoom factor of the point-reading page pictures
+    QString PictureStep;         // the zoom step whose pictures the page shows ("1.4" ... "0.9")
     QString GraLesson;           // last grammar topic opened
     QString FlashPath;           // the courseware file of the balloon clicked last
 
@@ -45,6 +47,10 @@ public:
     // page box sized and centred, the regions, underline and balloons laid out anew for
     // that step (the lesson is not read or played again). Nothing for other books.
     void SetPictureSize();
+    // The current lesson's page picture of the step shown, at the page box's size: as drawn,
+    // or shrunk when even the smallest step did not fit the viewport. Null when the lesson
+    // has no page.
+    QPixmap pagePicture() const;
     // The point-reading panel laid out from the text panel's size.
     void cvl();
     // The page emptied when a book without pages opens: no picture, region, underline,

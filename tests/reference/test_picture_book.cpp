@@ -73,15 +73,19 @@ TEST(PicturePageRules, TheLargestStepWhosePictureFitsIsChosen)
         QStringList missing;
         QString step;
         bool complete;
+        double zoom; // the page's multiplier
     } cases[] = {
-        {"exact fit", pictureAt(1.4), {}, u"1.4"_s, true},
-        {"1 px too narrow", pictureAt(1.4) - QSize(1, 0), {}, u"1.3"_s, true},
-        {"1 px too low", pictureAt(1.4) - QSize(0, 1), {}, u"1.3"_s, true},
-        {"step 1 exactly", pictureAt(1), {}, u"1"_s, true},
-        {"none fits: 0.9 untested", QSize(100, 100), {}, u"0.9"_s, true},
-        {"1.4 missing", QSize(5000, 5000), {u"1.4"_s}, QString(), false},
-        {"1.2 missing on the way", pictureAt(1.1), {u"1.2"_s}, u"1.3"_s, false},
-        {"a missing smaller step is never read", pictureAt(1.4), {u"1"_s, u"0.9"_s}, u"1.4"_s, true},
+        {"exact fit", pictureAt(1.4), {}, u"1.4"_s, true, 1.4},
+        {"1 px too narrow", pictureAt(1.4) - QSize(1, 0), {}, u"1.3"_s, true, 1.3},
+        {"1 px too low", pictureAt(1.4) - QSize(0, 1), {}, u"1.3"_s, true, 1.3},
+        {"step 1 exactly", pictureAt(1), {}, u"1"_s, true, 1},
+        {"step 0.9 exactly", pictureAt(0.9), {}, u"0.9"_s, true, 0.9},
+        // The smallest step too large still: shrunk by its tighter side to fit.
+        {"none fits, the height tighter", QSize(760, 524), {}, u"0.9"_s, true, 0.9 * 524 / 567},
+        {"none fits, the width tighter", QSize(405, 567), {}, u"0.9"_s, true, 0.45},
+        {"1.4 missing", QSize(5000, 5000), {u"1.4"_s}, QString(), false, 0},
+        {"1.2 missing on the way", pictureAt(1.1), {u"1.2"_s}, u"1.3"_s, false, 1.3},
+        {"a missing smaller step is never read", pictureAt(1.4), {u"1"_s, u"0.9"_s}, u"1.4"_s, true, 1.4},
     };
     for (const auto &c : cases) {
         QStringList read;
@@ -94,6 +98,7 @@ TEST(PicturePageRules, TheLargestStepWhosePictureFitsIsChosen)
         const PicturePage::ZoomChoice choice = PicturePage::chooseZoom(c.viewport, measure);
         EXPECT_EQ(choice.step, c.step) << c.what;
         EXPECT_EQ(choice.complete, c.complete) << c.what;
+        EXPECT_DOUBLE_EQ(choice.zoom, c.zoom) << c.what;
         EXPECT_FALSE(read.contains(u"1.0"_s)) << c.what;
     }
     EXPECT_EQ(PicturePage::pictureFile(u"1"_s, 3), u"\\Image\\1\\无标题-3.jpg"_s) << "step 1's folder is \"1\"";
@@ -264,32 +269,31 @@ TEST_F(PictureBookTest, TheBookOpensOnItsPageAtTheLargestStepThatFits)
     StudyPanels &panels = main.lesson().panels();
     ASSERT_TRUE(panels.ImageModePicture->isVisible());
     const QWidget &view = main.Picture7(92);
-    const double z = main.reference().PictureZoomIndex;
+    const QString step = main.reference().PictureStep;
     // The largest step that fits: its picture fits, the next larger one does not.
     const QStringList steps = PicturePage::zoomSteps();
-    const int at = int(steps.indexOf(NumberText::str(z)));
-    ASSERT_GE(at, 0) << z;
+    const int at = int(steps.indexOf(step));
+    ASSERT_GE(at, 0) << step.toStdString();
+    const QSize picture = pictureAt(step.toDouble());
     if (at + 1 < steps.size()) {
-        EXPECT_LE(pictureAt(z).width(), view.width());
-        EXPECT_LE(pictureAt(z).height(), view.height());
+        EXPECT_LE(picture.width(), view.width());
+        EXPECT_LE(picture.height(), view.height());
     }
     if (at > 0) {
         const QSize larger = pictureAt(steps[at - 1].toDouble());
-        EXPECT_TRUE(larger.width() > view.width() || larger.height() > view.height()) << z;
+        EXPECT_TRUE(larger.width() > view.width() || larger.height() > view.height()) << step.toStdString();
     }
-    EXPECT_EQ(page().pixmap().size(), pictureAt(z)) << "the step's own picture, unscaled";
-    EXPECT_EQ(page().size(), pictureAt(z));
+    if (picture.width() <= view.width() && picture.height() <= view.height()) {
+        EXPECT_EQ(main.reference().PictureZoomIndex, step.toDouble());
+        EXPECT_EQ(page().pixmap().size(), picture) << "the step's own picture, unscaled";
+    }
+    EXPECT_EQ(page().pixmap().size(), page().size());
     EXPECT_TRUE(page().isVisible());
-    // Centred in the viewport, where it fits; a page wider or higher than the viewport keeps
-    // its left or top edge in view, where its title and the starts of its lines are.
-    if (page().width() <= view.width())
-        EXPECT_NEAR(page().x() + page().width() / 2.0, view.width() / 2.0, 1);
-    else
-        EXPECT_EQ(page().x(), 0);
-    if (page().height() <= view.height())
-        EXPECT_NEAR(page().y() + page().height() / 2.0, view.height() / 2.0, 1);
-    else
-        EXPECT_EQ(page().y(), 0);
+    // Whole and centred in the viewport.
+    EXPECT_LE(page().width(), view.width());
+    EXPECT_LE(page().height(), view.height());
+    EXPECT_NEAR(page().x() + page().width() / 2.0, view.width() / 2.0, 1);
+    EXPECT_NEAR(page().y() + page().height() / 2.0, view.height() / 2.0, 1);
     // The panel stands where the text panel stands.
     EXPECT_EQ(panels.ImageModePicture->x(), panels.TextModePicture->x());
     // The hint line, "更多" and the page buttons below it.
@@ -349,10 +353,33 @@ TEST_F(PictureBookTest, RegionsLieOverTheirWordsAtEveryStep)
     main.lesson().ShowCurrentSentence();
     resizeByGrip(QSize(1000, 680));
     ASSERT_LT(main.Picture7(92).height(), small.height());
-    EXPECT_EQ(main.reference().PictureZoomIndex, 0.9) << "neither 1.1 nor 1 fits any more";
+    EXPECT_EQ(main.reference().PictureStep, u"0.9"_s) << "neither 1.1 nor 1 fits any more";
+    // Nor does 0.9 (810 x 567): its page is shrunk to the viewport, whole and centred.
     const QWidget &view = main.Picture7(92);
-    ASSERT_GT(page().width(), view.width()) << "the step-0.9 page is wider than this viewport";
-    EXPECT_EQ(page().x(), 0) << "its left edge, with the title, stays in view";
+    ASSERT_TRUE(view.width() < 810 || view.height() < 567);
+    EXPECT_LT(main.reference().PictureZoomIndex, 0.9);
+    EXPECT_LE(page().width(), view.width());
+    EXPECT_LE(page().height(), view.height());
+    EXPECT_TRUE(page().width() >= view.width() - 1 || page().height() >= view.height() - 1) << "as large as fits";
+    EXPECT_NEAR(page().x() + page().width() / 2.0, view.width() / 2.0, 1);
+    EXPECT_NEAR(page().y() + page().height() / 2.0, view.height() / 2.0, 1);
+    EXPECT_EQ(page().pixmap().size(), page().size()) << "the step-0.9 picture drawn at the page's size";
+    // On screen: the sun at the page's top right corner and the grass along its bottom.
+    const QImage shown = main.Picture7(92).grab().toImage();
+    const auto seen = [&](QRect area, auto colour) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (colour(QColor(shown.pixel(x, y))))
+                    return true;
+        return false;
+    };
+    const QRect shownPage = page().geometry().intersected(view.rect());
+    EXPECT_TRUE(seen(QRect(shownPage.right() - shownPage.width() / 12, shownPage.top(), shownPage.width() / 12, shownPage.height() / 8),
+                     [](QColor c) { return c.red() > 230 && c.green() > 190 && c.blue() < 120; }))
+        << "the sun";
+    EXPECT_TRUE(seen(QRect(shownPage.right() - 8, shownPage.bottom() - 8, 8, 8),
+                     [](QColor c) { return c.green() > c.red() + 20 && c.green() > c.blue() + 40; }))
+        << "the grass at the bottom right corner";
     EXPECT_LT(main.reference().PictureZoomIndex, first);
     EXPECT_EQ(state() == MediaEngine::PlayState::Playing, false);
     EXPECT_EQ(main.f, 3);
@@ -532,6 +559,16 @@ TEST_F(PictureBookTest, BalloonsSitBesideTheirSentencesAndOpenTheCourseware)
         EXPECT_EQ(balloon.toolTip(), u"点击打开动画课件"_s);
         EXPECT_EQ(balloon.x(), last.x() + last.width() + main.tw(z * p.gap)) << p.sentence;
         EXPECT_EQ(balloon.y(), last.y() + last.height() / 2 - balloon.height() / 2) << p.sentence;
+        // It stands clear of the sentence's printed text, its closing mark included: no ink
+        // of the page's letters under it.
+        const QImage printed = page().pixmap().toImage();
+        int ink = 0;
+        for (int y = balloon.y(); y < balloon.y() + balloon.height(); ++y)
+            for (int x = balloon.x(); x < balloon.x() + balloon.width(); ++x) {
+                const QColor c(printed.pixel(x, y));
+                ink += c.red() < 90 && c.green() < 90 && c.blue() < 90;
+            }
+        EXPECT_EQ(ink, 0) << p.sentence;
     }
     EXPECT_TRUE(rows().FlashImage(2).isHidden()) << "no courseware mark";
 
