@@ -35,6 +35,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -163,6 +164,12 @@ void FillIn::setUp()
     promptText.setStyleSheet(u"color: #b35900;"_s);
     promptText.move(tw(90), tw(45));
     promptText.show();
+    // Its frame, as wide as the prompt.
+    auto *promptFrame = new QFrame(&prompt);
+    promptFrame->setObjectName(u"ModeShape(11)"_s);
+    promptFrame->setStyleSheet(u"#ModeShape\\(11\\) { border: 1px solid #b35900; background: transparent; }"_s);
+    promptFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    promptFrame->show();
     prompt.hide();
     QWidget &back = main.Picture7(59);
     back.setParent(m_panel);
@@ -342,6 +349,8 @@ void FillIn::setPrompt()
     text.adjustSize();
     QWidget &prompt = main.Picture7(0);
     prompt.resize(text.width() + tw(180), text.height() + tw(90));
+    if (auto *frame = prompt.findChild<QFrame *>(u"ModeShape(11)"_s, Qt::FindDirectChildrenOnly))
+        frame->setGeometry(0, 0, prompt.width(), prompt.height());
     bool anyLine = false;
     for (int n = 0; n <= 3; ++n)
         anyLine = anyLine || !m_lines[n]->text().isEmpty();

@@ -413,6 +413,8 @@ void RecallPanel::showAll()
 
 void RecallPanel::ClickWordModeCommand_Click(int Index)
 {
+    // A button of the panel closes the word card, which would cover the prompt line.
+    hideCard();
     switch (Index) {
     case 0: main.playback().SenPlayCommand_Click(); break;
     case 1: SetFristCue(); break;

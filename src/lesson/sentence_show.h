@@ -3,6 +3,7 @@
 // show leaves for playback, the exercises and the merge actions.
 #pragma once
 
+#include "lesson/sentence_split.h"
 #include "platform/control_array.h"
 
 #include <QLabel>
@@ -62,7 +63,9 @@ public:
     void SetUseNum();
     // Puts label k of a word row after label k - 1; a caption ending in a letter whose
     // right edge passes `margin` starts a new row at the left of label 1, `gap` lower.
-    static void flowWord(ControlArray<QLabel> &row, int k, int margin, int gap);
+    // `endsWord` is the row's test of a caption that may start a row.
+    static void flowWord(ControlArray<QLabel> &row, int k, int margin, int gap,
+                         bool (*endsWord)(QStringView) = SentenceSplit::endsInLetter);
 
     // --- State left by the last show -------------------------------------------------
     // The sentence has start and end times that are numbers; without them it has no

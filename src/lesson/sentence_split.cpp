@@ -210,6 +210,11 @@ bool endsInLetter(QStringView caption)
     return c >= u'a' && c <= u'z';
 }
 
+bool endsInLowerCaseLetter(QStringView caption)
+{
+    return !caption.isEmpty() && caption.back() >= u'a' && caption.back() <= u'z';
+}
+
 QString withTimes(const QString &record, const QString &start, const QString &end)
 {
     return RecordFields::withField(RecordFields::withField(record, SentenceRecord::Start, start),

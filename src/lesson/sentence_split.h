@@ -90,6 +90,9 @@ bool isWord(QStringView caption);
 bool isNewWord(QStringView token);
 // The caption ends in a letter a to z of either case (the wrap test of the word rows).
 bool endsInLetter(QStringView caption);
+// The caption ends in a lower-case letter a to z (the word-browse row's wrap test: a word
+// ending in a capital, such as "I" or "TV", never starts a row there).
+bool endsInLowerCaseLetter(QStringView caption);
 
 // The record with fields 3 and 4 replaced by position (the voice adjustment).
 QString withTimes(const QString &record, const QString &start, const QString &end);

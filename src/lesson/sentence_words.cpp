@@ -71,13 +71,13 @@ void underline(QFrame &line, const QLabel &under, int thickness)
 
 } // namespace
 
-void SentenceShow::flowWord(ControlArray<QLabel> &row, int k, int margin, int gap)
+void SentenceShow::flowWord(ControlArray<QLabel> &row, int k, int margin, int gap, bool (*endsWord)(QStringView))
 {
     QLabel &label = row(k);
     const QLabel &before = row(k - 1);
     label.adjustSize();
     label.move(before.x() + before.width(), before.y());
-    if (label.x() + label.width() > margin && SentenceSplit::endsInLetter(label.text()))
+    if (label.x() + label.width() > margin && endsWord(label.text()))
         label.move(row(1).x(), before.y() + before.height() + gap);
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "platform/image_button.h"
+#include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 
 #include <QLabel>
@@ -91,11 +92,16 @@ ModeTabs::ModeTabs(Form1 &main, QWidget &strip, std::function<void(int)> clicked
     }
     TabImage(PointReadingMode)->hide();
 
+    // The header piece in the place of tab 5, standing there while the lesson has no video:
+    // the strip's own background, with the row's end line at its left edge.
     IconImage20 = new QLabel(&strip);
     IconImage20->setObjectName(QStringLiteral("IconImage(20)"));
-    IconImage20->setStyleSheet(QStringLiteral("background: #9fb2c8;"));
-    IconImage20->setGeometry(TabImage(5)->x(), px(TabTop), qMax(1, px(EndSegmentWidth) / 4), size.height());
+    IconImage20->setAccessibleName(QStringLiteral("标题栏"));
+    IconImage20->setStyleSheet(QStringLiteral("#IconImage\\(20\\) { border-left: %1px solid #9fb2c8; }").arg(qMax(1, px(EndSegmentWidth) / 4)));
+    IconImage20->setGeometry(TabImage(5)->x(), 0, size.width(), strip.height());
     IconImage20->hide();
+    // The header piece drags the window; a double click on it maximises or restores it.
+    main.chrome().mouse().watchIcon(*IconImage20, 20);
 
     IconImage16 = new QLabel(&strip);
     IconImage16->setObjectName(QStringLiteral("IconImage(16)"));

@@ -4,12 +4,16 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/word_order_dictation.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/link_labels.h"
+#include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
+#include "platform/event_hook.h"
 #include "platform/image_button.h"
 #include "platform/program_folder.h"
 #include "playback/playback.h"
@@ -23,6 +27,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The icons that act on the mouse; the others are pictures only.
@@ -35,13 +42,21 @@ constexpr int HandIcons[] = {2, 13, 17, 18, 23, 25, 26, 28, 32, 33, 35, 56, 64, 
 void PanelMouse::wireIcons()
 {
     StudyPanels &panels = main.lesson().panels();
-    for (int index : ActiveIcons)
-        panels.whenIconMade(index, [this, index](QLabel &icon) {
-            icon.setAttribute(Qt::WA_NoMousePropagation);
-            IconImageEvents.watch(&icon, index);
-        });
-    for (int index : HandIcons)
-        panels.whenIconMade(index, [](QLabel &icon) { icon.setCursor(Qt::PointingHandCursor); });
+    for (int index : ActiveIcons) {
+        // The header piece is the tab row's end piece: it is watched where the row makes it.
+        if (index == 20)
+            continue;
+        // An icon a panel's design names is that panel's own control; the others are the
+        // lesson opener's icons, wherever their panels put them.
+        const QString name = QStringLiteral("IconImage(%1)").arg(index);
+        if (const StudyMode mode = StudyPanels::panelOf(name); mode != StudyMode::None)
+            panels.onBuild(mode, [this, &panels, mode, name, index] {
+                if (auto *icon = qobject_cast<QLabel *>(panels.control(mode, name)))
+                    watchIcon(*icon, index);
+            });
+        else
+            panels.whenIconMade(index, [this, index](QLabel &icon) { watchIcon(icon, index); });
+    }
     QObject::connect(&IconImageEvents, &MouseRelay::DblClick, &IconImageEvents, [this](int i) { IconImage_DblClick(i); });
     QObject::connect(&IconImageEvents, &MouseRelay::MouseDown, &IconImageEvents,
                      [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) { IconImage_MouseDown(i, b, s, p); });
@@ -49,6 +64,24 @@ void PanelMouse::wireIcons()
                      [this](int i, Qt::MouseButtons b, Qt::KeyboardModifiers s, QPoint p) { IconImage_MouseMove(i, b, s, p); });
     QObject::connect(&IconImageEvents, &MouseRelay::MouseUp, &IconImageEvents,
                      [this](int i, Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) { IconImage_MouseUp(i, b, s, p); });
+}
+
+void PanelMouse::watchIcon(QLabel &icon, int index)
+{
+    icon.setAttribute(Qt::WA_NoMousePropagation);
+    IconImageEvents.watch(&icon, index);
+    if (std::find(std::begin(HandIcons), std::end(HandIcons), index) != std::end(HandIcons))
+        icon.setCursor(Qt::PointingHandCursor);
+}
+
+QLabel *PanelMouse::iconImage(int index)
+{
+    if (index == 20)
+        return main.form2().modeSwitch().tabs().IconImage20;
+    const QString name = QStringLiteral("IconImage(%1)").arg(index);
+    if (const StudyMode mode = StudyPanels::panelOf(name); mode != StudyMode::None)
+        return qobject_cast<QLabel *>(main.lesson().panels().control(mode, name));
+    return &main.lesson().opener().IconImage(index);
 }
 
 QString PanelMouse::pointsThreshold(int index)
@@ -75,7 +108,9 @@ void PanelMouse::IconImage_DblClick(int Index)
 void PanelMouse::IconImage_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos)
 {
     Form1 &m = main;
-    QLabel &icon = m.lesson().opener().IconImage(Index);
+    QLabel *icon = iconImage(Index);
+    if (!icon)
+        return;
     switch (Index) {
     case 17:
         popup(m.form2().MiniSet);
@@ -90,15 +125,15 @@ void PanelMouse::IconImage_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardMod
         m.scores().showForm23();
         break;
     case 33:
-        icon.setPixmap(QPixmap(ProgramFolder::path(u"\\Bitmap\\Read_1.gif")));
+        icon->setPixmap(QPixmap(ProgramFolder::path(u"\\Bitmap\\Read_1.gif")));
         break;
     case 35:
         m.scores().ShowResults();
-        icon.move(icon.x() + 1, icon.y() + 1);
+        icon->move(icon->x() + 1, icon->y() + 1);
         break;
     case 34:
     case 36:
-        icon.move(icon.x() + 1, icon.y() + 1);
+        icon->move(icon->x() + 1, icon->y() + 1);
         break;
     case 55:
     case 56:
@@ -131,7 +166,9 @@ void PanelMouse::IconImage_MouseUp(int Index, Qt::MouseButton, Qt::KeyboardModif
 {
     Form1 &m = main;
     Exercises &ex = m.exercises();
-    QLabel &icon = m.lesson().opener().IconImage(Index);
+    QLabel *icon = iconImage(Index);
+    if (!icon)
+        return;
     switch (Index) {
     case 2:
         m.playback().VoicePause();
@@ -162,14 +199,14 @@ void PanelMouse::IconImage_MouseUp(int Index, Qt::MouseButton, Qt::KeyboardModif
         m.words().SpellHintCount = 0;
         break;
     case 33:
-        icon.setPixmap(QPixmap(ProgramFolder::path(u"\\Bitmap\\Read_0.gif")));
+        icon->setPixmap(QPixmap(ProgramFolder::path(u"\\Bitmap\\Read_0.gif")));
         m.playback().VoicePause();
         m.words().ReadWord();
         break;
     case 34:
     case 35:
     case 36:
-        icon.move(icon.x() - 1, icon.y() - 1);
+        icon->move(icon->x() - 1, icon->y() - 1);
         break;
     default:
         break;
@@ -179,33 +216,60 @@ void PanelMouse::IconImage_MouseUp(int Index, Qt::MouseButton, Qt::KeyboardModif
 void PanelMouse::pointsTip(int index)
 {
     Form1 &m = main;
-    const QLabel &star = m.lesson().opener().IconImage(index);
+    QLabel *star = iconImage(index);
+    QWidget *frame = star ? star->parentWidget() : nullptr;
+    QWidget *panel = frame ? frame->parentWidget() : nullptr;
+    if (!panel)
+        return;
     QWidget &tip = m.Picture7(21);
     QLabel &label = m.Label1(225);
-    // The stars sit in the frame Frame1(2), which lies at the panel's origin here.
-    tip.move(star.x() + m.tw(150 * m.DpiRatio), star.y() + star.height() + m.tw(30 * m.DpiRatio));
+    if (tip.parentWidget() != panel) {
+        // The pointer over the frame itself, off the stars, takes the tip away.
+        frame->setMouseTracking(true);
+        EventHook::on(*frame, QEvent::MouseMove, [&tip] { tip.hide(); });
+    }
+    oneLineTip(tip, label, *panel);
+    const double r = m.DpiRatio;
+    // The stars stand in the frame Frame1(2), the tip in the panel around it.
+    tip.move(frame->x() + star->x() + m.tw(150 * r), frame->y() + star->y() + star->height() + m.tw(30 * r));
     tip.show();
+    tip.raise();
     label.setText(pointsThreshold(index));
+    label.setAccessibleName(label.text());
     label.adjustSize();
-    tip.resize(label.width() + m.tw(138 * m.DpiRatio), tip.height());
+    tip.resize(label.width() + m.tw(138 * r), label.height() + 2 * label.y());
+    tip.setAccessibleName(label.text());
 }
 
 void PanelMouse::levelTip(int icon)
 {
     Form1 &m = main;
-    const QLabel &strip = m.lesson().opener().IconImage(icon);
+    QLabel *strip = iconImage(icon);
+    if (!strip || !strip->parentWidget())
+        return;
     const QString level = m.words().Label7_0;
+    const int gap = m.tw(30 * m.DpiRatio);
+    const auto fill = [&](QWidget &tip, QLabel &label) {
+        oneLineTip(tip, label, *strip->parentWidget());
+        label.setText(level);
+        label.setAccessibleName(level);
+        label.adjustSize();
+        tip.resize(label.width() + 2 * label.x(), label.height() + 2 * label.y());
+        tip.setAccessibleName(level);
+    };
     if (icon == 64) {
         QWidget &tip = m.Picture7(60);
+        fill(tip, m.Label1(265));
         tip.show();
-        tip.move(strip.x(), strip.y() + strip.height() + m.tw(30 * m.DpiRatio));
-        m.Label1(265).setText(level);
+        tip.move(strip->x(), strip->y() + strip->height() + gap);
+        tip.raise();
         m.Picture7(68).hide();
     } else if (icon == 66) {
         QWidget &tip = m.Picture7(69);
-        tip.move(strip.x(), strip.y() + m.tw(220 * m.DpiRatio));
+        fill(tip, m.Label1(278));
+        tip.move(strip->x(), strip->y() + m.tw(220 * m.DpiRatio));
         tip.show();
-        m.Label1(278).setText(level);
+        tip.raise();
     }
     // The tip of 60 stands on the word card, which comes with the word card.
 }
@@ -214,11 +278,28 @@ void PanelMouse::iconWindowDrag(Qt::MouseButtons, QPoint pos)
 {
     Form1 &m = main;
     WindowChrome &chrome = m.chrome();
+    StudyPanels &panels = m.lesson().panels();
+    const double r = m.DpiRatio;
+    const StudyMode mode = m.mode();
     if (chrome.WindowsMode == QLatin1String("0")) {
         m.move(m.x() + pos.x() - int(chrome.DragX), m.y() + pos.y() - int(chrome.DragY));
         m.fulltext().SetNumForm();
-        if (m.mode() == StudyMode::FreeSentenceSpelling)
+        // The word-level tip stays at the dictation input box, placed as the box places it.
+        if (mode == StudyMode::WordOrderDictation && m.words().Form26 && panels.WriteWordText())
+            m.exercises().wordOrder().placeLevelTip();
+        if (mode == StudyMode::FreeSentenceSpelling)
             m.exercises().SetBackXY();
         chrome.storePlace();
     }
+    // The media-player window follows in every window state, unless the backup engine
+    // plays (the subtitle strip and the video hints stay as they are).
+    QWidget *player = m.video().VideoForm;
+    if (m.playback().backupEngine() || !player)
+        return;
+    if (mode == StudyMode::MiniWindow)
+        player->hide();
+    else if (mode == StudyMode::VideoPlay)
+        player->move(m.x() + panels.VideoModePicture->x() + m.tw(75 * r), m.y() + m.tw(2030 * r));
+    else
+        player->move(m.x() + m.tw(105 * r), m.y() + m.tw(1670 * r));
 }

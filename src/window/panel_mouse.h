@@ -74,6 +74,12 @@ public:
     void IconImage_MouseMove(int Index, Qt::MouseButtons Button, Qt::KeyboardModifiers Shift, QPoint pos);
     void IconImage_MouseUp(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint pos);
     MouseRelay IconImageEvents; // mouse events of the IconImage elements this handles
+    // Reports the mouse events of an IconImage element to the handlers above (with the
+    // hand pointer where the icon has one); called where the icon is made.
+    void watchIcon(QLabel &icon, int index);
+    // The IconImage element the handlers act on: a panel design's own icon (nullptr while
+    // its panel is not made), the tab row's header piece for 20, else the opener's icon.
+    QLabel *iconImage(int index);
     // The threshold caption of star `index` (39 to 53) of the points rows.
     static QString pointsThreshold(int index);
 
@@ -123,6 +129,9 @@ private:
     void edgeResize(int Index, Qt::MouseButtons Button, QPoint pos);
     void edgeResizeEnd();
     void levelTip(int icon);
+    // Makes `tip` a one-line tip of `label` inside `parent` (the tips' pale back, their
+    // text colour and small size); the hover handlers then fill, size and place it.
+    void oneLineTip(QWidget &tip, QLabel &label, QWidget &parent);
     void pointsTip(int icon);
     void iconWindowDrag(Qt::MouseButtons Button, QPoint pos);
     void wireIcons();

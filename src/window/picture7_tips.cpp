@@ -122,3 +122,13 @@ void PanelMouse::makeTips()
         badge.move(p.px(1800), p.px(90));
     });
 }
+
+void PanelMouse::oneLineTip(QWidget &tip, QLabel &label, QWidget &parent)
+{
+    if (tip.parentWidget() == &parent && label.parentWidget() == &tip)
+        return;
+    const bool shown = !tip.isHidden();
+    tip.setParent(&parent);
+    lineUp(main, tip, {&label}, main.lesson().panels().px(45));
+    tip.setVisible(shown);
+}

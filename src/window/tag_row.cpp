@@ -113,7 +113,7 @@ void WindowLayout::SetCnTop()
     const int margin = panel.width() - px(500);
     ++BrowseRowFlows;
     for (int i = 1; i <= wordCount; ++i)
-        SentenceShow::flowWord(words, i, margin, 0);
+        SentenceShow::flowWord(words, i, margin, 0, SentenceSplit::endsInLowerCaseLetter);
     if (main.mode() == StudyMode::WordBrowse)
         dictionary->resize(dictionary->width(), std::max(0, panel.height() - dictionary->y() - px(PanelDesign::ContentFoot)));
     dictionary->resize(std::max(0, panel.width() - dictionary->x() - px(120)), dictionary->height());

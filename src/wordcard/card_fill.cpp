@@ -12,9 +12,13 @@
 #include "words/words.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+
+#include <algorithm>
 
 using namespace CardGeometry;
 
@@ -239,6 +243,13 @@ void Words::WordPictureSet()
         screen = QGuiApplication::primaryScreen();
     int left = pointer.x() + d(150);
     int top = pointer.y() + d(150);
+    // Over a word of a line the card stands below that line, so it covers none of the word
+    // (its descenders included) that the learner pointed at.
+    const auto *word = qobject_cast<const QLabel *>(QApplication::widgetAt(pointer));
+    if (word && word->window() != &card && word->cursor().shape() != Qt::ArrowCursor) {
+        const int lineBottom = word->mapToGlobal(QPoint(0, word->height())).y();
+        top = std::max(top, lineBottom + 1);
+    }
     if (screen) {
         const QRect area = screen->geometry();
         if (left + card.width() > area.x() + area.width())

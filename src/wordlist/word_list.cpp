@@ -193,6 +193,12 @@ void WordList::makeTemplates()
         }
         box.hide();
     }
+    // The frequency tag's stars picture, after the level name (SetWordLevel loads it); a
+    // press on it explains the levels.
+    QLabel &stars = main.lesson().opener().IconImage(67);
+    stars.setParent(&main.Picture7(61));
+    stars.setAccessibleName(QStringLiteral("单词级别"));
+    stars.show();
 
     ModeShape29 = new QFrame(WordListPicture);
     ModeShape29->setObjectName(QStringLiteral("ModeShape(29)"));

@@ -12,6 +12,7 @@
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
+#include "platform/notice_box.h"
 #include "platform/program_folder.h"
 #include "playback/deferred_timers.h"
 #include "playback/playback.h"
@@ -22,7 +23,10 @@
 #include <QCursor>
 #include <QFrame>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
@@ -126,7 +130,12 @@ void WordList::ClickArea_Click(Area area, int k)
         level.setText(QStringLiteral("当前单词无分级"));
     level.adjustSize();
     level.move(px(45), px(15));
-    levelTag.resize(level.width() + px(90), level.height() + px(30));
+    QLabel &stars = main.lesson().opener().IconImage(67);
+    const bool pictured = !stars.pixmap().isNull();
+    stars.move(level.x() + level.width() + px(45), level.y() + (level.height() - stars.height()) / 2);
+    stars.setVisible(pictured);
+    levelTag.resize((pictured ? stars.x() + stars.width() : level.x() + level.width()) + px(45),
+                    std::max(level.height(), pictured ? stars.height() : 0) + px(30));
     levelTag.setVisible(graded);
     main.Picture7(67).setVisible(graded);
     main.Picture7(71).show();
@@ -345,8 +354,20 @@ void WordList::unmark(const WordListRules::Entry &place)
     RowLabel *fullTextWord = label > 0 ? r.AllWordTextLabel.at(label) : nullptr;
     if (!fullTextWord)
         return;
-    main.BasicLabel.setRecord(place.sentence,
-                              WordListRules::withoutNewWordMark(main.BasicLabel.record(place.sentence), place.token));
+    const QString record = main.BasicLabel.record(place.sentence);
+    main.BasicLabel.setRecord(place.sentence, WordListRules::withoutNewWordMark(record, place.token));
+    if (!main.SaveData()) {
+        // The file keeps the mark: so do the lesson in memory, the views and the list, as
+        // the other edits of the lesson do when it cannot be written.
+        main.BasicLabel.setRecord(place.sentence, record);
+        main.lesson().LessonData = main.BasicLabel.lessonText();
+        NoticeBox::open(&main,
+                        QStringLiteral("课文文件无法保存，“%1”仍标为生词：Book\\%2\\%3.dat")
+                            .arg(place.surface, main.LastBook)
+                            .arg(main.LastLessonIndex),
+                        QMessageBox::Warning);
+        return;
+    }
     fullTextWord->setForeColor(r.AllWordTextLabel(0).foreColor());
     if (RowLabel *shape = r.WordShape.at(label))
         shape->hide();
@@ -362,7 +383,6 @@ void WordList::unmark(const WordListRules::Entry &place)
     }
     LessonOpener &opener = main.lesson().opener();
     opener.WordCountLabel = std::max(0, opener.WordCountLabel - 1);
-    main.SaveData();
     LoadWordList();
     ListMode();
     main.words().WordListHoverRow = 0;

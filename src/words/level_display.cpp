@@ -75,10 +75,10 @@ void Words::SetWordLevel()
     // The card's level name and grade box, while the card exists.
     WordPictureForm *card = window && cardLoaded() ? &wordCard() : nullptr;
     ::Form26 *strip = window ? levelStrip() : nullptr;
-    const auto panelLabel = [&](const char *name) { return qobject_cast<QLabel *>(p.control(QLatin1String(name))); };
     QWidget *browseStar = browse ? p.control(StudyMode::WordBrowse, QStringLiteral("IconImage(64)")) : nullptr;
     QWidget *fillStar = fill ? &m_main.lesson().opener().IconImage(66) : nullptr; // the fill-in's cue line places it
-    QLabel *listStar = window ? panelLabel("IconImage(67)") : nullptr;
+    // The word list's frequency tag holds its stars picture (the list makes the tag).
+    QLabel *listStar = window ? &m_main.lesson().opener().IconImage(67) : nullptr;
     QLabel *cueStar = window ? m_main.exercises().hints().IconImage68 : nullptr;
 
     // 1. Reset: whatever stays empty keeps the plain width of 15 twips.

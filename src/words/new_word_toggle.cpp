@@ -10,11 +10,13 @@
 #include "notes/notes.h"
 #include "playback/deferred_timers.h"
 #include "playback/deferred_widgets.h"
+#include "platform/notice_box.h"
 #include "playback/playback.h"
 #include "words/new_word_mark.h"
 #include "words/words.h"
 
 #include <QLabel>
+#include <QMessageBox>
 
 namespace {
 
@@ -91,17 +93,30 @@ void Words::setNewWordMark(bool mark, int slot, int token, int label)
     const QColor wordColor = m_main.lesson().opener().wordColor();
     const bool markers = ShowKeyMode == QLatin1String("1");
 
-    // The sentence row and the record. The shown record is its whole-lesson record, so the
-    // filtered view writes the whole lesson by index.
+    // The record first, and the lesson saved: the shown record is its whole-lesson record,
+    // so the filtered view writes the whole lesson by index.
     const QString record = m_main.BasicLabel.record(f);
+    m_main.BasicLabel.setRecord(f, mark ? NewWordMark::marked(record, token) : NewWordMark::unmarked(record, token));
+    if (!m_main.SaveData()) {
+        // The file keeps the word as it was: so do the lesson in memory and the views.
+        m_main.BasicLabel.setRecord(f, record);
+        m_main.lesson().LessonData = m_main.BasicLabel.lessonText();
+        const QString word = p.SenWordLabel.at(slot) ? p.SenWordLabel(slot).text() : QString();
+        NoticeBox::open(&m_main,
+                        QStringLiteral("课文文件无法保存，“%1”%2：Book\\%3\\%4.dat")
+                            .arg(word, mark ? QStringLiteral("没有标为生词") : QStringLiteral("仍标为生词"), m_main.LastBook)
+                            .arg(m_main.LastLessonIndex),
+                        QMessageBox::Warning);
+        return;
+    }
+
+    // The sentence row, and the full-text label of the same token, whose colour the word
+    // list is built from.
     if (QLabel *row = p.SenWordLabel.at(slot)) {
         setForeColor(*row, mark ? wordColor : foreColor(p.SenWordLabel(0)));
         if (markers)
             p.KeyWordPicture(slot).setVisible(mark);
     }
-    m_main.BasicLabel.setRecord(f, mark ? NewWordMark::marked(record, token) : NewWordMark::unmarked(record, token));
-
-    // The full-text label of the same token, whose colour the word list is built from.
     if (label > 0) {
         LessonRows &rows = m_main.lesson().opener().rows();
         rows.AllWordTextLabel(label).setForeColor(mark ? wordColor : rows.AllWordTextLabel(0).foreColor());
@@ -109,11 +124,11 @@ void Words::setNewWordMark(bool mark, int slot, int token, int label)
             m_main.fulltext().showWordShape(label, markers && mark);
     }
 
-    m_main.SaveData();
     LoadWordList();
     ListMode();
     WordListHoverRow = 0;
 }
+
 void Words::ToggleNewWord()
 {
     m_main.AllSetWord = true;

@@ -221,13 +221,24 @@ void Form18::Command2_Click()
         else
             m.LoadData();
     } else {
+        const QStringList before = m.BasicLabel.wholeLesson();
         SelectorList::apply(m.BasicLabel, chosen);
         m.lesson().LessonData = LessonFile::join(m.BasicLabel.records());
+        if (!m.SaveData()) {
+            // The lesson stays as its file has it, in memory and in the full text.
+            for (int n = 1; n <= int(before.size()); ++n)
+                m.BasicLabel.setWholeRecord(n, before.at(n - 1));
+            m.lesson().LessonData = m.BasicLabel.lessonText();
+            error = QStringLiteral("课文文件无法保存，生词未能保存。");
+        }
         m.fulltext().wsd();
-        m.SaveData();
     }
-    if (!error.isEmpty())
-        NoticeBox::open(&m, error, QMessageBox::Warning);
+    if (!error.isEmpty()) {
+        // The choice stays in the window for another try.
+        show();
+        NoticeBox::open(this, error, QMessageBox::Warning);
+        return;
+    }
     close();
 }
 

@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
@@ -155,6 +156,7 @@ Form21::Form21(Form1 &main)
     connect(&Timer1, &VbTimer::Timer, this, &Form21::Timer1_Timer);
     connect(&Timer2, &VbTimer::Timer, this, &Form21::Timer2_Timer);
     for (QListWidget *list : {List1, List2, List3}) {
+        list->installEventFilter(this); // the keys held while clicking
         list->viewport()->installEventFilter(this);
         connect(list, &QListWidget::itemDoubleClicked, this, [this, list] { List_DblClick(list); });
     }
@@ -242,22 +244,24 @@ QString Form21::wordOfItem(const QListWidget *list, const QString &text) const
     return list == List1 ? WordProgressRules::notMasteredWord(text) : text;
 }
 
-void Form21::List_MouseUp(QListWidget *list, const QPoint &pointer, bool ctrlHeld)
+void Form21::List_MouseUp(QListWidget *list, const QPoint &pointer)
 {
-    if (list->count() == 0)
+    if (list->count() == 0) {
+        KeyHeld = false;
         return;
+    }
     // A click while the strip is hidden ends a replay; the release that ends a double
     // click finds the strip just shown and lets its replay go on.
     if (Picture4->isHidden() && m_player)
         m_player->stop();
-    const QListWidgetItem *item = list->currentItem();
-    if (!item)
-        return;
-    ListWord = wordOfItem(list, item->text());
-    if (ctrlHeld)
-        removeClick(list);
-    else
-        studyClick(list, pointer);
+    if (const QListWidgetItem *item = list->currentItem()) {
+        ListWord = wordOfItem(list, item->text());
+        if (KeyHeld)
+            removeClick(list);
+        else
+            studyClick(list, pointer);
+    }
+    KeyHeld = false;
 }
 
 void Form21::studyClick(QListWidget *list, const QPoint &pointer)
@@ -362,16 +366,41 @@ bool Form21::eventFilter(QObject *watched, QEvent *event)
         for (QListWidget *list : {List1, List2, List3}) {
             if (watched == list->viewport()) {
                 const auto *mouse = static_cast<QMouseEvent *>(event);
-                List_MouseUp(list, mouse->globalPosition().toPoint(), mouse->modifiers() & Qt::ControlModifier);
+                // A modifier held since before the window had the keyboard sent it no
+                // key-down: the click's own state tells it.
+                if (mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+                    KeyHeld = true;
+                List_MouseUp(list, mouse->globalPosition().toPoint());
             }
         }
         if (watched == Label8)
             Label8_Click();
+    } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        if (qobject_cast<QListWidget *>(watched)) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (event->type() == QEvent::KeyPress)
+                KeyHeld = true;
+            else if (!key->isAutoRepeat())
+                KeyHeld = false;
+        }
     } else if (event->type() == QEvent::MouseMove && watched == Image1) {
         Picture1->show();
         Picture1->raise();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Form21::keyPressEvent(QKeyEvent *event)
+{
+    KeyHeld = true;
+    QWidget::keyPressEvent(event);
+}
+
+void Form21::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        KeyHeld = false;
+    QWidget::keyReleaseEvent(event);
 }
 
 void Form21::mouseMoveEvent(QMouseEvent *event)

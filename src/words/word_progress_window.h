@@ -43,9 +43,10 @@ public:
     // Lays Text10 out in the sentence strip with ClickWord (ListWord) in blue, Label7 below.
     void LoadWordLabel();
 
-    // A release on one of the lists at `pointer` (screen pixels): with Ctrl held it
-    // removes the word's mark, else it studies the word.
-    void List_MouseUp(QListWidget *list, const QPoint &pointer, bool ctrlHeld);
+    // A release on one of the lists at `pointer` (screen pixels): with a key held
+    // (KeyHeld, any key: Ctrl, Shift, a letter) it removes the word's mark, else it studies
+    // the word. KeyHeld is cleared afterwards.
+    void List_MouseUp(QListWidget *list, const QPoint &pointer);
     // A double click on one of the lists: the word's sentence shown, played 0.5 s later.
     void List_DblClick(QListWidget *list);
     // Choosing a threshold entry.
@@ -80,6 +81,7 @@ public:
     VbTimer Timer2{500, true};
 
     // The click's and the double click's working fields.
+    bool KeyHeld = false;      // a key is down on the window (set by every key-down, cleared by its key-up)
     int AllRecords = 0;        // every record of the tally (Label1)
     QString LastClickedItem;   // item text of the last study click
     QString ListWord;          // the word of the last clicked item (also ClickWord)
@@ -100,6 +102,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void makeStrip();

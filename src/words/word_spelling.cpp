@@ -44,8 +44,6 @@ bool closesAttempt(QChar c)
 
 void Words::SpellBoxNewWord()
 {
-    m_spellCounted = false;
-    m_spellCountedWord.clear();
     Text1_3.clear();
     SpellHintCount = 0;
 }
@@ -85,16 +83,13 @@ void Words::Text1_Change(int Index)
         return;
     banner.show();
     banner.raise();
-    // One count per showing of a word: deleting and retyping it, or a mark typed after it
-    // and taken out again, does not count it twice.
-    if (!m_spellCounted || m_spellCountedWord != head) {
-        m_spellCounted = true;
-        m_spellCountedWord = head;
-        Exercises &ex = m_main.exercises();
-        ex.WriteWordCount += 1;
-        ex.TodayWordCount += 1;
-        m_main.lesson().show().CurrentWriteCount += 1;
-    }
+    // Every change that makes the text the headword counts: retyping its last letter, or a
+    // mark typed after it and taken out again (the check of the shortened text and the
+    // check it interrupted both find the word).
+    Exercises &ex = m_main.exercises();
+    ex.WriteWordCount += 1;
+    ex.TodayWordCount += 1;
+    m_main.lesson().show().CurrentWriteCount += 1;
     QLabel &message = m_main.Label1(148);
     message.setText(WordCountLabel != 0 ? u"拼写正确，请按空格继续，或按删除键重写"_s
                                         : u"拼写正确，使用更多单词请在“全文浏览”界面Ctrl+鼠标右键点击设置生词"_s);

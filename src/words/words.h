@@ -463,8 +463,6 @@ private:
     void placeSpellingRow();
     // Spelled-word counting: a showing of a word counts once, however often its spelling
     // is deleted and typed again.
-    bool m_spellCounted = false;
-    QString m_spellCountedWord;
 
 public:
 

@@ -16,6 +16,7 @@
 #include "platform/image_button.h"
 #include "playback/deferred_widgets.h"
 #include "playback/playback.h"
+#include "wordcard/word_picture_form.h"
 #include "words/words.h"
 
 #include "demo_form.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -352,6 +354,33 @@ TEST_F(RecallPanelTest, ShowAllRevealsTheWordsThenTheTranslationThenGoesOn)
     QTest::mouseClick(&button(2), Qt::LeftButton);
     EXPECT_TRUE(chineseShown());
     EXPECT_EQ(m().f, NiceToMeetYou);
+}
+
+// The card of a clicked word stands below the word's line, its descenders uncovered, and
+// the panel's buttons "全显", "中文" and "重置" close it, so it covers no prompt.
+TEST_F(RecallPanelTest, TheWordCardStandsBelowTheWordAndThePanelsButtonsCloseIt)
+{
+    for (int index : {2, 3, 4}) {
+        SCOPED_TRACE(index);
+        if (masked(Meet))
+            click(Meet);
+        quiet();
+        QLabel &meet = word(Meet);
+        // The pointer at the lower part of the word, where the card's corner would stand
+        // over the word's last pixel rows.
+        const QPoint at(meet.width() / 2, meet.height() - 3);
+        QCursor::setPos(meet.mapToGlobal(at));
+        QTest::mouseClick(&meet, Qt::LeftButton, {}, at);
+        quiet();
+        ASSERT_TRUE(m().words().WordCardShown);
+        const QWidget &card = m().words().wordCard();
+        ASSERT_TRUE(card.isVisible());
+        EXPECT_GE(card.y(), meet.mapToGlobal(QPoint(0, meet.height())).y()) << "the card covers none of the word";
+        QTest::mouseClick(&button(index), Qt::LeftButton);
+        quiet();
+        EXPECT_FALSE(m().words().WordCardShown);
+        EXPECT_FALSE(card.isVisible());
+    }
 }
 
 TEST_F(RecallPanelTest, ChineseButtonTranslationClickAndReset)

@@ -6,6 +6,8 @@
 // panel shows (text, place, look, state) and the panel's picture.
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -17,6 +19,7 @@
 #include "playback/repeat_loop.h"
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
+#include "words/words.h"
 
 #include "demo_form.h"
 #include "video/video_book_node.h"
@@ -286,6 +289,29 @@ TEST_F(PanelCatchUpTest, TheVideoPanelReachedAfterItsLessonsStepsInOtherModesSho
             main.playback().VoicePause();
         },
         {{5, "2"}});
+}
+
+TEST_F(PanelCatchUpTest, TheWordPanelsReachedAfterAWordClickedInTheFullTextShowThatWord)
+{
+    compare("a word of sentence 2 clicked in the full text", [](Form1 &main) {
+        nextSentence(main);
+        // The second word of sentence 2: the labels after the first sentence's closing "#".
+        LessonRows &rows = main.lesson().opener().rows();
+        int k = 1;
+        while (!rows.AllWordTextLabel(k).caption().startsWith(u'#'))
+            ++k;
+        const auto isWord = [&rows](int n) {
+            const QString caption = rows.AllWordTextLabel(n).caption();
+            return !caption.isEmpty() && caption.front().isLetter();
+        };
+        for (int words = 0; words < 2;)
+            words += isWord(++k) ? 1 : 0;
+        RowLabel &word = rows.AllWordTextLabel(k);
+        QTest::mouseClick(&word, Qt::LeftButton, {}, word.rect().center());
+        main.playback().ReadTimer.setEnabled(false);
+        main.playback().VoicePause();
+        main.words().WordCardShown = false;
+    }, {{6, "2"}, {9, "2"}});
 }
 
 // The start-up builds the panels it shows: the full text shown and the sentence list laid

@@ -189,3 +189,36 @@ TEST_F(StudyOverviewTest, PointsIconAndHotspotOpenTheDailyPoints)
     QTest::mouseClick(&hotspot, Qt::LeftButton, {}, m().Label1(194).geometry().center() - hotspot.pos());
     EXPECT_TRUE(shown());
 }
+
+// The pointer over a star of the points rows shows the tip with the star's threshold
+// under it, as wide as its text needs; moving over the frame itself hides it again.
+TEST_F(StudyOverviewTest, AStarOfThePointsRowsShowsItsThreshold)
+{
+    open();
+    const double r = m().DpiRatio;
+    QWidget &tip = m().Picture7(21);
+    QLabel &label = m().Label1(225);
+    const struct
+    {
+        int star;
+        const char *threshold;
+    } rows[] = {{52, ">=500000分"}, {44, ">=1000分"}, {39, ">=1000分"}, {49, ">=10000分"}, {43, ">=10000分"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.star);
+        QLabel &star = m().lesson().opener().IconImage(row.star);
+        ASSERT_TRUE(star.isVisible());
+        QTest::mouseMove(&star, star.rect().center());
+        const QWidget &frame = *star.parentWidget();
+        ASSERT_TRUE(tip.isVisible());
+        EXPECT_EQ(tip.parentWidget(), frame.parentWidget());
+        EXPECT_EQ(label.text(), QString::fromUtf8(row.threshold));
+        EXPECT_EQ(label.parentWidget(), &tip);
+        EXPECT_EQ(tip.pos(), QPoint(frame.x() + star.x() + m().tw(150 * r), frame.y() + star.y() + star.height() + m().tw(30 * r)));
+        EXPECT_EQ(tip.width(), label.width() + m().tw(138 * r));
+        EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()));
+        EXPECT_TRUE(tip.rect().contains(label.geometry())) << "the threshold stands whole in its tip";
+        QWidget &frame2 = *star.parentWidget();
+        QTest::mouseMove(&frame2, QPoint(2, frame2.height() - 2));
+        EXPECT_FALSE(tip.isVisible()) << "off the stars, over the frame";
+    }
+}

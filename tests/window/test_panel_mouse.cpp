@@ -5,6 +5,7 @@
 // title-bar link and the mail link.
 #include "app/form1.h"
 #include "data/record_fields.h"
+#include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -12,8 +13,10 @@
 #include "modes/form2.h"
 #include "modes/key_focus.h"
 #include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
 #include "platform/image_button.h"
 #include "platform/text_codec.h"
+#include "playback/playback.h"
 #include "window/dictation_rows.h"
 #include "window/panel_mouse.h"
 #include "window/wheel_hook.h"
@@ -527,3 +530,40 @@ TEST_F(PanelMouseTest, WheelOverTheMainWindowScrollsTheTextView)
 }
 
 #include "test_panel_mouse.moc"
+
+// The header piece in the place of the absent video tab: shown, as large as a tab, it
+// drags the window with the left button only (storing its place, the media-player window
+// following), and a double click on it maximises the window.
+TEST_F(PanelMouseTest, TheHeaderPieceDragsTheWindow)
+{
+    ModeTabs &tabs = m().form2().modeSwitch().tabs();
+    QLabel &piece = *tabs.IconImage20;
+    ASSERT_TRUE(piece.isVisible()) << "the demo lesson has no video";
+    EXPECT_GE(piece.width(), tabs.TabImage(1)->width());
+    EXPECT_GE(piece.height(), tabs.TabImage(1)->height());
+    const QPoint start = m().pos();
+    const QPoint press(10, 10);
+    struct Row
+    {
+        Qt::MouseButton button;
+        QPoint moveBy;
+        bool moves;
+    };
+    for (const Row &row : {Row{Qt::RightButton, {30, 12}, false}, Row{Qt::LeftButton, {30, 12}, true}}) {
+        SCOPED_TRACE(int(row.button));
+        const QPoint before = m().pos();
+        QTest::mousePress(&piece, row.button, {}, press);
+        moveWith(piece, press + row.moveBy, row.button);
+        QTest::mouseRelease(&piece, row.button, {}, press + row.moveBy);
+        EXPECT_EQ(m().pos(), row.moves ? before + row.moveBy : before);
+    }
+    EXPECT_EQ(m().pos(), start + QPoint(30, 12));
+    EXPECT_EQ(m().Slots.TM(Slot::WindowLeft), QString::number(m().x() * 15));
+    EXPECT_EQ(m().Slots.TM(Slot::WindowTop), QString::number(m().y() * 15));
+    if (QWidget *player = m().video().VideoForm; player && !m().playback().backupEngine()) {
+        EXPECT_EQ(player->pos(), m().pos() + QPoint(m().tw(105 * m().DpiRatio), m().tw(1670 * m().DpiRatio)));
+    }
+
+    QTest::mouseDClick(&piece, Qt::LeftButton, {}, press);
+    EXPECT_EQ(m().chrome().WindowsMode, QStringLiteral("1")) << "maximised";
+}

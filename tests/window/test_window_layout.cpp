@@ -331,7 +331,7 @@ TEST_F(WindowLayoutTest, WordBrowseStackInOrder)
             const QLabel &word = words(i);
             const QLabel &before = words(i - 1);
             const bool passes = before.x() + before.width() + word.width() > limit;
-            const bool newRow = passes && SentenceSplit::endsInLetter(word.text());
+            const bool newRow = passes && SentenceSplit::endsInLowerCaseLetter(word.text());
             SCOPED_TRACE(i);
             if (newRow) {
                 ++rows;
@@ -341,7 +341,7 @@ TEST_F(WindowLayoutTest, WordBrowseStackInOrder)
                 EXPECT_EQ(word.x(), right(before));
                 EXPECT_EQ(word.y(), before.y());
             }
-            if (SentenceSplit::endsInLetter(word.text()) && i > 1) {
+            if (SentenceSplit::endsInLowerCaseLetter(word.text()) && i > 1) {
                 EXPECT_LE(right(word), std::max(limit, words(1).x() + word.width()));
             }
         }
@@ -352,6 +352,36 @@ TEST_F(WindowLayoutTest, WordBrowseStackInOrder)
         EXPECT_EQ(right(dictionary), panel.width() - px(120));
         EXPECT_EQ(strip.width(), dictionary.width() - px(15));
         EXPECT_EQ(chinese.width(), show().SenTextMaxWidth);
+    }
+}
+
+// Words ending in a capital ("TV", "I") never start a row of the word-browse sentence, even
+// past the limit; the first lower-case word after them does.
+TEST_F(WindowLayoutTest, WordBrowseRowKeepsWordsEndingInACapital)
+{
+    start();
+    m().setMode(StudyMode::WordBrowse);
+    QStringList tokens;
+    for (int i = 0; i < 60; ++i)
+        tokens << (i % 2 ? QStringLiteral("I$I$$$$$") : QStringLiteral("TV$TV$$$$$")) << QStringLiteral(" ");
+    tokens << QStringLiteral("alpha$alpha$$$$$") << QStringLiteral(".");
+    replaceSentence(u'^' + tokens.join(u'^') + u'^', QStringLiteral("中文"));
+    for (const Size &size : sizes) {
+        SCOPED_TRACE(size.what);
+        layOut(size.width, size.height);
+        ControlArray<QLabel> &words = p().RecordWordLabel;
+        const int count = show().SenWordCount;
+        ASSERT_EQ(count, 122);
+        const int limit = p().VoiceModePicture->width() - px(500);
+        for (int i = 2; i < count - 1; ++i) {
+            SCOPED_TRACE(words(i).text().toStdString() + " " + std::to_string(i));
+            EXPECT_EQ(words(i).y(), words(1).y());
+            EXPECT_EQ(words(i).x(), right(words(i - 1)));
+        }
+        EXPECT_GT(right(words(count - 2)), limit) << "the capitals run past the limit";
+        EXPECT_EQ(words(count - 1).text(), QStringLiteral("alpha"));
+        EXPECT_EQ(words(count - 1).x(), words(1).x());
+        EXPECT_EQ(words(count - 1).y(), bottom(words(count - 2)));
     }
 }
 

@@ -15,19 +15,23 @@
 #include "modes/form2.h"
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
+#include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
 #include "wordlist/word_list.h"
 #include "words/words.h"
 
+#include "file_size_limit.h"
 #include "lesson_builders.h"
 #include "playback/repeat_loop_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -258,6 +262,37 @@ TEST_F(WordListTest, RemovingAWordTakesOffItsFirstMarkAndSavesTheLesson)
     EXPECT_EQ(column(l.WordEnglishLabel), (QStringList{"good", "home", "go"}));
     for (int n = 1; n <= l.WordListCount; ++n)
         EXPECT_TRUE(hidden(l.WordChineseLabel(n))) << "the sub-mode holds after the rebuild";
+}
+
+// A lesson file that cannot be written keeps the mark in memory, in the views and in the
+// list too, and the learner is told why.
+TEST_F(WordListTest, RemovalThatCannotBeSavedKeepsTheMark)
+{
+    Form1 &main = startWith(lesson());
+    WordList &l = list();
+    Form2 &menus = main.form2();
+    const QByteArray before = FileIo::readWhole(QStringLiteral("%1/Book/%2/1.dat").arg(home, DefaultBook));
+    click(l.WordAddImage(1));
+    menus.WordListSet->hide();
+    QStringList told;
+    {
+        const FileSizeLimit full(64);
+        ASSERT_TRUE(full.set());
+        menus.ListDelWord->trigger();
+        QTest::qWait(20);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) {
+                told.append(box->text());
+                box->close();
+            }
+    }
+    EXPECT_EQ(FileIo::readWhole(QStringLiteral("%1/Book/%2/1.dat").arg(home, DefaultBook)), before);
+    EXPECT_TRUE(told.contains(QStringLiteral("课文文件无法保存，“Good”仍标为生词：Book\\%1\\1.dat").arg(DefaultBook)))
+        << told.join(u'|').toStdString();
+    EXPECT_TRUE(main.BasicLabel.record(1).startsWith(QStringLiteral("^Good$good$◆$")));
+    EXPECT_TRUE(main.lesson().LessonData.contains(QStringLiteral("^Good$good$◆$")));
+    EXPECT_EQ(column(l.WordEnglishLabel), (QStringList{"good", "go", "home", "go"}));
+    EXPECT_EQ(main.lesson().opener().WordCountLabel, 4);
 }
 
 TEST_F(WordListTest, RemovalInTheKeySentenceViewWritesTheShownSentencesOwnRecord)

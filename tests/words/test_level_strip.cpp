@@ -8,6 +8,7 @@
 #include "exercises/exercises.h"
 #include "exercises/hint_box.h"
 #include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -16,9 +17,11 @@
 #include "platform/media_engine.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
+#include "wordlist/word_list.h"
 #include "words/form26.h"
 #include "words/words.h"
 
+#include "file_size_limit.h"
 #include "playback/repeat_loop_fixture.h"
 
 #include <QAction>
@@ -171,6 +174,82 @@ TEST_F(LevelStripTest, TheLevelPictureShowsWhereverTheWordIsGraded)
     EXPECT_TRUE(browse->isHidden());
 }
 
+// The star strip word browse shows explains the five levels when pressed, pausing the
+// sentence, and names the word's level in a tip under it when the pointer is over it.
+TEST_F(LevelStripTest, TheWordBrowseStarsExplainAndNameTheLevel)
+{
+    Form1 &main = startOn(StudyMode::WordBrowse);
+    auto *star = qobject_cast<QLabel *>(main.lesson().panels().control(StudyMode::WordBrowse, QStringLiteral("IconImage(64)")));
+    ASSERT_NE(star, nullptr);
+    showToken(1); // "good", five stars
+    ASSERT_TRUE(star->isVisible());
+    EXPECT_EQ(star->cursor().shape(), Qt::PointingHandCursor);
+
+    // Hover: the tip under the strip, in the panel, with the level's whole name in it.
+    QTest::mouseMove(star, star->rect().center());
+    QWidget &tip = main.Picture7(60);
+    QLabel &name = main.Label1(265);
+    ASSERT_TRUE(tip.isVisible());
+    EXPECT_EQ(tip.parentWidget(), main.lesson().panels().VoiceModePicture);
+    EXPECT_EQ(name.text(), QStringLiteral("五星级高频词"));
+    EXPECT_EQ(name.parentWidget(), &tip);
+    EXPECT_GE(name.width(), name.fontMetrics().horizontalAdvance(name.text()));
+    EXPECT_TRUE(tip.rect().contains(name.geometry())) << "the name stands whole in its tip";
+    EXPECT_EQ(tip.x(), star->x());
+    EXPECT_EQ(tip.y(), star->y() + star->height() + r(30));
+
+    // Press: the card goes, the sentence pauses and the five levels are explained.
+    main.playback().SenPlaySound();
+    QTest::mousePress(star, Qt::LeftButton, {}, star->rect().center());
+    QMessageBox *box = shownMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("提示"));
+    EXPECT_EQ(box->text(), QStringLiteral("软件根据权威的墨岚英语词典高频词汇和分级方法，科学选取英语常用词汇14000余个，按词频分级排列为五级，"
+                                          "其中五星级、四星级、三星级高频和中频词（共3000余个）需重点记忆。"));
+    EXPECT_NE(main.playback().lessonPlayer().playState(), MediaEngine::PlayState::Playing);
+    EXPECT_FALSE(main.words().WordCardShown);
+    box->close();
+    QTest::mouseRelease(star, Qt::LeftButton, {}, star->rect().center());
+}
+
+// The word list's frequency tag holds the level's stars, and pressing them explains the
+// five levels as the other star strips do.
+TEST_F(LevelStripTest, TheWordListLevelTagShowsTheStarsAndExplainsThem)
+{
+    Form1 &main = startOn(StudyMode::SentenceStudy);
+    main.form2().modeSwitch().TabImage_Click(1);
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+    WordList &list = main.words().wordList();
+    ASSERT_GE(list.WordListCount, 1);
+    ASSERT_EQ(list.WordEnglishLabel(1).caption(), QStringLiteral("morning"));
+    RowLabel &row = list.EnglishClickLabel(1);
+    QTest::mousePress(&row, Qt::LeftButton, {}, row.rect().center());
+    QTest::mouseRelease(&row, Qt::LeftButton, {}, row.rect().center());
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+
+    // "morning" has three stars: the tag names the level and shows its stars after it.
+    QWidget &tag = main.Picture7(61);
+    QLabel &level = main.Label1(270);
+    QLabel &stars = main.lesson().opener().IconImage(67);
+    ASSERT_TRUE(tag.isVisible());
+    EXPECT_EQ(level.text(), QStringLiteral("三星级中频词"));
+    EXPECT_EQ(stars.parentWidget(), &tag);
+    ASSERT_TRUE(stars.isVisible());
+    EXPECT_FALSE(stars.pixmap().isNull());
+    EXPECT_GE(stars.x(), level.x() + level.width()) << "the stars stand after the name";
+    EXPECT_TRUE(tag.rect().contains(stars.geometry())) << "and inside the tag";
+    EXPECT_TRUE(tag.rect().contains(level.geometry()));
+
+    QTest::mousePress(&stars, Qt::LeftButton, {}, stars.rect().center());
+    QMessageBox *box = shownMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("软件根据权威的墨岚英语词典高频词汇和分级方法")));
+    box->close();
+    QTest::mouseRelease(&stars, Qt::LeftButton, {}, stars.rect().center());
+}
+
 TEST_F(LevelStripTest, WithYaHeiTheLabelsButTheStarSitHigher)
 {
     Form1 &main = startOn(StudyMode::WordOrderDictation);
@@ -265,6 +344,37 @@ TEST_F(LevelStripTest, CtrlRightClickTogglesTheMarkOfThatOccurrence)
     ctrlRightClick();
     EXPECT_EQ(lessonFile(), before);
     EXPECT_EQ(good.palette().color(QPalette::WindowText), plain);
+}
+
+// A mark that cannot be saved is not made: the lesson, its file and the word's colour
+// stay as they were, and the learner is told why.
+TEST_F(LevelStripTest, AMarkThatCannotBeSavedIsNotMade)
+{
+    Form1 &main = startOn(StudyMode::SentenceStudy);
+    QLabel &good = main.lesson().panels().SenWordLabel(1);
+    const QColor plain = good.palette().color(QPalette::WindowText);
+    const QStringList before = lessonFile();
+    const QString english = englishOf(main.BasicLabel.record(1));
+    QStringList told;
+    {
+        const FileSizeLimit full(64);
+        ASSERT_TRUE(full.set());
+        QTest::keyPress(&main, Qt::Key_Control);
+        QTest::mousePress(&good, Qt::RightButton, {}, good.rect().center());
+        QTest::mouseRelease(&good, Qt::RightButton, {}, good.rect().center());
+        QTest::keyRelease(&main, Qt::Key_Control);
+        QTest::qWait(20);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                told << box->text();
+                box->close();
+            }
+    }
+    EXPECT_EQ(lessonFile(), before);
+    EXPECT_EQ(englishOf(main.BasicLabel.record(1)), english) << "no mark in memory either";
+    EXPECT_EQ(good.palette().color(QPalette::WindowText), plain);
+    EXPECT_TRUE(told.contains(QStringLiteral("课文文件无法保存，“Good”没有标为生词：Book\\%1\\1.dat").arg(Book)))
+        << told.join(u'|').toStdString();
 }
 
 TEST_F(LevelStripTest, SplittingAPhraseFromTheWordMenu)

@@ -141,8 +141,10 @@ TEST_F(WordSpellingTest, TypedSpellingsAreCheckedAsTheyChange)
         {"morningx ", "morningx", "x", false, 1}, // a letter too many, after the word was spelled
         {"mor ", "mor ", "", false, 0},          // shorter than the word: the blank stays
         {"morn!", "morn!", "", false, 0},
-        {"morning,", "morning", "", true, 1},    // the mark is taken out; counted once
-        {"morning?", "morning", "", true, 1},
+        // The mark is taken out: the shortened text and the check it interrupted count
+        // once each, after the count of the word typed.
+        {"morning,", "morning", "", true, 3},
+        {"morning?", "morning", "", true, 3},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.typed);
@@ -160,25 +162,28 @@ TEST_F(WordSpellingTest, TypedSpellingsAreCheckedAsTheyChange)
     EXPECT_EQ(m().Label1(148).text(), u8("拼写正确，请按空格继续，或按删除键重写"));
 }
 
-TEST_F(WordSpellingTest, AShowingOfAWordCountsOnce)
+TEST_F(WordSpellingTest, EachChangeToTheWordCountsAgain)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     const Counts before = counts();
     type(u8("morning"));
     ASSERT_TRUE(spelled());
     // Deleting the last letter and typing it again, or emptying the box with Backspace
-    // and spelling the word anew, spells it again without counting it again.
+    // or the clear icon and spelling the word anew, counts each spelling.
     key(Qt::Key_Left);
     key(Qt::Key_Delete);
     EXPECT_EQ(box().text(), u8("mornin"));
     EXPECT_FALSE(spelled());
+    EXPECT_EQ(counts(), plus(before, 1));
     type(u8("g"));
     EXPECT_TRUE(spelled());
+    EXPECT_EQ(counts(), plus(before, 2));
     key(Qt::Key_Backspace);
     EXPECT_EQ(box().text(), QString()) << "Backspace after a right spelling empties the box";
     EXPECT_EQ(w().SpellHintCount, 0);
     type(u8("Morning"));
     EXPECT_TRUE(spelled());
+    EXPECT_EQ(counts(), plus(before, 3));
     // The clear icon beside the box empties it too.
     QLabel &clear = m().lesson().opener().IconImage(32);
     QTest::mouseClick(&clear, Qt::LeftButton, {}, clear.rect().center());
@@ -186,11 +191,11 @@ TEST_F(WordSpellingTest, AShowingOfAWordCountsOnce)
     EXPECT_FALSE(spelled());
     type(u8("morning"));
     EXPECT_TRUE(spelled());
-    EXPECT_EQ(counts(), plus(before, 1));
-    // The next showing of the word counts again.
+    EXPECT_EQ(counts(), plus(before, 4));
+    // The next showing of the word counts as well.
     showWord();
     type(u8("morning"));
-    EXPECT_EQ(counts(), plus(before, 2));
+    EXPECT_EQ(counts(), plus(before, 5));
 }
 
 TEST_F(WordSpellingTest, LetterHintsRevealTheWordAndThenMoveOn)

@@ -352,10 +352,10 @@ TEST_F(WordWindowsTest, ProgressStudyClicksCountOncePerNewItemAndReachTheFileAtE
     click(w.List2, row(w.List2, QStringLiteral("popular")));
     EXPECT_EQ(count(QStringLiteral("popular")), 6);
 
-    // A letter key held is no removal.
+    // A key pressed and let go before the click leaves it a study click.
     QTest::keyPress(w.List2, Qt::Key_A);
-    click(w.List2, row(w.List2, QStringLiteral("phone")));
     QTest::keyRelease(w.List2, Qt::Key_A);
+    click(w.List2, row(w.List2, QStringLiteral("phone")));
     EXPECT_EQ(count(QStringLiteral("phone")), 6);
     EXPECT_TRUE(WordStudyRecords::find(m().tallies.WordStudyData, QStringLiteral("phone"))->mark == QStringLiteral("◆"));
 
@@ -387,6 +387,22 @@ TEST_F(WordWindowsTest, ProgressCtrlClickRemovesTheMarkFromRecordAndLesson)
     EXPECT_EQ(w.List1->count(), 6);
     EXPECT_EQ(w.List1->currentRow(), 5);
     EXPECT_FALSE(lessonText(Book, 2).contains(QStringLiteral("$receipt$◆")));
+
+    // Any key held down on the window makes the click a removal: Shift, or a letter.
+    for (const Qt::Key held : {Qt::Key_Shift, Qt::Key_A}) {
+        SCOPED_TRACE(int(held));
+        QListWidget *list = held == Qt::Key_Shift ? w.List2 : w.List1;
+        const int at = 0;
+        const QString word = list == w.List1 ? list->item(at)->text().mid(5) : list->item(at)->text();
+        const qint64 before = count(word);
+        QTest::keyPress(list, held);
+        click(list, at);
+        QTest::keyRelease(list, held);
+        EXPECT_EQ(WordStudyRecords::find(m().tallies.WordStudyData, word)->mark, QString());
+        EXPECT_EQ(count(word), before) << "a removal counts no study";
+        EXPECT_EQ(row(w.List2, word), -1);
+        EXPECT_FALSE(w.KeyHeld);
+    }
 }
 
 TEST_F(WordWindowsTest, ProgressRemovalOfAnUnreadableLessonChangesTheRecordOnly)
