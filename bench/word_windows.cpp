@@ -188,7 +188,7 @@ int main(int argc, char **argv)
         const QPoint pointer = progress->List1->viewport()->mapToGlobal(QPoint(40, 5));
         for (int i = 0; i < 50; ++i) {
             progress->List1->setCurrentRow((round * 50 + i) % progress->List1->count());
-            clicks.push_back(timed([&] { progress->List_MouseUp(progress->List1, pointer, false); }));
+            clicks.push_back(timed([&] { progress->List_MouseUp(progress->List1, pointer); }));
         }
         progress->ExitCommand_Click();
         QCoreApplication::processEvents();

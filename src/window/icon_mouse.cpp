@@ -21,6 +21,7 @@
 #include "scores/scores.h"
 #include "video/video.h"
 #include "window/window_chrome.h"
+#include "wordcard/word_picture_form.h"
 #include "words/words.h"
 
 #include <QLabel>
@@ -244,11 +245,30 @@ void PanelMouse::pointsTip(int index)
 void PanelMouse::levelTip(int icon)
 {
     Form1 &m = main;
+    const QString level = m.words().Label7_0;
+    const int gap = m.tw(30 * m.DpiRatio);
+    if (icon == 60) {
+        // The tip stands on the word card, under its level name.
+        if (!m.words().cardLoaded())
+            return;
+        WordPictureForm &card = m.words().wordCard();
+        QWidget &tip = card.Picture7(58);
+        QLabel &label = card.Label1(254);
+        tip.show();
+        tip.raise();
+        tip.move(tip.x(), card.Label10->y() + card.Label10->height() + gap);
+        label.setText(level);
+        label.setAccessibleName(level);
+        label.adjustSize();
+        if (tip.x() + tip.width() >= card.width())
+            tip.move(card.width() - tip.width(), tip.y());
+        else
+            tip.move(card.Label10->x(), tip.y());
+        return;
+    }
     QLabel *strip = iconImage(icon);
     if (!strip || !strip->parentWidget())
         return;
-    const QString level = m.words().Label7_0;
-    const int gap = m.tw(30 * m.DpiRatio);
     const auto fill = [&](QWidget &tip, QLabel &label) {
         oneLineTip(tip, label, *strip->parentWidget());
         label.setText(level);
@@ -271,7 +291,6 @@ void PanelMouse::levelTip(int icon)
         tip.show();
         tip.raise();
     }
-    // The tip of 60 stands on the word card, which comes with the word card.
 }
 
 void PanelMouse::iconWindowDrag(Qt::MouseButtons, QPoint pos)
