@@ -253,6 +253,19 @@ TEST_F(WordSpellingTest, EnterGoesBackToTheChosenMode)
     EXPECT_EQ(m().mode(), StudyMode::SentenceStudy);
     EXPECT_FALSE(m().lesson().panels().SenModePicture->isHidden());
     EXPECT_EQ(box().text(), u8("mor"));
+
+    // Chosen through its own tab, word browse shows its word again: the box starts empty,
+    // with the same word to spell.
+    m().form2().modeSwitch().TabImage_Click(6);
+    m().playback().ReadTimer.setEnabled(false);
+    m().playback().VoicePause();
+    const QString word = m().Label1(142).text();
+    type(u8("mor"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(m().mode(), StudyMode::WordBrowse);
+    EXPECT_EQ(m().Label1(142).text(), word);
+    EXPECT_EQ(box().text(), QString());
+    EXPECT_EQ(w().SpellHintCount, 0);
 }
 
 TEST_F(WordSpellingTest, ALessonWithoutNewWordsAsksForSome)
