@@ -302,22 +302,6 @@ void HintBox::resetForTarget()
 
 // --- Charges ---------------------------------------------------------------------------------
 
-void HintBox::chargeLetters()
-{
-    Exercises &ex = main.exercises();
-    const int slot = main.playback().deferred().CueWordIndex;
-    if (slot != m_chargedSlot || main.f != m_chargedSentence) {
-        m_chargedSlot = slot;
-        m_chargedSentence = main.f;
-        m_lettersCharged = 0;
-    }
-    const int shown = std::min<int>(ex.wnt, int(main.words().CardWord.size()));
-    if (shown <= m_lettersCharged)
-        return;
-    m_lettersCharged = shown;
-    ex.CueFractionDown();
-}
-
 void HintBox::chargeWordHint()
 {
     charge(QStringLiteral("WordCueCountLabel"), byLength(15, 10, 5));
@@ -332,9 +316,9 @@ int HintBox::byLength(int small, int middle, int large) const
 void HintBox::charge(const QString &counter, int points)
 {
     StudyPanels &panels = main.lesson().panels();
-    if (QLabel *count = panels.label(StudyMode::WordOrderDictation, counter))
+    if (QLabel *count = panels.label(counter))
         count->setText(NumberText::str(NumberText::val(count->text()) + 1));
-    QLabel *score = panels.label(StudyMode::WordOrderDictation, QStringLiteral("SenFractionLabel"));
+    QLabel *score = panels.label(QStringLiteral("SenFractionLabel"));
     if (!score)
         return;
     const double left = NumberText::val(score->text()) - points;

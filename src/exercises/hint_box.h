@@ -80,17 +80,12 @@ public:
     int WordTipCount = 0;
     int PhraseTipCount = 0;
 
-    // One letters hint charged, unless the letters it shows were all charged before for
-    // this word: a letter is never paid for twice.
-    void chargeLetters();
     // The word-hint penalty, 15, 10 or 5 by the sentence's length.
     void chargeWordHint();
     // One hint counted in `counter` and `points` off the sentence score, never below 0.
     void charge(const QString &counter, int points);
     // The amount of a charge by the sentence's length: at most 5, 6 to 10, more word slots.
     int byLength(int small, int middle, int large) const;
-    // The rows are reset: the letters charged are forgotten with them.
-    void forgetCharges() { m_lettersCharged = 0; m_chargedSlot = -1; }
 
 private:
     int tw(double twips) const; // scaled twips to pixels
@@ -105,7 +100,4 @@ private:
     Form1 &main;
     MouseRelay m_images;
     MouseRelay m_labels;
-    int m_lettersCharged = 0; // most letters of the current word charged so far
-    int m_chargedSlot = -1;   // the slot they belong to
-    int m_chargedSentence = -1;
 };

@@ -73,7 +73,7 @@ void HintBox::WordCueImage_MouseUp(int row, Qt::MouseButton button)
         SetCueWidth();
         keepInside();
         if (test)
-            chargeLetters();
+            ex.CueFractionDown();
         return;
     case 3:
         loadSlot();

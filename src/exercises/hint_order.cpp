@@ -154,7 +154,7 @@ void HintBox::tbm()
         ex.SetCueFristLabel();
         ex.SetCueWidth();
         if (test)
-            chargeLetters();
+            ex.CueFractionDown();
     }
     if (ah[3] == s) {
         ex.SetWordReadLabel();

@@ -103,7 +103,6 @@ void Exercises::SetCueStart()
     WordReadLabelF3();
     CuePronLabelF4();
     CueWordTextLabelF5();
-    hints().forgetCharges();
 }
 
 void Exercises::CueFractionDown()
@@ -147,8 +146,6 @@ void menuHint(Form1 &main, Kind kind)
     if (ex.WriteTestMode == 1) {
         if (kind == Kind::Word)
             box.chargeWordHint();
-        else if (kind == Kind::Letters)
-            box.chargeLetters();
         else
             ex.CueFractionDown();
     }

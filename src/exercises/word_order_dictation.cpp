@@ -131,7 +131,7 @@ void WordOrderDictation::showLevelTip()
 
 QLabel *WordOrderDictation::score() const
 {
-    return main.lesson().panels().label(StudyMode::WordOrderDictation, QStringLiteral("SenFractionLabel"));
+    return main.lesson().panels().label(QStringLiteral("SenFractionLabel"));
 }
 
 ImageButton &WordOrderDictation::button(int index) const
@@ -247,17 +247,24 @@ void WordOrderDictation::WriteWordAdvance()
     StudyPanels &p = main.lesson().panels();
     const bool own = main.mode() == StudyMode::WordOrderDictation;
 
-    // Ready for the next word.
+    // Ready for the next word. The hint box, its letters count and the card's hold are the
+    // window's, shared with the other panels: a catch-up of this panel (the sentence shown
+    // again for it alone, when it is reached from another mode) leaves them as the learner
+    // left them there.
+    const bool window = p.fillsWindow();
     main.Picture7(5).hide();
     main.Picture7(38).hide();
-    main.chrome().mouse().WordCardHold() = false;
+    if (window)
+        main.chrome().mouse().WordCardHold() = false;
     main.Picture7(34).hide();
     main.Picture7(37).hide();
     main.exercises().WordDoneCount = 0;
-    ex.wnt = 0;
-    ex.WordCueWidth = p.px(1935);
-    ex.SetOrderWidth();
-    ex.SetCueStart();
+    if (window) {
+        ex.wnt = 0;
+        ex.WordCueWidth = p.px(1935);
+        ex.SetOrderWidth();
+        ex.SetCueStart();
+    }
     m_chargedText.clear();
 
     // The word just completed is written; the box goes to the next blank.
@@ -272,7 +279,8 @@ void WordOrderDictation::WriteWordAdvance()
         }
     if (next > 0) {
         box()->hide();
-        ex.Form26Shown = false;
+        if (window)
+            ex.Form26Shown = false;
         placeBox(next);
         box()->show();
         ex.WriteWordIndex = next;
@@ -320,14 +328,17 @@ void WordOrderDictation::sentenceEnd()
     Exercises &ex = main.exercises();
     StudyPanels &p = main.lesson().panels();
     const bool own = main.mode() == StudyMode::WordOrderDictation;
+    const bool window = p.fillsWindow();
     box()->hide();
-    ex.Form26Shown = false;
+    if (window)
+        ex.Form26Shown = false;
     setFillEnabled(false);
     SetWritePicture();
     showPrompt();
     for (int n : {38, 34, 37, 33})
         main.Picture7(n).hide();
-    main.chrome().mouse().WordCardHold() = false;
+    if (window)
+        main.chrome().mouse().WordCardHold() = false;
     // The sentence end is the panel's: another mode keeps its focus and hears nothing.
     if (!own)
         return;

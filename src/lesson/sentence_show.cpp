@@ -6,6 +6,7 @@
 #include "data/study_tallies.h"
 #include "exercises/exercises.h"
 #include "exercises/free_spelling.h"
+#include "exercises/hint_box.h"
 #include "exercises/word_order_dictation.h"
 #include "exercises/write_hear.h"
 #include "fulltext/form32.h"
@@ -464,8 +465,8 @@ void SentenceShow::sentenceTexts(const QString &record)
     if (window) {
         FillLetterCount = 0;
         ex.WordCueVisible = false;
-        CueStep = 0;
-        ex.SetCueStart(); // the hint rows back to their key captions
+        // The hint box narrow again, no letter shown, the rows back to their key captions.
+        ex.hints().resetForTarget();
 
         // The completion badges of the test modes.
         if (ex.WriteTestMode == 1)
@@ -485,7 +486,8 @@ void SentenceShow::sentenceTexts(const QString &record)
     setPositionCounters(SentenceSplit::positionText(position, main.AllSenCount));
     if (sentence)
         p.SenChineseLabel()->setVisible(shown(full.SenChineseCheck));
-    if (p.fills(StudyMode::WordOrderDictation)) {
+    // The sentence score and its counters, which every scored panel and hint shares.
+    if (window) {
         for (const char *name : {"WrongCountLabel", "NextCueCountLabel", "WordCueCountLabel"})
             p.label(QString::fromLatin1(name))->setText(QStringLiteral("0"));
         p.label(QStringLiteral("SenFractionLabel"))->setText(QStringLiteral("100"));

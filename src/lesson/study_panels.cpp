@@ -120,6 +120,18 @@ StudyPanels::StudyPanels(Form1 &main)
     m_controls.insert(QStringLiteral("TextPicture"), TextPicture);
     m_controls.insert(QStringLiteral("AllWordTextPicture"), AllWordTextPicture);
     m_controls.insert(QStringLiteral("Picture2"), Picture2);
+    // The dictation's sentence score and its three counters: hidden labels of the
+    // word-order panel that the scored panels and the hints of every panel write. They are
+    // made with the frame, so that the sentence show resets them for every panel and a
+    // panel brought up to date later never undoes a charge made since.
+    for (const char *name : {"WrongCountLabel", "NextCueCountLabel", "WordCueCountLabel", "SenFractionLabel"}) {
+        auto *holder = new QLabel(QString::fromLatin1(name) == u"SenFractionLabel" ? QStringLiteral("100")
+                                                                                  : QStringLiteral("0"),
+                                  WriteWordModePicture);
+        holder->setObjectName(QString::fromLatin1(name));
+        holder->hide();
+        m_controls.insert(holder->objectName(), holder);
+    }
 
     m_steps.setModeAccess([&main] { return main.mode(); }, [&main](StudyMode mode) { main.setMode(mode); });
     makeRows();

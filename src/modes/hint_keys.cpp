@@ -142,10 +142,7 @@ void HintKeys::freeSpellingHint(void (Exercises::*fillRow)(), bool oneLetterMore
     if (oneLetterMore)
         nextLetter();
     (ex.*fillRow)();
-    if (oneLetterMore)
-        ex.hints().chargeLetters();
-    else
-        ex.CueFractionDown();
+    ex.CueFractionDown();
     ex.SetCueWidth();
     placeBelowInput();
     keepInside();
@@ -261,7 +258,7 @@ void HintKeys::F2(StudyMode mode)
         ex.WordCueVisible = true;
         nextLetter();
         ex.SetCueFristLabel();
-        ex.hints().chargeLetters();
+        ex.CueFractionDown();
         ex.SetCueWidth();
         keepInside();
         break;

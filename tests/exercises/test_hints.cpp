@@ -1,11 +1,15 @@
 // The hints of the word-order dictation through the real keys, buttons and menus over a
-// copied demo program folder: the charge tiers, the letters never charged twice, the hint
-// orders of F6 and the end of a word, the box that only grows and stays inside the
-// window, the automatic hints, the row images, the whole-word and next-letter fills, and
-// the whole-sentence hints of write what you hear.
+// copied demo program folder: the charge tiers, every letters hint charged, the hints of
+// free spelling before the word-order panel is made, the hint orders of F6 and the end of
+// a word, the box that only grows and stays inside the window, the automatic hints, the
+// row images, the whole-word and next-letter fills, and the whole-sentence hints of write
+// what you hear.
 #include "app/form1.h"
 #include "data/lesson_file.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
 #include "exercises/exercises.h"
+#include "exercises/free_spelling.h"
 #include "exercises/hint_box.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -76,7 +80,7 @@ protected:
     Exercises &ex() { return m().exercises(); }
     HintBox &box() { return ex().hints(); }
     QLineEdit &input() { return *p().WriteWordText(); }
-    QString label(const char *name) { return p().label(StudyMode::WordOrderDictation, QString::fromLatin1(name))->text(); }
+    QString label(const char *name) { return p().label(QString::fromLatin1(name))->text(); }
     QString score() { return label("SenFractionLabel"); }
     QString row(int n) { return box().CueLabel[n]->text(); }
     int twips(double t) { return m().tw(t * m().DpiRatio); }
@@ -87,7 +91,9 @@ protected:
         writeFile(QStringLiteral("Book/%1/1.dat").arg(Book), TextCodec::encodeCp936(LessonFile::join(records)));
         ex().WriteTestMode = test ? 1 : 0;
         ex().SetFraction = -1000;
-        ex().WriteMode = mode == StudyMode::WriteWhatYouHear ? QStringLiteral("1") : QStringLiteral("2");
+        ex().WriteMode = mode == StudyMode::WriteWhatYouHear        ? QStringLiteral("1")
+                         : mode == StudyMode::FreeSentenceSpelling ? QStringLiteral("5")
+                                                                   : QStringLiteral("2");
         openQuietly(mode, Book);
         ex().Timer20.setEnabled(false);
         closeNotices();
@@ -147,8 +153,9 @@ TEST_F(HintsTest, HintKeysChargeTheSentenceScoreByItsLength)
         {6, Qt::Key_F5, 1, "90", "0", "1", ""},
         {11, Qt::Key_F5, 1, "95", "0", "1", ""},
         {5, Qt::Key_F3, 2, "94", "2", "0", ""},
-        // Three letters of "cat", then the first again: that letter was paid for.
-        {5, Qt::Key_F2, 4, "91", "3", "0", "c"},
+        // Every press of the letters hint is charged: three letters of "cat", then the
+        // first again, cost four hints.
+        {5, Qt::Key_F2, 4, "88", "4", "0", "c"},
         {5, Qt::Key_F2, 3, "91", "3", "0", "cat"},
     };
     for (const auto &r : rows) {
@@ -203,9 +210,81 @@ TEST_F(HintsTest, TheChargeTierStaysWithTheSentenceWhileItsWordsAreWritten)
 TEST_F(HintsTest, ScoreNeverGoesBelowZero)
 {
     openWords(3, true);
-    p().label(StudyMode::WordOrderDictation, QStringLiteral("SenFractionLabel"))->setText(QStringLiteral("2"));
+    p().label(QStringLiteral("SenFractionLabel"))->setText(QStringLiteral("2"));
     key(Qt::Key_F1);
     EXPECT_EQ(score(), u8("0"));
+}
+
+// Free spelling charges its hints on the dictation's sentence score, which the word-order
+// panel holds; that panel shows a sentence only when its own mode is shown. A charged hint
+// keeps the row it filled and is charged once.
+TEST_F(HintsTest, FreeSpellingHintsKeepTheirRowsWhileTheWordOrderPanelIsBehind)
+{
+    const struct {
+        const char *what;
+        Qt::Key key; // Key_unknown: a short click on the hint button "提示"
+        const char *rows, *score, *cues, *wordHints;
+    } cases[] = {
+        {"F1", Qt::Key_F1, "1", "97", "1", "0"},
+        {"F2", Qt::Key_F2, "2", "97", "1", "0"},
+        {"F3", Qt::Key_F3, "3", "97", "1", "0"},
+        {"F4", Qt::Key_F4, "4", "97", "1", "0"},
+        {"F5", Qt::Key_F5, "5", "85", "0", "1"},
+        // The step's meaning (charged in test mode) and the button's own charge.
+        {"提示", Qt::Key_unknown, "1", "94", "2", "0"},
+    };
+    bool first = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!first) {
+            start({.show = true, .quiet = true});
+            m().form2().AutoNextLesson->setChecked(false);
+        }
+        first = false;
+        open({record(LessonBuilders::english(words(5)), u8("一句话。"))}, true, StudyMode::FreeSentenceSpelling);
+        ASSERT_TRUE(p().steps().behind(StudyMode::WordOrderDictation)) << "the word-order panel has not shown the sentence";
+        QLineEdit &typing = ex().freeSpelling().BackText();
+        if (c.key == Qt::Key_unknown) {
+            ImageButton &hint = p().button(u8("BackModeCommand(4)"));
+            QTest::mouseClick(&hint, Qt::LeftButton);
+        } else {
+            QTest::keyClick(&typing, c.key);
+        }
+        EXPECT_EQ(shownRows(), u8(c.rows));
+        EXPECT_TRUE(ex().WordCueVisible);
+        EXPECT_EQ(score(), u8(c.score));
+        EXPECT_EQ(label("NextCueCountLabel"), u8(c.cues));
+        EXPECT_EQ(label("WordCueCountLabel"), u8(c.wordHints));
+        if (c.key == Qt::Key_F2) {
+            EXPECT_EQ(row(2), u8("c"));
+        }
+    }
+}
+
+// The sentence score starts at 100 for every sentence in every panel: a free-spelling
+// sentence without words, complete as soon as it is shown, stores 100 in test mode
+// however much the sentence before it cost.
+TEST_F(HintsTest, FreeSpellingSentenceWithoutWordsStoresAFullScore)
+{
+    open({record(LessonBuilders::english(words(5)), u8("一句话。")),
+          record(LessonBuilders::english({QStringLiteral("1990")}), u8("一九九零。"))},
+         false, StudyMode::FreeSentenceSpelling);
+    // Test mode from the panel's own menu.
+    QAction &testRow = m().form2().BackTestSet(1);
+    testRow.trigger();
+    ASSERT_EQ(ex().WriteTestMode, 1);
+    QLineEdit &typing = ex().freeSpelling().BackText();
+    typing.setFocus();
+    QTest::keyClicks(&typing, u8("cax "));
+    ASSERT_EQ(score(), u8("90")) << "one wrong word in a sentence of five";
+    QTest::keyClick(&typing, Qt::Key_PageDown);
+    ASSERT_EQ(m().f, 2);
+    EXPECT_EQ(score(), u8("100"));
+    const QString path = LessonFile::location(Book, 1).path();
+    const QStringList records = LessonFile::split(LessonFile::read(path));
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(RecordFields::field(records.at(1), SentenceRecord::DictationScore), u8("100"));
+    EXPECT_EQ(RecordFields::field(records.at(0), SentenceRecord::DictationScore), QString()) << "not completed";
 }
 
 // F6 shows the hints of the chosen order one by one; the step after the last finishes the

@@ -6,6 +6,7 @@
 #include "data/lesson_file.h"
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
+#include "exercises/hint_box.h"
 #include "exercises/recall_panel.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -287,6 +288,44 @@ TEST_F(RecallPanelTest, ByCuesRightClicksOpenTheHintBoxOrTheCard)
     QTest::qWait(400);
     EXPECT_TRUE(masked(Nice));
     EXPECT_TRUE(masked(You));
+}
+
+// By cues, right clicks on the hidden word that the hint box serves give the five hints
+// of the order one by one and the next one reveals the word. The word hint is charged
+// once, on the dictation's sentence score, which the word-order panel holds: that panel
+// shows a sentence only when its own mode is shown.
+TEST_F(RecallPanelTest, ByCuesRightClicksGiveTheFiveHintsOnceThenRevealTheWord)
+{
+    ASSERT_TRUE(p().steps().behind(StudyMode::WordOrderDictation)) << "the word-order panel has not shown the sentence";
+    ex().WriteTestMode = 0;
+    variant(1);
+    HintBox &box = ex().hints();
+    const auto shownRows = [&box] {
+        QString rows;
+        for (int n = 1; n <= 5; ++n)
+            if (!box.isReset(n))
+                rows += QString::number(n);
+        return rows;
+    };
+    click(Meet, Qt::RightButton); // the box set up for the word
+    ASSERT_EQ(shownRows(), QString());
+    QStringList steps;
+    for (int i = 0; i < 5; ++i) {
+        click(Meet, Qt::RightButton);
+        steps << shownRows();
+    }
+    EXPECT_EQ(steps, QStringList({u8("1"), u8("12"), u8("123"), u8("1234"), u8("12345")}));
+    EXPECT_TRUE(masked(Meet)) << "the hints do not reveal the word";
+    EXPECT_TRUE(ex().WordCueVisible);
+    const QString score = p().label(QStringLiteral("SenFractionLabel"))->text();
+    EXPECT_EQ(score, u8("85")) << "five word slots: the word hint costs 15";
+    EXPECT_EQ(p().label(QStringLiteral("WordCueCountLabel"))->text(), u8("1"));
+
+    click(Meet, Qt::RightButton);
+    EXPECT_FALSE(masked(Meet)) << "the next click reveals the word";
+    EXPECT_FALSE(ex().WordCueVisible);
+    EXPECT_EQ(p().label(QStringLiteral("SenFractionLabel"))->text(), score) << "the word hint charged once";
+    EXPECT_EQ(p().label(QStringLiteral("WordCueCountLabel"))->text(), u8("1"));
 }
 
 TEST_F(RecallPanelTest, HoverReadsAHiddenWordOnlyBySound)

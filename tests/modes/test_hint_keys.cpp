@@ -44,9 +44,9 @@ protected:
     Exercises &ex() { return m().exercises(); }
     Words &w() { return m().words(); }
     HintKeys &hints() { return m().form2().hints(); }
-    QString score() { return p().label(StudyMode::WordOrderDictation, QStringLiteral("SenFractionLabel"))->text(); }
-    QString cueCount() { return p().label(StudyMode::WordOrderDictation, QStringLiteral("NextCueCountLabel"))->text(); }
-    QString wordCount() { return p().label(StudyMode::WordOrderDictation, QStringLiteral("WordCueCountLabel"))->text(); }
+    QString score() { return p().label(QStringLiteral("SenFractionLabel"))->text(); }
+    QString cueCount() { return p().label(QStringLiteral("NextCueCountLabel"))->text(); }
+    QString wordCount() { return p().label(QStringLiteral("WordCueCountLabel"))->text(); }
 
     // A fresh sentence of `slots` word slots in `mode`, the card on `word`.
     void sentence(int mode, int slots, double testMode, const QString &word = QStringLiteral("cat"))
@@ -54,9 +54,9 @@ protected:
         m().setMode(studyMode(mode));
         ex().WriteTestMode = testMode;
         m().lesson().show().WordTokenCount = slots; // the sentence's word slots
-        p().label(StudyMode::WordOrderDictation, QStringLiteral("SenFractionLabel"))->setText(QStringLiteral("100"));
-        p().label(StudyMode::WordOrderDictation, QStringLiteral("NextCueCountLabel"))->setText(QStringLiteral("0"));
-        p().label(StudyMode::WordOrderDictation, QStringLiteral("WordCueCountLabel"))->setText(QStringLiteral("0"));
+        p().label(QStringLiteral("SenFractionLabel"))->setText(QStringLiteral("100"));
+        p().label(QStringLiteral("NextCueCountLabel"))->setText(QStringLiteral("0"));
+        p().label(QStringLiteral("WordCueCountLabel"))->setText(QStringLiteral("0"));
         m().Picture7(5).hide();
         m().Picture7(2).hide();
         newWord(word);
