@@ -658,9 +658,15 @@ bool FillIn::eventFilter(QObject *watched, QEvent *event)
             CurrentWordModePicture_MouseUp();
         return false;
     }
+    // A hint line's press and release are its own: they never reach the panel, whose
+    // release would leave the fill-in while the return prompt shows.
     for (int n = 0; n < 5; ++n)
-        if (watched == m_lines[n] && type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
-            CurrentWordTextLabel_Click(n);
+        if (watched == m_lines[n]) {
+            if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton
+                && m_lines[n]->rect().contains(mouse->position().toPoint()))
+                CurrentWordTextLabel_Click(n);
+            return true;
+        }
     return QObject::eventFilter(watched, event);
 }
 

@@ -120,14 +120,14 @@ StudyPanels::StudyPanels(Form1 &main)
     m_controls.insert(QStringLiteral("TextPicture"), TextPicture);
     m_controls.insert(QStringLiteral("AllWordTextPicture"), AllWordTextPicture);
     m_controls.insert(QStringLiteral("Picture2"), Picture2);
-    // The dictation's sentence score and its three counters: hidden labels of the
-    // word-order panel that the scored panels and the hints of every panel write. They are
-    // made with the frame, so that the sentence show resets them for every panel and a
-    // panel brought up to date later never undoes a charge made since.
+    // The dictation's sentence score and its three counters: hidden labels, never shown,
+    // that the scored panels and the hints of every panel write. They are the window's, not
+    // a panel's, so that the sentence show resets them whatever panel shows and a panel
+    // brought up to date later never undoes a charge made since.
     for (const char *name : {"WrongCountLabel", "NextCueCountLabel", "WordCueCountLabel", "SenFractionLabel"}) {
         auto *holder = new QLabel(QString::fromLatin1(name) == u"SenFractionLabel" ? QStringLiteral("100")
                                                                                   : QStringLiteral("0"),
-                                  WriteWordModePicture);
+                                  &main);
         holder->setObjectName(QString::fromLatin1(name));
         holder->hide();
         m_controls.insert(holder->objectName(), holder);

@@ -385,6 +385,44 @@ TEST_F(FillInTest, AClickOnAHintLineShowsTheWordCardAndItStays)
     EXPECT_TRUE(QTest::qWaitFor([&card] { return !card.isVisible(); }, 1000));
 }
 
+// Opened for one word from the sentence panel, the fill-in shows its return prompt: a
+// click on a hint line shows the word card and stays in the fill-in; only a click on the
+// panel's own background goes back.
+TEST_F(FillInTest, AClickOnAHintLineKeepsTheFillInOpenedForOneWord)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    ModeSwitch &modes = m().form2().modeSwitch();
+    QTest::mouseClick(modes.tabs().TabImage(int(StudyMode::SentenceStudy)), Qt::LeftButton);
+    m().playback().VoicePause();
+    ASSERT_EQ(m().mode(), StudyMode::SentenceStudy);
+    QLabel *morning = nullptr;
+    StudyPanels &p = m().lesson().panels();
+    for (int i = 1; i <= p.SenWordLabel.UBound(); ++i)
+        if (QLabel *w = p.SenWordLabel.at(i); w && !w->isHidden() && w->text() == u8("morning"))
+            morning = w;
+    ASSERT_NE(morning, nullptr);
+    QTest::mouseClick(morning, Qt::RightButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(m().words().WordCardShown);
+    m().form2().WordAction(3).trigger(); // the card's menu: into the fill-in
+    m().playback().VoicePause();
+    ASSERT_EQ(m().mode(), StudyMode::SentenceFillIn);
+    QWidget &back = m().Picture7(59);
+    ASSERT_TRUE(back.isVisible());
+    ASSERT_EQ(modes.TabModeIndex, StudyMode::SentenceStudy);
+
+    key(Qt::Key_F1);
+    QLabel &meaning = fill().CurrentWordTextLabel(1);
+    ASSERT_FALSE(meaning.text().isEmpty());
+    QTest::mouseClick(&meaning, Qt::LeftButton, {}, QPoint(4, meaning.height() / 2));
+    EXPECT_EQ(m().mode(), StudyMode::SentenceFillIn);
+    EXPECT_TRUE(back.isVisible()) << "the return prompt stays";
+    EXPECT_TRUE(m().words().wordCard().isVisible()) << "the line's click shows the card";
+
+    QWidget &panel = *p.CurrentWordModePicture;
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(panel.width() - 20, panel.height() - 20));
+    EXPECT_EQ(m().mode(), StudyMode::SentenceStudy) << "the background goes back";
+}
+
 // The typing box shows the whole word, typed or filled, and the word it covers: the demo's
 // long new word "reservation" lost its first letter to the box's frame.
 TEST_F(FillInTest, TheTypingBoxShowsTheWholeWord)
