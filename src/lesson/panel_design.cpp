@@ -245,12 +245,12 @@ constexpr Item FreeSpelling[] = {
     {"BackModeCommand(6)", Kind::Button, button(0), "上一句", false},
     {"BackModeCommand(2)", Kind::Button, button(1), "下一句", true},
     {"BackModeCommand(0)", Kind::Button, button(2), "首句", false},
-    // The replay button keeps this place; the hint, restart and next-word buttons follow
-    // it, placed by the dictation rows' layout.
+    // The replay button keeps this place; the fill, hint and restart buttons follow it,
+    // placed by the dictation rows' layout.
     {"BackModeCommand(3)", Kind::Button, button(3, BackRowWidth), "复读", true},
-    {"BackModeCommand(7)", Kind::Button, button(4, BackRowWidth), "下一词", true},
+    {"BackModeCommand(7)", Kind::Button, button(4, BackRowWidth), "填写", true},
     {"BackModeCommand(4)", Kind::Button, button(4, BackRowWidth), "提示", true},
-    {"BackModeCommand(5)", Kind::Button, button(5, BackRowWidth), "重做", true},
+    {"BackModeCommand(5)", Kind::Button, button(5, BackRowWidth), "重置", true},
 };
 
 constexpr Item Mini[] = {

@@ -437,6 +437,36 @@ TEST_F(FreeSpellingTest, CompletionPromptsFollowTheInputUsed)
     EXPECT_EQ(prompt(), u8("句子拼写完成，请按空格键进入下一句，或按F12键重做"));
 }
 
+// Completed with the fill button, the prompt names the buttons to go on and to restart by
+// the captions the panel shows them with; the two do what the prompt says.
+TEST_F(FreeSpellingTest, TheFillButtonsPromptNamesButtonsThePanelShows)
+{
+    setTestMode(false);
+    goTo(FiveWords);
+    const auto shownButton = [this](const QString &caption) -> ImageButton * {
+        for (ImageButton *b : p().BackModePicture->findChildren<ImageButton *>())
+            if (b->isVisible() && b->caption() == caption)
+                return b;
+        return nullptr;
+    };
+    ImageButton *fill = shownButton(u8("填写"));
+    ASSERT_NE(fill, nullptr) << "a button \"填写\" on the panel";
+    for (int k : wordSlots()) {
+        QTest::mouseClick(fill, Qt::LeftButton); // the word into the box
+        QTest::mouseClick(fill, Qt::LeftButton); // accepted
+        EXPECT_FALSE(masked(k));
+    }
+    ASSERT_TRUE(complete());
+    EXPECT_EQ(prompt(), u8("句子填写完成，请继续点击“填写”按钮进入下一句，或点击“重置”按钮重做当前句子"));
+    ImageButton *again = shownButton(u8("重置"));
+    ASSERT_NE(again, nullptr) << "a button \"重置\" on the panel";
+    QTest::mouseClick(again, Qt::LeftButton);
+    EXPECT_FALSE(complete());
+    for (int k : wordSlots())
+        EXPECT_TRUE(masked(k)) << "slot " << k << " masked again";
+    EXPECT_EQ(m().f, FiveWords);
+}
+
 TEST_F(FreeSpellingTest, TestModeCannotBePassedWithoutTyping)
 {
     // Words filled in practice mode are masked again by the restart that starts the test.
