@@ -8,6 +8,7 @@
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "scores/score_history.h"
+#include "scores/score_window.h"
 #include "scores/scores.h"
 #include "words/words.h"
 
@@ -17,17 +18,26 @@
 
 namespace ExerciseScores {
 
+void appendSpaceCloses(Form1 &main)
+{
+    if (ScoreWindow *table = main.scores().form25(); table && table->Label1)
+        table->Label1->setText(table->Label1->text() + QStringLiteral("（空格关闭）"));
+}
+
 void finishPass(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString &score,
-                const QString &subject, const QString &nextSubject, double weight, std::function<void()> next)
+                const QString &subject, const QString &nextSubject, double weight, std::function<void()> next,
+                bool spaceCloses)
 {
     Scores &scores = main.scores();
     const bool exam = scores.ExamBarVisible;
     // The score is stored first, so the table opened next shows it.
     scores.record(exercise, score);
-    if (!exam) {
+    if (!exam)
         scores.ShowResults();
+    if (spaceCloses)
+        appendSpaceCloses(main);
+    if (!exam)
         return;
-    }
     const double value = NumberText::val(score);
     const int tenths = int(std::lround(weight * 10));
     QMessageBox *box = NoticeBox::open(&main, subject + QStringLiteral("得分：") + NumberText::str(value)

@@ -19,7 +19,13 @@ namespace ExerciseScores {
 // it is closed the score times `weight` added to the exam's total and `next` run (it
 // switches to that subject).
 void finishPass(Form1 &main, StudyListRecord::ScoredExercise exercise, const QString &score,
-                const QString &subject, const QString &nextSubject, double weight, std::function<void()> next);
+                const QString &subject, const QString &nextSubject, double weight, std::function<void()> next,
+                bool spaceCloses = false);
+
+// The score table's title label, once a finished pass has recorded its score there, gets
+// "（空格关闭）" appended (every exercise but the ordering asks for it through
+// `spaceCloses` above); nothing while the table is not loaded.
+void appendSpaceCloses(Form1 &main);
 
 // Where a new pass begins: the sentence exercises at the first sentence, the word
 // exercises at the lesson's first new word.

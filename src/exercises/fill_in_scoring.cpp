@@ -240,7 +240,7 @@ void FillIn::CurrentWordSave()
         menus.ReadAfterWrite->setChecked(false);
     Form1 &m = main;
     ExerciseScores::finishPass(main, StudyListRecord::ScoredExercise::FillIn, lessonScore, // Form25.wd3
-                               u"句子填空"_s, u"听译练习"_s, 0.1, [&m] { toListenTranslate(m); });
+                               u"句子填空"_s, u"听译练习"_s, 0.1, [&m] { toListenTranslate(m); }, true);
 }
 
 // ---- a new pass --------------------------------------------------------------------------

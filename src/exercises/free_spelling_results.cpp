@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "exercises/dictation_prompts.h"
+#include "exercises/exercise_scores.h"
 #include "exercises/exercises.h"
 #include "exercises/word_order_rules.h"
 #include "lesson/lesson_opener.h"
@@ -154,5 +155,6 @@ void FreeSpelling::BackResults()
     main.scores().wd2();
     if (!main.scores().ExamBarVisible)
         main.scores().ShowResults();
+    ExerciseScores::appendSpaceCloses(main);
     ex.WriteTestEnd();
 }

@@ -11,6 +11,7 @@
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
 #include "data/slot_names.h"
+#include "exercises/exercise_scores.h"
 #include "exercises/exercises.h"
 #include "exercises/hint_box.h"
 #include "exercises/tip_place.h"
@@ -421,6 +422,7 @@ void WordOrderDictation::scoreSentence()
     scores.wd2();
     if (!scores.ExamBarVisible)
         scores.ShowResults();
+    ExerciseScores::appendSpaceCloses(main);
     ex.WriteTestEnd();
 }
 

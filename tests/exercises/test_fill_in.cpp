@@ -25,6 +25,7 @@
 #include "modes/mode_tabs.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
+#include "scores/score_window.h"
 #include "scores/scores.h"
 #include "wordcard/word_picture_form.h"
 #include "window/window_chrome.h"
@@ -861,7 +862,8 @@ TEST_F(FillInTest, AFreshLessonTypedToItsEndKeepsItsPassAfterTheExit)
     // gives way to the pass's completion notice.
     const QString done = u8("恭喜您已完成本课单词测试，如需重新测试请点击“再次测试”或按Ctrl键");
     EXPECT_TRUE(QTest::qWaitFor([&] { return prompt() == done; }, 2000)) << prompt().toStdString();
-    EXPECT_NE(m().scores().form25(), nullptr) << "单项测试成绩";
+    ASSERT_NE(m().scores().form25(), nullptr) << "单项测试成绩";
+    EXPECT_TRUE(m().scores().form25()->Label1->text().endsWith(u8("（空格关闭）")));
     EXPECT_EQ(m().Label1(303).text(), u8("[第1遍]"));
     closeBoxes();
     keyOnScreen(Qt::Key_Space);

@@ -20,6 +20,8 @@
 #include "platform/image_button.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
+#include "scores/score_window.h"
+#include "scores/scores.h"
 #include "wordcard/word_picture_form.h"
 #include "words/words.h"
 
@@ -412,6 +414,11 @@ TEST_F(WordOrderDictationTest, TestModeStoresTheScoreInTheLessonFile)
     EXPECT_EQ(m().Label1(306).text(), u8("096")); // 290 \ 3
     EXPECT_EQ(m().Label1(27).text(), u8("3 / 3"));
     EXPECT_FALSE(m().Label1(297).isHidden());
+    // The lesson score's table opens, its title telling that Space closes it.
+    ScoreWindow *table = m().scores().form25();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_TRUE(table->Label1->text().endsWith(u8("（空格关闭）"))) << table->Label1->text().toStdString();
 
     // A scored sentence finished again moves on at once, unscored again.
     m().setSentence(1);
