@@ -341,9 +341,6 @@ void WordOrderDictation::WriteCommand_MouseDown(int index, Qt::MouseButton mouse
         popupMenu(main.form2().RightMenu);
     switch (index) {
     case 5:
-        // Test mode is passed by typing only: the fill button refuses there.
-        if (ex.WriteTestMode == 1)
-            break;
         main.Timer25(31).setEnabled(true);
         ex.FinishPromptMode = 1;
         break;
@@ -380,10 +377,8 @@ void WordOrderDictation::WriteCommand_MouseUp(int index, Qt::MouseButton mouse)
         break;
     case 3: main.playback().SenPlayCommand_Click(); break;
     case 5:
-        if (ex.WriteTestMode == 1) {
-            refuse();
-            return;
-        }
+        // One fill by the fill setting; in test mode the letter fill refuses, the word
+        // fill fills and accepts as in practice.
         setBackEnabled(true);
         main.Picture7(33).show();
         if (ex.FillModeIndex == 0)

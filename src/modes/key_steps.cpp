@@ -232,8 +232,12 @@ void KeyShortcuts::redoMisspelledWords()
     if (panels.WriteWordText())
         panels.WriteWordText()->clear();
     ex.WriteFillCount = 0;
+    // The fill button the sentence end disabled fills again; the previous-word button
+    // waits for the first word written.
     ex.WriteCommand5Enabled = true;
+    panels.button(QStringLiteral("WriteCommand(5)")).setEnabled(true);
     ex.WriteCommand6Enabled = false;
+    panels.button(QStringLiteral("WriteCommand(6)")).setEnabled(false);
     ex.WriteCommand4Shown = false;
     panels.button(QStringLiteral("WriteCommand(4)")).hide();
     if (QWidget *answer = panels.control(QStringLiteral("Text1(2)")))

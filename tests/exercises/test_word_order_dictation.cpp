@@ -573,22 +573,65 @@ TEST_F(WordOrderDictationTest, TestModeRefusesTheMouseAndTheFillKeys)
     QTest::mouseClick(&box(), Qt::LeftButton);
     EXPECT_EQ(takeNotice(), u8("测试模式下请使用键盘进行输入"));
     EXPECT_EQ(box().text(), u8("Th"));
-    // Nor does the fill button write a word, clicked or held.
+    // The fill button by the fill setting: the letter fill refuses too; the whole-word fill
+    // fills the word and, clicked again, accepts it, as in practice.
     ImageButton &fill = p().button(QStringLiteral("WriteCommand(5)"));
-    QTest::mousePress(&fill, Qt::LeftButton);
-    QTest::qWait(500);
-    QTest::mouseRelease(&fill, Qt::LeftButton);
+    ex().FillModeIndex = 0;
+    QTest::mouseClick(&fill, Qt::LeftButton);
     EXPECT_EQ(takeNotice(), u8("测试模式下请使用键盘进行输入"));
+    EXPECT_EQ(box().text(), u8("Th"));
     EXPECT_EQ(ex().WriteWordIndex, 1);
     EXPECT_TRUE(p().WriteWordLine(1).isVisibleTo(p().WriteWordModePicture));
+    ex().FillModeIndex = 1;
+    QTest::mouseClick(&fill, Qt::LeftButton);
+    EXPECT_EQ(takeNotice(), QString());
+    EXPECT_EQ(box().text(), u8("The"));
+    QTest::mouseClick(&fill, Qt::LeftButton);
+    EXPECT_EQ(ex().WriteWordIndex, 3);
+    EXPECT_FALSE(p().WriteWordLine(1).isVisibleTo(p().WriteWordModePicture)) << "the word is written";
+    EXPECT_EQ(score(), u8("100")) << "a filled word costs nothing";
+    ex().FillModeIndex = 0;
 
     // In practice mode "\" puts the word's letters in one by one, then accepts it.
     ex().WriteTestMode = 0;
     box().clear();
     type(u8("\\\\\\"));
-    EXPECT_EQ(box().text(), u8("The"));
+    EXPECT_EQ(box().text(), u8("cat"));
     type(u8("\\"));
-    EXPECT_EQ(ex().WriteWordIndex, 3);
+    EXPECT_EQ(ex().WriteWordIndex, 5);
+}
+
+// W redoes the misspelled words of a complete sentence: the fill button, grey since the
+// sentence ended, fills the first of them again.
+TEST_F(WordOrderDictationTest, AfterWTheFillButtonFillsTheMisspelledWord)
+{
+    open(catSentences());
+    ex().FillModeIndex = 0;
+    type(u8("The "));
+    type(u8("cax")); // one wrong letter in "cat"
+    box().clear();
+    typeSentence();
+    ASSERT_TRUE(complete());
+    ImageButton &fill = p().button(QStringLiteral("WriteCommand(5)"));
+    ASSERT_FALSE(fill.isEnabled()) << "grey at the sentence end";
+    QTest::keyClick(p().WriteWordModePicture, Qt::Key_W);
+    ASSERT_FALSE(complete());
+    ASSERT_EQ(ex().WriteWordIndex, 3) << "the box on the misspelled word";
+    EXPECT_TRUE(fill.isEnabled());
+    EXPECT_FALSE(p().button(QStringLiteral("WriteCommand(6)")).isEnabled());
+    // Drawn as an enabled button: some of its caption dark, not all grey.
+    const QImage face = fill.grab().toImage();
+    bool dark = false;
+    for (int y = 0; y < face.height() && !dark; ++y)
+        for (int x = 0; x < face.width() && !dark; ++x)
+            dark = face.pixelColor(x, y).lightness() < 80;
+    EXPECT_TRUE(dark) << "the caption is drawn dark";
+    QTest::mouseClick(&fill, Qt::LeftButton);
+    EXPECT_EQ(box().text(), u8("c"));
+    QTest::mouseClick(&fill, Qt::LeftButton);
+    QTest::mouseClick(&fill, Qt::LeftButton);
+    QTest::mouseClick(&fill, Qt::LeftButton); // "cat" accepted
+    EXPECT_TRUE(complete()) << "the only misspelled word written again";
 }
 
 TEST_F(WordOrderDictationTest, ASentenceIsTalliedOncePerShowing)
