@@ -19,8 +19,9 @@ enum class PanelStep {
     Lesson,   // the lesson's rows and what the opening sets in the panels
     Layout,   // the window's re-layout
     Sentence, // the sentence show
+    Interface, // the interface font "微软雅黑" (once a run)
 };
-inline constexpr int PanelStepCount = 4;
+inline constexpr int PanelStepCount = 5;
 
 class PanelSteps
 {

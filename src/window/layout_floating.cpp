@@ -63,6 +63,21 @@ void WindowLayout::floatingAndBottomRows()
         exam->move(W / 2 - exam->width() / 2, exam->y());
 }
 
+void WindowLayout::placeBrowseTopLine()
+{
+    // The word browse's top line after its buttons: the study count, "当前单词：" with the
+    // word's origin ("用户指定" or the pick it names) and its help icon, the ordinal at the
+    // right like the other panels' counters.
+    StudyPanels &p = panels();
+    if (p.fillsLabel1(11) && p.fillsLabel1(150)) {
+        const QLabel &caption = main.Label1(11);
+        QLabel &origin = main.Label1(150);
+        origin.move(caption.x() + caption.width(), origin.y());
+        QLabel &help = main.lesson().opener().IconImage(2);
+        help.move(origin.x() + origin.width() + px(45), help.y());
+    }
+}
+
 void WindowLayout::bottomRows()
 {
     StudyPanels &p = panels();
@@ -76,16 +91,7 @@ void WindowLayout::bottomRows()
                 if (p.fillsLabel1(n))
                     if (QLabel *label = main.Label1.at(n))
                         label->move(label->x(), hint->y());
-    // The word browse's top line after its buttons: the study count, "当前单词：" with the
-    // word's origin ("用户指定" or the pick it names) and its help icon, the ordinal at the
-    // right like the other panels' counters.
-    if (p.fillsLabel1(11) && p.fillsLabel1(150)) {
-        const QLabel &caption = main.Label1(11);
-        QLabel &origin = main.Label1(150);
-        origin.move(caption.x() + caption.width(), origin.y());
-        QLabel &help = main.lesson().opener().IconImage(2);
-        help.move(origin.x() + origin.width() + px(45), help.y());
-    }
+    placeBrowseTopLine();
     if (p.fillsLabel1(147))
         if (QLabel *ordinal = main.Label1.at(147); ordinal && ordinal->parentWidget() == p.VoiceModePicture)
             placeCounter(*ordinal);

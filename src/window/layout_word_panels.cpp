@@ -104,25 +104,28 @@ void WindowLayout::wordPanels()
     // too (SetCue): those panels are laid out with them.
     if (p.fills(StudyMode::SentenceFillIn) || p.fills(StudyMode::Ordering) || p.fills(StudyMode::WordOrderDictation))
         fillInWord();
-    hintRows();
+    placeHintRows();
     slotMarkers();
     panelFrames();
 }
 
-void WindowLayout::hintRows()
+void WindowLayout::placeHintRows()
 {
     // The help lines and key legends stand on their panels' hint row, inside the frame
-    // just above its bottom line, each panel's "更多" after its line; the dictation's
-    // "设置" 820 twips short of its panel's right edge.
+    // just above its bottom line, each panel's "更多" 120 twips after its line (with the
+    // interface font the dictation's 90 and write what you hear's 60 further); the
+    // dictation's "设置" 820 twips short of its panel's right edge.
     StudyPanels &p = panels();
+    const bool yaHei = main.WinOrder == 1;
     const struct
     {
         StudyMode mode;
         int line, more; // Label1 indexes; 0: no link
+        int yaHeiShift; // twips the link stands further right with the interface font
     } rows[] = {
-        {StudyMode::ListeningRecall, 41, 0},     {StudyMode::WordOrderDictation, 42, 74},
-        {StudyMode::SentenceFillIn, 48, 85},     {StudyMode::WriteWhatYouHear, 14, 155},
-        {StudyMode::Ordering, 65, 0},            {StudyMode::FreeSentenceSpelling, 70, 0},
+        {StudyMode::ListeningRecall, 41, 0, 0},     {StudyMode::WordOrderDictation, 42, 74, 90},
+        {StudyMode::SentenceFillIn, 48, 85, 0},     {StudyMode::WriteWhatYouHear, 14, 155, 60},
+        {StudyMode::Ordering, 65, 0, 0},            {StudyMode::FreeSentenceSpelling, 70, 0, 0},
     };
     for (const auto &row : rows) {
         QWidget *panel = p.modePanel(row.mode);
@@ -135,7 +138,7 @@ void WindowLayout::hintRows()
         line->move(line->x(), p.hintRowTop(*panel, *line));
         if (QLabel *more = row.more ? main.Label1.at(row.more) : nullptr; more && more->parentWidget() == panel) {
             more->adjustSize();
-            more->move(line->x() + line->width() + px(120), line->y());
+            more->move(line->x() + line->width() + px(120 + (yaHei ? row.yaHeiShift : 0)), line->y());
         }
     }
     // The free spelling's "更多" after its instructions.

@@ -150,6 +150,8 @@ public:
     void applyNormalRectangle();
 
 private:
+    // WinFont's work for the window and the panels the step running fills.
+    void interfaceFont();
     void makeFrame();
     // The full re-layout and the frame tiles stretched to the window's new size.
     void relayout();

@@ -4,7 +4,10 @@
 #include "window/window_chrome.h"
 
 #include "app/form1.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "platform/image_button.h"
+#include "window/window_layout.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -56,10 +59,12 @@ constexpr Correction NamedControls[] = {
     {"Image4(1)", false, 15, 0, 0}, {"Image4(2)", false, 15, 0, 0},
     {"Image4(3)", false, 15, 0, 0}, {"Image4(4)", false, 15, 0, 0},
     {"Command12(15)", false, -15, 0, 0},
-    {"IconImage(2)", false, 0, 30, 0},
 };
 
-// Label1 items moved by the first stage.
+// Label1 items moved by the first stage. The word browse's help icon IconImage(2) follows
+// "当前单词：" and the word's origin along their line, and the "更多" links of the hint rows
+// follow their lines (74 and 155 further with this font): the layout places them, here
+// and at every re-layout.
 struct LabelCorrection
 {
     int index;
@@ -69,7 +74,7 @@ struct LabelCorrection
 
 constexpr LabelCorrection NamedLabels[] = {
     {72, -15, 0}, {64, -15, 0}, {46, -15, 0}, {61, -15, 0}, {77, -15, 0}, {319, -15, 0},
-    {11, 0, 30}, {50, 0, 30}, {155, 0, 60}, {74, 0, 90},
+    {11, 0, 30}, {50, 0, 30},
     {406, 0, -30}, {407, 0, -30}, {408, 0, -30}, {409, 0, -30}, {410, 0, -30},
 };
 
@@ -84,6 +89,26 @@ void setFamily(QWidget &widget)
 
 void WindowChrome::WinFont()
 {
+    // Once a run, for the window and the panels shown; a panel made or shown later takes
+    // it when it catches up, after the steps that ran before it and before those that ran
+    // since, as it would have had it been there.
+    PanelSteps &steps = m_main.lesson().panels().steps();
+    steps.setFill(PanelStep::Interface, [this] { interfaceFont(); });
+    const PanelSteps::Run run(steps, PanelStep::Interface);
+    interfaceFont();
+}
+
+void WindowChrome::interfaceFont()
+{
+    StudyPanels &panels = m_main.lesson().panels();
+    // Every panel the step fills is made first, so that it takes the font now.
+    for (StudyMode mode : StudyModes)
+        if (panels.fills(mode) && panels.modePanel(mode))
+            panels.ready(mode);
+    // What this run reaches: the window's own controls, and those of the panels it fills.
+    const auto reached = [&panels](const QWidget *control) {
+        return panels.fillsElement(StudyMode::None, control);
+    };
     const double r = m_main.DpiRatio;
     const auto shift = [this, r](QWidget &widget, double top, double left, double width) {
         widget.setGeometry(widget.x() + m_main.tw(left * r), widget.y() + m_main.tw(top * r),
@@ -93,31 +118,29 @@ void WindowChrome::WinFont()
     // 1. Named controls, where the window has them.
     for (const Correction &c : NamedControls) {
         QWidget *control = m_main.findChild<QWidget *>(QString::fromLatin1(c.name));
-        if (!control || control->window() != &m_main)
+        if (!control || control->window() != &m_main || !reached(control))
             continue;
         if (c.font)
             setFamily(*control);
         shift(*control, c.top, c.left, c.width);
     }
-    // The title-bar links "迷你" and "语音" sit 30·r higher and 15·r further left.
-    for (const char *name : {"MiniLabel", "RegLabel"})
-        if (QWidget *link = m_main.findChild<QWidget *>(QString::fromLatin1(name)))
-            setFamily(*link);
-    MiniLabelDrop -= 30 * r;
-    MiniLabelShift -= 15 * r;
+    if (panels.fillsWindow()) {
+        // The title-bar links "迷你" and "语音" sit 30·r higher and 15·r further left.
+        for (const char *name : {"MiniLabel", "RegLabel"})
+            if (QWidget *link = m_main.findChild<QWidget *>(QString::fromLatin1(name)))
+                setFamily(*link);
+        MiniLabelDrop -= 30 * r;
+        MiniLabelShift -= 15 * r;
+        if (QWidget *tip = m_main.Picture7.peek(17))
+            shift(*tip, 0, 0, 150);
+    }
     for (const LabelCorrection &c : NamedLabels)
-        if (QLabel *label = m_main.Label1.at(c.index))
+        if (QLabel *label = m_main.Label1.peek(c.index); label && reached(label))
             shift(*label, c.top, c.left, 0);
-    if (QWidget *tip = m_main.Picture7.at(17))
-        shift(*tip, 0, 0, 150);
-    // "更多" of sentence fill-in after the hint line, as wide as that line is now.
-    if (QLabel *more = m_main.Label1.at(85))
-        if (const QLabel *hint = m_main.Label1.at(48))
-            more->move(hint->x() + hint->width() + m_main.tw(120 * r), more->y());
 
     // 2. Every image button, option button and frame of the window.
     for (ImageButton *button : m_main.findChildren<ImageButton *>()) {
-        if (button->window() != &m_main)
+        if (button->window() != &m_main || !reached(button))
             continue;
         setFamily(*button);
         button->setCaption(button->caption());
@@ -127,19 +150,20 @@ void WindowChrome::WinFont()
         }
     }
     for (QRadioButton *option : m_main.findChildren<QRadioButton *>()) {
-        if (option->window() != &m_main)
+        if (option->window() != &m_main || !reached(option))
             continue;
         setFamily(*option);
         shift(*option, -30, 0, 0);
     }
     for (QGroupBox *frame : m_main.findChildren<QGroupBox *>())
-        if (frame->window() == &m_main)
+        if (frame->window() == &m_main && reached(frame))
             setFamily(*frame);
 
     // 3. The Label1 texts designed in "新宋体"; an empty one keeps its font for the run.
+    // (Elements are looked at as they are: reaching one would make its panel.)
     for (int i = 0; i <= m_main.Label1.UBound(); ++i) {
-        QLabel *label = m_main.Label1.at(i);
-        if (!label || among(KeepDesign, i))
+        QLabel *label = m_main.Label1.peek(i);
+        if (!label || among(KeepDesign, i) || !reached(label))
             continue;
         if (label->text().isEmpty() || label->font().family() != DesignFont)
             continue;
@@ -147,4 +171,9 @@ void WindowChrome::WinFont()
         if (!among(SwitchInPlace, i) && !among(KeepTop, i))
             label->move(label->x(), label->y() - m_main.tw(30 * r));
     }
+
+    // The lines the font widened: the links after them, the word browse's top line.
+    WindowLayout &layout = this->layout();
+    layout.placeHintRows();
+    layout.placeBrowseTopLine();
 }

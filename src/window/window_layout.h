@@ -64,6 +64,12 @@ public:
     // ending 960 twips above the panel's foot, over its buttons.
     QRect panelFrame(const QWidget &panel) const;
 
+    // The help lines and key legends on their panels' hint rows, each panel's "更多" after
+    // its line (further with the interface font, which widens the lines); word browse's
+    // top line: "当前单词：", the word's origin after it, its help icon after that.
+    void placeHintRows();
+    void placeBrowseTopLine();
+
     // A counter ("n / m") at the right end of its panel's top line by its own width, clear
     // of the settings icon in the corner (the panels have the sentence panel's width); the sentence counters of the sentence-type
     // panels; the word ordinals of the fill-in and word browse. The re-layout and every
@@ -89,7 +95,6 @@ private:
     void closingCalls();         // scroll, focus, video window, command rows
     void floatingAndBottomRows(); // window-level tips, first full-text row, bottom rows
     void bottomRows();            // the panels' bottom rows and the ordering's results strip
-    void hintRows();              // help lines, key legends and counters on their rows
     void fillInWord();            // the fill-in's hint lines, typing box and underline
     void slotMarkers();           // the free-spelling and ordering slot markers
     void panelFrames();           // the frames of the panels and the lists
