@@ -40,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -157,6 +158,17 @@ TEST_F(FillInTest, AWholeLessonTypedInTestModeIsJudgedAndScored)
     type(u8("morning"));
     EXPECT_TRUE(complete());
     EXPECT_EQ(prompt(), u8("拼写正确，请按空格键进入下一词，或按删除键重写"));
+    // The prompt in its frame: the text whole inside, the frame the prompt's size.
+    {
+        QWidget &banner = m().Picture7(0);
+        const QLabel &text = m().Label1(46);
+        EXPECT_GE(text.width(), text.fontMetrics().horizontalAdvance(text.text()));
+        EXPECT_TRUE(banner.rect().contains(text.geometry()));
+        const auto *frame = banner.findChild<QFrame *>(u8("ModeShape(11)"));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->geometry(), banner.rect());
+        EXPECT_TRUE(frame->isVisible());
+    }
     EXPECT_EQ(m().Label1(219).text(), u8("（拼写正确）"));
     EXPECT_EQ(storedStatus(ThreeWords[0]), u8("（拼写正确）"));
     EXPECT_EQ(m().Label1(299).text(), u8("1 / 3"));
