@@ -107,9 +107,11 @@ void PicturePageMouse::PictureClickLabel_MouseUp(int k, Qt::MouseButton button)
         if (button == Qt::LeftButton) {
             main.NoteReadSen = true;
             ++text.WordClickCount;
-            // The full text's first-use tips, beside the word's full-text label.
-            const RowLabel &label = main.lesson().opener().rows().AllWordTextLabel(k);
+            // The full text's first-use tips, beside the word's full-text label: its rows
+            // laid out for this lesson first, which the hidden full text may not be yet.
             StudyPanels &panels = main.lesson().panels();
+            panels.ready(StudyMode::FullText);
+            const RowLabel &label = main.lesson().opener().rows().AllWordTextLabel(k);
             const QPoint at = label.mapTo(&main, QPoint(label.width() + panels.px(60), label.height() + panels.px(30)));
             const bool rightClickTip = text.WordClickCount <= 1 && main.StartCount <= 2;
             const bool engineTip = text.WordClickCount == 2 && main.StartCount <= 1;

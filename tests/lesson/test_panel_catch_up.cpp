@@ -9,6 +9,8 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
+#include "library/book_library.h"
+#include "library/book_tree_model.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
@@ -17,11 +19,15 @@
 #include "platform/random_draw.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
+#include "selfbuilt/form13.h"
+#include "selfbuilt/form6.h"
+#include "selfbuilt/selfbuilt.h"
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
 #include "words/words.h"
 
 #include "demo_form.h"
+#include "exercises/panel_messages.h"
 #include "video/video_book_node.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +37,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
@@ -312,6 +319,60 @@ TEST_F(PanelCatchUpTest, TheWordPanelsReachedAfterAWordClickedInTheFullTextShowT
         main.playback().VoicePause();
         main.words().WordCardShown = false;
     }, {{6, "2"}, {9, "2"}});
+}
+
+TEST_F(PanelCatchUpTest, APanelReachedAfterASentenceWasEditedAndAPhraseMarkedShowsTheEditedSentence)
+{
+    compare("sentence 2 edited in 句子修改, then a phrase marked in 添加词组", [](Form1 &main) {
+        nextSentence(main);
+        main.form2().SenEdit(0).trigger(); // "修改句子"
+        Form6 &edit = main.form6();
+        edit.Text2->setPlainText(QStringLiteral("Good morning, Tom. I am Lucy Wang."));
+        QTest::mouseClick(edit.Command1, Qt::LeftButton);
+        main.form2().WordGroupSet(0).trigger(); // "添加词组"
+        Form13 *phrase = main.selfbuilt().form13();
+        ASSERT_NE(phrase, nullptr);
+        phrase->Text4->setPlainText(QStringLiteral("[Good morning], Tom. I am Lucy Wang."));
+        QTest::mouseClick(phrase->Command3, Qt::LeftButton);
+        closeMessages();
+        main.playback().ReadTimer.setEnabled(false);
+        main.playback().VoicePause();
+        ASSERT_TRUE(main.BasicLabel.record(2).startsWith(QStringLiteral("^Good morning$Good morning$")));
+    });
+}
+
+TEST_F(PanelCatchUpTest, APanelReachedAfterASentenceWasClickedOnThePictureBooksPageShowsThatSentence)
+{
+    compare("the picture book opened from the full text and its second sentence clicked on the page", [](Form1 &main) {
+        const BookTreeModel &tree = main.bookTree();
+        int node = 0;
+        for (int n = 1; n <= tree.count() && !node; ++n)
+            if (tree.text(n) == QStringLiteral("小学英语看图说话"))
+                node = n + 1;
+        ASSERT_GT(node, 0);
+        main.NodeIndex = node;
+        ASSERT_TRUE(main.bookTree().TreeToNum());
+        main.bookLibrary().IntoLoad();
+        main.playback().ReadTimer.setEnabled(false);
+        main.playback().VoicePause();
+        ASSERT_EQ(main.mode(), StudyMode::PointReading);
+        LessonRows &rows = main.lesson().opener().rows();
+        int sentence = 1;
+        int colour = 0;
+        for (int k = 1; k <= main.lesson().opener().AllWordCount && !colour; ++k) {
+            const QString caption = rows.AllWordTextLabel(k).caption();
+            if (caption.startsWith(u'#'))
+                ++sentence;
+            else if (sentence == 2 && caption == u"colour")
+                colour = k;
+        }
+        ASSERT_GT(colour, 0);
+        RowLabel &region = rows.PictureClickLabel(colour);
+        QTest::mouseClick(&region, Qt::LeftButton, {}, region.rect().center());
+        main.playback().ReadTimer.setEnabled(false);
+        main.playback().VoicePause();
+        ASSERT_EQ(main.f, 2);
+    });
 }
 
 // The start-up builds the panels it shows: the full text shown and the sentence list laid
