@@ -150,9 +150,9 @@ void Form10::Command1_Click()
         return;
     }
     // The box stands over this dialog, which takes no click until it is closed; the batch
-    // runs once it is (a box closed by its button reports its end twice).
+    // runs once it is.
     QMessageBox *warning = NoticeBox::open(this, BatchWarning);
-    connect(warning, &QMessageBox::finished, this, &Form10::runBatch, Qt::SingleShotConnection);
+    connect(warning, &QMessageBox::finished, this, &Form10::runBatch);
 }
 
 void Form10::runBatch()

@@ -245,8 +245,7 @@ void Form9::Command8_Click()
     QMessageBox *box = NoticeBox::open(
         this, QStringLiteral("请将与当前课文相对应的MP3文件命名为“%1.mp3”并将其拷贝到弹出的目录中，然后点击“打开”按钮。")
                   .arg(m_main.LastLessonIndex));
-    // Once, although a box closed by its button reports its end twice.
-    connect(box, &QMessageBox::finished, &m_main, [this] { m_main.playback().SenSoundDir(); }, Qt::SingleShotConnection);
+    connect(box, &QMessageBox::finished, &m_main, [this] { m_main.playback().SenSoundDir(); });
 }
 
 void Form9::Command3_Click()
