@@ -8,6 +8,7 @@
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/fill_in_rules.h"
+#include "exercises/tip_place.h"
 #include "exercises/typing_box_size.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
@@ -122,6 +123,7 @@ void FillIn::setUp()
         [this](Qt::MouseButton button) { CurrentWordWriteText_MouseUp(button); });
     m_box = box;
     noContextMenu(box);
+    TypingBoxSize::standInRow(*box);
     // The box types in the sentence word font.
     box->setFont(panels.SenWordLabel(0).font());
     box->hide();
@@ -211,11 +213,7 @@ void FillIn::setUp()
     connect(&button(u"Command8"_s), &ImageButton::mouseDown, this,
             [&words](Qt::MouseButton b) { words.Command8_MouseDown(b); });
     // The end button's tip: "点击这里或按Home键返回首句", for a moment.
-    connect(&button(u"Command6"_s), &ImageButton::mouseEnter, this, [this] {
-        main.Picture7(17).show();
-        main.Picture7(17).raise();
-        main.Timer25(7).setEnabled(true);
-    });
+    connect(&button(u"Command6"_s), &ImageButton::mouseEnter, this, [this] { TipPlace::showEndTip(main); });
 
     // The ordinal of the current word among the lesson's new words.
     QLabel &ordinal = main.Label1(49);

@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/tip_place.h"
 #include "lesson/lesson_view.h"
 #include "lesson/panel_design.h"
 #include "lesson/sentence_show.h"
@@ -131,10 +132,7 @@ void FreeSpelling::setUp()
         connect(&button, &ImageButton::mouseUp, this,
                 [this, n](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { BackModeCommand_MouseUp(n, b); });
         if (n == 0)
-            connect(&button, &ImageButton::mouseEnter, this, [this] {
-                main.Picture7(17).show();
-                main.Timer25(7).setEnabled(true);
-            });
+            connect(&button, &ImageButton::mouseEnter, this, [this] { TipPlace::showEndTip(main); });
     }
 }
 

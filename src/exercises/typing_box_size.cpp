@@ -60,13 +60,31 @@ int height(const QLineEdit &box)
     return framed(box, QSize(box.width(), inner)).height();
 }
 
+void standInRow(QLineEdit &box)
+{
+    box.setFrame(false);
+    box.setAutoFillBackground(false);
+    box.setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+}
+
+int textLeft(const QLineEdit &box)
+{
+    // The frame, the contents and text margins and the box's own inner margin of 2 pixels.
+    const QStyleOptionFrame option = frameOption(box);
+    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    return frame + box.contentsMargins().left() + box.textMargins().left() + 2;
+}
+
 void placeOver(QLineEdit &box, const QRect &word, int width)
 {
     // Taller than the word, it grows upwards: its foot stays on the word's, over the
-    // slot's underline, and its text sits at its foot as the word's does in its label.
+    // slot's underline, and its text sits at its foot as the word's does in its label. A box
+    // that stands in the row starts its text where the word starts, so that a word typed
+    // whole ends where the word does and the row goes on after it.
     const int h = std::max(word.height(), height(box));
+    const int inset = box.hasFrame() ? 0 : textLeft(box);
     box.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    box.setGeometry(word.x(), word.y() + word.height() - h, std::max(word.width(), width), h);
+    box.setGeometry(word.x() - inset, word.y() + word.height() - h, std::max(word.width() + inset, width), h);
 }
 
 } // namespace TypingBoxSize

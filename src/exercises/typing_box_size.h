@@ -18,9 +18,15 @@ QStyleOptionFrame frameOption(const QLineEdit &box);
 int width(const QLineEdit &box, const QString &text);
 // The height at which `box` shows a line of its font whole.
 int height(const QLineEdit &box);
-// Puts `box` over a word label at `word`: as wide as the word, `width` when more, and as
-// high as the box's font needs, its foot on the word's and its text at its foot, so that
-// the text stands on the line of the row's other words.
+// Makes `box` one that stands in a sentence row over the word it takes: no frame and no
+// face of its own, so that the row under it shows round its text (the punctuation after
+// the word, the underline of its slot, the next blank) however far the box reaches.
+void standInRow(QLineEdit &box);
+// How far right of the box's left edge its text starts.
+int textLeft(const QLineEdit &box);
+// Puts `box` over a word label at `word`: its text where the word's stands, as wide as the
+// word, `width` when more, and as high as the box's font needs, its foot on the word's and
+// its text at its foot, so that the text stands on the line of the row's other words.
 void placeOver(QLineEdit &box, const QRect &word, int width);
 
 } // namespace TypingBoxSize

@@ -114,8 +114,10 @@ void WordOrderDictation::placeLevelTip()
     // count, and left of the position counter.
     StudyPanels &p = main.lesson().panels();
     const QLabel *position = main.Label1.at(71);
+    // From where the typed text starts: the box itself may reach left of its word.
+    const QPoint start(typing->x() + TypingBoxSize::textLeft(*typing) * !typing->hasFrame(), typing->y());
     const QRect place = TipPlace::clearOf(
-        QRect(typing->pos() + QPoint(p.px(15), -tip->height()), tip->size()),
+        QRect(start + QPoint(p.px(15), -tip->height()), tip->size()),
         {p.label(StudyMode::WordOrderDictation, QStringLiteral("StudyCount")),
          position && position->parentWidget() == typing->parentWidget() ? position : nullptr},
         p.px(60));

@@ -6,6 +6,8 @@
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/hint_box.h"
+#include "exercises/tip_place.h"
+#include "exercises/typing_box_size.h"
 #include "exercises/word_order_rules.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
@@ -118,6 +120,7 @@ void WordOrderDictation::wire()
         return;
     m_wired = true;
     StudyPanels &p = main.lesson().panels();
+    TypingBoxSize::standInRow(*box());
     QObject::connect(box(), &QLineEdit::textChanged, this, [this] { WriteWordText_Change(); });
     new WordOrderEvents(*this, box(), p.WriteWordModePicture);
     static const char16_t *const tips[10] = {
@@ -134,10 +137,7 @@ void WordOrderDictation::wire()
                          [this, i](Qt::MouseButton mouse, Qt::KeyboardModifiers, QPoint) { WriteCommand_MouseUp(i, mouse); });
     }
     // The first-sentence button points at its tip for a while.
-    QObject::connect(&button(0), &ImageButton::mouseEnter, this, [this] {
-        main.Picture7(17).show();
-        main.Timer25(7).setEnabled(true);
-    });
+    QObject::connect(&button(0), &ImageButton::mouseEnter, this, [this] { TipPlace::showEndTip(main); });
     QObject::connect(&Timer16, &VbTimer::Timer, this, [this] { Timer17.setEnabled(true); });
     QObject::connect(&Timer17, &VbTimer::Timer, this, [this] { Timer17_Timer(); });
 

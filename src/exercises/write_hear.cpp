@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/tip_place.h"
 #include "exercises/write_hear_check.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
@@ -552,10 +553,8 @@ void WriteHear::WriteModeCommand_MouseUp(int Index)
 
 void WriteHear::WriteModeCommand_MouseEnter(int Index)
 {
-    if (Index == 3) {
-        main.Picture7(17).show();
-        main.Timer25(7).setEnabled(true);
-    }
+    if (Index == 3)
+        TipPlace::showEndTip(main);
 }
 
 void WriteHear::WriteSenBackCommand_Click()

@@ -4,6 +4,7 @@
 #include "words/words.h"
 
 #include "app/form1.h"
+#include "exercises/tip_place.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "platform/event_hook.h"
@@ -35,6 +36,9 @@ void Words::placeEndTip()
     if (main.mode() != StudyMode::WordBrowse || !panel || !p.built(StudyMode::WordBrowse) || m_endTipDesignedTop < 0) {
         tip.move(panels.x(), m_endTipDesignedTop);
         m_endTipPlacedTop = std::numeric_limits<int>::min();
+        // The dictation and fill-in panels put it under their contents.
+        if (TipPlace::placeEndTip(main))
+            m_endTipPlacedTop = tip.y();
         return;
     }
     // Just under the button row, right of what stands on that line.

@@ -14,9 +14,11 @@
 #include "exercises/exercises.h"
 #include "exercises/fill_in.h"
 #include "exercises/fill_in_rules.h"
+#include "exercises/typing_box_size.h"
 #include "library/book_library.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/menu_array.h"
@@ -436,6 +438,40 @@ TEST_F(FillInTest, AClickOnAHintLineKeepsTheFillInOpenedForOneWord)
     EXPECT_EQ(m().mode(), StudyMode::SentenceStudy) << "the background goes back";
 }
 
+// On the lesson's last new word, with "自动跳转下一课" ticked, the pointer on the end button
+// shows its tip under the sentence, its Chinese and the hint lines, covering none of them.
+TEST_F(FillInTest, TheEndButtonsTipCoversNothingOfTheSentence)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    key(Qt::Key_F1); // a hint line under the sentence
+    m().form2().AutoNextLesson->trigger();
+    ASSERT_TRUE(m().form2().AutoNextLesson->isChecked());
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    ASSERT_EQ(fillWord(), u8("meet"));
+    key(Qt::Key_F1);
+    ImageButton &end = fill().button(u8("Command6"));
+    ASSERT_TRUE(end.isVisible()) << "the end button at the last new word";
+    QTest::mouseMove(m().windowHandle(), QPoint(2, 2));
+    QTest::mouseMove(m().windowHandle(), end.mapTo(&m(), end.rect().center()));
+    QWidget &tip = m().Picture7(17);
+    ASSERT_TRUE(QTest::qWaitFor([&tip] { return tip.isVisible(); }, 2000));
+    const auto onWindow = [this](const QWidget &w) { return QRect(w.mapTo(&m(), QPoint(0, 0)), w.size()); };
+    const QRect shown = onWindow(tip);
+    StudyPanels &p = m().lesson().panels();
+    EXPECT_TRUE(onWindow(*p.CurrentWordModePicture).contains(shown));
+    std::vector<const QWidget *> covered{&m().Label1(118), &m().Label1(119), &box()};
+    for (int n = 0; n < 4; ++n)
+        covered.push_back(&fill().CurrentWordTextLabel(n));
+    for (int i = 1; i <= m().lesson().show().SenWordCount; ++i)
+        if (const QLabel *word = p.CurrentWordSenLabel.at(i))
+            covered.push_back(word);
+    for (const QWidget *w : covered)
+        if (w->isVisible()) {
+            EXPECT_FALSE(shown.intersects(onWindow(*w))) << w->objectName().toStdString();
+        }
+}
+
 // The typing box shows the whole word, typed or filled, and the word it covers: the demo's
 // long new word "reservation" lost its first letter to the box's frame.
 TEST_F(FillInTest, TheTypingBoxShowsTheWholeWord)
@@ -449,8 +485,9 @@ TEST_F(FillInTest, TheTypingBoxShowsTheWholeWord)
     const QLabel &word = m().lesson().panels().CurrentWordSenLabel(k);
     const QLabel &mark = m().lesson().panels().CurrentWordSenLabel(k + 1);
     ASSERT_EQ(mark.text(), u8("?"));
-    EXPECT_EQ(box().x(), word.x());
-    EXPECT_EQ(box().width(), word.width()) << "the empty box leaves the question mark in sight";
+    // Its text starts where the word's does; the empty box ends where the word does.
+    EXPECT_EQ(box().x() + TypingBoxSize::textLeft(box()), word.x());
+    EXPECT_EQ(box().geometry().right(), word.geometry().right()) << "the empty box leaves the question mark in sight";
     EXPECT_LE(box().geometry().right(), mark.x());
     // As high as a line of its font needs (the descenders were cut), its foot on the word's.
     EXPECT_GE(box().height(), box().sizeHint().height());
@@ -925,7 +962,7 @@ TEST_F(FillInTest, StartedInTheFillInATestPassOfTheNewWordsLeavesItsVerdictsInTh
     ASSERT_EQ(fillWord(), u8("fine")) << "the first new word, not \"I\"";
     QLabel &fine = m().lesson().panels().CurrentWordSenLabel(5);
     EXPECT_TRUE(fine.isHidden());
-    EXPECT_EQ(box().x(), fine.x()) << "the typing box lies on the blank";
+    EXPECT_EQ(box().x() + TypingBoxSize::textLeft(box()), fine.x()) << "the typing box lies on the blank";
     EXPECT_EQ(box().geometry().bottom(), fine.geometry().bottom());
     EXPECT_FALSE(m().lesson().panels().CurrentWordSenLabel(1).isHidden()) << "\"I\" stays shown";
 

@@ -9,6 +9,7 @@
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
 #include "exercises/exercises.h"
+#include "exercises/typing_box_size.h"
 #include "exercises/word_order_dictation.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
@@ -261,6 +262,95 @@ TEST_F(WordOrderDictationTest, TypedWordsStayInSightInTheBox)
         EXPECT_GE(box().width(), p().WriteWordLabel(row.slot).width());
         EXPECT_GE(box().height(), box().sizeHint().height()) << "descenders in sight";
     }
+}
+
+// The typing box stands in the row over its word: the word typed whole ends where the
+// word does, and the punctuation after it and the next blank's underline stay in sight on
+// screen while the word is still in the box.
+TEST_F(WordOrderDictationTest, TheBoxLeavesThePunctuationAndTheNextBlankInSight)
+{
+    open({record(tokens({{"Good", "good"}, {"morning", "morning"}}, "!"), u8("早上好！")),
+          record(tokens({{"Nice", "nice"}, {"to", "to"}, {"meet", "meet"}}, "?"), u8("很高兴认识你？"))});
+    const auto inkIn = [this](const QRect &place) {
+        // Dark pixels of the panel as drawn, within `place` (panel coordinates).
+        const QImage panel = p().WriteWordModePicture->grab().toImage();
+        int dark = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (panel.rect().contains(x, y) && panel.pixelColor(x, y).lightness() < 100)
+                    ++dark;
+        return dark;
+    };
+    // The words left in the box are as long as their words and wrong in their last letter,
+    // so no mark of a right word stands beside them.
+    const struct {
+        int sentence;
+        const char *before; // the words accepted first
+        const char *typed;  // the word left in the box
+        int after;          // the label that must stay in sight: punctuation or a blank's line
+        bool line;
+    } rows[] = {
+        {1, "Good ", "mornind", 4, false}, // "!"
+        {2, "", "Nicd", 3, true},          // the underline of "to"
+        {2, "Nice to ", "meed", 6, false}, // "?"
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.typed);
+        m().setSentence(row.sentence);
+        m().lesson().ShowCurrentSentence();
+        m().playback().VoicePause();
+        box().setFocus();
+        type(u8(row.before));
+        const int slot = ex().WriteWordIndex;
+        const QWidget &mark = row.line ? static_cast<const QWidget &>(p().WriteWordLine(row.after))
+                                       : static_cast<const QWidget &>(p().WriteWordLabel(row.after));
+        ASSERT_FALSE(mark.isHidden());
+        const int shownBefore = inkIn(mark.geometry());
+        ASSERT_GT(shownBefore, 0) << "the mark is drawn before the word is typed";
+        type(u8(row.typed));
+        ASSERT_EQ(ex().WriteWordIndex, slot);
+        ASSERT_EQ(box().text(), u8(row.typed));
+        EXPECT_TRUE(showsWholeText(box()));
+        const QLabel &word = p().WriteWordLabel(slot);
+        EXPECT_EQ(box().x() + TypingBoxSize::textLeft(box()), word.x()) << "the typed word stands where the word does";
+        EXPECT_GE(inkIn(mark.geometry()), shownBefore) << "the mark stays drawn while the word is in the box";
+    }
+}
+
+// At the last sentence, with "自动跳转下一课" ticked, the pointer on the lesson-end button
+// shows its tip in the panel's free space: its text whole, inside the panel, over none of
+// the sentence's blanks, its Chinese or the typing box.
+TEST_F(WordOrderDictationTest, TheLessonEndTipCoversNothingOfTheSentence)
+{
+    open(catSentences());
+    m().form2().AutoNextLesson->trigger();
+    ASSERT_TRUE(m().form2().AutoNextLesson->isChecked());
+    m().setSentence(3);
+    m().lesson().ShowCurrentSentence();
+    m().playback().VoicePause();
+    ImageButton &end = p().button(QStringLiteral("WriteCommand(0)"));
+    ASSERT_TRUE(end.isVisible()) << "the lesson-end button at the last sentence";
+    QTest::mouseMove(m().windowHandle(), QPoint(2, 2));
+    QTest::mouseMove(m().windowHandle(), end.mapTo(&m(), end.rect().center()));
+    QWidget &tip = m().Picture7(17);
+    ASSERT_TRUE(QTest::qWaitFor([&tip] { return tip.isVisible(); }, 2000));
+    QString text;
+    for (const QLabel *part : tip.findChildren<QLabel *>())
+        if (part->isVisible())
+            text += part->text();
+    EXPECT_TRUE(text.contains(u8("点击")) && text.contains(u8("这里")) && text.contains(u8("或按Home键返回首句"))) << text.toStdString();
+    const auto onWindow = [this](const QWidget &w) { return QRect(w.mapTo(&m(), QPoint(0, 0)), w.size()); };
+    const QRect shown = onWindow(tip);
+    EXPECT_TRUE(onWindow(*p().WriteWordModePicture).contains(shown));
+    std::vector<const QWidget *> sentence{p().WriteWordChineseLabel(), &box()};
+    for (int i = 1; i <= m().lesson().show().SenWordCount; ++i) {
+        sentence.push_back(&p().WriteWordLabel(i));
+        sentence.push_back(&p().WriteWordLine(i));
+    }
+    for (const QWidget *w : sentence)
+        if (w->isVisible()) {
+            EXPECT_FALSE(shown.intersects(onWindow(*w))) << w->objectName().toStdString();
+        }
 }
 
 // A word typed right: the continue prompt beside it shows its text whole on its own back,

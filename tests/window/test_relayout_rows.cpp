@@ -8,6 +8,7 @@
 #include "exercises/exercises.h"
 #include "exercises/fill_in.h"
 #include "exercises/hint_box.h"
+#include "exercises/typing_box_size.h"
 #include "data/sentence_record.h"
 #include "lesson/panel_design.h"
 #include "notes/notes.h"
@@ -340,7 +341,7 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
             const QLabel &word = p().WriteWordLabel(ex.WriteWordIndex);
             // The typing box over its word, its foot on the word's (it is as high as its font needs).
             const QRect typing = p().WriteWordText()->geometry();
-            EXPECT_EQ(typing.x(), word.x()) << rectText(typing);
+            EXPECT_EQ(typing.x() + TypingBoxSize::textLeft(*p().WriteWordText()), word.x()) << rectText(typing);
             EXPECT_EQ(typing.bottom(), word.geometry().bottom()) << rectText(typing);
             EXPECT_GE(typing.width(), word.width()) << rectText(typing);
             // The hint box under its word, pulled inside the window's right edge.
@@ -354,10 +355,10 @@ TEST_F(RelayoutRowsTest, WindowStatesKeepBoxesLegendsAndFramesInPlace)
         if (mode == StudyMode::SentenceFillIn) {
             const QLabel &word = p().SenWordLabel(m().words().CurrentWriteIndex);
             const QLineEdit &box = ex.fillIn().CurrentWordWriteText();
-            // On its word, as wide as it (a letter at least), as high as its font needs, its
-            // foot on the word's.
-            EXPECT_EQ(box.x(), word.x());
-            EXPECT_EQ(box.width(), std::max(word.width(), m().Label1(60).width()));
+            // On its word, its text where the word's starts, as wide as it (a letter at
+            // least), as high as its font needs, its foot on the word's.
+            EXPECT_EQ(box.x() + TypingBoxSize::textLeft(box), word.x());
+            EXPECT_EQ(box.geometry().right(), word.x() + std::max(word.width(), m().Label1(60).width()) - 1);
             EXPECT_GE(box.height(), std::max(word.height(), box.sizeHint().height()));
             EXPECT_EQ(box.geometry().bottom(), word.geometry().bottom());
             EXPECT_EQ(p().CurrentWordSenLine(m().words().CurrentWriteIndex).geometry(),
