@@ -160,7 +160,7 @@ void Ordering::RestOrder()
     main.Picture7(1).hide();
     for (int k = 1; k <= chipCount(); ++k) {
         setBackColor(chip(k), page);
-        chip(k).setFrameShape(QFrame::NoFrame);
+        setHintBorder(chip(k), false);
     }
     OrderHoverChip() = 0;
     const QLabel &last = chip(std::max(0, chipCount()));
@@ -273,16 +273,15 @@ void Ordering::OrderRes()
         done.setText(passed ? QStringLiteral("（完成）") : QString());
         doneIcon.setVisible(passed);
     }
-    main.Label1(246).setText(QString::number(chipCount()));
+    showCount(246, chipCount());
     OrderClickCount = 0;
-    QLabel &clicks = main.Label1(247);
     if (accuracy.text() == u"-") {
-        clicks.setText(QString::number(OrderClickCount));
+        showCount(247, OrderClickCount);
     } else {
         // A stored accuracy of 0 gives no click count back: the label keeps its text.
         const int back = OrderingRules::storedClicks(chipCount(), NumberText::val(stored));
         if (back >= 0)
-            clicks.setText(QString::number(back));
+            showCount(247, back);
     }
 
     const int sentences = std::max(0, main.SenCountLabel);
@@ -321,6 +320,28 @@ void Ordering::OrderRes()
     after(main.lesson().opener().IconImage(59), main.Label1(294), 60);
     after(doneIcon, accuracy, 120);
     after(done, doneIcon, 30);
+}
+
+void Ordering::setHintBorder(QLabel &chip, bool shown)
+{
+    const QFrame::Shape shape = shown ? QFrame::Box : QFrame::NoFrame;
+    if (chip.frameShape() == shape)
+        return;
+    // The border takes its width inside the label: the chip grows by it, or its word would
+    // lose its last letter. Without an indent (a frame brings half an "x" of it) the border
+    // stands close round the word and stays clear of the next chip.
+    chip.setIndent(0);
+    chip.setFrameShape(shape);
+    chip.resize(chip.sizeHint());
+}
+
+void Ordering::showCount(int index, int value)
+{
+    // A count grows from its design caption "0" to two digits and more: the label takes
+    // the width of its text.
+    QLabel &label = main.Label1(index);
+    label.setText(QString::number(value));
+    label.adjustSize();
 }
 
 void Ordering::ClearToOrder()

@@ -93,6 +93,10 @@ private:
     void nextSentence();
     int firstWordWithCaption(const QString &caption) const;
     void notice(const QString &text);
+    // The hint's border round a chip, or none; the chip as big as its word and border.
+    void setHintBorder(QLabel &chip, bool shown);
+    // Label1(index) shows `value`, as wide as its text.
+    void showCount(int index, int value);
     int tw(double twips) const;
 
     Form1 &main;

@@ -280,7 +280,7 @@ void Ordering::ShowClickLabel_MouseUp(int k, Qt::MouseButton button)
         return;
     }
     OrderClickCount += 1;
-    main.Label1(247).setText(QString::number(OrderClickCount));
+    showCount(247, OrderClickCount);
     main.words().WordCardShown = false;
     StudyPanels &p = main.lesson().panels();
     const int slot = OrderNextSlot();
@@ -319,6 +319,7 @@ void Ordering::lookUpChip(int k)
     const int i = firstWordWithCaption(chip(k).text());
     if (i == 0)
         return;
+    main.playback().deferred().SenCurrentWord = i;
     Words &words = main.words();
     if (!SentenceSplit::isWord(chip(k).text()))
         return;
@@ -355,19 +356,13 @@ void Ordering::lessonEnd()
 
 void Ordering::OrderLabel_Click(int i)
 {
-    Words &words = main.words();
+    main.playback().deferred().SenCurrentWord = i;
     const QString caption = main.lesson().panels().OrderLabel(i).text();
     if (SentenceSplit::isWord(caption)) {
+        // The word action of every sentence row: Ctrl marks the sentence a key sentence,
+        // Shift copies it into the notebook, and the word is looked up on the card.
         main.playback().deferred().CueWordIndex = i;
-        words.setCurrentWord(i);
-        if (QApplication::keyboardModifiers() & Qt::ControlModifier)
-            main.form2().toggleKeySentence(main.form2().SetKeySen);
-        words.ChosenWordIndex = i;
-        words.lookUpToken(i);
-        words.ReadWord();
-        words.WordPictureSet();
-        words.ShowWordPicture();
-        words.SetWordButtons();
+        main.fulltext().mouse().WordAction(i, false);
     }
     main.Timer25(26).setEnabled(false);
     main.chrome().mouse().WordCardHold() = false;
@@ -427,14 +422,14 @@ void Ordering::OrderModeCommand_Click(int index)
             break;
         }
         OrderClickCount += 1;
-        main.Label1(247).setText(QString::number(OrderClickCount));
+        showCount(247, OrderClickCount);
         OrderMistakes() += 1;
         const int slot = OrderNextSlot();
         const QString expected = isBlank(slot) ? p.OrderLabel(slot).text() : QString();
         for (int k = 1; k <= chipCount(); ++k) {
             QLabel &c = chip(k);
             if (!c.isHidden() && !expected.isEmpty() && c.text() == expected) {
-                c.setFrameShape(QFrame::Box);
+                setHintBorder(c, true);
                 break;
             }
         }

@@ -6,6 +6,8 @@
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
+#include "data/settings_fields.h"
+#include "data/settings_file.h"
 #include "data/study_list.h"
 #include "data/study_list_record.h"
 #include "exercises/exercises.h"
@@ -16,8 +18,11 @@
 #include "modes/form2.h"
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
+#include "platform/file_io.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
+#include "words/words.h"
 
 #include "dictation_form.h"
 #include "panel_messages.h"
@@ -26,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -218,6 +224,49 @@ TEST_F(OrderingTest, SentenceBelowTheStandardIsOrderedAgain)
         EXPECT_FALSE(chip(k).isHidden());
 }
 
+// Demo lesson 1, sentence 8: "I'm a teacher. I teach English at a middle school." (ten
+// words); one mistake gives Int(1000 / 11) = 90 %.
+constexpr int TenWords = 8;
+
+// The standard chosen in "句子完成标准": only a strictly higher accuracy passes, and the
+// settings keep the choice.
+TEST_F(OrderingTest, TheChosenStandardDecidesAndIsKept)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrdering(TenWords));
+    MenuArray &standards = m().form2().RightNum;
+    standards(3).trigger(); // "正确率>70%"
+    standards(1).trigger(); // "正确率>90%"
+    EXPECT_EQ(m().exercises().OrderRightRes, 90);
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_EQ(standards(i).isChecked(), i == 1) << i;
+
+    click(QStringLiteral("a")); // one wrong chip
+    for (const char *word : {"I'm", "a", "teacher", "I", "teach", "English", "at", "a", "middle", "school"})
+        click(u8(word));
+    ASSERT_TRUE(done());
+    EXPECT_EQ(label(248), QStringLiteral("90%"));
+    EXPECT_EQ(label(61), u8("本句正确率：90%，低于句子完成标准（正确率90%），您未能完成本句排序，请点击页面空白处重做"));
+    EXPECT_EQ(label(255), QString()) << "not （完成）";
+    EXPECT_EQ(label(249), QStringLiteral("0"));
+    QTest::mouseClick(p().OrderModePicture, Qt::LeftButton, {}, QPoint(5, p().OrderModePicture->height() - 5));
+    EXPECT_EQ(m().f, TenWords) << "ordered again";
+    EXPECT_FALSE(done());
+
+    // Under "正确率>80%" the same 90 % passes and the click goes on.
+    standards(2).trigger();
+    for (const char *word : {"I'm", "a", "teacher", "I", "teach", "English", "at", "a", "middle", "school"})
+        click(u8(word));
+    ASSERT_TRUE(done());
+    EXPECT_TRUE(label(61).startsWith(u8("本句正确率：100%，您已完成本句排序"))) << label(61).toStdString();
+    EXPECT_EQ(label(255), u8("（完成）"));
+    EXPECT_EQ(label(249), QStringLiteral("1"));
+    QTest::mouseClick(p().OrderModePicture, Qt::LeftButton, {}, QPoint(5, p().OrderModePicture->height() - 5));
+    EXPECT_EQ(m().f, TenWords + 1);
+
+    m().SetDat();
+    EXPECT_EQ(SettingsText::read(setFile()).field(SettingsField::TM26), QStringLiteral("80"));
+}
+
 // With the start-up's standard any accuracy above 0 passes: five chips and four mistakes
 // (55 %) finish the sentence.
 TEST_F(OrderingTest, TheStartUpStandardPassesEveryAccuracyAboveZero)
@@ -310,6 +359,105 @@ TEST_F(OrderingTest, TheUsageLineIsClearOfTheSentenceAndItsChips)
     const QLabel &pass = m().Label1(294);
     EXPECT_GE(pass.width(), pass.sizeHint().width()) << pass.text().toStdString();
     EXPECT_LE(line.bottom(), p().OrderModePicture->height()) << "inside the panel";
+}
+
+// The figures and the bordered chip show whole: a label or chip narrower than its text
+// with its frame and the indent a frame brings cuts its last characters.
+bool shownWhole(const QLabel &label)
+{
+    return label.isVisible() && label.width() >= label.sizeHint().width()
+           && label.contentsRect().width() >= label.fontMetrics().horizontalAdvance(label.text());
+}
+
+// Demo lesson 1, sentence 6: "I was born in Shanghai, but now I live in Beijing." (eleven
+// words), reached in the full text before the ordering panel was ever shown.
+TEST_F(OrderingTest, ALongSentenceReachedBeforeThePanelShowsItsCountsWhole)
+{
+    start({.show = true, .quiet = true});
+    m().form2().AutoNextLesson->setChecked(false);
+    ASSERT_EQ(m().mode(), StudyMode::FullText);
+    goTo(6);
+    QTest::mouseClick(m().form2().modeSwitch().tabs().TabImage(int(StudyMode::Ordering)), Qt::LeftButton);
+    m().playback().ReadTimer.setEnabled(false);
+    m().playback().VoicePause();
+    ASSERT_EQ(m().mode(), StudyMode::Ordering);
+    ASSERT_EQ(ord().chipCount(), 11);
+    EXPECT_EQ(label(246), QStringLiteral("11"));
+    EXPECT_TRUE(shownWhole(m().Label1(246)));
+
+    click(QStringLiteral("was")); // two wrong chips first
+    click(QStringLiteral("now"));
+    for (const char *word : {"I", "was", "born", "in", "Shanghai", "but", "now", "I", "live", "in", "Beijing"}) {
+        click(u8(word));
+        EXPECT_TRUE(shownWhole(m().Label1(247))) << label(247).toStdString();
+    }
+    ASSERT_TRUE(done());
+    // 11 chips and two mistakes: 84 %, which gives back the 13 clicks made.
+    EXPECT_EQ(label(248), QStringLiteral("84%"));
+    EXPECT_EQ(label(247), QStringLiteral("13"));
+    EXPECT_TRUE(shownWhole(m().Label1(247)));
+    EXPECT_EQ(label(246), QStringLiteral("11"));
+    EXPECT_TRUE(shownWhole(m().Label1(246)));
+}
+
+TEST_F(OrderingTest, TheHintBorderKeepsTheWordWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou));
+    QLabel *nice = chipOf(QStringLiteral("Nice"));
+    ASSERT_TRUE(nice);
+    clickButton(6);
+    ASSERT_EQ(nice->frameShape(), QFrame::Box);
+    EXPECT_TRUE(shownWhole(*nice));
+    for (int k = 1; k <= ord().chipCount(); ++k)
+        if (&chip(k) != nice) {
+            EXPECT_FALSE(chip(k).geometry().intersects(nice->geometry())) << chip(k).text().toStdString();
+        }
+    // The reset takes the border away and the chip back to the width of its word.
+    clickButton(4);
+    EXPECT_EQ(nice->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(nice->width(), nice->sizeHint().width());
+}
+
+// A placed word of the answer row takes the word action of every sentence row: Shift
+// copies the sentence into the notebook, Ctrl marks it a key sentence, and neither tells
+// of the menu's shortcut.
+TEST_F(OrderingTest, ShiftOrCtrlClickOnAPlacedWordActsOnTheSentence)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou));
+    const QString notebook = home + u8("/Book/我的笔记本/1.dat");
+    ASSERT_FALSE(QFile::exists(notebook));
+    click(QStringLiteral("Nice"));
+    QLabel &placed = p().OrderLabel(1);
+    ASSERT_TRUE(placed.isVisible());
+    const auto clickWith = [&](Qt::Key key) {
+        QTest::keyPress(p().OrderModePicture, key);
+        QTest::mousePress(&placed, Qt::LeftButton, {}, placed.rect().center());
+        QTest::mouseRelease(&placed, Qt::LeftButton, {}, placed.rect().center());
+        QTest::keyRelease(p().OrderModePicture, key);
+    };
+
+    clickWith(Qt::Key_Shift);
+    bool read = false;
+    const QString copied = FileIo::readText(notebook, &read);
+    ASSERT_TRUE(read) << "the notebook file";
+    EXPECT_TRUE(copied.contains(u8("很高兴认识你，露西。"))) << copied.toStdString();
+    EXPECT_EQ(m().Label1(110).text(), u8("已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"));
+    EXPECT_TRUE(m().Label1(110).isVisible());
+    EXPECT_TRUE(m().words().WordCardShown) << "the word is looked up as well";
+    m().Picture7(23).hide();
+
+    ASSERT_FALSE(SentenceRecord::isKeySentence(lessonRecords().at(NiceToMeetYou - 1)));
+    clickWith(Qt::Key_Control);
+    EXPECT_TRUE(SentenceRecord::isKeySentence(lessonRecords().at(NiceToMeetYou - 1)));
+    EXPECT_EQ(openMessages(), QStringList{});
+    clickWith(Qt::Key_Control);
+    EXPECT_FALSE(SentenceRecord::isKeySentence(lessonRecords().at(NiceToMeetYou - 1)));
+
+    // A plain click only looks the word up.
+    const QString before = FileIo::readText(notebook, &read);
+    QTest::mouseClick(&placed, Qt::LeftButton, {}, placed.rect().center());
+    EXPECT_EQ(FileIo::readText(notebook, &read), before);
+    EXPECT_FALSE(SentenceRecord::isKeySentence(lessonRecords().at(NiceToMeetYou - 1)));
 }
 
 // Two sentences as a new lesson file holds them: the short records, nothing ordered yet.
