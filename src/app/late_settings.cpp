@@ -142,8 +142,8 @@ void Form1::GetTime()
                                                     : QStringLiteral("隐藏句子学习次数"));
     scores().TestNum = Slots.TM(Slot::TestNum);
 
-    // 25. An exam resumes only when one was running at exit.
-    const bool exam = Slots.TM(Slot::ExamMode) == QLatin1String("1");
+    // 25. An exam resumes unless the slot says none ran: any value but "0".
+    const bool exam = Slots.TM(Slot::ExamMode) != zero;
     scores().setExamBar(exam);
     if (exam)
         scores().MenuTest();

@@ -355,7 +355,7 @@ void ListenChoice::lessonEnd(int right, int tested)
         m.form2().modeSwitch().ModeSelect();
         m.form2().modeSwitch().tabs().moveMarker(StudyMode::Ordering);
         m.playback().loop().SenFrist();
-    });
+    }, true);
 }
 
 void ListenChoice::ChineseReturn()
@@ -384,7 +384,9 @@ void ListenChoice::option_MouseMove(int k)
 
 void ListenChoice::SoundChineseModePicture_MouseMove()
 {
-    ChoiceOptionRows::highlight(*panel(), QStringLiteral("Label8"), 0);
+    setUp();
+    if (QWidget *area = panel())
+        ChoiceOptionRows::highlight(*area, QStringLiteral("Label8"), 0);
 }
 
 void ListenChoice::SoundChineseModePicture_MouseDown(Qt::MouseButton button)

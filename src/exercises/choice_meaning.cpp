@@ -290,7 +290,7 @@ void MeaningChoice::lessonEnd(int right, int tested)
         m.Picture7(72).show();
         m.Slots.setTM(Slot::FillInTestMode, QStringLiteral("1"));
         m.exercises().tzm();
-    });
+    }, true);
 }
 
 void MeaningChoice::option_Click(int k)

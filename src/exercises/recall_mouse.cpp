@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "data/slot_names.h"
+#include "exercises/choice_listen.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -302,6 +303,9 @@ void RecallPanel::ClickWordModePicture_MouseMove()
     main.Timer25(29).setEnabled(false);
     if (!cardKeep())
         main.Timer25(26).setEnabled(true);
+    // The listen-translate options lose their highlight when the pointer leaves them for
+    // the panel around their box.
+    main.exercises().listenChoice().SoundChineseModePicture_MouseMove();
 }
 
 void RecallPanel::ClickWordModePicture_Click()

@@ -262,7 +262,8 @@ void Scores::StudyFace()
         };
         for (const auto &[target, source] : FirstDay)
             write(target, m.Label1(source).text());
-    } else if (StudyDate > 1) {
+    } else {
+        // Any other day count, 0 when today lies before the first study day.
         for (int column : {196, 288, 291})
             write(column, QString::number(StudyDate) + QStringLiteral("天平均"));
     }

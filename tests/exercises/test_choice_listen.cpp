@@ -20,6 +20,8 @@
 #include "modes/mode_tabs.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
+#include "scores/score_window.h"
+#include "scores/scores.h"
 
 #include "dictation_form.h"
 #include "panel_messages.h"
@@ -32,6 +34,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QSet>
 #include <QTest>
 
@@ -133,6 +136,45 @@ TEST_F(ListenChoiceTest, FourOptionsInOneOfFourOrders)
     EXPECT_EQ(rows.size(), 4);
 }
 
+// The pointer over an option turns its text blue; leaving it for the listen-translate box
+// or for the recall panel round it turns every option black again.
+TEST_F(ListenChoiceTest, TheOptionUnderThePointerIsBlueUntilThePointerLeavesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startListening(1));
+    const auto moveOver = [](QWidget &widget, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&widget, &move);
+    };
+    const auto colours = [this] {
+        QString text;
+        for (int k = 1; k <= 4; ++k)
+            text += lc().Label8(k).palette().color(QPalette::WindowText) == QColor(Qt::blue) ? u'B' : u'-';
+        return text;
+    };
+    QWidget &recall = *m().lesson().panels().ClickWordModePicture;
+    const QPoint outside(5, 5); // above the box, over the recall panel's own background
+    ASSERT_FALSE(panel().geometry().contains(outside));
+    ASSERT_EQ(recall.childAt(outside), nullptr);
+
+    const struct
+    {
+        const char *leftFor;
+        QWidget *target;
+        QPoint at;
+    } cases[] = {
+        {"the box", &panel(), QPoint(panel().width() - 5, panel().height() - 5)},
+        {"the recall panel", &recall, outside},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.leftFor);
+        moveOver(lc().Label8(3), QPoint(2, 2));
+        EXPECT_EQ(colours(), QStringLiteral("--B-"));
+        moveOver(*c.target, c.at);
+        EXPECT_EQ(colours(), QStringLiteral("----"));
+    }
+}
+
 TEST_F(ListenChoiceTest, AnsweringWritesTheVerdictAndCounts)
 {
     ASSERT_NO_FATAL_FAILURE(startListening(1));
@@ -194,6 +236,12 @@ TEST_F(ListenChoiceTest, LastAnswerRecordsTheScoreAndANewPassClearsTheLesson)
     EXPECT_FALSE(m().lesson().opener().IconImage(75).isHidden());
     EXPECT_EQ(label(346), u8("本课测试完成，如需重新测试请点击“再次测试”"));
     EXPECT_EQ(lc().ChineseLesson, QStringLiteral("053"));
+    // The score table opens on the subject, its title telling how it closes.
+    ScoreWindow *table = m().scores().form25();
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->SubjectMode, int(StudyMode::ListeningRecall));
+    EXPECT_TRUE(table->Label1->text().endsWith(u8("（空格关闭）"))) << table->Label1->text().toStdString();
     {
         const StudyList list = StudyList::load(Book);
         const int at = list.find(m().Label1(13).text());

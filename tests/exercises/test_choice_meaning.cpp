@@ -15,6 +15,8 @@
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "playback/playback.h"
+#include "scores/score_window.h"
+#include "scores/scores.h"
 #include "words/words.h"
 
 #include "dictation_form.h"
@@ -110,6 +112,11 @@ TEST_F(MeaningChoiceTest, NewWordAnsweredOncePerPass)
     const int at = list.find(label(13));
     ASSERT_GE(at, 0);
     EXPECT_EQ(list.field(at, StudyListRecord::ChoiceScores), QStringLiteral("$100$"));
+    ScoreWindow *table = m().scores().form25();
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->SubjectMode, int(StudyMode::WordBrowse));
+    EXPECT_TRUE(table->Label1->text().endsWith(u8("（空格关闭）"))) << table->Label1->text().toStdString();
 
     // A second answer is refused.
     choose(2);

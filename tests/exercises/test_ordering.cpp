@@ -22,6 +22,8 @@
 #include "platform/file_io.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
+#include "scores/score_window.h"
+#include "scores/scores.h"
 #include "words/words.h"
 
 #include "dictation_form.h"
@@ -323,6 +325,12 @@ TEST_F(OrderingTest, LastSentenceRecordsTheLessonScore)
     const int at = list.find(m().Label1(13).text());
     ASSERT_GE(at, 0);
     EXPECT_EQ(list.field(at, StudyListRecord::OrderingScores), QStringLiteral("$096$"));
+    // The score table opens on the ordering; its title alone, as the ordering leaves it.
+    ScoreWindow *table = m().scores().form25();
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->SubjectMode, int(StudyMode::Ordering));
+    EXPECT_FALSE(table->Label1->text().contains(u8("空格关闭"))) << table->Label1->text().toStdString();
 
     // The lesson is complete: a left click on a chip only tells so; the right button still
     // looks the word up.

@@ -15,6 +15,7 @@
 #include "modes/mode_tabs.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
+#include "window/window_chrome.h"
 
 #include "lesson_builders.h"
 #include "playback/repeat_loop_fixture.h"
@@ -174,6 +175,40 @@ TEST_F(TextRecallTest, EachExerciseCoversItsSideAndClicksRevealOnlyThat)
         EXPECT_TRUE(boxCovered(i));
         EXPECT_FALSE(chineseShown(i));
     }
+}
+
+// A re-layout of the window covers every row again and brings the list back to its top,
+// also when it ran while another mode showed and the panel catches up on its return.
+TEST_F(TextRecallTest, AReLayoutCoversTheRowsAgain)
+{
+    Form1 &main = startRecall();
+    ASSERT_EQ(main.exercises().ClickMode, u8("1")); // the Chinese covered
+    const auto uncoverAndScroll = [&] {
+        release(rows().ChineseTextLabel(3), Qt::LeftButton);
+        quiet();
+        ASSERT_TRUE(chineseShown(3));
+        main.lesson().panels().MainPicture->move(0, -40);
+    };
+    const auto expectCovered = [&] {
+        EXPECT_FALSE(chineseShown(3));
+        EXPECT_TRUE(rows().ChineseTextLabel(3).isVisible());
+        EXPECT_EQ(main.lesson().panels().MainPicture->y(), 0);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(uncoverAndScroll());
+    main.chrome().MaxCommand_Click();
+    quiet();
+    expectCovered();
+
+    ASSERT_NO_FATAL_FAILURE(uncoverAndScroll());
+    QTest::mouseClick(main.form2().modeSwitch().tabs().TabImage(int(StudyMode::SentenceStudy)), Qt::LeftButton);
+    quiet();
+    main.chrome().NormalCommand_Click();
+    quiet();
+    QTest::mouseClick(main.form2().modeSwitch().tabs().TabImage(int(StudyMode::TextRecall)), Qt::LeftButton);
+    quiet();
+    ASSERT_EQ(main.mode(), StudyMode::TextRecall);
+    expectCovered();
 }
 
 TEST_F(TextRecallTest, HoverReadsEachCoveredRowOnceOnEntering)

@@ -482,7 +482,7 @@ TEST_F(ExamTest, CrossRecordsNothing)
     EXPECT_FALSE(m().scores().form35());
 }
 
-TEST_F(ExamTest, ResumesAfterARestartOnlyWhenTheBarWasShown)
+TEST_F(ExamTest, ResumesAfterARestartUnlessNoneRan)
 {
     begin();
     ASSERT_EQ(startExam(), QStringList());
@@ -499,14 +499,21 @@ TEST_F(ExamTest, ResumesAfterARestartOnlyWhenTheBarWasShown)
     again.scores().MenuReturn();
     EXPECT_EQ(again.speech().ViewIndex, u8("1"));
 
-    for (const char *value : {"", "2"}) {
-        SCOPED_TRACE(value);
+    // Only a stored "0" says no exam ran; any other value, an empty one too, resumes it.
+    const struct
+    {
+        const char *value;
+        bool resumed;
+    } cases[] = {{"0", false}, {"", true}, {"2", true}, {"1", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
         SettingsText text = SettingsText::read(setFile());
-        text.setField(SettingSlots::field(Slot::ExamMode), u8(value));
+        text.setField(SettingSlots::field(Slot::ExamMode), u8(c.value));
         ASSERT_TRUE(FileIo::writePlainText(setFile(), text.toText()));
-        Form1 &next = start({.quiet = true});
-        EXPECT_FALSE(next.scores().ExamBarVisible);
-        EXPECT_TRUE(next.form2().WordLate(0).isEnabled());
+        Form1 &next = start({.show = true, .quiet = true});
+        EXPECT_EQ(next.scores().ExamBarVisible, c.resumed);
+        EXPECT_EQ(next.Picture7(89).isVisible(), c.resumed);
+        EXPECT_EQ(next.form2().WordLate(0).isEnabled(), !c.resumed);
     }
 }
 

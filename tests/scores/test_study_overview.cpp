@@ -1,6 +1,10 @@
 // "学习概况" through the full-text menu of the running program: the counters it derives, the
 // points and their stars, and the two clocks.
 #include "app/form1.h"
+#include "app/startup_dates.h"
+#include "data/settings_fields.h"
+#include "data/settings_file.h"
+#include "platform/file_io.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
@@ -130,6 +134,32 @@ TEST_F(StudyOverviewTest, FirstDayAndTheSpeakingClock)
     m().Picture7(46).hide();
     m().Timer25(20).setEnabled(true);
     EXPECT_FALSE(m().Timer25(21).enabled());
+}
+
+// A first study day after today, as a clock set back after the first start leaves it: no
+// day of study yet, so no average is taken and the three column captions say so.
+TEST_F(StudyOverviewTest, NoStudyDayYet)
+{
+    SettingsText text = SettingsText::read(setFile());
+    text.setField(SettingsField::FristDay, StartupDates::lastDateText(QDate::currentDate().addDays(1)));
+    ASSERT_TRUE(FileIo::writePlainText(setFile(), text.toText()));
+    start({.show = true, .quiet = true});
+    ASSERT_EQ(m().scores().StudyDate, 0);
+    set(164, "40");
+    set(171, "0");
+    set(191, "7");
+    m().scores().StudyTime = 0;
+    m().scores().SpokenTime = 0;
+    open();
+    for (int column : {196, 288, 291}) {
+        const QLabel &label = m().Label1(column);
+        EXPECT_EQ(label.text(), QStringLiteral("0天平均")) << column;
+        EXPECT_TRUE(label.isVisible());
+        EXPECT_GE(label.width(), label.sizeHint().width()) << column;
+    }
+    EXPECT_EQ(caption(191), QStringLiteral("7")) << "no average over no day";
+    EXPECT_EQ(caption(173), QStringLiteral("200"));
+    EXPECT_NE(caption(194), caption(173)) << "the first day's copies are not made";
 }
 
 TEST_F(StudyOverviewTest, ClocksSurviveARestart)
