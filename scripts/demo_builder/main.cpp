@@ -549,7 +549,7 @@ int main(int argc, char **argv)
         QStringList titles;
         for (const EncodedLesson &lesson : book.lessons)
             titles << lesson.title;
-        if (!writeReviewDemo(book.title, titles, QDate::currentDate(), &error))
+        if (!writeReviewDemo(book.title, titles, demoDay(QDate::currentDate()), &error))
             return fail(error);
     }
     for (const EffectSound &effect : makeEffectSounds())
@@ -564,7 +564,15 @@ int main(int argc, char **argv)
     const QString defaults = assets.filePath(QStringLiteral("SETTING/SetFileDefault.dat"));
     if (!QFile::exists(assets.filePath(QStringLiteral("SETTING/SetFile.dat")))) {
         if (QFile::exists(defaults)) {
-            if (!writeFile(ProgramPath(u"\\SETTING\\SetFile.dat").prepare(), FileIo::readWhole(defaults), &error))
+            // A first start of the program by a learner with the week of study the demo's
+            // records tell.
+            int wordStudies = 0;
+            for (const DemoStudy &study : kDemoStudies)
+                wordStudies += study.count;
+            QByteArray settings;
+            if (!demoSettings(FileIo::readWhole(defaults), demoDay(QDate::currentDate()), wordStudies, int(std::size(kDemoStudies)),
+                              &settings, &error)
+                || !writeFile(ProgramPath(u"\\SETTING\\SetFile.dat").prepare(), settings, &error))
                 return fail(error);
         } else {
             say(QStringLiteral("note: no assets/SETTING/SetFileDefault.dat yet, so no SETTING/SetFile.dat"));

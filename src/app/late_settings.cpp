@@ -142,8 +142,11 @@ void Form1::GetTime()
                                                     : QStringLiteral("隐藏句子学习次数"));
     scores().TestNum = Slots.TM(Slot::TestNum);
 
-    // 25. An exam resumes unless the slot says none ran: any value but "0".
-    const bool exam = Slots.TM(Slot::ExamMode) != zero;
+    // 25. An exam resumes unless the slot says none ran: any value but "0". A slot never
+    // written (a new program folder, a settings file from before the slot) tells of no
+    // exam either: it would lock the menus for an exam never begun.
+    const QString examMode = Slots.TM(Slot::ExamMode);
+    const bool exam = examMode != zero && !examMode.isEmpty();
     scores().setExamBar(exam);
     if (exam)
         scores().MenuTest();

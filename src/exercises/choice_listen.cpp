@@ -27,6 +27,7 @@
 #include "scores/scores.h"
 #include "window/panel_mouse.h"
 #include "window/window_chrome.h"
+#include "window/window_layout.h"
 #include "words/words.h"
 
 #include <QCursor>
@@ -64,6 +65,15 @@ QWidget *ListenChoice::panel() const
 bool ListenChoice::exam() const
 {
     return main.scores().ExamBarVisible;
+}
+
+QRect ListenChoice::boxPlace(Form1 &main, int top)
+{
+    StudyPanels &p = main.lesson().panels();
+    const QWidget &recall = *p.ClickWordModePicture;
+    const QRect frame = main.chrome().layout().panelFrame(recall).adjusted(1, 1, -1, -1);
+    const int bottom = std::min(frame.bottom() + 1, p.hintRowTop(recall, main.Label1(41)) - p.px(30));
+    return QRect(frame.x(), top, std::max(0, frame.width()), std::max(0, bottom - top));
 }
 
 QLabel &ListenChoice::Label8(int k)
@@ -123,61 +133,37 @@ void ListenChoice::setUp()
     stats.setParent(area);
     stats.setGeometry(tw(390), tw(1620), tw(8200), tw(1300));
     stats.show();
-    const auto place = [this, &stats](QWidget &w, int left, int top) {
-        w.setParent(&stats);
-        w.move(tw(left), tw(top));
-        w.show();
-    };
-    const auto caption = [&](const QString &text, int left, int top) {
-        auto *label = new QLabel(text, &stats);
-        label->setObjectName(QStringLiteral("ListenCaption"));
-        label->adjustSize();
-        label->move(tw(left), tw(top));
-        label->show();
-    };
-    caption(QStringLiteral("已测试："), 0, 45);
-    place(main.Label1(353), 900, 45);
-    caption(QStringLiteral("正确："), 1800, 45);
-    place(main.Label1(365), 2500, 45);
-    caption(QStringLiteral("正确率："), 3400, 45);
-    place(main.Label1(366), 4200, 45);
-    place(main.Label1(344), 5100, 45);
-    place(icons.IconImage(74), 6300, 45);
+    ChoiceOptionRows::placeStatistics(main, stats, statistics(), 45);
     // The tick beside the status is for a sentence answered right.
-    icons.IconImage(74).setVisible(main.Label1(344).text() == QStringView(ChoiceRules::ListenRight));
-    caption(QStringLiteral("测试进度："), 0, 420);
-    QWidget &track = main.Picture7(87);
-    track.setParent(&stats);
-    track.setGeometry(tw(1000), tw(465), tw(1080), tw(135));
-    track.setStyleSheet(QStringLiteral("#Picture7\\(87\\) { border: 1px solid #7a93b8; }"));
-    track.setAttribute(Qt::WA_StyledBackground);
-    track.show();
-    QWidget &bar = main.Picture7(88);
-    bar.setParent(&track);
-    bar.setGeometry(-track.width(), 0, track.width(), track.height());
-    setBackColor(bar, QColor(1, 76, 182));
-    bar.setAutoFillBackground(true);
-    bar.show();
-    place(main.Label1(360), 2200, 420);
-    place(main.Label1(348), 3200, 420);
-    QLabel &complete = icons.IconImage(75);
-    const bool completeShown = !complete.isHidden();
-    complete.setParent(&stats);
-    complete.setText(QStringLiteral("✔"));
-    complete.adjustSize();
-    complete.setVisible(completeShown);
+    QLabel &tick = icons.IconImage(74);
+    tick.setParent(&stats);
+    tick.show();
+    placeStatusMark();
+    tick.setVisible(main.Label1(344).text() == QStringView(ChoiceRules::ListenRight));
     // The restart label keeps what the lesson opening made of it.
     QLabel &again = main.Label1(356);
     const bool lessonDone = !again.isHidden();
-    place(again, 0, 800);
+    again.setParent(&stats);
+    again.move(0, tw(800));
     again.setVisible(lessonDone);
     again.setText(QStringLiteral("再次测试"));
     again.setAccessibleName(again.text());
     again.setCursor(Qt::PointingHandCursor);
     again.adjustSize();
     main.Label1(348).setCursor(Qt::PointingHandCursor);
-    for (int n : {353, 365, 366, 344, 360, 348})
-        main.Label1(n).adjustSize();
+}
+
+ChoiceOptionRows::Statistics ListenChoice::statistics()
+{
+    return {u"句子", 353, 365, 366, 344, 360, 348, &main.Picture7(87), &main.Picture7(88),
+            &main.lesson().opener().IconImage(75), 60, 60};
+}
+
+void ListenChoice::placeStatusMark()
+{
+    const QLabel &status = main.Label1(344);
+    QLabel &tick = main.lesson().opener().IconImage(74);
+    tick.move(status.x() + status.width() + tw(60), status.y() + (status.height() - tick.height()) / 2);
 }
 
 void ListenChoice::ChineseSelect()
@@ -208,8 +194,8 @@ void ListenChoice::ChineseSelect()
         Image7(k).setVisible(!option.text().isEmpty());
     }
     // The counters as the lesson opening or the last answer wrote them, each whole.
-    for (int n : {353, 365, 366, 344, 360, 348})
-        main.Label1(n).adjustSize();
+    ChoiceOptionRows::fitStatistics(main, statistics(), main.SenCountLabel);
+    placeStatusMark();
     if (main.mode() == StudyMode::ListeningRecall)
         main.Timer25(52).setEnabled(true);
 }
@@ -314,10 +300,8 @@ void ListenChoice::wcd()
         if (score.right > 0)
             main.Label1(366).setText(score.accuracy());
         main.Label1(360).setText(score.progress());
-        placeStatistics();
-        int left = 0;
-        if (score.fillLeft(main.Picture7(87).width(), main.Picture7(88).width(), &left))
-            main.Picture7(88).move(left, 0);
+        ChoiceOptionRows::fitStatistics(main, statistics(), score.total);
+        placeStatusMark();
         const bool complete = score.answered == score.total;
         icons.IconImage(75).setVisible(complete);
         again.setVisible(complete);
@@ -332,17 +316,6 @@ void ListenChoice::wcd()
     const QPoint at = again.mapTo(panel(), QPoint(0, 0));
     bubble.move(again.mapTo(panel(), QPoint(0, 0)).x(),
                 again.isHidden() ? at.y() : at.y() + again.height() + tw(90));
-}
-
-void ListenChoice::placeStatistics()
-{
-    for (int n : {353, 365, 366, 360, 348})
-        main.Label1(n).adjustSize();
-    QLabel &progress = main.Label1(360);
-    QLabel &pass = main.Label1(348);
-    pass.move(progress.x() + progress.width() + tw(60), pass.y());
-    QLabel &complete = main.lesson().opener().IconImage(75);
-    complete.move(pass.x() + pass.width() + tw(60), pass.y());
 }
 
 void ListenChoice::lessonEnd(int right, int tested)

@@ -4,7 +4,10 @@
 // in field 16 of the sentence record, the pass's counters and score, and a new pass.
 #pragma once
 
+#include "exercises/choice_option_rows.h"
+
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 class Form1;
@@ -43,6 +46,11 @@ public:
     void SoundChineseModePicture_MouseDown(Qt::MouseButton button);
     void SoundChineseModePicture_Click();
 
+    // Where the options' box stands in the recall panel with its top at `top`: inside the
+    // panel's frame, down to above the panel's help line, so the frame, the help line and
+    // the buttons under it stay in view.
+    static QRect boxPlace(Form1 &main, int top);
+
     int ChineseChoiceIndex = 0; // option last clicked, 1 to 4
     QString ChineseLesson;      // the pass's lesson score, three digits
     int ChineseTotal = 0;
@@ -58,7 +66,9 @@ private:
     QWidget *panel() const;
     void showMark(QLabel &mark, const QLabel &beside, bool atRightEdge);
     void fitBubble();
-    void placeStatistics();
+    // The statistics rows' controls and gaps; the tick beside the status.
+    ChoiceOptionRows::Statistics statistics();
+    void placeStatusMark();
     void lessonEnd(int right, int tested);
     bool exam() const;
     int tw(double twips) const;

@@ -92,6 +92,8 @@ void MeaningChoice::setUp()
     area.installEventFilter(this);
     ChoiceOptionRows::make(main, area, QStringLiteral("Label5"), QStringLiteral("Image4"), OptionProperty, this);
     LessonOpener &icons = main.lesson().opener();
+    // The completion mark keeps what the lesson opening made of it.
+    const bool completeShown = !icons.IconImage(62).isHidden();
     for (int n : {61, 62, 63, 71}) {
         QLabel &icon = icons.IconImage(n);
         icon.setParent(&area);
@@ -109,23 +111,29 @@ void MeaningChoice::setUp()
     message.show();
     bubble.resize(tw(3000), tw(360));
     bubble.hide();
-    // The counters under the options.
-    int left = 0;
-    for (int n : {327, 339, 340, 334, 322, 329}) {
-        QLabel &label = main.Label1(n);
-        label.setParent(&area);
-        label.move(tw(390 + left), tw(1700));
-        label.adjustSize();
-        label.show();
-        left += 1200;
-    }
+    // The counters under the options, each after its heading.
+    auto *stats = new QWidget(&area);
+    stats->setObjectName(QStringLiteral("SelectStatistics"));
+    stats->setGeometry(tw(390), tw(1700), tw(8200), tw(750));
+    stats->setAttribute(Qt::WA_TransparentForMouseEvents); // the panel's presses go on
+    icons.IconImage(62).setVisible(completeShown);
+    ChoiceOptionRows::placeStatistics(main, *stats, statistics(), 0);
+    // The tick of a right answer stands beside the status, in its row.
+    icons.IconImage(61).setParent(stats);
+    stats->show();
     QLabel &again = main.Label1(330);
     again.setParent(&area);
     again.setText(QStringLiteral("再次测试"));
     again.setAccessibleName(again.text());
     again.setCursor(Qt::PointingHandCursor);
-    again.move(tw(390), tw(2100));
+    again.move(tw(390), tw(2450));
     again.adjustSize();
+}
+
+ChoiceOptionRows::Statistics MeaningChoice::statistics()
+{
+    return {u"单词", 327, 339, 340, 329, 334, 322, &main.Picture7(79), &main.Picture7(80),
+            &main.lesson().opener().IconImage(62), 105, 30};
 }
 
 void MeaningChoice::SetSelectOptions()
@@ -156,8 +164,7 @@ void MeaningChoice::SetSelectOptions()
     main.Label1(329).setText(status.isEmpty() ? QString::fromUtf16(ChoiceRules::Untested) : status);
     icons.IconImage(61).setVisible(status == QStringView(ChoiceRules::MeaningRight));
     // The counters as the lesson opening or the last answer wrote them, each whole.
-    for (int n : {327, 339, 340, 334, 322, 329})
-        main.Label1(n).adjustSize();
+    ChoiceOptionRows::fitStatistics(main, statistics(), main.lesson().opener().WordCountLabel);
     placeStatusMark();
 }
 
@@ -254,19 +261,10 @@ void MeaningChoice::CurrentSelectSave()
     if (score.right > 0)
         main.Label1(340).setText(score.accuracy());
     main.Label1(334).setText(score.progress());
-    int left = 0;
-    if (score.fillLeft(main.Picture7(79).width(), main.Picture7(80).width(), &left))
-        main.Picture7(80).move(left, main.Picture7(80).y());
+    ChoiceOptionRows::fitStatistics(main, statistics(), score.total);
     const bool complete = score.answered == score.total;
     main.lesson().opener().IconImage(62).setVisible(complete);
     main.Label1(330).setVisible(complete);
-    for (int n : {327, 339, 340, 334})
-        main.Label1(n).adjustSize();
-    QLabel &progress = main.Label1(334);
-    QLabel &pass = main.Label1(322);
-    pass.move(progress.x() + progress.width() + tw(105), pass.y());
-    QLabel &icon = main.lesson().opener().IconImage(62);
-    icon.move(pass.x() + pass.width() + tw(30), pass.y());
     if (complete)
         lessonEnd(score.right, score.answered);
 }

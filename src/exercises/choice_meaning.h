@@ -4,6 +4,8 @@
 // CurrentSelectSave with the verdict in the word's token, the pass's counters and score.
 #pragma once
 
+#include "exercises/choice_option_rows.h"
+
 #include <QObject>
 #include <QString>
 
@@ -52,6 +54,8 @@ private:
     void showMark(QLabel &mark, const QLabel &beside, bool atRightEdge);
     void fitBubble();
     void placeStatusMark(); // IconImage(61) right of the status Label1(329)
+    // The statistics rows' controls and gaps.
+    ChoiceOptionRows::Statistics statistics();
     void lessonEnd(int right, int tested);
     int tw(double twips) const;
 

@@ -3,8 +3,10 @@
 
 #include "app/form1.h"
 #include "exercises/choice_rules.h"
+#include "lesson/lesson_counters.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "platform/number_text.h"
 #include "platform/program_folder.h"
 #include "playback/deferred_widgets.h"
 
@@ -85,6 +87,88 @@ void highlight(QWidget &area, const QString &labels, int k)
 {
     for (int j = 1; j <= 4; ++j)
         setForeColor(at(area, labels, j), j == k ? QColor(Qt::blue) : QColor(Qt::black));
+}
+
+void placeStatistics(Form1 &main, QWidget &box, const Statistics &row, int top)
+{
+    const QString item = QString::fromUtf16(row.item);
+    // A heading at `left` on a row, the figure 60 twips after it.
+    const auto headed = [&](const QString &heading, QWidget &figure, int left, int rowTop) {
+        const QString name = QStringLiteral("ChoiceHeading(%1)").arg(heading);
+        auto *label = box.findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+        if (!label) {
+            label = new QLabel(heading, &box);
+            label->setObjectName(name);
+            label->setAccessibleName(heading);
+        }
+        label->adjustSize();
+        label->move(tw(main, left), tw(main, rowTop));
+        label->show();
+        figure.setParent(&box);
+        figure.move(label->x() + label->width() + tw(main, 60), label->y());
+        figure.show();
+        if (auto *text = qobject_cast<QLabel *>(&figure))
+            text->adjustSize();
+    };
+    headed(QStringLiteral("已测") + item + u'：', main.Label1(row.answered), 0, top);
+    headed(QStringLiteral("答对") + item + u'：', main.Label1(row.right), 1800, top);
+    headed(QStringLiteral("正确率："), main.Label1(row.accuracy), 3600, top);
+    QLabel &status = main.Label1(row.status);
+    status.setParent(&box);
+    status.move(tw(main, 5400), tw(main, top));
+    status.adjustSize();
+    status.show();
+
+    const int second = top + 375;
+    headed(QStringLiteral("测试进度："), *row.track, 0, second);
+    QWidget &track = *row.track;
+    const QString selector = QString(track.objectName()).replace(u'(', QStringLiteral("\\(")).replace(u')', QStringLiteral("\\)"));
+    track.setStyleSheet(QStringLiteral("#%1 { border: 1px solid #7a93b8; }").arg(selector));
+    track.setAttribute(Qt::WA_StyledBackground);
+    track.resize(tw(main, 1080), tw(main, 135));
+    track.move(track.x(), track.y() + (main.Label1(row.answered).height() - track.height()) / 2);
+    QWidget &fill = *row.fill;
+    setBackColor(fill, QColor(1, 76, 182));
+    fill.setAutoFillBackground(true);
+    fill.setParent(&track);
+    fill.resize(track.size());
+    fill.show();
+    QLabel &progress = main.Label1(row.progress);
+    progress.setParent(&box);
+    progress.move(track.x() + track.width() + tw(main, 120), main.Label1(row.answered).y() + tw(main, 375));
+    progress.show();
+    QLabel &pass = main.Label1(row.pass);
+    pass.setParent(&box);
+    pass.show();
+    // The completion mark keeps whether it shows.
+    const bool completeShown = !row.complete->isHidden();
+    row.complete->setParent(&box);
+    if (auto *mark = qobject_cast<QLabel *>(row.complete)) {
+        mark->setText(QStringLiteral("✔"));
+        mark->adjustSize();
+    }
+    row.complete->setVisible(completeShown);
+    fitStatistics(main, row, 0);
+}
+
+void fitStatistics(Form1 &main, const Statistics &row, int total)
+{
+    for (int n : {row.answered, row.right, row.accuracy, row.status, row.progress, row.pass})
+        main.Label1(n).adjustSize();
+    const QLabel &progress = main.Label1(row.progress);
+    QLabel &pass = main.Label1(row.pass);
+    pass.move(progress.x() + progress.width() + tw(main, row.passGap), progress.y());
+    row.complete->move(pass.x() + pass.width() + tw(main, row.markGap),
+                       pass.y() + (pass.height() - row.complete->height()) / 2);
+    // The fill slides in from the left: its right edge at the answered share, out of
+    // sight before the first answer.
+    LessonCounters::Score score;
+    score.answered = NumberText::valInt(main.Label1(row.answered).text());
+    score.total = total;
+    int left = -row.fill->width();
+    if (score.answered > 0)
+        score.fillLeft(row.track->width(), row.fill->width(), &left);
+    row.fill->move(left, 0);
 }
 
 } // namespace ChoiceOptionRows

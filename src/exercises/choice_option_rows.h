@@ -28,4 +28,22 @@ void placeRows(Form1 &main, QWidget &area, const QString &labels, const QString 
 // Every label's text black, then label k's blue (k = 0: none).
 void highlight(QWidget &area, const QString &labels, int k);
 
+// The statistics rows of a choice panel in `box`, from `top` twips down: the answered, the
+// right and the accuracy after their headings with the item's status, then "测试进度："
+// with the progress bar (track and fill), the progress figure and the pass counter.
+// `item` names what is tested ("单词" or "句子"). Each figure is as wide as its text.
+struct Statistics
+{
+    const char16_t *item;
+    int answered, right, accuracy, status, progress, pass; // Label1 indexes
+    QWidget *track, *fill;
+    QWidget *complete;     // the completion mark after the pass counter
+    int passGap, markGap;  // twips from the progress figure to the pass counter, and on
+};
+void placeStatistics(Form1 &main, QWidget &box, const Statistics &row, int top);
+// The figures as the lesson opening or the last answer wrote them, each as wide as its
+// text, the pass counter and the mark after the progress figure, and the bar's fill at the
+// answered share of `total` items.
+void fitStatistics(Form1 &main, const Statistics &row, int total);
+
 } // namespace ChoiceOptionRows

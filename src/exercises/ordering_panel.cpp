@@ -22,6 +22,7 @@
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
 #include "platform/caption_fit.h"
+#include "platform/drawn_icons.h"
 #include "platform/effect_sound.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
@@ -164,7 +165,19 @@ void Ordering::setUp()
     QLabel &complete = main.lesson().opener().IconImage(59);
     complete.setParent(&box);
     complete.setText(QStringLiteral("✔"));
+    complete.setAlignment(Qt::AlignCenter);
+    complete.resize(tw(240), tw(240)); // an icon's cell, whatever font the sign takes
     complete.hide();
+    // The score table's icon on the row of the average, clear of the row of the passes
+    // that grows to the right: a press opens "单项测试成绩".
+    QLabel &table = main.lesson().opener().IconImage(35);
+    table.setParent(&box);
+    table.setPixmap(DrawnIcons::magnifier(tw(240)));
+    table.resize(tw(240), tw(240));
+    table.move(tw(2220), tw(rows[3]));
+    table.setToolTip(QStringLiteral("查看成绩"));
+    table.setAccessibleName(table.toolTip());
+    table.show();
     QLabel &again = caption(main, 295, box, QStringLiteral("再次测试"), 45, 1620, scaled);
     again.setCursor(Qt::PointingHandCursor);
     again.hide();

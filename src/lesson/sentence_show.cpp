@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "data/book_kinds.h"
 #include "data/study_tallies.h"
+#include "exercises/choice_listen.h"
 #include "exercises/exercises.h"
 #include "exercises/free_spelling.h"
 #include "exercises/hint_box.h"
@@ -567,8 +568,7 @@ void SentenceShow::layoutLabels()
         const QLabel &last = p.SenWordLabel(std::max(0, SenWordCount));
         const int chineseTop = last.y() + last.height() + p.px(yaHei ? 75 : 135);
         QWidget *soundChinese = p.control(QStringLiteral("SoundChineseModePicture"));
-        soundChinese->setGeometry(0, chineseTop, p.ClickWordModePicture->width(),
-                                  std::max(0, p.ClickWordModePicture->height() - chineseTop - p.px(550)));
+        soundChinese->setGeometry(ListenChoice::boxPlace(main, chineseTop));
     }
     if (p.fillsLabel1(69) && !p.fills(StudyMode::SentenceStudy)) {
         const QLabel &last = p.SenWordLabel(std::max(0, SenWordCount));

@@ -57,6 +57,9 @@ Form24::Form24(Form1 &main)
     Picture2 = new QWidget(this);
     List1 = list(Picture1, QStringLiteral("本册今天需要复习的课程："));
     List2 = list(Picture2, QStringLiteral("复习完成的课程："));
+    // The note's icon before it.
+    IconImage65 = ToolWindowFrame::label(QStringLiteral("ⓘ"), QColor(0x33, 0x66, 0xCC), font, this);
+    IconImage65->setObjectName(QStringLiteral("IconImage(65)"));
     IconImage2 = ToolWindowFrame::label(QStringLiteral("?"), QColor(0x33, 0x66, 0xCC), ToolWindowFrame::simSun(true), this);
     IconImage2->setAccessibleName(QStringLiteral("帮助"));
     IconImage2->setCursor(Qt::PointingHandCursor);
@@ -77,6 +80,7 @@ Form24::Form24(Form1 &main)
     m_setup.addControl(List2, K::ListBox, -15, -15, 5880, 7570);
     m_setup.addControl(Shape1, K::Other, 90, 885, 5870, 7560);
     m_setup.addControl(Shape2, K::Other, 6015, 885, 5885, 7560);
+    m_setup.addControl(IconImage65, K::Image, 120, 8580, 240, 240);
     m_setup.addControl(Label1_2, K::Label, 450, 8625);
     m_setup.addControl(IconImage2, K::Image, 7875, 8580, 240, 240);
     m_setup.addControl(Command2, K::ImageButton, 9105, 8505, 1380, 390);

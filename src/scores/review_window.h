@@ -44,6 +44,7 @@ public:
     QLabel *Label1_2 = nullptr;
     QLabel *Label1_3 = nullptr;
     QLabel *IconImage2 = nullptr;
+    QLabel *IconImage65 = nullptr; // the icon before the note
     ImageButton *ExitCommand = nullptr;
     QWidget *Picture1 = nullptr;
     QWidget *Picture2 = nullptr;

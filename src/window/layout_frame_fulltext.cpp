@@ -3,6 +3,7 @@
 #include "window/window_layout.h"
 
 #include "app/form1.h"
+#include "exercises/choice_listen.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
@@ -96,8 +97,7 @@ void WindowLayout::frameAndLists()
     }
     if (p.fills(StudyMode::ListeningRecall)) {
         QWidget *choices = p.control(QStringLiteral("SoundChineseModePicture"));
-        choices->resize(std::max(0, p.ClickWordModePicture->width() - px(165)),
-                        std::max(0, p.ClickWordModePicture->height() - choices->y() - px(550)));
+        choices->setGeometry(ListenChoice::boxPlace(main, choices->y()));
     }
 
     // The position counters stand at the right end of their panels' top line.

@@ -3,6 +3,7 @@
 #include "window/window_layout.h"
 
 #include "app/form1.h"
+#include "exercises/choice_listen.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
 #include "lesson/panel_design.h"
@@ -94,8 +95,7 @@ void WindowLayout::sentenceAndDictation()
     }
     if (p.fills(StudyMode::ListeningRecall)) {
         QWidget *choices = p.control(QStringLiteral("SoundChineseModePicture"));
-        choices->move(choices->x(), p.SenChineseLabel()->y());
-        choices->resize(choices->width(), std::max(0, p.ClickWordModePicture->height() - choices->y() - px(550)));
+        choices->setGeometry(ListenChoice::boxPlace(main, p.SenChineseLabel()->y()));
     }
     if (p.fills(StudyMode::WordBrowse))
         p.VoiceChineseTextLabel()->resize(p.SenChineseLabel()->size());

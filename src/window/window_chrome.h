@@ -152,6 +152,9 @@ public:
 private:
     // WinFont's work for the window and the panels the step running fills.
     void interfaceFont();
+    // The window has the focus as far as the clock goes: from the start, as the clock runs
+    // from the start, until Form_Deactivate.
+    bool m_formActive = true;
     void makeFrame();
     // The full re-layout and the frame tiles stretched to the window's new size.
     void relayout();

@@ -325,11 +325,18 @@ void WindowChrome::SetModeIconPos()
 
 void WindowChrome::Form_Activate()
 {
+    // A popup menu closing tells the window it is active though it never lost the focus:
+    // only a focus coming back starts the clock, so one a menu item stopped (the study
+    // overview's) stays stopped.
+    if (m_formActive)
+        return;
+    m_formActive = true;
     m_main.Timer25(20).setEnabled(true);
 }
 
 void WindowChrome::Form_Deactivate()
 {
+    m_formActive = false;
     // The clock keeps counting while the mini window is up.
     if (m_main.mode() != StudyMode::MiniWindow)
         m_main.Timer25(20).setEnabled(false);

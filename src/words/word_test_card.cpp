@@ -65,7 +65,9 @@ QWidget &notTestBanner(Form1 &main, QWidget &choice)
     QWidget &banner = main.Picture7(82);
     if (banner.parentWidget() != &choice) {
         banner.setParent(&choice);
-        auto *text = new QLabel(u"提示：当前单词非测试词，请点击“下一词”开始测试"_s, &banner);
+        QLabel *text = &main.Label1(341);
+        text->setParent(&banner);
+        text->setText(u"提示：当前单词非测试词，请点击“下一词”开始测试"_s);
         text->setStyleSheet(u"color: #b35900;"_s);
         text->setAccessibleName(text->text());
         text->move(0, 0);
@@ -83,8 +85,10 @@ void coverWithQuestion(Form1 &main, QWidget &choice)
     QWidget *panel = main.lesson().panels().VoiceModePicture;
     if (!panel)
         return;
+    // Inside the panel's frame, so its lines stay drawn round the question.
+    const QRect frame = main.chrome().layout().panelFrame(*panel).adjusted(1, 1, -1, -1);
     const int top = main.Label1(144).y();
-    choice.setGeometry(0, top, panel->width(), std::max(0, panel->height() - top));
+    choice.setGeometry(frame.x(), top, frame.width(), std::max(0, frame.bottom() + 1 - top));
     setBackColor(choice, backColor(*panel));
     choice.raise();
 }

@@ -1,6 +1,11 @@
 // The demo program folder as built by quorlen_demo_builder: layout, catalogue, lessons and
 // their sound, dictionary, pictures, effect sounds, settings, and rebuilding.
+#include "app/startup_dates.h"
 #include "data/sentence_record.h"
+#include "data/setting_slots.h"
+#include "data/settings_fields.h"
+#include "data/settings_file.h"
+#include "data/slot_names.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "video/video_book_test.h"
@@ -509,6 +514,8 @@ TEST(DemoSounds, EffectSoundsAreShortSoftWaves)
     }
 }
 
+// The demo is a first start of the program by a learner with a week of study: its settings
+// are the first-start settings but for the study records, which tell that week.
 TEST(DemoSettings, ShippedSettingsAreCopiedAndTheDemoStartsAsAFirstStart)
 {
     const QString shipped = assetsDir() + QStringLiteral("/SETTING");
@@ -521,9 +528,34 @@ TEST(DemoSettings, ShippedSettingsAreCopiedAndTheDemoStartsAsAFirstStart)
                   FileIo::readWhole(file))
             << s(file);
     }
-    if (!QFile::exists(shipped + QStringLiteral("/SetFile.dat"))) {
-        EXPECT_EQ(FileIo::readWhole(programFile(QStringLiteral("SETTING/SetFile.dat"))),
-                  FileIo::readWhole(shipped + QStringLiteral("/SetFileDefault.dat")));
+    if (QFile::exists(shipped + QStringLiteral("/SetFile.dat")))
+        return;
+    const SettingsText demo = SettingsText::read(programFile(QStringLiteral("SETTING/SetFile.dat")));
+    const SettingsText defaults = SettingsText::read(shipped + QStringLiteral("/SetFileDefault.dat"));
+    ASSERT_TRUE(demo.missingFields().isEmpty());
+    // The week before the first record's day of the daily points, whose days it begins with.
+    const QString points = FileIo::readText(programFile(QStringLiteral("SETTING/DateStudy.dat")));
+    const QDate first = StartupDates::parse(points.mid(1).section(u'#', 0, 0));
+    ASSERT_TRUE(first.isValid()) << s(points.left(40));
+    const struct
+    {
+        int field;
+        QString value;
+    } history[] = {
+        {SettingsField::StudyTime, QStringLiteral("37820")},
+        {SettingsField::SpokenTime, QStringLiteral("0")},
+        {SettingsField::SpokenNum, QStringLiteral("0")},
+        {SettingsField::Label1_172Caption, QStringLiteral("73")},
+        {SettingsField::LastDate, StartupDates::lastDateText(first.addDays(6))},
+        {SettingsField::FristDay, StartupDates::lastDateText(first)},
+        {SettingSlots::field(Slot::SentencesStudied), QStringLiteral("0")},
+        {SettingSlots::field(Slot::WordsStudied), QStringLiteral("10")},
+        {SettingSlots::field(Slot::WriteWordCount), QStringLiteral("10918")},
+        {SettingSlots::field(Slot::WriteSenCount), QStringLiteral("0")},
+    };
+    for (int n = 1; n <= SettingsText::FieldCount; ++n) {
+        const auto *record = std::find_if(std::begin(history), std::end(history), [n](const auto &h) { return h.field == n; });
+        EXPECT_EQ(demo.field(n), record != std::end(history) ? record->value : defaults.field(n)) << "field " << n;
     }
 }
 

@@ -175,6 +175,46 @@ TEST_F(ListenChoiceTest, TheOptionUnderThePointerIsBlueUntilThePointerLeavesIt)
     }
 }
 
+// The options' box covers the recall panel's Chinese line, and only what lies inside the
+// panel's frame above its help line: the frame, the help line and the buttons stay whole.
+TEST_F(ListenChoiceTest, TheOptionsBoxLeavesTheFrameTheHelpLineAndTheButtonsInView)
+{
+    ASSERT_NO_FATAL_FAILURE(startListening(1));
+    QWidget &recall = *m().lesson().panels().ClickWordModePicture;
+    const auto onPanel = [&recall](const QWidget &w) { return QRect(w.mapTo(&recall, QPoint(0, 0)), w.size()); };
+    const auto *frame = recall.findChild<QFrame *>(u8("ModeShape(8)"));
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->geometry().adjusted(1, 1, -1, -1).contains(onPanel(panel())));
+    const QLabel &help = m().Label1(41);
+    ASSERT_TRUE(help.isVisible());
+    EXPECT_EQ(help.text(), u8("听句子读音选择正确的译文"));
+    EXPECT_FALSE(onPanel(panel()).intersects(onPanel(help)));
+    for (int n = 0; n <= 4; ++n)
+        if (QWidget *button = m().lesson().panels().control(QStringLiteral("ClickWordModeCommand(%1)").arg(n));
+            button && button->isVisible()) {
+            EXPECT_FALSE(onPanel(panel()).intersects(onPanel(*button))) << n;
+        }
+    // Each figure of the statistics after its heading, on its row.
+    const struct
+    {
+        const char *heading;
+        const QWidget *figure;
+    } rows[] = {{"已测句子：", &m().Label1(353)}, {"答对句子：", &m().Label1(365)},
+                {"正确率：", &m().Label1(366)},  {"测试进度：", &m().Picture7(87)}};
+    for (const auto &row : rows) {
+        const QLabel *heading = nullptr;
+        for (const QLabel *l : panel().findChildren<QLabel *>())
+            if (l->text() == u8(row.heading))
+                heading = l;
+        ASSERT_TRUE(heading) << row.heading;
+        EXPECT_TRUE(heading->isVisible()) << row.heading;
+        EXPECT_GE(heading->width(), heading->sizeHint().width()) << row.heading;
+        EXPECT_TRUE(row.figure->isVisible()) << row.heading;
+        EXPECT_LE(onPanel(*heading).right(), onPanel(*row.figure).left()) << row.heading;
+        EXPECT_LE(std::abs(onPanel(*heading).center().y() - onPanel(*row.figure).center().y()), 3) << row.heading;
+    }
+}
+
 TEST_F(ListenChoiceTest, AnsweringWritesTheVerdictAndCounts)
 {
     ASSERT_NO_FATAL_FAILURE(startListening(1));

@@ -232,6 +232,31 @@ TEST_F(MeaningChoiceExam, APassShowsEveryWordWholeAndStoresItsVerdicts)
     const QRect panel = onWindow(*m().lesson().panels().VoiceModePicture);
     const int words = m().lesson().opener().WordCountLabel;
     ASSERT_EQ(words, 4);
+    // The question stands inside the panel's frame, whose lines stay drawn round it.
+    const auto *frame = m().lesson().panels().VoiceModePicture->findChild<QFrame *>(u8("ModeShape(4)"));
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->geometry().adjusted(1, 1, -1, -1).contains(question.geometry()))
+        << "frame " << frame->geometry().y() << "+" << frame->geometry().height() << ", question "
+        << question.geometry().y() << "+" << question.geometry().height();
+    // Each figure of the statistics after its heading, on its row.
+    const struct
+    {
+        const char *heading;
+        const QWidget *figure;
+    } rows[] = {{"已测单词：", &m().Label1(327)}, {"答对单词：", &m().Label1(339)},
+                {"正确率：", &m().Label1(340)},  {"测试进度：", &m().Picture7(79)}};
+    for (const auto &row : rows) {
+        const QLabel *heading = nullptr;
+        for (const QLabel *l : question.findChildren<QLabel *>())
+            if (l->text() == u8(row.heading))
+                heading = l;
+        ASSERT_TRUE(heading) << row.heading;
+        EXPECT_TRUE(heading->isVisible() && whole(*heading)) << row.heading;
+        EXPECT_TRUE(row.figure->isVisible()) << row.heading;
+        EXPECT_LE(onWindow(*heading).right(), onWindow(*row.figure).left()) << row.heading;
+        EXPECT_LE(std::abs(onWindow(*heading).center().y() - onWindow(*row.figure).center().y()), 3) << row.heading;
+    }
 
     for (int n = 1; n <= words; ++n) {
         SCOPED_TRACE(n);

@@ -226,6 +226,24 @@ TEST_F(OrderingTest, SentenceBelowTheStandardIsOrderedAgain)
         EXPECT_FALSE(chip(k).isHidden());
 }
 
+// The results box's icon opens the score table on the ordering, and stays where it was.
+TEST_F(OrderingTest, TheResultsBoxIconOpensTheScoreTable)
+{
+    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou));
+    QLabel &icon = m().lesson().opener().IconImage(35);
+    ASSERT_TRUE(icon.isVisible());
+    EXPECT_EQ(icon.toolTip(), u8("查看成绩"));
+    EXPECT_EQ(icon.parentWidget(), &m().Picture7(55));
+    EXPECT_TRUE(m().Picture7(55).rect().contains(icon.geometry()));
+    const QPoint at = icon.pos();
+    QTest::mouseClick(&icon, Qt::LeftButton, {}, QPoint(4, 4));
+    ScoreWindow *table = m().scores().form25();
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->SubjectMode, int(StudyMode::Ordering));
+    EXPECT_EQ(icon.pos(), at);
+}
+
 // Demo lesson 1, sentence 8: "I'm a teacher. I teach English at a middle school." (ten
 // words); one mistake gives Int(1000 / 11) = 90 %.
 constexpr int TenWords = 8;

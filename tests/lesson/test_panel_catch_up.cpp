@@ -9,16 +9,19 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_view.h"
-#include "library/book_library.h"
-#include "library/book_tree_model.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
+#include "library/book_library.h"
+#include "library/book_tree_model.h"
 #include "modes/form2.h"
+#include "modes/menu_array.h"
 #include "modes/mode_switch.h"
 #include "platform/image_button.h"
 #include "platform/random_draw.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
+#include "scores/modal_answer.h"
+#include "scores/scores.h"
 #include "selfbuilt/form13.h"
 #include "selfbuilt/form6.h"
 #include "selfbuilt/selfbuilt.h"
@@ -37,6 +40,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -372,6 +376,28 @@ TEST_F(PanelCatchUpTest, APanelReachedAfterASentenceWasClickedOnThePictureBooksP
         main.playback().ReadTimer.setEnabled(false);
         main.playback().VoicePause();
         ASSERT_EQ(main.f, 2);
+    });
+}
+
+// The exam writes into the panels of its subjects (the fill-in's test mode, the listen-
+// translate box, the recall buttons) and its end or exit gives them back; the study
+// overview and the ordering's completion standard change no panel but their own.
+TEST_F(PanelCatchUpTest, APanelReachedAfterAnExamWasStartedAndLeftShowsItsState)
+{
+    compare("an exam started from the full text and left by its cross, the overview opened", [](Form1 &main) {
+        main.form2().LessonFace(3).trigger();
+        QWidget *begin = main.Picture7(84).findChild<QWidget *>(QStringLiteral("Command12(38)"));
+        ASSERT_TRUE(begin);
+        answering(QMessageBox::Ok, [&] { QTest::mouseClick(begin, Qt::LeftButton); });
+        ASSERT_TRUE(main.scores().ExamBarVisible);
+        answering(QMessageBox::Yes, [&] { QTest::mouseClick(&main.Label1(386), Qt::LeftButton); });
+        ASSERT_FALSE(main.scores().ExamBarVisible);
+        main.form2().RightNum(2).trigger();
+        main.form2().OpenWin(2).trigger();
+        main.Picture7(46).hide();
+        // The next sentence shown, as the learner goes on: the panels compared show its
+        // record, not the study count that came 10 ms after an earlier sentence's show.
+        nextSentence(main);
     });
 }
 

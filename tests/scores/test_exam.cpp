@@ -499,12 +499,13 @@ TEST_F(ExamTest, ResumesAfterARestartUnlessNoneRan)
     again.scores().MenuReturn();
     EXPECT_EQ(again.speech().ViewIndex, u8("1"));
 
-    // Only a stored "0" says no exam ran; any other value, an empty one too, resumes it.
+    // A stored "0" says no exam ran, and so does a slot never written; any other value
+    // resumes it.
     const struct
     {
         const char *value;
         bool resumed;
-    } cases[] = {{"0", false}, {"", true}, {"2", true}, {"1", true}};
+    } cases[] = {{"0", false}, {"", false}, {"2", true}, {"1", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
         SettingsText text = SettingsText::read(setFile());

@@ -131,6 +131,15 @@ TEST_F(ReviewWindowsTest, ReviewListsTodaysLessonsAndAClickMarksOne)
     EXPECT_EQ(items(w->List1), QStringList{titles[1]});
     EXPECT_EQ(items(w->List2), QStringList{titles[0]});
     EXPECT_GT(w->List1->visualItemRect(w->List1->item(0)).height(), 8);
+    // The note at the foot, its icon before it on its line.
+    const QLabel &note = *w->Label1_2;
+    const QLabel &icon = *w->IconImage65;
+    EXPECT_TRUE(note.isVisible() && icon.isVisible());
+    EXPECT_FALSE(icon.text().isEmpty());
+    EXPECT_LE(icon.x() + icon.width(), note.x());
+    EXPECT_GE(icon.geometry().center().y(), note.y());
+    EXPECT_LE(icon.geometry().center().y(), note.y() + note.height());
+    EXPECT_TRUE(w->rect().contains(icon.geometry()));
 
     click(w->List1, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -4,19 +4,27 @@
 #include "app/startup_dates.h"
 #include "data/settings_fields.h"
 #include "data/settings_file.h"
-#include "platform/file_io.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
+#include "modes/command_bar.h"
 #include "modes/form2.h"
+#include "platform/file_io.h"
+#include "platform/image_button.h"
 #include "scores/daily_points_window.h"
+#include "scores/progress_window_rows.h"
 #include "scores/scores.h"
+#include "scores/study_rules.h"
 
 #include "demo_form.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -162,6 +170,29 @@ TEST_F(StudyOverviewTest, NoStudyDayYet)
     EXPECT_NE(caption(194), caption(173)) << "the first day's copies are not made";
 }
 
+// The panel's figures are a snapshot with the clocks stopped: the window told it is active
+// again when a popup menu closes does not start them, so today's study time and its
+// average (equal on the first day) stay equal while the panel is read.
+TEST_F(StudyOverviewTest, TheClocksStayStoppedWhileThePanelIsRead)
+{
+    m().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m()));
+    ASSERT_EQ(m().scores().StudyDate, 1);
+    open();
+    ASSERT_FALSE(m().Timer25(20).enabled());
+    QEvent menuClosed(QEvent::ActivationChange);
+    QApplication::sendEvent(&m(), &menuClosed);
+    EXPECT_FALSE(m().Timer25(20).enabled());
+    QTest::qWait(1300);
+    EXPECT_EQ(caption(203), caption(188));
+    EXPECT_EQ(caption(66), caption(188));
+
+    // The panel's close button starts them again.
+    QTest::mouseClick(m().form2().commandBar().button(27), Qt::LeftButton);
+    EXPECT_FALSE(m().Picture7(46).isVisible());
+    EXPECT_TRUE(m().Timer25(20).enabled());
+}
+
 TEST_F(StudyOverviewTest, ClocksSurviveARestart)
 {
     Scores &s = m().scores();
@@ -251,4 +282,61 @@ TEST_F(StudyOverviewTest, AStarOfThePointsRowsShowsItsThreshold)
         QTest::mouseMove(&frame2, QPoint(2, frame2.height() - 2));
         EXPECT_FALSE(tip.isVisible()) << "off the stars, over the frame";
     }
+}
+
+// The demo folder as it is built, its own settings included: the learner's week of study
+// that its daily points, word study records and settings tell, and what the overview and
+// "每日积分" make of them.
+class DemoLearnerTest : public DemoFormTest
+{
+};
+
+TEST_F(DemoLearnerTest, TheOverviewAndTheDailyPointsTellOneHistory)
+{
+    useDemo(DemoFolder::Sound::Link);
+    ASSERT_TRUE(QFile::remove(setFile()));
+    ASSERT_TRUE(QFile::copy(DemoFolder::dir() + QStringLiteral("/SETTING/SetFile.dat"), setFile()));
+    start({.show = true, .quiet = true});
+    Scores &s = m().scores();
+    const QString caption172 = m().Label1(172).text();
+    // The clock as at the start of the day; the stored total is the week's.
+    s.TodayStudyTime = 0;
+    s.StudyTime = SettingsText::read(setFile()).field(SettingsField::StudyTime).toDouble();
+    s.SpokenTime = 0;
+    m().Timer25(21).setEnabled(false);
+    m().form2().OpenWin(2).trigger();
+
+    const auto number = [this](int index) { return m().Label1(index).text().toLongLong(); };
+    // A week of study before the day the folder was built: no first day's copies.
+    const int days = s.StudyDate;
+    ASSERT_GE(days, 8);
+    for (int column : {196, 288, 291})
+        EXPECT_EQ(m().Label1(column).text(), QStringLiteral("%1天平均").arg(days));
+    EXPECT_EQ(caption172, QStringLiteral("73"));
+    EXPECT_EQ(m().Label1(172).text(), caption172) << "the fill keeps the stored word studies";
+    // The words: ten new words, each on one day; seven studies a word.
+    EXPECT_EQ(m().Label1(171).text(), QStringLiteral("10"));
+    EXPECT_EQ(m().Label1(283).text(), QStringLiteral("10"));
+    EXPECT_LE(number(200), number(286)) << "new words today among the words studied today";
+    EXPECT_EQ(m().Label1(185).text(), QStringLiteral("7.3次"));
+    EXPECT_EQ(m().Label1(186).text(), QStringLiteral("7.3次"));
+    EXPECT_EQ(m().Label1(188).text(), StudyRules::clockText(qint64(s.StudyTime) / days));
+    const qint64 today = number(198);
+    const qint64 total = number(173);
+    EXPECT_EQ(number(194), total / days);
+
+    // "每日积分": the seven days of study, the days since without a run at 0, then today
+    // with its points.
+    QTest::mouseClick(m().form2().commandBar().button(26), Qt::LeftButton);
+    Form23 *daily = s.form23();
+    ASSERT_TRUE(daily);
+    const QAbstractItemModel &list = *daily->Picture2->model();
+    ASSERT_EQ(list.rowCount(), days);
+    qint64 week = 0;
+    for (int r = 0; r + 1 < list.rowCount(); ++r)
+        week += list.index(r, 1).data().toString().toLongLong();
+    EXPECT_EQ(list.index(list.rowCount() - 1, 1).data().toString(), QString::number(today));
+    EXPECT_EQ(number(198), today) << "today's points stay as they were";
+    // The total counts each word once where the days count its every study.
+    EXPECT_EQ(total, week + today - (73 - 10));
 }
