@@ -1,15 +1,18 @@
 // The layout test's walk over small windows built here, offscreen: what does not fit is
-// found where it is cut, text over text and over a border is found, and what a window lays
-// out whole (a label inside its background, a scrolled row, a cover hiding a word whole) is
-// not a finding.
+// found where it is cut, text over text, over a border and a face over a button's edge is
+// found, and what a window lays out whole (a label inside its background, a scrolled row, a
+// cover hiding a word whole, a tip's text on its own face) is not a finding; tool windows
+// stand over one another as shown and raised.
 #include "text_controls.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -102,6 +105,25 @@ TEST(TextControls, WhatDoesNotFitIsFoundWhereItIsCut)
              return box;
          },
          "a typed word cut"},
+        {"a choice box lower than its choice",
+         [](QWidget &w) {
+             auto *box = new QComboBox(&w);
+             QFont font = box->font();
+             font.setPixelSize(20);
+             box->setFont(font);
+             box->addItem(QStringLiteral("100"));
+             box->setGeometry(10, 10, 80, 14);
+             return box;
+         },
+         "the choice cut by its field"},
+        {"a choice box as high as its choice",
+         [](QWidget &w) {
+             auto *box = new QComboBox(&w);
+             box->addItem(QStringLiteral("100"));
+             box->setGeometry(10, 10, 80, box->sizeHint().height());
+             return box;
+         },
+         ""},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -176,6 +198,30 @@ TEST(TextControls, TextOverTextAndOverABorderIsFoundABackgroundIsNot)
              cover->setStyleSheet(QStringLiteral("background: #e6e6e6;"));
              return {cover, word};
          }},
+        {"a panel's face over the top of a button, clear of its caption",
+         [](QWidget &w) -> std::pair<QWidget *, QWidget *> {
+             auto *button = new QPushButton(QStringLiteral("上一句"), &w);
+             button->setGeometry(10, 60, 80, 30);
+             auto *panel = new QWidget(&w);
+             panel->setGeometry(0, 0, 300, 66);
+             panel->setAutoFillBackground(true);
+             return {panel, button};
+         }},
+        {"a tip's text on its own face, the tip across a frame's border",
+         [](QWidget &w) -> std::pair<QWidget *, QWidget *> {
+             auto *frame = new QFrame(&w);
+             frame->setGeometry(5, 5, 300, 100);
+             frame->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #b8c8dc; background: transparent; }"));
+             auto *tip = new QWidget(&w);
+             tip->setGeometry(20, 94, 200, 24);
+             tip->setAutoFillBackground(true);
+             label(tip, "连续点击顺序提示", {3, 3, 190, 18});
+             return {nullptr, nullptr};
+         }},
+        {"a label with a border of its own", [](QWidget &w) -> std::pair<QWidget *, QWidget *> {
+             label(&w, "morning", {10, 10, 80, 24})->setStyleSheet(QStringLiteral("border: 1px solid #c08040;"));
+             return {nullptr, nullptr};
+         }},
     };
     for (const Case &row : rows) {
         SCOPED_TRACE(row.what);
@@ -195,4 +241,27 @@ TEST(TextControls, TextOverTextAndOverABorderIsFoundABackgroundIsNot)
         EXPECT_EQ(found.front().under->widget, under);
         EXPECT_EQ(found.front().whole, row.whole);
     }
+}
+
+// Tool windows stand over one another in the order they were shown or raised last, a window
+// kept on top over them all.
+TEST(TextControls, TheWindowShownOrRaisedLastStandsOverTheOthers)
+{
+    TextControls::watchWindows();
+    Window window;
+    const auto tool = [&window](Qt::WindowFlags flags) {
+        auto *w = new QWidget(window.top.get(), Qt::Tool | Qt::FramelessWindowHint | flags);
+        w->setGeometry(window.top->geometry().adjusted(20, 20, -20, -20));
+        w->show();
+        return w;
+    };
+    QWidget *onTop = tool(Qt::WindowStaysOnTopHint);
+    QWidget *first = tool({});
+    QWidget *second = tool({});
+    EXPECT_TRUE(TextControls::windowOver(*second, *first));
+    EXPECT_TRUE(TextControls::windowOver(*onTop, *second));
+    first->raise();
+    EXPECT_TRUE(TextControls::windowOver(*first, *second));
+    EXPECT_TRUE(TextControls::windowOver(*onTop, *first));
+    EXPECT_FALSE(TextControls::windowOver(*first, *onTop));
 }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -367,6 +368,7 @@ void measureImageButton(const ImageButton &button, TextControl &c, const QRect &
                          .arg(std::ceil(widestLine(metricsOf(button), button.caption())))
                          .arg(area.width());
     c.opaque = true; // its picture, or the flat face it draws without one
+    c.button = true;
 }
 
 void measureCheck(const QAbstractButton &button, TextControl &c, const QRect &origin, const QWidget &window)
@@ -420,6 +422,7 @@ void measurePushButton(const QPushButton &button, TextControl &c, const QRect &o
     if (widest > area.width() + Slack)
         c.misfits << QStringLiteral("text wider than the button: needs %1 px, has %2").arg(std::ceil(widest)).arg(area.width());
     c.opaque = !button.isFlat();
+    c.button = c.opaque;
 }
 
 void measureLineEdit(const QLineEdit &edit, TextControl &c, const QRect &origin)
@@ -534,10 +537,10 @@ void measureCombo(const QComboBox &combo, TextControl &c, const QRect &origin)
     const QRectF area = QRectF(field.adjusted(1, 0, -1, 0)).translated(origin.topLeft());
     const Laid laid = layOut(combo, combo.font(), area, Qt::AlignLeft | Qt::AlignVCenter, combo.currentText());
     c.ink = laid.ink;
-    if (laid.box.width() > area.width() + Slack)
-        c.misfits << QStringLiteral("choice wider than the box: needs %1 px, has %2")
-                         .arg(std::ceil(laid.box.width()))
-                         .arg(area.width());
+    // The style draws the choice unclipped and unelided in its field: what shows past the
+    // field's edge is its glyphs.
+    if (const QString cut = outside(laid.ink, area.toAlignedRect()); !cut.isEmpty())
+        c.misfits << QStringLiteral("the choice cut by its field (%1 x %2 px): %3").arg(area.width()).arg(area.height()).arg(cut);
     c.opaque = true;
 }
 
@@ -848,14 +851,50 @@ std::vector<const QWidget *> chain(const QWidget *w)
     return up;
 }
 
+// The top-level windows in the order they were last shown or raised, the latest last: a
+// screen without a window manager puts each window it maps or raises over the others.
+class WindowStack : public QObject
+{
+public:
+    // Whether window `a` stands over window `b`: a window kept on top over one that is
+    // not, else the one shown or raised later.
+    bool over(const QWidget *a, const QWidget *b) const
+    {
+        const bool aTop = a->windowFlags() & Qt::WindowStaysOnTopHint;
+        const bool bTop = b->windowFlags() & Qt::WindowStaysOnTopHint;
+        if (aTop != bTop)
+            return aTop;
+        return m_order.indexOf(a) > m_order.indexOf(b);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::ZOrderChange)
+            if (auto *w = qobject_cast<QWidget *>(watched); w && w->isWindow()) {
+                m_order.removeAll(w);
+                m_order.append(w);
+            }
+        return false;
+    }
+
+private:
+    QList<const QObject *> m_order;
+};
+
+QPointer<WindowStack> windowStack;
+
+} // namespace
+
+bool windowOver(const QWidget &a, const QWidget &b);
+
+namespace {
+
 // Whether `a` is drawn after (over) `b`; neither holds the other.
 bool drawnOver(const QWidget &a, const QWidget &b)
 {
-    // Two tool windows: the one listed later stands over the other.
-    if (a.window() != b.window()) {
-        const QWidgetList tops = QApplication::topLevelWidgets();
-        return tops.indexOf(a.window()) > tops.indexOf(b.window());
-    }
+    if (a.window() != b.window())
+        return windowOver(*a.window(), *b.window());
     const std::vector<const QWidget *> ua = chain(&a);
     const std::vector<const QWidget *> ub = chain(&b);
     auto ia = ua.rbegin();
@@ -877,16 +916,56 @@ bool holds(const QWidget &outer, const QWidget &inner)
     return false;
 }
 
+// Whether `text` stands on the face of a control that holds it, drawn over `under` and
+// painting all of `area`.
+bool sitsOnOwnFace(const std::vector<TextControl> &controls, const TextControl &text, const TextControl &under,
+                   const QRectF &area)
+{
+    for (const TextControl &face : controls) {
+        if (!face.cover || face.line || !face.opaque || face.widget->window() != text.widget->window()
+            || !holds(*face.widget, *text.widget) || face.widget == under.widget || holds(*face.widget, *under.widget)
+            || holds(*under.widget, *face.widget))
+            continue;
+        if (drawnOver(*face.widget, *under.widget) && (face.ink & QRectF(face.visible)).contains(area))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool windowOver(const QWidget &a, const QWidget &b)
+{
+    if (windowStack)
+        return windowStack->over(&a, &b);
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return tops.indexOf(&a) > tops.indexOf(&b);
+}
+
+void watchWindows()
+{
+    if (!windowStack) {
+        windowStack = new WindowStack;
+        windowStack->setParent(qApp);
+        qApp->installEventFilter(windowStack);
+    }
+}
 
 std::vector<TextControl> collect(const QWidget &window)
 {
     std::vector<TextControl> out;
     walk(window, window, window, out);
-    // The tool windows and tips shown over it (popup menus aside: they close on the next click).
+    // The tool windows and tips shown over it (popup menus aside: they close on the next
+    // click); the windows that own it stand under it.
+    const auto owns = [&window](const QWidget *top) {
+        for (const QWidget *p = window.parentWidget(); p; p = p->parentWidget())
+            if (p == top)
+                return true;
+        return false;
+    };
     const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
     for (const QWidget *top : QApplication::topLevelWidgets()) {
-        if (top == &window || !top->isVisible() || qobject_cast<const QMenu *>(top)
+        if (top == &window || !top->isVisible() || qobject_cast<const QMenu *>(top) || owns(top)
             || !QRect(top->mapToGlobal(QPoint(0, 0)), top->size()).intersects(area))
             continue;
         walk(*top, window, *top, out);
@@ -901,8 +980,10 @@ std::vector<Overlap> overlaps(const std::vector<TextControl> &controls)
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const TextControl &a = controls[i];
             const TextControl &b = controls[j];
-            if (a.ink.isEmpty() || b.ink.isEmpty() || (a.cover && b.cover) || holds(*a.widget, *b.widget)
-                || holds(*b.widget, *a.widget))
+            // A control's own border against its text is its own drawing: what of its text
+            // does not fit inside the border is its misfit.
+            if (a.ink.isEmpty() || b.ink.isEmpty() || (a.cover && b.cover) || a.widget == b.widget
+                || holds(*a.widget, *b.widget) || holds(*b.widget, *a.widget))
                 continue;
             // A tool window stands over the main window.
             const bool aOver = a.tool != b.tool ? a.tool : drawnOver(*a.widget, *b.widget);
@@ -928,11 +1009,17 @@ std::vector<Overlap> overlaps(const std::vector<TextControl> &controls)
             const QRectF paints = over.cover   ? over.ink & QRectF(over.visible)
                                 : over.opaque ? QRectF(over.visible)
                                               : over.ink & QRectF(over.visible);
-            const QRectF covered = paints & (under.ink & QRectF(under.visible));
+            // A button shows its whole face: what covers an edge of it cuts the button.
+            // (A line along it is its neighbour's edge.)
+            const QRectF underSeen = under.button && !over.line ? QRectF(under.visible) : under.ink & QRectF(under.visible);
+            const QRectF covered = paints & underSeen;
             if (covered.width() < 1 || covered.height() < 1)
                 continue;
-            const QRectF seen = under.ink & QRectF(under.visible);
-            const bool whole = covered.width() >= seen.width() - Slack && covered.height() >= seen.height() - Slack;
+            // A text on a face of its own (a tip's text on the tip) over a face or a line
+            // under that face: the tip's face hides what is under it there.
+            if (!over.cover && under.cover && sitsOnOwnFace(controls, over, under, covered))
+                continue;
+            const bool whole = covered.width() >= underSeen.width() - Slack && covered.height() >= underSeen.height() - Slack;
             found.push_back({&over, &under, covered.toAlignedRect(), whole && !over.line});
         }
     }

@@ -29,14 +29,22 @@ struct TextControl
     bool cover = false;  // draws no text: a picture or a plain face (ink: where it paints)
     bool line = false;   // a cover that is a drawn line
     bool tool = false;   // in a tool window or tip shown over the main window
+    bool button = false; // a button: its whole face is to be seen, not only its caption
     double baseline = std::nan(""); // of the text's last line, when known
     QStringList misfits; // what does not fit, one short phrase each
 };
 
-// Every visible control of `window` (its own top-level widgets only) that draws text, and
-// every picture and plain face that may lie over text, in the window's stacking order from
-// the bottom up.
+// Every visible control of `window` and of the windows shown over it (every other top-level
+// widget but those that own it) that draws text, and every picture and plain face that may
+// lie over text, in the window's stacking order from the bottom up.
 std::vector<TextControl> collect(const QWidget &window);
+
+// From here on, tool windows stand over one another in the order they were last shown or
+// raised (and a window kept on top over the others), as on a screen without a window
+// manager; before, in the order the application lists them.
+void watchWindows();
+// Whether top-level window `a` stands over `b`.
+bool windowOver(const QWidget &a, const QWidget &b);
 
 struct Overlap
 {
@@ -47,7 +55,7 @@ struct Overlap
 };
 
 // The pairs of which one paints over the other's text (its glyphs, its picture, or its face
-// when it is opaque), leaving out a control and its own children.
+// when it is opaque), leaving out a control and its own children and borders.
 std::vector<Overlap> overlaps(const std::vector<TextControl> &controls);
 
 // Short forms for messages.
