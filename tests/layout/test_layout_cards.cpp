@@ -271,6 +271,10 @@ TEST_F(LayoutTest, EachTipAndBubbleStandsClearOfTheTextAroundIt)
              for (int n = 0; n < 12 && main.Picture7(17).isHidden(); ++n)
                  press(t, "下一词");
          }},
+        {"排序练习", "\"提示\" pressed", [&](LayoutTest &t, Form1 &) {
+             t.enter(u"排序练习"_s);
+             press(t, "提示");
+         }},
     };
     for (const TipRow &row : rows) {
         SCOPED_TRACE(row.step);

@@ -120,7 +120,9 @@ TEST_F(LayoutTest, EachPanelOfALessonExamShowsItsTextWholeAndNoTextOverAnother)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return rightOption() != nullptr; }, 3000));
     main.playback().VoicePause();
+    check(u"听辨句子"_s, u"the exam's 听译练习"_s);
     click(rightOption(), QPoint(2, 2));
+    check(u"听辨句子"_s, u"the exam's 听译练习, a right translation chosen"_s);
     click(listenPanel, QPoint(listenPanel->width() - 5, 5));
     ASSERT_TRUE(QTest::qWaitFor([&] { return rightOption() != nullptr; }, 3000));
     answering(QMessageBox::Ok, [&] { click(rightOption(), QPoint(2, 2)); });
