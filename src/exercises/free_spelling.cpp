@@ -69,10 +69,6 @@ void FreeSpelling::BackText_Change()
     QLineEdit &box = BackText();
     Exercises &ex = main.exercises();
     QString text = box.text();
-    // A wrong text counts once while it stands in the box; deleted into or typed over, the
-    // same text typed again is a new mistake.
-    if (!m_lastWrong.isEmpty() && !text.startsWith(m_lastWrong.section(u':', 1), Qt::CaseInsensitive))
-        m_lastWrong.clear();
 
     // 1. A leading space (the one that accepted the word before) is dropped.
     if (text.startsWith(u' ')) {
@@ -83,9 +79,10 @@ void FreeSpelling::BackText_Change()
         return;
     }
 
-    // 2. The wrong-word check at a separator typed after as many letters as the word. A
-    //    word typed right and a wrong text followed by another separator lose the
-    //    separator only: right input is never charged, and one entry of a wrong text once.
+    // 2. The wrong-word check at a separator typed after as many letters as the word: the
+    //    separator is dropped, the part from the first wrong letter on selected, and the
+    //    word charged as a mistake, also when its letters were right (the word-correct
+    //    prompt then shows again below).
     const int chosenSlot = ex.BackWordIndex;
     const QString word = slotCaption(chosenSlot);
     if (text.size() - 1 >= word.size() && !text.isEmpty() && isSeparator(text.back())) {
@@ -97,7 +94,7 @@ void FreeSpelling::BackText_Change()
             ++i;
         // i is now the number of right leading letters.
         box.setSelection(i, int(text.size()) - i);
-        if (text.compare(word, Qt::CaseInsensitive) != 0 && countWrongWord(text))
+        if (countWrongWord())
             chargeWrongWord(chosenSlot, i);
     }
 

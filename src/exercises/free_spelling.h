@@ -53,17 +53,11 @@ public:
     void BackModePicture_MouseMove();
     void BackModePicture_MouseUp(Qt::MouseButton button);
 
-    // A new sentence is shown: its written-sentence tally may count once again, and any
-    // wrong text again.
-    void sentenceShown()
-    {
-        m_sentenceCounted = false;
-        m_lastWrong.clear();
-    }
-    // One error of the chosen slot's word for the lesson's wrong-word list, for the wrong
-    // text `typed`; false (nothing counted) when no slot is chosen or this text of this
-    // slot was counted already.
-    bool countWrongWord(const QString &typed);
+    // A new sentence is shown: its written-sentence tally may count once again.
+    void sentenceShown() { m_sentenceCounted = false; }
+    // One error of the chosen slot's word for the lesson's wrong-word list; false (nothing
+    // counted) when no slot of the sentence is chosen.
+    bool countWrongWord();
 
     bool BackIndexChosen = false; // the learner chose the slot by a click or an arrow key
     int ClickedBackIndex = 0;     // slot last clicked with the left button
@@ -116,5 +110,4 @@ private:
     QPointer<QLineEdit> m_box;
     bool m_sentenceCounted = false;
     int m_watchedSlots = 0;
-    QString m_lastWrong; // "<slot>:<text>" of the wrong text counted last
 };

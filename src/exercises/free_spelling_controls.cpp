@@ -25,7 +25,6 @@
 
 void FreeSpelling::BackToRest()
 {
-    m_lastWrong.clear(); // a new attempt: its mistakes count again
     main.lesson().show().CurrentWriteCount = 0;
     maskAllWords();
     FindNextBack();

@@ -222,14 +222,13 @@ void FreeSpelling::nextSentence()
         loop.SenBegainCommand_Click();
 }
 
-bool FreeSpelling::countWrongWord(const QString &typed)
+bool FreeSpelling::countWrongWord()
 {
-    // Only a slot of the sentence has a word to count, and one wrong text counts once.
+    // Only a slot of the sentence has a word to count: once the sentence is complete the
+    // chosen slot lies past its end.
     const int k = main.exercises().BackWordIndex;
-    const QString key = QString::number(k) + u':' + typed.toLower();
-    if (k < 1 || k > slotCount() || key == m_lastWrong)
+    if (k < 1 || k > slotCount())
         return false;
-    m_lastWrong = key;
     // The wrong-word list counts the headword of the slot's token.
     Words &words = main.words();
     words.LoadTokenIndex = k;

@@ -268,7 +268,6 @@ void WordOrderDictation::WriteWordAdvance()
         ex.SetOrderWidth();
         ex.SetCueStart();
     }
-    m_chargedText.clear();
 
     // The word just completed is written; the box goes to the next blank.
     const int count = main.lesson().show().SenWordCount;

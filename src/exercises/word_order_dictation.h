@@ -119,7 +119,6 @@ private:
     static void playEffect(const char16_t *relative); // an effect sound of the program folder
     static void popupMenu(QMenu *menu);
     bool m_wired = false;
-    QString m_chargedText;      // the wrong text last charged for the current word
     bool m_sentenceCounted = false; // the sentence is in the spelled-sentence tally
 
 public:

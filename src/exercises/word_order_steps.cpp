@@ -205,7 +205,6 @@ void WordOrderDictation::WriteToRest()
         if (QLabel *label = p.label(QString::fromLatin1(name)))
             label->setText(QStringLiteral("0"));
     score()->setText(QStringLiteral("100"));
-    m_chargedText.clear();
     main.playback().SenPlaySound();
     if (QWidget *answer = p.control(QStringLiteral("Text1(2)")))
         answer->hide();
@@ -252,7 +251,6 @@ void WordOrderDictation::WritWordBack()
     setBackEnabled(ex.WriteWordIndex > first);
     box()->clear();
     ex.WriteFillCount = 0;
-    m_chargedText.clear();
     if (!main.playback().deferred().WordStepHeld)
         ex.Timer20.setEnabled(true);
     playEffect(u"\\SETTING\\Sound\\WordRight.wav");

@@ -50,10 +50,6 @@ void WordOrderDictation::WriteWordText_Change()
         b->setText(plain); // the check runs on the plain text
         return;
     }
-    // A wrong text is one mistake while it stands in the box; once the learner deletes into
-    // it or types over it, the same text typed again is a new mistake.
-    if (!m_chargedText.isEmpty() && !b->text().startsWith(m_chargedText, Qt::CaseInsensitive))
-        m_chargedText.clear();
     const QString word = currentWord();
     const QString headword = currentHeadword();
     const QLabel *label = p.WriteWordLabel.at(ex.WriteWordIndex);
@@ -91,7 +87,9 @@ void WordOrderDictation::WriteWordText_Change()
     const QString nowWord = currentWord();
     const QString nowHeadword = currentHeadword();
     const bool right = !now.isEmpty() && WordOrderRules::isRight(now, nowWord, nowHeadword);
-    if (!now.isEmpty() && now.size() >= nowWord.size() && !right)
+    // Checked against the word alone: a headword of the word's length that differs from it
+    // is charged, and still completes the word.
+    if (!now.isEmpty() && now.size() >= nowWord.size() && !WordOrderRules::sameText(now, nowWord))
         WordCheck();
 
     const QLabel *current = p.WriteWordLabel.at(ex.WriteWordIndex);
@@ -148,11 +146,6 @@ void WordOrderDictation::WordCheck()
     const int wrong = WordOrderRules::firstWrongLetter(text, currentHeadword());
     b->setSelection(wrong - 1, int(text.size()) - wrong + 1);
     ex.wnt = wrong - 1;
-    // One entry of a wrong text is charged once, however many checks it passes through.
-    if (WordOrderRules::sameText(text, m_chargedText))
-        return;
-    m_chargedText = text;
-
     if (QLabel *count = p.label(QStringLiteral("WrongCountLabel")))
         count->setText(NumberText::str(NumberText::val(count->text()) + 1));
     QLabel *label = score();

@@ -160,9 +160,10 @@ TEST_F(FreeSpellingTest, TypedInputIsCheckedAtASeparatorAndChargedByTheSlotTiers
         {"wrong letter in practice costs no points", FiveWords, false, "%2 ", "%2", "x", "100", 1, false, false},
         {"early end: nothing checked", SevenWords, true, "go ", "go ", "", "100", 0, false, false},
         {"right word in capitals", FiveWords, true, "%U", "%U", "", "100", 0, true, false},
-        {"right word and a full stop: no charge, the mark dropped", FiveWords, true, "%1.", "%1", "", "100", 0, true, false},
-        {"right word and a comma, then Space", FiveWords, true, "%1, ", "", "", "100", 0, false, true},
-        {"right word, then a question mark and Space", SevenWords, true, "%1? ", "", "", "100", 0, false, true},
+        {"right word and a full stop: one mistake, the word right again", FiveWords, true, "%1.", "%1", "", "90", 1,
+         true, false},
+        {"right word and a comma, then Space", FiveWords, true, "%1, ", "", "", "90", 1, false, true},
+        {"right word, then a question mark and Space", SevenWords, true, "%1? ", "", "", "95", 1, false, true},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -259,53 +260,77 @@ TEST_F(FreeSpellingTest, TheTypedTextChoosesItsSlotExactMatchFirst)
     EXPECT_EQ(ex().BackWordIndex, is.value(0));
 }
 
-TEST_F(FreeSpellingTest, AWrongTextIsChargedOncePerEntry)
+TEST_F(FreeSpellingTest, EveryWrongWordCheckAndBackspaceIsCharged)
 {
     setTestMode(true);
     goTo(FiveWords);
-    const QString wrong = slot(wordSlots().value(0)).toLower().chopped(1) + u'x';
+    const int first = wordSlots().value(0);
+    const QString word = slot(first);
+    const QString wrong = word.toLower().chopped(1) + u'x';
     QSignalSpy calls(&fs(), &FreeSpelling::wrongWordCounted);
-    type(wrong + u' ');
-    // The lesson's wrong-word file counts the slot's word (its headword, in any case).
     const auto wrongWords = [this] {
         return FileIo::readText(WrongWords::location(m().CurrentBook, m().LessonIndex).find().path);
     };
-    const QString word = slot(wordSlots().value(0));
-    EXPECT_EQ(wrongWords().toLower(), u8("$[1]") + word.toLower() + u8("$"));
-    // The same text ended again, and a Backspace over it.
-    QTest::keyClick(&box(), Qt::Key_End);
-    type(u8("!"));
-    EXPECT_EQ(box().text(), wrong);
-    QTest::keyClick(&box(), Qt::Key_End);
-    QTest::keyClick(&box(), Qt::Key_Backspace);
-    EXPECT_EQ(calls.count(), 1);
-    EXPECT_EQ(wrongCount(), u8("1"));
-    EXPECT_EQ(score(), u8("89")) << "10 for the wrong word, 1 for the Backspace";
-    // Deleted into and typed again, the same wrong text is a new mistake.
-    type(u8("x "));
-    EXPECT_EQ(box().text(), wrong);
-    EXPECT_EQ(calls.count(), 2);
-    EXPECT_EQ(wrongCount(), u8("2"));
-    EXPECT_EQ(score(), u8("79"));
-    // Another wrong text of the same word counts again (the Backspace over the selected
-    // tail costs its point, the text it deletes was counted already).
-    QTest::keyClick(&box(), Qt::Key_Backspace);
-    type(u8("y."));
-    EXPECT_EQ(calls.count(), 3);
-    EXPECT_EQ(score(), u8("68"));
-    // A restart is a new attempt: the first wrong text counts again.
+    const auto listed = [first](int times) {
+        QString list = QStringLiteral("*");
+        for (int n = 0; n < times; ++n)
+            list += QString::number(first) + u'*';
+        return list;
+    };
+    const struct {
+        const char *what;
+        const char *keys; // typed into the box; "<End>" and "<BS>" are those keys
+        const char *box;
+        const char *score;
+        int counted;      // wrong-word list entries so far
+        const char *wrongCount;
+        int listedTimes;  // the slot in the wrong-slot list
+    } steps[] = {
+        {"the wrong word ended by a blank", "%W ", "%W", "90", 1, "1", 1},
+        {"the same text ended again", "<End>!", "%W", "80", 2, "2", 2},
+        {"a Backspace over the full-length text", "<End><BS>", "%w", "79", 3, "2", 3},
+        {"the same wrong text typed again", "x ", "%W", "69", 4, "3", 4},
+        {"the selected tail deleted, then another wrong text", "<BS>y.", "%Y", "58", 6, "4", 6},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        QString keys = u8(step.keys).replace(QStringLiteral("%W"), wrong);
+        while (!keys.isEmpty()) {
+            if (keys.startsWith(u8("<End>"))) {
+                QTest::keyClick(&box(), Qt::Key_End);
+                keys.remove(0, 5);
+            } else if (keys.startsWith(u8("<BS>"))) {
+                QTest::keyClick(&box(), Qt::Key_Backspace);
+                keys.remove(0, 4);
+            } else {
+                QTest::keyClick(&box(), keys.front().toLatin1());
+                keys.remove(0, 1);
+            }
+        }
+        EXPECT_EQ(box().text(), u8(step.box)
+                                    .replace(QStringLiteral("%W"), wrong)
+                                    .replace(QStringLiteral("%w"), wrong.chopped(1))
+                                    .replace(QStringLiteral("%Y"), wrong.chopped(1) + u'y'));
+        EXPECT_EQ(score(), u8(step.score));
+        EXPECT_EQ(calls.count(), step.counted);
+        EXPECT_EQ(wrongCount(), u8(step.wrongCount));
+        EXPECT_EQ(m().Label1(153).text(), listed(step.listedTimes));
+        // The lesson's wrong-word file counts the slot's word (its headword, in any case).
+        EXPECT_EQ(wrongWords().toLower(), QStringLiteral("$[%1]").arg(step.counted) + word.toLower() + u8("$"));
+    }
+    // A restart is a new attempt with a full score; its mistakes are charged as before.
     ex().BackToRest();
     type(wrong + u' ');
-    EXPECT_EQ(calls.count(), 4);
+    EXPECT_EQ(calls.count(), 7);
     EXPECT_EQ(score(), u8("90"));
-    EXPECT_EQ(wrongWords().toLower(), u8("$[4]") + word.toLower() + u8("$"));
     // After the sentence is complete there is no slot to charge.
     box().clear();
     typeSentence();
     ASSERT_TRUE(complete());
     type(u8("abcdefgh "));
     QTest::keyClick(&box(), Qt::Key_Backspace);
-    EXPECT_EQ(calls.count(), 4);
+    EXPECT_EQ(calls.count(), 7);
+    EXPECT_EQ(wrongWords().toLower(), u8("$[7]") + word.toLower() + u8("$"));
 }
 
 TEST_F(FreeSpellingTest, TheHintButtonHeldShowsTheWholeSentence)

@@ -171,7 +171,8 @@ TEST_F(WordOrderDictationTest, TypedInputIsCheckedLetterByLetter)
         {"early end with a comma stays a letter", 1, 1, "Th,", 1, "Th,", 2, 1, "90", "*1*", 1},
         {"early end with a blank stays a letter", 1, 1, "Th ", 1, "Th ", 2, 1, "90", "*1*", 1},
         {"a wrong text corrected over its tail", 1, 1, "Thxe ", 3, "", -1, 0, "90", "*1*", 1},
-        {"the headword completes the word", 1, 5, "sit ", 5, "", -1, 0, "100", "*", 0},
+        {"a headword of the word's length is charged as typed and as ended, and completes the word",
+         1, 5, "sit ", 5, "", -1, 0, "80", "*5*5*", 2},
         {"a plural's headword is accepted", 2, 1, "cat ", 3, "", -1, 0, "100", "*", 0},
         {"a plural wrong at full length", 2, 1, "catx", 1, "catx", 3, 1, "90", "*1*", 1},
         {"phrase: the inner blank stays", 2, 3, "look ", 3, "look ", -1, 0, "100", "*", 0},
@@ -211,32 +212,32 @@ TEST_F(WordOrderDictationTest, TypedInputIsCheckedLetterByLetter)
     }
 }
 
-TEST_F(WordOrderDictationTest, AWrongTextIsChargedOncePerEntry)
+TEST_F(WordOrderDictationTest, EveryCheckOfAWrongTextIsCharged)
 {
     open(catSentences());
-    // The wrong text, the caret moved past its selected tail, then an end mark: the text is
-    // checked three times on the way and charged once.
+    QLabel *wrongCount = p().label(QStringLiteral("WrongCountLabel"));
+    // The wrong text at full length: checked and charged once, its tail selected.
     type(u8("Thx"));
+    EXPECT_EQ(score(), u8("90"));
+    EXPECT_EQ(box().selectedText(), u8("x"));
+    // The caret moved past the selected tail, then an end mark: the check after the mark is
+    // removed, the check of the text that does not end the word, and the check of the text
+    // as it stands then: three charges.
     QTest::keyClick(&box(), Qt::Key_End);
     type(u8(" "));
-    EXPECT_EQ(score(), u8("90"));
-    EXPECT_EQ(m().Label1(89).text(), u8("*1*"));
     EXPECT_EQ(box().text(), u8("Thx"));
-    // Deleted into and typed again, the same wrong text is a new mistake.
-    QTest::keyClick(&box(), Qt::Key_Backspace);
-    type(u8("x"));
-    EXPECT_EQ(score(), u8("80"));
-    EXPECT_EQ(m().Label1(89).text(), u8("*1*1*"));
-    // The whole box cleared and the text typed from its start again: once more.
-    box().clear();
-    type(u8("thx"));
-    EXPECT_EQ(score(), u8("70"));
-    // A different wrong text is a mistake of its own.
-    QTest::keyClick(&box(), Qt::Key_Backspace);
-    type(u8("y"));
     EXPECT_EQ(score(), u8("60"));
     EXPECT_EQ(m().Label1(89).text(), u8("*1*1*1*1*"));
-    EXPECT_EQ(p().label(QStringLiteral("WrongCountLabel"))->text(), u8("4"));
+    EXPECT_EQ(wrongCount->text(), u8("4"));
+    // The same wrong letter typed over the selected tail again: once more.
+    type(u8("x"));
+    EXPECT_EQ(box().text(), u8("Thx"));
+    EXPECT_EQ(score(), u8("50"));
+    EXPECT_EQ(wrongCount->text(), u8("5"));
+    // Typed over with the right letter: the word completes, nothing more is charged.
+    type(u8("e"));
+    EXPECT_EQ(score(), u8("50"));
+    EXPECT_FALSE(m().Picture7(38).isHidden()) << "the continue prompt records the word complete";
 }
 
 // What is typed stays in sight: the box grows with a wrong word longer than its answer (it
