@@ -59,6 +59,9 @@ void WindowLayout::layOut()
     floatingAndBottomRows();
     if (panels().fills(StudyMode::WordOrderDictation))
         main.lesson().show().SetUseNum();
+    // Every panel laid out: the text-recall rows covered again, the list at its top.
+    if (panels().fills(StudyMode::TextRecall))
+        main.fulltext().ResetCommand_Click();
 }
 
 void WindowLayout::alignFirstTextRow()

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -42,11 +44,11 @@ QString u8(const char *text)
 class TextRecallTest : public DemoFolderTest
 {
 protected:
-    // Four sentences with their Chinese, the text-recall panel open.
-    Form1 &startRecall()
+    // `count` sentences with their Chinese, the text-recall panel open.
+    Form1 &startRecall(int count = 4)
     {
         QStringList records;
-        for (int i = 1; i <= 4; ++i)
+        for (int i = 1; i <= count; ++i)
             records.append(LessonBuilders::record(LessonBuilders::english({QStringLiteral("Word%1").arg(i), u8("again")}),
                                                   u8("中文句子%1").arg(i), QStringLiteral("%1.1").arg(i - 1),
                                                   QStringLiteral("%1.5").arg(i - 1)));
@@ -209,6 +211,31 @@ TEST_F(TextRecallTest, AReLayoutCoversTheRowsAgain)
     quiet();
     ASSERT_EQ(main.mode(), StudyMode::TextRecall);
     expectCovered();
+}
+
+// The cover reset ends the re-layout: the list stands at its top even when the current
+// sentence lies far below it, where the re-layout's scroll to the sentence took it.
+TEST_F(TextRecallTest, AReLayoutEndsWithTheListAtItsTop)
+{
+    Form1 &main = startRecall(40);
+    QWidget &list = *main.lesson().panels().MainPicture;
+    ASSERT_GT(list.height(), main.lesson().panels().TextPicture->height() * 2) << "a list that scrolls";
+    main.setSentence(40);
+    main.lesson().ShowCurrentSentence();
+    quiet();
+    const std::function<void()> relayouts[] = {[&] { main.chrome().MaxCommand_Click(); },
+                                               [&] { main.chrome().NormalCommand_Click(); }};
+    for (const auto &relayout : relayouts) {
+        main.fulltext().TextScrollSen();
+        ASSERT_LT(list.y(), 0) << "the last sentence scrolled into view";
+        release(rows().ChineseTextLabel(40), Qt::LeftButton);
+        quiet();
+        ASSERT_TRUE(chineseShown(40));
+        relayout();
+        quiet();
+        EXPECT_EQ(list.y(), 0);
+        EXPECT_FALSE(chineseShown(40));
+    }
 }
 
 TEST_F(TextRecallTest, HoverReadsEachCoveredRowOnceOnEntering)
