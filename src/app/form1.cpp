@@ -61,6 +61,8 @@ constexpr double StartHeightTwips = 9115;
 QString designCaption(int index)
 {
     switch (index) {
+    case 60:
+        return QStringLiteral("A"); // the gauge of one letter of the typing boxes
     case 71:
         return QStringLiteral("0/5");
     case 207:

@@ -130,13 +130,6 @@ void FillIn::setUp()
     ex.CurrentWordWriteText.attach(box);
     connect(box, &QLineEdit::textChanged, this, [this] { CurrentWordWriteText_Change(); });
 
-    // The measure of one letter (Label1(60)), out of sight: the box's narrowest width.
-    QLabel &letter = main.Label1(60);
-    letter.setParent(m_panel);
-    letter.hide();
-    main.Label1(60).setText(u"A"_s);
-    main.Label1(60).adjustSize();
-
     // The hint lines: word, meaning, phonetic, letters; the sound line is a marker out of
     // sight, whose "复读" only records that the word's sound was given. The word and its
     // letters take the sentence word font's name, the meaning the Chinese line's.
@@ -244,7 +237,7 @@ bool FillIn::promptShown() const
 int FillIn::slotWidth() const
 {
     const QLabel *word = main.lesson().panels().CurrentWordSenLabel.at(main.words().CurrentWriteIndex);
-    return std::max(word ? word->width() : 0, main.Label1(60).width());
+    return std::max(word ? word->width() : 0, TypingBoxSize::leastWidth(main));
 }
 
 void FillIn::placeBox(const QRect &place)
@@ -252,7 +245,7 @@ void FillIn::placeBox(const QRect &place)
     // As wide as the word, so the punctuation after it stays in sight, and as its text
     // needs; as high as the box's font needs, on the word's line.
     const int text = m_box->text().isEmpty() ? 0 : TypingBoxSize::width(*m_box, m_box->text());
-    TypingBoxSize::placeOver(*m_box, place, std::max(main.Label1(60).width(), text));
+    TypingBoxSize::placeOver(*m_box, place, std::max(TypingBoxSize::leastWidth(main), text));
 }
 
 void FillIn::playSound(const char *name)

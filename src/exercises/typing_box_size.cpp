@@ -1,7 +1,10 @@
 // TypingBoxSize: the size a typing box needs for a text, as the box itself lays it out.
 #include "exercises/typing_box_size.h"
 
+#include "app/form1.h"
+
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -85,6 +88,14 @@ void placeOver(QLineEdit &box, const QRect &word, int width)
     const int inset = box.hasFrame() ? 0 : textLeft(box);
     box.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     box.setGeometry(word.x() - inset, word.y() + word.height() - h, std::max(word.width() + inset, width), h);
+}
+
+int leastWidth(Form1 &main)
+{
+    // Sized to its text in its font now: the fonts change it after it was first made.
+    QLabel &letter = main.Label1(60);
+    letter.adjustSize();
+    return letter.width();
 }
 
 } // namespace TypingBoxSize

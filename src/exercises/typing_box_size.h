@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStyleOptionFrame>
 
+class Form1;
 class QLineEdit;
 
 namespace TypingBoxSize {
@@ -28,5 +29,8 @@ int textLeft(const QLineEdit &box);
 // word, `width` when more, and as high as the box's font needs, its foot on the word's and
 // its text at its foot, so that the text stands on the line of the row's other words.
 void placeOver(QLineEdit &box, const QRect &word, int width);
+// The narrowest a typing box over a word may be: the width of the main window's gauge
+// Label1(60), which holds one letter "A" in the typing boxes' font.
+int leastWidth(Form1 &main);
 
 } // namespace TypingBoxSize

@@ -230,7 +230,7 @@ void WordOrderDictation::placeBox(int i)
     if (!label)
         return;
     // As wide as the word, never narrower than a letter, as high as its font needs.
-    TypingBoxSize::placeOver(*box(), label->geometry(), main.Label1(60).sizeHint().width());
+    TypingBoxSize::placeOver(*box(), label->geometry(), TypingBoxSize::leastWidth(main));
     box()->raise();
 }
 
@@ -241,7 +241,7 @@ void WordOrderDictation::placeBoxOnWord()
     if (!typing || !label)
         return;
     const int typed = typing->text().isEmpty() ? 0 : TypingBoxSize::width(*typing, typing->text());
-    TypingBoxSize::placeOver(*typing, label->geometry(), std::max(main.Label1(60).sizeHint().width(), typed));
+    TypingBoxSize::placeOver(*typing, label->geometry(), std::max(TypingBoxSize::leastWidth(main), typed));
 }
 
 void WordOrderDictation::WriteWordAdvance()

@@ -59,7 +59,7 @@ void WordOrderDictation::WriteWordText_Change()
         // the box shows it, with its frame and margins, so a wrong word longer than the
         // answer stays in sight.
         const int typed = TypingBoxSize::width(*b, b->text());
-        const int minimum = main.Label1(60).sizeHint().width();
+        const int minimum = TypingBoxSize::leastWidth(main);
         b->resize(std::max({typed, label ? label->width() : b->width(), minimum}), b->height());
         main.Picture7(33).hide();
         main.Picture7(34).hide();

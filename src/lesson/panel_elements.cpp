@@ -40,7 +40,7 @@ const Taken TakenElements[] = {
     {StudyMode::ListeningRecall, Array::Label1, {261, 344, 346, 348, 353, 356, 360, 365, 366}},
     {StudyMode::ListeningRecall, Array::Picture7, {83, 85, 87, 88}},
     {StudyMode::ListeningRecall, Array::IconImage, {72, 73, 74, 75}},
-    {StudyMode::SentenceFillIn, Array::Label1, {46, 49, 59, 60, 219, 262, 273, 298, 299, 303, 310, 312, 314}},
+    {StudyMode::SentenceFillIn, Array::Label1, {46, 49, 219, 262, 273, 298, 299, 303, 310, 312, 314}},
     {StudyMode::SentenceFillIn, Array::Picture7, {0, 28, 59, 72, 75, 76, 77}},
     {StudyMode::SentenceFillIn, Array::IconImage, {34, 60, 66}},
     {StudyMode::Ordering, Array::Label1, {61, 65, 68, 246, 247, 248, 249, 250, 251, 255, 256, 257, 294, 295, 318}},

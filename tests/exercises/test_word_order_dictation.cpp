@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <ostream>
@@ -245,6 +246,11 @@ TEST_F(WordOrderDictationTest, EveryCheckOfAWrongTextIsCharged)
 TEST_F(WordOrderDictationTest, TypedWordsStayInSightInTheBox)
 {
     open({record(tokens({{"I", "i"}, {"am", "be"}, {"a", "a"}, {"teacher", "teacher"}}), u8("我是老师。"))});
+    // Empty over "I", the box is a letter "A" wide, from the window's one-letter gauge.
+    ASSERT_EQ(ex().WriteWordIndex, 1);
+    EXPECT_TRUE(box().text().isEmpty());
+    EXPECT_GE(box().width(), QFontMetrics(box().font()).horizontalAdvance(u'A'));
+    EXPECT_GT(box().width(), p().WriteWordLabel(1).width());
     const struct {
         int slot;
         const char *keys;
