@@ -148,6 +148,37 @@ public: // the table rows of a test act through these
     }
 };
 
+// A wrong spelling is marked once it is as long as the word; one shorter than the word is
+// no mistake yet, and the word typed right after it is judged right.
+TEST_F(FillInTest, AWrongSpellingIsMarkedOnlyAtTheWordsLength)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, true));
+    const struct {
+        const char *word;
+        const char *wrong;    // typed, then cleared
+        const char *selected; // the wrong part selected, empty when nothing is marked
+        const char *verdict;  // once the word is typed right
+    } rows[] = {
+        {"morning", "mornng", "", "（拼写正确）"},
+        {"name", "nam", "", "（拼写正确）"},
+        {"meet", "meat", "at", "（出错或查看提示）"},
+    };
+    for (size_t n = 0; n < std::size(rows); ++n) {
+        const auto &row = rows[n];
+        SCOPED_TRACE(row.wrong);
+        ASSERT_EQ(fillWord(), u8(row.word));
+        type(u8(row.wrong));
+        EXPECT_FALSE(complete());
+        EXPECT_EQ(box().selectedText(), u8(row.selected));
+        EXPECT_EQ(m().exercises().FillHintUsed, *row.selected != 0) << "the word marked missed";
+        box().clear();
+        type(u8(row.word));
+        ASSERT_TRUE(complete());
+        EXPECT_EQ(storedStatus(ThreeWords[n]), u8(row.verdict));
+        key(Qt::Key_Space);
+    }
+}
+
 TEST_F(FillInTest, AWholeLessonTypedInTestModeIsJudgedAndScored)
 {
     ASSERT_NO_FATAL_FAILURE(open(ThreeWords, true));
