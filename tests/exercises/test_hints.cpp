@@ -340,6 +340,40 @@ TEST_F(HintsTest, OrderedHintStepsFollowTheHintOrder)
 
 // The box widens to fit its hints, never narrows for the same word, stays 180 twips inside
 // the window, and is narrow again for the next word.
+// The letters hint after typing: from the first letter on a word begun right, from the
+// letters up to the mistake after a wrong-word check, back to one letter once the whole
+// word was shown.
+TEST_F(HintsTest, LettersHintGoesOnFromTheRightLettersTyped)
+{
+    const struct {
+        const char *what;
+        StudyMode mode;
+        const char *typed; // after "I want " is written
+        const char *first, *second;
+    } cases[] = {
+        {"word order: a word begun right", StudyMode::WordOrderDictation, "to be ti", "t", "ti"},
+        {"word order: the second letter of \"to\" wrong", StudyMode::WordOrderDictation, "ti", "to", "t"},
+        {"word order: the fourth letter wrong", StudyMode::WordOrderDictation, "to be tirxd", "tire", "tired"},
+        {"free spelling: a word begun right", StudyMode::FreeSentenceSpelling, "to be ti", "t", "ti"},
+        {"free spelling: the fourth letter wrong, then a blank", StudyMode::FreeSentenceSpelling, "to be tirxd ",
+         "tire", "tired"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        start({.show = true, .quiet = true});
+        m().form2().AutoNextLesson->setChecked(false);
+        open({record(LessonBuilders::english({u8("I"), u8("want"), u8("to"), u8("be"), u8("tired")}), u8("我想累。"))},
+             false, c.mode);
+        QLineEdit &typing = c.mode == StudyMode::FreeSentenceSpelling ? ex().freeSpelling().BackText() : input();
+        QTest::keyClicks(&typing, u8("i want "));
+        QTest::keyClicks(&typing, u8(c.typed));
+        QTest::keyClick(&typing, Qt::Key_F2);
+        EXPECT_EQ(row(2), u8(c.first));
+        QTest::keyClick(&typing, Qt::Key_F2);
+        EXPECT_EQ(row(2), u8(c.second));
+    }
+}
+
 TEST_F(HintsTest, HintBoxOnlyGrowsAndStaysInsideTheWindow)
 {
     open({record(LessonBuilders::english({u8("Incomprehensibilities"), u8("cat")}), u8("一句话。"))}, false);
