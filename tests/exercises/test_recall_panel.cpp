@@ -356,6 +356,46 @@ TEST_F(RecallPanelTest, HoverReadsAHiddenWordOnlyBySound)
     }
 }
 
+// With "提示单词级别" the level strip stands beside the pointer over a hidden word and goes
+// when the pointer moves on to the panel's background, to a revealed word or to the blank
+// between words, at a right press and at a mode switch.
+TEST_F(RecallPanelTest, TheLevelStripFollowsHiddenWordsAndGoesElsewhere)
+{
+    m().Slots.setTM(Slot::RecallWordLevel, u8("1"));
+    click(You); // revealed
+    quiet();
+    const struct {
+        const char *what;
+        std::function<void()> away;
+    } cases[] = {
+        {"the background", [&] { moveOver(*p().ClickWordModePicture); }},
+        {"a revealed word", [&] { moveOver(word(You)); }},
+        {"the blank after a word", [&] { moveOver(word(Meet + 1)); }},
+        {"a right press on the word", [&] { QTest::mousePress(&word(Meet), Qt::RightButton); QTest::mouseRelease(&word(Meet), Qt::RightButton); }},
+        {"a mode switch", [&] { m().setMode(StudyMode::SentenceStudy); m().form2().modeSwitch().ModeSelect(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (m().mode() != StudyMode::ListeningRecall) {
+            m().setMode(StudyMode::ListeningRecall);
+            m().form2().modeSwitch().ModeSelect();
+        }
+        moveOver(*p().ClickWordModePicture);
+        moveOver(word(Meet));
+        quiet();
+        QWidget *strip = m().words().Form26;
+        ASSERT_TRUE(strip);
+        ASSERT_TRUE(strip->isVisible());
+        EXPECT_GT(strip->width(), 0);
+        const QPoint pointer = QCursor::pos();
+        EXPECT_EQ(strip->pos(), pointer + QPoint(m().tw(150 * m().DpiRatio), m().tw(150 * m().DpiRatio)))
+            << "beside the pointer";
+        c.away();
+        quiet();
+        EXPECT_FALSE(strip->isVisible());
+    }
+}
+
 TEST_F(RecallPanelTest, ShowAllRevealsTheWordsThenTheTranslationThenGoesOn)
 {
     struct Case
