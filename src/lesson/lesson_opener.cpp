@@ -435,12 +435,19 @@ void LessonOpener::resetRows()
 {
     LessonRows &r = rows();
     const int sentences = r.EnglishTextLabel.UBound();
+    // The rows of the lesson's own sentences that buildRows shows or hides itself are left
+    // as they stand, instead of being hidden here and shown again there.
+    const int rowsBuilt = main.BasicLabel.count();
     for (int i = 1; i <= sentences; ++i) {
+        if (i > rowsBuilt)
+            for (QWidget *w : std::initializer_list<QWidget *>{r.EnglishTextLabel.at(i), r.Text2.at(i),
+                                                               r.ChineseTextLabel.at(i), r.HornImage.at(i),
+                                                               r.NoteImage.at(i), r.KeyImage.at(i)})
+                if (w)
+                    w->hide();
         for (QWidget *w : std::initializer_list<QWidget *>{
-                 r.FlashImage.at(i), r.EnglishTextLabel.at(i), r.Text2.at(i), r.ChineseTextLabel.at(i),
-                 r.ChinesePointLabel.at(i), r.SenLine.at(i), r.HornImage.at(i), r.NoteImage.at(i),
-                 r.KeyImage.at(i), r.SenNumLabel.at(i), r.AllVoiceImage.at(i), r.Label3.at(i),
-                 r.AllChineseLabel.at(i)})
+                 r.FlashImage.at(i), r.ChinesePointLabel.at(i), r.SenLine.at(i), r.SenNumLabel.at(i),
+                 r.AllVoiceImage.at(i), r.Label3.at(i), r.AllChineseLabel.at(i)})
             if (w)
                 w->hide();
         // A template's font size may have changed since the element was made.
@@ -454,12 +461,11 @@ void LessonOpener::resetRows()
         sizeOf(r.ChinesePointLabel.at(i), r.ChinesePointLabel(0));
     }
 
-    // The word labels' visibility is buildRows' to set.
+    // The word labels' visibility and fore colour are buildRows' to set.
     const RowLabel &model = r.AllWordTextLabel(0);
     const int words = r.AllWordTextLabel.UBound();
     for (int j = 1; j <= words; ++j) {
         if (RowLabel *label = r.AllWordTextLabel.at(j)) {
-            label->setForeColor(model.foreColor());
             setPointSize(*label, model.font().pointSizeF());
             label->setBackColor(senColor());
             label->setOpaque(false);
@@ -487,6 +493,12 @@ void LessonOpener::buildRows()
     for (int j = windowLaidOut() ? k + 1 : 1; j <= rows().AllWordTextLabel.UBound(); ++j)
         if (RowLabel *label = rows().AllWordTextLabel.at(j))
             label->hide();
+    // The labels this lesson does not use take the template's fore colour, as those it
+    // uses took theirs (fullTextLabels).
+    const QColor fore = rows().AllWordTextLabel(0).foreColor();
+    for (int j = k + 1; j <= rows().AllWordTextLabel.UBound(); ++j)
+        if (RowLabel *label = rows().AllWordTextLabel.at(j))
+            label->setForeColor(fore);
     m_fullTextChildren = main.lesson().panels().AllWordMainPicture->children().size();
     m_rowsInStack = m_fullTextStack.size();
 
@@ -515,7 +527,8 @@ void LessonOpener::sentenceRow(int i, const QString &record, int &k)
     RowLabel &allChinese = r.AllChineseLabel(i);
     r.FlashImage(i);
 
-    const QString englishField = RecordFields::field(record, SentenceRecord::English);
+    // The English field's segments, split once for the sentence line and the word labels.
+    const QStringList segments = SentenceSegments::of(RecordFields::field(record, SentenceRecord::English));
     const QString chineseField = RecordFields::field(record, SentenceRecord::Chinese);
     const QString noteField = RecordFields::field(record, SentenceRecord::Note);
     const QString score = RecordFields::field(record, SentenceRecord::DictationScore);
@@ -536,12 +549,12 @@ void LessonOpener::sentenceRow(int i, const QString &record, int &k)
     boxPalette.setColor(QPalette::Base, fullTextBackColor());
     LookChange::setPalette(box, boxPalette);
 
-    english.setSizedCaption(SentenceSegments::englishLine(englishField));
+    english.setSizedCaption(SentenceSegments::englishLine(segments));
     english.show();
     box.show();
     box.setText(english.caption());
 
-    fullTextLabels(i, record, k);
+    fullTextLabels(record, segments, k);
 
     chinese.setCaption(chineseField);
     chinese.show();
@@ -552,17 +565,14 @@ void LessonOpener::sentenceRow(int i, const QString &record, int &k)
     box.move(r.Text2(0).x(), box.y());
 
     m_fullTextStack.push_back(&note);
-    if (!noteField.trimmed().isEmpty())
-        note.show();
+    note.setVisible(!noteField.trimmed().isEmpty());
     main.AllSenCount = i;
     m_fullTextStack.push_back(&key);
-    if (main.notes().ShowLessonMode == 0 && SentenceRecord::isKeySentence(record))
-        key.show();
+    key.setVisible(main.notes().ShowLessonMode == 0 && SentenceRecord::isKeySentence(record));
 }
 
-void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
+void LessonOpener::fullTextLabels(const QString &record, const QStringList &segments, int &k)
 {
-    Q_UNUSED(i);
     LessonRows &r = rows();
     const bool pictureBook = isPictureBook();
     // The outlines and underlines are raised above the labels once the whole lesson is
@@ -580,7 +590,9 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
 
     const bool highlight = main.form2().nlf(4).isChecked();
     const bool plain = main.form2().nlf(5).isChecked();
-    for (const QString &segment : SentenceSegments::of(RecordFields::field(record, SentenceRecord::English))) {
+    // Each label's fore colour is set once: a new word's, or the template's.
+    const QColor fore = r.AllWordTextLabel(0).foreColor();
+    for (const QString &segment : segments) {
         ++k;
         make(k);
         RowLabel &label = r.AllWordTextLabel(k);
@@ -592,6 +604,8 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
         if (word && segment.contains(NewWordMark)) {
             main.fulltext().showWordShape(k, !highlight && !plain);
             label.setForeColor(highlight ? wordColor() : NearBlack);
+        } else {
+            label.setForeColor(fore);
         }
         m_fullTextStack.push_back(&label);
     }
@@ -600,6 +614,7 @@ void LessonOpener::fullTextLabels(int i, const QString &record, int &k)
     ++k;
     make(k);
     RowLabel &end = r.AllWordTextLabel(k);
+    end.setForeColor(fore);
     end.setAutoSize(false);
     const qsizetype hash = record.indexOf(u'#');
     end.setCaption(hash < 0 ? QStringLiteral("#") : record.mid(hash));

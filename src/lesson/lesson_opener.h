@@ -120,7 +120,7 @@ private:
     void buildRows();
     bool isPictureBook() const;
     void sentenceRow(int i, const QString &record, int &k);
-    void fullTextLabels(int i, const QString &record, int &k);
+    void fullTextLabels(const QString &record, const QStringList &segments, int &k);
     void pictureRegion(int k, const QString &segment);
     void GetLonggestSen();
     void handOff();

@@ -58,10 +58,16 @@ void RowLabel::sizeToCaption()
     // The size of a label with nothing but its caption on one line depends on the caption
     // and the font alone. A lesson's thousands of word labels repeat their words, and a
     // lesson opened again shows the same captions: each is measured (shaped) once.
-    const bool plain = !wordWrap() && pixmap().isNull() && margin() == 0 && indent() < 0 && frameWidth() == 0
-                       && textFormat() != Qt::RichText && !(textFormat() == Qt::AutoText && Qt::mightBeRichText(text()))
-                       && !testAttribute(Qt::WA_StyleSheet) && minimumSize().isNull()
-                       && maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const bool plainLook = !wordWrap() && pixmap().isNull() && margin() == 0 && indent() < 0 && frameWidth() == 0
+                           && textFormat() != Qt::RichText && !testAttribute(Qt::WA_StyleSheet)
+                           && minimumSize().isNull() && maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A label sized so before (a lesson opened again) keeps its size; the caption was
+    // found plain text then, and it is the same caption.
+    if (plainLook && m_sizedSize.isValid() && size() == m_sizedSize && textFormat() == m_sizedFormat
+        && text() == m_sizedText && font() == m_sizedFont && font().resolveMask() == m_sizedFont.resolveMask())
+        return;
+    m_sizedSize = QSize();
+    const bool plain = plainLook && !(textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
     if (!plain) {
         adjustSize();
         return;
@@ -70,12 +76,16 @@ void RowLabel::sizeToCaption()
     const Caption caption{text(), font()};
     if (const auto it = measured.constFind(caption); it != measured.cend()) {
         resize(*it);
-        return;
+    } else {
+        adjustSize();
+        if (measured.size() > 50000) // a bound for a very long run over many books
+            measured.clear();
+        measured.insert(caption, size());
     }
-    adjustSize();
-    if (measured.size() > 50000) // a bound for a very long run over many books
-        measured.clear();
-    measured.insert(caption, size());
+    m_sizedText = caption.text;
+    m_sizedFont = caption.font;
+    m_sizedFormat = textFormat();
+    m_sizedSize = size();
 }
 
 namespace {
@@ -108,6 +118,29 @@ void setOwnColour(QWidget &widget, QPalette::ColorRole role, const QColor &color
 
 } // namespace
 
+bool RowLabel::colourSet(QPalette::ColorRole role, const QColor &color) const
+{
+    if (m_colourKey == 0 || palette().cacheKey() != m_colourKey)
+        return false;
+    const QColor &set = role == QPalette::Window ? m_backSet : m_foreSet;
+    return set.isValid() && set == color;
+}
+
+void RowLabel::setColour(QPalette::ColorRole role, const QColor &color)
+{
+    if (colourSet(role, color))
+        return;
+    setOwnColour(*this, role, color);
+    // The palette now holds this colour; the other role's memo holds while the palette
+    // is the same one.
+    const qint64 key = palette().cacheKey();
+    if (key != m_colourKey) {
+        m_colourKey = key;
+        m_foreSet = m_backSet = QColor();
+    }
+    (role == QPalette::Window ? m_backSet : m_foreSet) = color;
+}
+
 QColor RowLabel::backColor() const
 {
     return palette().color(QPalette::Window);
@@ -115,7 +148,7 @@ QColor RowLabel::backColor() const
 
 void RowLabel::setBackColor(const QColor &color)
 {
-    setOwnColour(*this, QPalette::Window, color);
+    setColour(QPalette::Window, color);
 }
 
 QColor RowLabel::foreColor() const
@@ -125,7 +158,7 @@ QColor RowLabel::foreColor() const
 
 void RowLabel::setForeColor(const QColor &color)
 {
-    setOwnColour(*this, QPalette::WindowText, color);
+    setColour(QPalette::WindowText, color);
 }
 
 void RowLabel::copyLook(const RowLabel &from)

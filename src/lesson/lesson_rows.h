@@ -53,6 +53,19 @@ private:
     // from the sizes already measured for that caption in that font.
     void sizeToCaption();
     bool m_autoSize = false;
+    // The palette (by its cache key) in which the fore and back colours were last found
+    // or made as set, and those colours: an opening sets them on thousands of labels that
+    // have them already, and the key tells without looking into the palette.
+    qint64 m_colourKey = 0;
+    QColor m_foreSet, m_backSet;
+    bool colourSet(QPalette::ColorRole role, const QColor &color) const;
+    void setColour(QPalette::ColorRole role, const QColor &color);
+    // The caption, font and size of the last plain sizing: the same caption in the same
+    // font at that size needs no sizing again.
+    QString m_sizedText;
+    QFont m_sizedFont;
+    Qt::TextFormat m_sizedFormat = Qt::AutoText;
+    QSize m_sizedSize;
     // Sizes measured for m_measuredText in m_measuredFont: on one line, and wrapped at
     // m_wrapWidth (0 while not measured).
     QString m_measuredText;

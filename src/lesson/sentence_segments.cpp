@@ -13,9 +13,17 @@ QStringList of(QStringView english)
     const bool closed = rest.endsWith(u'^');
     if (closed)
         rest.chop(1);
+    // Every sentence of a lesson is split at each opening: the segments are copied out
+    // once each, into a list of the size they need.
     QStringList segments;
-    for (QStringView segment : rest.split(u'^'))
-        segments.append(segment.toString());
+    segments.reserve(rest.count(u'^') + 1);
+    for (qsizetype from = 0;;) {
+        const qsizetype hat = rest.indexOf(u'^', from);
+        segments.append(rest.mid(from, hat < 0 ? -1 : hat - from).toString());
+        if (hat < 0)
+            break;
+        from = hat + 1;
+    }
     if (!closed && segments.size() == 1 && segments.first().isEmpty())
         segments.clear();
     return segments;
@@ -29,8 +37,13 @@ QString surface(const QString &segment)
 
 QString englishLine(QStringView english)
 {
+    return englishLine(of(english));
+}
+
+QString englishLine(const QStringList &segments)
+{
     QString line;
-    for (const QString &segment : of(english))
+    for (const QString &segment : segments)
         line += surface(segment);
     return line;
 }

@@ -22,5 +22,7 @@ inline bool isWordToken(const QString &segment) { return segment.contains(u'$');
 
 // The English line of a field: the surfaces of its segments, joined.
 QString englishLine(QStringView english);
+// The same of segments already split (`of`).
+QString englishLine(const QStringList &segments);
 
 } // namespace SentenceSegments

@@ -228,6 +228,11 @@ void WordList::makeTemplates()
 void WordList::fromTemplate(RowLabel &label, const RowLabel &model)
 {
     label.hide();
+    takeTemplate(label, model);
+}
+
+void WordList::takeTemplate(RowLabel &label, const RowLabel &model)
+{
     label.copyLook(model);
     label.setCaption(model.caption());
     label.move(model.pos());
@@ -242,7 +247,7 @@ bool WordList::makeRow(int n)
     for (ControlArray<RowLabel> *array : {&WordEnglishLabel, &WordChineseLabel, &WordPronLabel, &WordLineLabel,
                                           &EnglishClickLabel, &ChineseClickLabel, &WordReadImage, &WordAddImage}) {
         if (RowLabel *row = array->at(n)) {
-            fromTemplate(*row, (*array)(0));
+            takeTemplate(*row, (*array)(0));
         } else {
             (*array)(n);
             made = true;

@@ -124,8 +124,11 @@ private:
     void makeTemplates();
     // The template's look, caption and place on a row element, hidden.
     static void fromTemplate(RowLabel &label, const RowLabel &model);
+    // The same, the element left shown or hidden as it is.
+    static void takeTemplate(RowLabel &label, const RowLabel &model);
     // Row n at its templates, made where no list made it before; true when it made new
-    // elements. The caller wires it once its captions are set.
+    // elements. The caller shows it and wires it once its captions are set; a row of the
+    // list before stays shown meanwhile instead of being hidden and shown again.
     bool makeRow(int n);
     void wireRow(int n);
     void hideRowsFrom(int first);

@@ -35,7 +35,11 @@ QList<Entry> entries(const QStringList &records)
 {
     QList<Entry> rows;
     for (int i = 0; i < records.size(); ++i) {
-        const QStringList segments = SentenceSegments::of(englishOf(records.at(i)));
+        // A sentence without the mark anywhere in its English has no marked token.
+        const QString english = englishOf(records.at(i));
+        if (!english.contains(NewWordMark))
+            continue;
+        const QStringList segments = SentenceSegments::of(english);
         for (int t = 0; t < segments.size(); ++t) {
             const QString &token = segments.at(t);
             if (!SentenceSegments::isWordToken(token) || !isMarked(token))
@@ -82,7 +86,11 @@ int subModeIndex(double stored)
 Entry firstMarkedToken(const QStringList &records, const QString &headword)
 {
     for (int i = 0; i < records.size(); ++i) {
-        const QStringList segments = SentenceSegments::of(englishOf(records.at(i)));
+        // A sentence without the mark anywhere in its English has no marked token.
+        const QString english = englishOf(records.at(i));
+        if (!english.contains(NewWordMark))
+            continue;
+        const QStringList segments = SentenceSegments::of(english);
         for (int t = 0; t < segments.size(); ++t) {
             const QString &token = segments.at(t);
             if (SentenceSegments::isWordToken(token) && headwordOf(token) == headword && isMarked(token))

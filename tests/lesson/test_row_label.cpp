@@ -87,3 +87,87 @@ TEST(RowLabel, AWrappedOrFramedLabelMeasuresItself)
     framed.setCaption(text);
     EXPECT_GT(framed.width(), plain.width());
 }
+
+TEST(RowLabel, TheSameCaptionSetAgainFollowsWhatChangedTheLabelSince)
+{
+    // A label sized once, then changed by another step, then given the same caption again
+    // (a lesson opened again): it takes the size the label measures now, not the one before.
+    const QString text = QStringLiteral("a caption long enough to wrap at a narrow width");
+    const QFont base = font("Liberation Serif", 14.25);
+    const struct
+    {
+        const char *change;
+        void (*apply)(RowLabel &);
+    } cases[] = {
+        {"a larger font", [](RowLabel &l) { l.setFont(font("Liberation Serif", 20)); }},
+        {"a bold font", [](RowLabel &l) { l.setFont(font("Liberation Serif", 14.25, true)); }},
+        {"resized by hand", [](RowLabel &l) { l.resize(40, 12); }},
+        {"wrapped at a narrow width", [](RowLabel &l) { l.setWordWrap(true); }},
+        {"a frame", [](RowLabel &l) { l.setFrameShape(QFrame::Box); }},
+        {"a margin", [](RowLabel &l) { l.setMargin(6); }},
+    };
+    for (const auto &c : cases) {
+        RowLabel label(nullptr);
+        label.setFont(base);
+        label.setSizedCaption(text);
+        ASSERT_EQ(label.size(), ownSize(text, base)) << c.change;
+        c.apply(label);
+        label.setSizedCaption(text);
+        QLabel own;
+        own.setFont(label.font());
+        own.setWordWrap(label.wordWrap());
+        own.setFrameShape(label.frameShape());
+        own.setMargin(label.margin());
+        own.setText(text);
+        own.adjustSize();
+        EXPECT_EQ(label.size(), own.size()) << c.change;
+    }
+
+    // Rich text shown as such after it was shown as plain text is measured as rich text.
+    const QString rich = QStringLiteral("<b>bold</b> words");
+    RowLabel label(nullptr);
+    label.setFont(base);
+    label.setTextFormat(Qt::PlainText);
+    label.setSizedCaption(rich);
+    const QSize asPlain = label.size();
+    label.setTextFormat(Qt::AutoText);
+    label.setSizedCaption(rich);
+    EXPECT_EQ(label.size(), ownSize(rich, base));
+    EXPECT_NE(label.size(), asPlain);
+}
+
+TEST(RowLabel, AColourSetAgainAfterThePaletteChangedIsSet)
+{
+    // The fore and back colours set again as they were, after another step changed the
+    // label's palette, show again.
+    const QColor red(200, 0, 0), blue(0, 0, 200), green(0, 160, 0);
+    QWidget parent;
+    RowLabel label(&parent);
+    label.setForeColor(red);
+    label.setBackColor(green);
+    ASSERT_EQ(label.foreColor(), red);
+
+    QPalette other = label.palette();
+    other.setColor(QPalette::WindowText, blue);
+    other.setColor(QPalette::Window, blue);
+    label.setPalette(other);
+    label.setForeColor(red);
+    label.setBackColor(green);
+    EXPECT_EQ(label.foreColor(), red);
+    EXPECT_EQ(label.backColor(), green);
+
+    label.setPalette(QPalette()); // back to the parent's colours
+    label.setForeColor(red);
+    EXPECT_EQ(label.foreColor(), red);
+    label.setBackColor(green);
+    EXPECT_EQ(label.backColor(), green);
+
+    // A colour of the parent's palette changed does not reach a colour the label set.
+    QPalette parentPalette = parent.palette();
+    parentPalette.setColor(QPalette::WindowText, blue);
+    parent.setPalette(parentPalette);
+    label.setForeColor(red);
+    EXPECT_EQ(label.foreColor(), red);
+    label.setForeColor(blue);
+    EXPECT_EQ(label.foreColor(), blue);
+}
