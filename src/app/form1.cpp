@@ -111,11 +111,12 @@ namespace {
 // The Windows faces the settings name, drawn in the Noto faces Debian ships (Times New
 // Roman and Arial map to the metric-compatible Liberation faces through fontconfig). A
 // control keeps the name it was given; only the drawing substitutes. Once, before the
-// first control resolves a font.
+// first control resolves a font. Both Chinese faces are drawn in the one sans face, whose
+// file every Chinese caption already loads: a second CJK face would map megabytes more.
 QWidget *withFontSubstitutes(QWidget *parent)
 {
     static const bool installed = [] {
-        QFont::insertSubstitution(QStringLiteral("新宋体"), QStringLiteral("Noto Serif CJK SC"));
+        QFont::insertSubstitution(QStringLiteral("新宋体"), QStringLiteral("Noto Sans CJK SC"));
         QFont::insertSubstitution(QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC"));
         return true;
     }();

@@ -24,8 +24,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QTreeWidgetItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -133,10 +137,25 @@ void Form14::fitCountBox()
     // it in the faces here and cut the bottom of the digits off. The box grows about its
     // design middle, its white frame with it.
     const int more = Combo1->fontMetrics().height() + 4 - Combo1->height();
-    if (more <= 0)
-        return;
-    for (QWidget *part : {static_cast<QWidget *>(ModeShape2), static_cast<QWidget *>(Combo1)})
-        part->setGeometry(part->geometry().adjusted(0, -more / 2, 0, more - more / 2));
+    if (more > 0) {
+        for (QWidget *part : {static_cast<QWidget *>(ModeShape2), static_cast<QWidget *>(Combo1)})
+            part->setGeometry(part->geometry().adjusted(0, -more / 2, 0, more - more / 2));
+    }
+    // As wide as its longest count needs: the design's width holds it only in faces with
+    // narrow digits. The box grows to the right, into the room before the buttons.
+    int widest = 0;
+    for (int i = 0; i < Combo1->count(); ++i)
+        widest = std::max(widest, Combo1->fontMetrics().horizontalAdvance(Combo1->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(Combo1);
+    opt.editable = true;
+    opt.frame = Combo1->hasFrame();
+    const QRect field = Combo1->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, Combo1);
+    const int wider = widest + 2 - field.width();
+    if (wider > 0) {
+        for (QWidget *part : {static_cast<QWidget *>(ModeShape2), static_cast<QWidget *>(Combo1)})
+            part->setGeometry(part->geometry().adjusted(0, 0, wider, 0));
+    }
 }
 
 void Form14::open()

@@ -336,8 +336,9 @@ TEST_F(FullTextFontsTest, TheFontDialogSetsTheFullTextTheSentenceListAndTheWordL
     EXPECT_GE(list().WordEnglishLabel(1).height(), QFontMetrics(english).height());
 
     // The Chinese font twice: the lines take it, the meaning column its name only, and the
-    // sentence list stays where the first choice put it.
-    const QFont chinese(QStringLiteral("Noto Sans CJK SC"), 14);
+    // sentence list stays where the first choice put it. A face other than the one the
+    // stored "新宋体" is drawn in, which the dialog would take as no change.
+    const QFont chinese(QStringLiteral("Noto Serif CJK SC"), 14);
     chooseFont(1, &chinese);
     const QRect firstRow = rows().EnglishTextLabel(1).geometry();
     const int anchorTop = rows().ChineseTextLabel(0).y();
