@@ -10,6 +10,8 @@
 #include "exercises/free_spelling.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/sentence_order_keys.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
 #include "library/book_tree_view.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -60,6 +62,20 @@ void Startup::loadResources(Form1 &main)
     main.CurrentTime = StartupDates::today();
     main.video().MovieName = movieNames();
     main.LastDate = StartupDates::lastDateText(main.CurrentTime);
+    // The icon pictures are loaded where their controls are made: the word list's, the
+    // sentence rows' speaker and word browse's reading icon with them; the pointers of
+    // word browse and free spelling here, into their panels once those are made.
+    const std::pair<int, QWidget *StudyPanels::*> pointers[] = {{31, &StudyPanels::VoiceModePicture},
+                                                                 {14, &StudyPanels::BackModePicture}};
+    for (const auto &[index, panel] : pointers)
+        main.lesson().panels().whenIconMade(index, [&main, panel](QLabel &icon) {
+            icon.setParent(main.lesson().panels().*panel);
+            const QPixmap picture(ProgramFolder::path(u"\\Bitmap\\Point.gif"));
+            if (!picture.isNull()) {
+                icon.setPixmap(picture);
+                icon.adjustSize();
+            }
+        });
     // 3. The scale was measured when the window was made; Qt keeps the controls at their
     //    size in pixels on any resolution.
     // 4. Start values and the study tallies.

@@ -138,13 +138,13 @@ void FullText::ShowTextMode()
         RowLabel &before = r.AllWordTextLabel(i - 1);
         RowLabel &label = r.AllWordTextLabel(i);
         const bool terminator = isTerminator(label);
-        label.move(rightOf(before), before.y());
+        label.move(before.x() + before.advance(), before.y());
         if (!terminator) // a terminator stays hidden
             label.show();
         if (rightOf(label) > limit && endsInSmallLetter(label))
             label.move(wrapLeft, label.y() + label.height() + panels.px(60));
         if (terminator) {
-            label.move(rightOf(before) - panels.px(15), label.y());
+            label.move(before.x() + before.advance() - panels.px(15), label.y());
             if (dialogue) {
                 ++speaker;
                 int first = 1;

@@ -187,7 +187,7 @@ void FullText::ShowEnglishChinese()
         }
         // Each label is moved once, to the end of the line or to the next line; only the
         // words show (a terminator stays hidden).
-        QPoint at(rightOf(before), before.y());
+        QPoint at(before.x() + before.advance(), before.y());
         if (at.x() + label.width() > limit && passesLetterTest(label))
             at = QPoint(lineStart, bottomOf(before) + panels.px(30));
         label.move(at);
@@ -242,7 +242,7 @@ void FullText::OnlyShowEnglish()
         const bool terminator = isTerminator(label);
         // Each label is moved once: to the end of the line, to the next line, or under
         // the sentence before; only the words show.
-        QPoint at(rightOf(before), before.y());
+        QPoint at(before.x() + before.advance(), before.y());
         if (at.x() + label.width() > limit && passesLetterTest(label))
             at = QPoint(lineStart, bottomOf(before) + panels.px(30));
         const bool opens = i > 1 && beforeEnds;

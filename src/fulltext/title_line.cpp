@@ -96,7 +96,7 @@ void rerunFrom(FullText &text, LessonRows &r, int last, bool bold)
         RowLabel &label = r.AllWordTextLabel(j);
         setBold(label, bold);
         const RowLabel &before = r.AllWordTextLabel(j - 1);
-        label.move(before.x() + before.width(), label.y());
+        label.move(before.x() + before.advance(), label.y());
         text.placeWordLine(j);
     }
 }

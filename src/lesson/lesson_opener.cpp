@@ -1109,6 +1109,9 @@ void LessonOpener::finalTouches()
 {
     StudyPanels &panels = main.lesson().panels();
     if (panels.fillsWindow()) {
+        // The role-name list of the data window's tools starts empty with every lesson.
+        if (main.form4Loaded() && main.form4().Text1_5)
+            main.form4().Text1_5->clear();
         LessonRows &r = rows();
         for (int i = 1; i < LessonRows::elements(r.AllWordTextLabel); ++i)
             if (RowLabel *shape = r.WordShape.at(i))

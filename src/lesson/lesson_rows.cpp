@@ -2,12 +2,18 @@
 #include "lesson/lesson_rows.h"
 
 #include "lesson/study_panels.h"
+#include "platform/drawn_icons.h"
 #include "platform/look_change.h"
+#include "platform/program_folder.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 RowLabel::RowLabel(QWidget *parent)
     : QLabel(parent)
@@ -86,6 +92,23 @@ void RowLabel::sizeToCaption()
     m_sizedFont = caption.font;
     m_sizedFormat = textFormat();
     m_sizedSize = size();
+}
+
+int RowLabel::advance() const
+{
+    if (!m_autoSize || wordWrap() || text().isEmpty() || !pixmap().isNull() || textFormat() == Qt::RichText
+        || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
+        return width();
+    // The lesson's labels repeat their captions: each advance is measured once per font.
+    static QHash<Caption, int> advances;
+    const Caption caption{text(), font()};
+    auto it = advances.constFind(caption);
+    if (it == advances.cend()) {
+        if (advances.size() > 50000)
+            advances.clear();
+        it = advances.insert(caption, int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()) - 0.01)));
+    }
+    return std::min(width(), *it);
 }
 
 namespace {
@@ -171,6 +194,7 @@ void RowLabel::copyLook(const RowLabel &from)
     LookChange::setPalette(*this, from.palette());
     setAutoFillBackground(from.autoFillBackground());
     setAlignment(from.alignment());
+    setScaledContents(from.hasScaledContents());
     setWrapped(from.wordWrap());
     const QPixmap pixmap = from.pixmap();
     if (this->pixmap().cacheKey() != pixmap.cacheKey())
@@ -382,11 +406,20 @@ LessonRows::LessonRows(StudyPanels &panels)
     ChineseTextLabel(0).setAutoSize(true);
     ChinesePointLabel(0).setAutoSize(true);
     SenLine(0);
-    HornImage(0).resize(16, 16);
-    NoteImage(0).resize(16, 16);
-    KeyImage(0).resize(16, 16);
+    // The icons' templates carry their pictures, which every row copies: the text panel's
+    // speaker from the program folder's picture, the others drawn (and the speaker too
+    // while that picture is missing).
+    const auto icon = [](RowLabel &label, const QPixmap &picture) {
+        label.setScaledContents(true);
+        label.setPixmap(picture);
+        label.resize(16, 16);
+    };
+    const QPixmap senRead(ProgramFolder::path(u"\\Bitmap\\SenRead.gif"));
+    icon(HornImage(0), senRead.isNull() ? DrawnIcons::speaker(16) : senRead);
+    icon(NoteImage(0), DrawnIcons::note(16));
+    icon(KeyImage(0), DrawnIcons::keyMark(16));
     SenNumLabel(0).setAutoSize(true);
-    AllVoiceImage(0).resize(16, 16);
+    icon(AllVoiceImage(0), DrawnIcons::speaker(16));
     Label3(0);
     AllChineseLabel(0).setAutoSize(true);
     FlashImage(0).resize(20, 25); // the courseware balloon

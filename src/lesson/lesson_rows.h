@@ -35,6 +35,12 @@ public:
     void setBackColor(const QColor &color);
     QColor foreColor() const;
     void setForeColor(const QColor &color);
+    // Where the next piece of a running text starts, from the label's left: for a label
+    // sized to a one-line plain caption the caption's advance, as a pen would move on
+    // (the label itself reaches over ink that overhangs the last letter and up to the
+    // next whole pixel, so words placed at its right edge would stand apart from the
+    // punctuation after them); for any other label its width.
+    int advance() const;
     // Copies the look of another label: font, colours, back style, sizing and size.
     void copyLook(const RowLabel &from);
 

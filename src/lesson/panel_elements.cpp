@@ -35,7 +35,7 @@ const Taken TakenElements[] = {
     {StudyMode::WordOrderDictation, Array::Picture7, {32}},
     {StudyMode::WordBrowse, Array::Label1, {148, 160, 161, 162, 272, 321, 322, 327, 329, 330, 334, 339, 340, 341}},
     {StudyMode::WordBrowse, Array::Picture7, {10, 40, 78, 79, 80, 81, 82}},
-    {StudyMode::WordBrowse, Array::IconImage, {2, 32, 33, 61, 62, 63, 71}},
+    {StudyMode::WordBrowse, Array::IconImage, {2, 31, 32, 33, 61, 62, 63, 71}},
     {StudyMode::WriteWhatYouHear, Array::Label1, {92}},
     {StudyMode::ListeningRecall, Array::Label1, {261, 344, 346, 348, 353, 356, 360, 365, 366}},
     {StudyMode::ListeningRecall, Array::Picture7, {83, 85, 87, 88}},
@@ -48,6 +48,7 @@ const Taken TakenElements[] = {
     {StudyMode::Ordering, Array::IconImage, {35, 58, 59}},
     {StudyMode::FreeSentenceSpelling, Array::Label1, {62, 64, 67, 70, 73, 109}},
     {StudyMode::FreeSentenceSpelling, Array::Picture7, {2, 6, 42}},
+    {StudyMode::FreeSentenceSpelling, Array::IconImage, {14}},
     {StudyMode::MiniWindow, Array::Label1, {77}},
 };
 

@@ -77,6 +77,44 @@ QPixmap menu(int size)
     return picture;
 }
 
+QPixmap note(int size)
+{
+    QPixmap picture = blank(size);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = picture.width();
+    QPainterPath page;
+    page.moveTo(0.2 * s, 0.1 * s);
+    page.lineTo(0.62 * s, 0.1 * s);
+    page.lineTo(0.82 * s, 0.3 * s);
+    page.lineTo(0.82 * s, 0.9 * s);
+    page.lineTo(0.2 * s, 0.9 * s);
+    page.closeSubpath();
+    painter.fillPath(page, QColor(255, 236, 150));
+    painter.setPen(QPen(QColor(170, 120, 30), std::max(1.0, s / 14)));
+    painter.drawPath(page);
+    for (double y : {0.42, 0.58, 0.74})
+        painter.drawLine(QPointF(0.32 * s, y * s), QPointF(0.7 * s, y * s));
+    return picture;
+}
+
+QPixmap keyMark(int size)
+{
+    QPixmap picture = blank(size);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = picture.width();
+    painter.setPen(QPen(QColor(90, 60, 40), std::max(1.0, s / 10)));
+    painter.drawLine(QPointF(0.25 * s, 0.1 * s), QPointF(0.25 * s, 0.92 * s));
+    QPainterPath flag;
+    flag.moveTo(0.3 * s, 0.12 * s);
+    flag.lineTo(0.85 * s, 0.3 * s);
+    flag.lineTo(0.3 * s, 0.5 * s);
+    flag.closeSubpath();
+    painter.fillPath(flag, QColor(215, 40, 40));
+    return picture;
+}
+
 QPixmap balloon(int width, int height)
 {
     QPixmap picture(std::max(1, width), std::max(1, height));

@@ -14,6 +14,10 @@ QPixmap magnifier(int side);
 // The word card's speaker of a phrase part, and its word-menu arrow right of the headword.
 QPixmap speaker(int side);
 QPixmap menu(int side);
+// A sentence's note: a written page with a folded corner.
+QPixmap note(int side);
+// A key sentence's marker: a red pennant on its staff.
+QPixmap keyMark(int side);
 // A red balloon on its string, `width` by `height` pixels: a sentence's courseware.
 QPixmap balloon(int width, int height);
 

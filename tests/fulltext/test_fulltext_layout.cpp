@@ -20,6 +20,7 @@
 #include "demo_form.h"
 #include "fulltext_labels.h"
 #include "lesson_builders.h"
+#include "punctuation_gap.h"
 
 #include <gtest/gtest.h>
 
@@ -132,8 +133,10 @@ TEST_P(FullTextFlow, WordsFlowInsideTheViewSentenceBySentence)
             EXPECT_GT(label.width(), 0);
             if (j > 0) {
                 const RowLabel &before = *words.at(j - 1);
+                // No overlap on a line: a word starts where the text before it ends (the
+                // label before may reach over its last letter's overhang).
                 if (label.y() == before.y())
-                    EXPECT_GE(label.x(), before.x() + before.width()); // no overlap on a line
+                    EXPECT_GE(label.x(), before.x() + before.advance());
                 else
                     EXPECT_GE(label.y(), before.y() + before.height()); // a new line below
             }
@@ -170,6 +173,23 @@ TEST_P(FullTextFlow, WordsFlowInsideTheViewSentenceBySentence)
 INSTANTIATE_TEST_SUITE_P(ChineseLines, FullTextFlow,
                          ::testing::Values(ChineseCase{"1", true}, ChineseCase{"0", false}),
                          [](const auto &info) { return info.param.shown ? "WithChinese" : "WithoutChinese"; });
+
+// In the shipped Times-style face, the full stop, the exclamation and the question mark
+// stand as close to the word before them as they do in a run of text: no blank between.
+TEST_F(FullTextLayoutTest, PunctuationFollowsItsWordWithoutABlank)
+{
+    m().setMode(StudyMode::FullText);
+    m().form2().modeSwitch().ModeSelect();
+    m().show();
+    open(PunctuationGap::lesson(), 1);
+    ASSERT_EQ(rows().AllWordTextLabel(1).font().family(), QStringLiteral("Times New Roman"));
+    for (const PunctuationGap::Pair &pair : PunctuationGap::Pairs) {
+        SCOPED_TRACE(std::string(pair.word) + pair.mark);
+        const PunctuationGap::Measured gap = PunctuationGap::measure(m(), u8(pair.word), u8(pair.mark));
+        ASSERT_TRUE(gap.shown && gap.together);
+        EXPECT_LE(*gap.shown, *gap.together + 1);
+    }
+}
 
 TEST_F(FullTextLayoutTest, SentenceRowsStackInLessonOrderAndWrap)
 {

@@ -163,11 +163,13 @@ TEST_F(FullTextViewTest, LinesBreakAtTheRightLimitForEveryWindowWidth)
                 if (label.y() != before.y()) {
                     ++lines[w];
                     EXPECT_EQ(label.x(), lineStart);
-                    EXPECT_GT(rightOf(before) + label.width(), limit);
+                    EXPECT_GT(before.x() + before.advance() + label.width(), limit);
                     EXPECT_TRUE(startsWithLetter(label.caption()));
                     EXPECT_EQ(label.y(), bottomOf(before) + px(30));
                 } else {
-                    EXPECT_EQ(label.x(), rightOf(before));
+                    // Where the text before it ends: the label before may reach over
+                    // its last letter's overhang.
+                    EXPECT_EQ(label.x(), before.x() + before.advance());
                     if (startsWithLetter(label.caption())) {
                         EXPECT_LE(rightOf(label), limit);
                     }

@@ -23,6 +23,7 @@
 #include "selfbuilt/selfbuilt.h"
 #include "window/panel_mouse.h"
 #include "window/window_chrome.h"
+#include "words/form4.h"
 #include "words/words.h"
 
 #include "demo_form.h"
@@ -36,6 +37,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTextEdit>
 
@@ -639,6 +641,100 @@ TEST_F(LessonOpenerTest, CountersAndScoreLabelsComeFromTheLessonText)
     EXPECT_FALSE(shown(opener().IconImage(34)));
     EXPECT_EQ(m().Label1(27).text(), u8("1 / 1"));
     EXPECT_TRUE(shown(opener().IconImage(36)));
+}
+
+// The role names typed into the data window's list are gone when a lesson opens.
+TEST_F(LessonOpenerTest, ALessonOpensWithTheRoleNameListEmpty)
+{
+    writeLesson(Book, 1, {record(english({"Hi"}), u8("嗨"))});
+    m().form4().makeButtons(); // the developer window's boxes, as "开发工具" shows them
+    QLineEdit *names = m().form4().Text1_5;
+    ASSERT_NE(names, nullptr);
+    names->setText(u8("Tom*Lucy*"));
+    open(Book, 1);
+    EXPECT_EQ(names->text(), QString());
+}
+
+// The pixels that `icon` changes where it stands in its container: its container drawn
+// there with the icon and without it.
+int inkedPixels(QWidget &icon)
+{
+    QWidget *container = icon.parentWidget();
+    const QImage shown = container->grab(icon.geometry()).toImage();
+    icon.hide();
+    const QImage without = container->grab(icon.geometry()).toImage();
+    icon.show();
+    int inked = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != without.pixel(x, y))
+                ++inked;
+    return inked;
+}
+
+// The rows' icons come from their templates' pictures: the text panel's speaker is the
+// program folder's SenRead.gif, the full text's speaker, note and key-sentence marker are
+// drawn; each shows on the screen with its picture, in rows made after the templates.
+TEST_F(LessonOpenerTest, TheRowsIconsShowTheirPictures)
+{
+    QStringList lesson;
+    lesson << record(english({"Good", "morning"}), u8("早上好。"), u8("0"), u8("1"), {u8("一条注释")});
+    lesson << record(english({"Nice", "to", "meet", "you"}), u8("很高兴认识你。"), u8("1"), u8("2")) + u8("@#");
+    writeLesson(Book, 1, lesson);
+    m().show();
+    m().form2().KeySenMode(0).trigger(); // "重点句加标记符"
+    m().setMode(StudyMode::TextRecall);
+    m().form2().modeSwitch().ModeSelect();
+    open(Book, 1);
+    m().playback().ReadTimer.setEnabled(false);
+    m().playback().VoicePause();
+    const QImage senRead(home + QStringLiteral("/Bitmap/SenRead.gif"));
+    ASSERT_FALSE(senRead.isNull()) << "the demo folder ships the text panel's speaker";
+    EXPECT_EQ(rows().HornImage(1).pixmap().toImage(), senRead.convertToFormat(rows().HornImage(1).pixmap().toImage().format()));
+
+    const struct
+    {
+        const char *what;
+        StudyMode mode;
+        std::function<RowLabel &()> icon;
+    } icons[] = {
+        {"text panel speaker", StudyMode::TextRecall, [this]() -> RowLabel & { return rows().HornImage(2); }},
+        {"full-text speaker", StudyMode::FullText,
+         [this]() -> RowLabel & {
+             if (rows().AllVoiceImage(2).isHidden())
+                 m().form2().ShowIndex->trigger(); // the speakers in place of the numbers
+             return rows().AllVoiceImage(2);
+         }},
+        {"full-text note", StudyMode::FullText, [this]() -> RowLabel & { return rows().NoteImage(1); }},
+        {"full-text key-sentence marker", StudyMode::FullText, [this]() -> RowLabel & { return rows().KeyImage(2); }},
+    };
+    for (const auto &row : icons) {
+        SCOPED_TRACE(row.what);
+        m().setMode(row.mode);
+        m().form2().modeSwitch().ModeSelect();
+        m().playback().ReadTimer.setEnabled(false);
+        RowLabel &icon = row.icon();
+        ASSERT_TRUE(icon.isVisible());
+        EXPECT_GE(icon.width(), 12);
+        EXPECT_GE(icon.height(), 12);
+        EXPECT_FALSE(icon.pixmap().isNull());
+        EXPECT_GE(inkedPixels(icon), icon.width() * icon.height() / 8) << "drawn, not blank";
+    }
+
+    // The pointers of word browse and free spelling, in their panels once made.
+    const QImage point(home + QStringLiteral("/Bitmap/Point.gif"));
+    ASSERT_FALSE(point.isNull());
+    const std::pair<StudyMode, int> pointers[] = {{StudyMode::WordBrowse, 31}, {StudyMode::FreeSentenceSpelling, 14}};
+    for (const auto &[mode, index] : pointers) {
+        SCOPED_TRACE(index);
+        m().setMode(mode);
+        m().form2().modeSwitch().ModeSelect();
+        m().playback().ReadTimer.setEnabled(false);
+        const QLabel &icon = opener().IconImage(index);
+        EXPECT_EQ(icon.parentWidget(), m().lesson().panels().modePanel(mode));
+        const QImage picture = icon.pixmap().toImage();
+        EXPECT_EQ(picture, point.convertToFormat(picture.format()));
+    }
 }
 
 // ---- full-text looks

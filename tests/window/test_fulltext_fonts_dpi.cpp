@@ -20,7 +20,10 @@
 #include "words/words.h"
 
 #include "common_dialog.h"
+#include "data/lesson_file.h"
 #include "demo_form.h"
+#include "fulltext/punctuation_gap.h"
+#include "platform/text_codec.h"
 #include "screen_144dpi.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +107,28 @@ TEST_F(FullTextFontsDpiTest, LinesKeepTheirPixelsAndTheFileItsSizesOverThreeStar
         const SettingsText written = SettingsText::read(setFile());
         EXPECT_EQ(written.field(F::AllWordTextLabelFontSize), english);
         EXPECT_EQ(written.field(F::AllChineseLabelFontSize), chinese);
+    }
+}
+
+// At this resolution too the marks after a word stand as close as in a run of text.
+TEST_F(FullTextFontsDpiTest, PunctuationFollowsItsWordWithoutABlank)
+{
+    const QString book = QStringLiteral("测试课本");
+    writeFile(QStringLiteral("SETTING/BookList/%1.dat").arg(book), TextCodec::encodeCp936(QStringLiteral("^第1课^")));
+    writeFile(QStringLiteral("Book/%1/1.dat").arg(book), TextCodec::encodeCp936(LessonFile::join(PunctuationGap::lesson())));
+    begin();
+    m().CurrentBook = book;
+    m().LessonIndex = 1;
+    m().SavedSen = 1;
+    m().lesson().msx();
+    m().lesson().panels().ready(StudyMode::FullText);
+    ASSERT_EQ(rows().AllWordTextLabel(1).font().family(), QStringLiteral("Times New Roman"));
+    for (const PunctuationGap::Pair &pair : PunctuationGap::Pairs) {
+        SCOPED_TRACE(std::string(pair.word) + pair.mark);
+        const PunctuationGap::Measured gap =
+            PunctuationGap::measure(m(), QString::fromUtf8(pair.word), QString::fromUtf8(pair.mark));
+        ASSERT_TRUE(gap.shown && gap.together);
+        EXPECT_LE(*gap.shown, *gap.together + 1);
     }
 }
 
