@@ -128,6 +128,7 @@ void Form1::GetTime()
 
     // 19. The mastered mark of the word on the card.
     words().MasteredMarkShown = NumberText::val(words().WordCardCount) >= words().WordPassNum;
+    words().showMasteredMarks();
 
     // 20 to 22. Word-level tags.
     if (Slots.TM(Slot::RecallWordLevel) != zero)

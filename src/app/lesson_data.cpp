@@ -271,9 +271,11 @@ void Form1::StudyWin()
 
 void Form1::SenStudyAdd()
 {
-    // Sentences shown while the learner works in the full text's word list (its tip
-    // hidden) are not counted.
-    const bool countable = !(mode() == StudyMode::FullText && words().SeeMode == 2);
+    // Sentences shown while the learner works in the full text's word list with its tip
+    // hidden are not counted (a tip never made is hidden).
+    const QWidget *tip = Picture7.peek(49);
+    const bool tipHidden = !tip || tip->isHidden();
+    const bool countable = !(mode() == StudyMode::FullText && words().SeeMode == 2 && tipHidden);
     const SenStudyResult result = tallies.senStudyAdd(PendingStudyKey, countable, BasicLabel, f);
     if (!result.counted)
         return;

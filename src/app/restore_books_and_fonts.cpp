@@ -106,10 +106,14 @@ void Startup::restoreBooksMarksAndFonts(Form1 &main)
     for (int i = 0; i < 3; ++i)
         menus.KeySenMode(i).setChecked(i == keyItem);
 
-    // Ordering standard: the slot keeps its default, but no menu offers a standard, so a
-    // finished sentence passes with any accuracy above 0 for the whole run.
+    // Ordering standard: "0" gives 90; the menu item of the standard is checked.
     defaultSlot(main, Slot::OrderRightRes, QStringLiteral("90"));
-    main.exercises().OrderRightRes = 0;
+    const double standard = NumberText::val(main.Slots.TM(Slot::OrderRightRes));
+    main.exercises().OrderRightRes = standard;
+    static constexpr double Standards[] = {100, 90, 80, 70, 60, 50};
+    for (int i = 0; i < 6; ++i)
+        if (standard == Standards[i])
+            menus.RightNum(i).setChecked(true);
 
     // Listening-recall variant.
     const QString recall = main.Slots.TM(Slot::RecallVariant);

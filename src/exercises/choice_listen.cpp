@@ -312,10 +312,15 @@ void ListenChoice::wcd()
             lessonEnd(score.right, score.answered);
         }
     }
-    // The bubble under the restart label while it shows, else in its place.
+    placeBubble();
+}
+
+void ListenChoice::placeBubble()
+{
+    const QLabel &again = main.Label1(356);
+    QWidget &bubble = main.Picture7(85);
     const QPoint at = again.mapTo(panel(), QPoint(0, 0));
-    bubble.move(again.mapTo(panel(), QPoint(0, 0)).x(),
-                again.isHidden() ? at.y() : at.y() + again.height() + tw(90));
+    bubble.move(at.x(), again.isHidden() ? at.y() : at.y() + again.height() + tw(90));
 }
 
 void ListenChoice::lessonEnd(int right, int tested)

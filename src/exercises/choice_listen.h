@@ -38,6 +38,9 @@ public:
     void ChineseReturn();
     // The answer step for option ChineseChoiceIndex.
     void wcd();
+    // The results bubble Picture7(85) under the restart label Label1(356) while that
+    // shows, else in its place.
+    void placeBubble();
 
     // --- Events -------------------------------------------------------------------------
     void option_Click(int k);     // Label8(k) or Image7(k)

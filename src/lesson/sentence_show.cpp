@@ -374,6 +374,12 @@ void SentenceShow::splitRecord(const QString &record)
         // Its tick shows only for a sentence answered right.
         main.lesson().opener().IconImage(74).setVisible(status.text() == u"（正确）");
     }
+    // The results bubble of the sentence before goes, and waits in its place for the next
+    // answer.
+    if (p.fillsPicture7(85)) {
+        main.Picture7(85).hide();
+        main.exercises().listenChoice().placeBubble();
+    }
 
     setStudyCount(fields.studyCount);
 

@@ -76,13 +76,8 @@ void Words::WordStudyAdd()
 
     // "√" for a mastered word.
     MasteredMarkShown = counted.count >= WordPassNum;
-    for (int n : {158, 161, 168, 209})
-        if (QLabel *mark = m_main.lesson().panels().label1IfMade(n))
-            showPlaced(*mark, MasteredMarkShown, m_main);
-    if (strip)
-        strip->Label1_168->setVisible(MasteredMarkShown);
+    showMasteredMarks();
     const int gap = m_main.tw(30 * m_main.DpiRatio);
-    showCardCount();
     m_main.Label1(158).move(right(m_main.Label1(157)) + gap, m_main.Label1(158).y());
     m_main.Label1(209).move(right(m_main.Label1(170)) + gap, m_main.Label1(209).y());
 
@@ -93,4 +88,14 @@ void Words::WordStudyAdd()
     }
     raise(m_main.Label1(172));
     raise(m_main.Label1(199));
+}
+
+void Words::showMasteredMarks()
+{
+    for (int n : {158, 161, 168, 209})
+        if (QLabel *mark = m_main.lesson().panels().label1IfMade(n))
+            showPlaced(*mark, MasteredMarkShown, m_main);
+    if (::Form26 *strip = levelStrip())
+        strip->Label1_168->setVisible(MasteredMarkShown);
+    showCardCount();
 }

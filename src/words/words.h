@@ -93,6 +93,9 @@ public:
     // The card's study count Label6 and its "√" Label7 from WordCardCount, and the count
     // strip Picture1 fitted to them.
     void showCardCount();
+    // The "√" marks of the word studied to the pass mark, as MasteredMarkShown says: the
+    // card's, the panels' made so far and the tag strip's.
+    void showMasteredMarks();
 
     // Reads token LoadTokenIndex of the current sentence: its headword into TokenHeadword
     // and its new-word mark into bmf.

@@ -227,10 +227,8 @@ TEST_F(StartupTest, RestoresStoredOptionsIntoMembersAndMenus)
         // size; the stored size is kept for the next video lesson.
         {"the largest video size", 106, "4",
          [](Form1 &m) { return m.video().CurrentVideoSize == 4 && m.video().VideoSizeIndex == 1; }},
-        {"a stored ordering standard is not read back", slotField(Slot::OrderRightRes), "75",
-         [](Form1 &m) { return m.exercises().OrderRightRes == 0 && onlyChecked(m.form2().RightNum, 5, -1); }},
-        {"nor is the standard of a menu item", slotField(Slot::OrderRightRes), "80",
-         [](Form1 &m) { return m.exercises().OrderRightRes == 0 && onlyChecked(m.form2().RightNum, 5, -1); }},
+        {"the ordering standard 80 checks 正确率>80%", slotField(Slot::OrderRightRes), "80",
+         [](Form1 &m) { return m.exercises().OrderRightRes == 80 && onlyChecked(m.form2().RightNum, 5, 2); }},
         {"new words True becomes highlight", slotField(Slot::ShowKeyMode), "True",
          [](Form1 &m) {
              return m.words().ShowKeyMode == "2" && checked(m.form2().nlf(4)) && m.form2().nlf(7).isVisible();
@@ -459,6 +457,53 @@ TEST_F(StartupTest, StoredDictationModeShowsItsPanelAndBadges)
     }
 }
 
+// The ordering standard is the slot's number; a standard no item of "句子完成标准" offers
+// is kept and checks none, "0" is 90.
+TEST_F(StartupTest, TheOrderingStandardComesFromItsSlot)
+{
+    useDemo();
+    const struct
+    {
+        const char *stored;
+        double standard;
+        int item; // checked, -1 for none
+    } rows[] = {{"75", 75, -1}, {"0", 90, 1}, {"100", 100, 0}, {"50", 50, 5}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.stored);
+        writeSettings([&row](SettingsText &text) { text.setField(slotField(Slot::OrderRightRes), QString::fromUtf8(row.stored)); });
+        Form1 &m = start();
+        EXPECT_EQ(m.exercises().OrderRightRes, row.standard);
+        EXPECT_TRUE(onlyChecked(m.form2().RightNum, 5, row.item));
+    }
+}
+
+// Started in word browse, the word's "√" on the panel's badge says what its count and the
+// stored pass mark say, not what the start-up's count before the pass mark was read left.
+TEST_F(StartupTest, StartedInWordBrowseTheMasteredMarkFollowsThePassMark)
+{
+    useDemo();
+    const struct
+    {
+        const char *passMark;
+        bool mastered;
+    } rows[] = {{"10", false}, {"1", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.passMark);
+        writeSettings([&row](SettingsText &text) {
+            text.setField(SettingsField::ModeIndex, QStringLiteral("6"));
+            text.setField(SettingSlots::field(Slot::WordPassNum), QString::fromUtf8(row.passMark));
+        });
+        Form1 &m = start();
+        ASSERT_EQ(m.mode(), StudyMode::WordBrowse);
+        ASSERT_GE(m.words().WordCardCount.toInt(), 1);
+        EXPECT_EQ(m.words().MasteredMarkShown, row.mastered);
+        const QLabel &mark = m.Label1(161);
+        EXPECT_EQ(mark.text(), QStringLiteral("√"));
+        EXPECT_EQ(mark.parentWidget(), &m.Picture7(48));
+        EXPECT_EQ(!mark.isHidden(), row.mastered);
+    }
+}
+
 // A stored mode with a fraction is the mode of its whole part in every step of the
 // start-up (panel, tab marker, return overlay), and the settings write it back whole.
 TEST_F(StartupTest, StoredModeWithAFractionIsItsWholeModeEverywhere)
@@ -502,10 +547,10 @@ TEST_F(StartupTest, StartValuesWhereTheStoredValueIsZero)
     useDemo();
     // The first-start file holds "0" where a start-up default applies.
     Form1 &m = start();
-    // The ordering standard's slot takes its default, but the standard itself is none.
+    // The ordering standard "0" becomes 90, with its menu item checked.
     EXPECT_EQ(m.Slots.TM(Slot::OrderRightRes), "90");
-    EXPECT_EQ(m.exercises().OrderRightRes, 0);
-    EXPECT_FALSE(checked(m.form2().RightNum(1)));
+    EXPECT_EQ(m.exercises().OrderRightRes, 90);
+    EXPECT_TRUE(onlyChecked(m.form2().RightNum, 5, 1));
     EXPECT_EQ(m.words().WordPassNum, 10);
     EXPECT_EQ(m.words().ShowKeyMode, "2");
     EXPECT_EQ(m.library.NewBookLesson1, 100);

@@ -246,6 +246,10 @@ TEST_F(ListenChoiceTest, AnsweringWritesTheVerdictAndCounts)
     EXPECT_EQ(m().f, 2);
     ASSERT_TRUE(QTest::qWaitFor([this] { return lc().Label8(2).text() != lc().Label8(1).text() && !lc().Label8(2).text().isEmpty(); }, 3000));
     EXPECT_EQ(label(344), u8("（未测试）"));
+    EXPECT_TRUE(m().Picture7(85).isHidden()) << "the answer's bubble of the sentence before is gone";
+    const QLabel &again = m().Label1(356);
+    EXPECT_TRUE(again.isHidden());
+    EXPECT_EQ(m().Picture7(85).pos(), again.mapTo(&panel(), QPoint(0, 0))) << "it waits in the restart label's place";
     EXPECT_EQ(lc().Label8(1).frameShape(), QFrame::NoFrame);
     choose(1);
     EXPECT_EQ(label(344), u8("（正确）"));

@@ -60,13 +60,13 @@ protected:
     }
 
     // Starts the window in the ordering mode at `sentence`, with the completion standard
-    // `standard` (the start-up's is 0 whatever the settings file holds).
+    // `standard` (0 passes any accuracy above 0), or the start-up's for a negative one.
     void startOrdering(int sentence, double standard = 0)
     {
         start({.show = true, .quiet = true});
         ASSERT_EQ(m().CurrentBook, Book);
-        EXPECT_EQ(m().exercises().OrderRightRes, 0);
-        m().exercises().OrderRightRes = standard;
+        if (standard >= 0)
+            m().exercises().OrderRightRes = standard;
         m().form2().AutoNextLesson->setChecked(false);
         m().setMode(StudyMode::Ordering);
         m().form2().modeSwitch().ModeSelect();
@@ -287,17 +287,25 @@ TEST_F(OrderingTest, TheChosenStandardDecidesAndIsKept)
     EXPECT_EQ(SettingsText::read(setFile()).field(SettingsField::TM26), QStringLiteral("80"));
 }
 
-// With the start-up's standard any accuracy above 0 passes: five chips and four mistakes
-// (55 %) finish the sentence.
-TEST_F(OrderingTest, TheStartUpStandardPassesEveryAccuracyAboveZero)
+// The start-up's standard, from the demo's stored "0", is 90 %: five chips and four
+// mistakes (55 %) leave the sentence to be ordered again, no mistake (100 %) finishes it.
+TEST_F(OrderingTest, TheStartUpStandardOfNinetyPercentAsksForTheSentenceAgain)
 {
-    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou));
+    ASSERT_NO_FATAL_FAILURE(startOrdering(NiceToMeetYou, -1));
+    EXPECT_EQ(m().exercises().OrderRightRes, 90);
+    EXPECT_TRUE(m().form2().RightNum(1).isChecked());
     for (const char *word : {"you", "Lucy", "meet", "to", "Nice", "to", "meet", "you", "Lucy"})
         click(u8(word));
     ASSERT_TRUE(done());
     EXPECT_EQ(label(248), QStringLiteral("55%"));
-    EXPECT_TRUE(label(61).startsWith(u8("本句正确率：55%，您已完成本句排序"))) << label(61).toStdString();
-    EXPECT_EQ(label(249), QStringLiteral("1"));
+    EXPECT_EQ(label(61), u8("本句正确率：55%，低于句子完成标准（正确率90%），您未能完成本句排序，请点击页面空白处重做"));
+    EXPECT_EQ(label(249), QStringLiteral("0"));
+    QTest::mouseClick(p().OrderModePicture, Qt::LeftButton, {}, QPoint(5, p().OrderModePicture->height() - 5));
+    EXPECT_EQ(m().f, NiceToMeetYou) << "ordered again";
+    for (const char *word : {"Nice", "to", "meet", "you", "Lucy"})
+        click(u8(word));
+    ASSERT_TRUE(done());
+    EXPECT_TRUE(label(61).startsWith(u8("本句正确率：100%，您已完成本句排序"))) << label(61).toStdString();
     QTest::mouseClick(p().OrderModePicture, Qt::LeftButton, {}, QPoint(5, p().OrderModePicture->height() - 5));
     EXPECT_EQ(m().f, NiceToMeetYou + 1);
 }

@@ -19,6 +19,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
+#include "scores/scores.h"
 #include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 #include "words/words.h"
@@ -475,6 +476,71 @@ TEST_F(SentenceShowTest, NotebookSentencesOpenTheirSourcesMediaAndTellOfAMissing
         } else {
             EXPECT_EQ(box, nullptr) << row.sentence;
         }
+    }
+}
+
+// ---- the deferred study count
+
+// A panel made after the count of the sentence ran, or made before and left behind while
+// it ran, shows the new count.
+TEST_F(SentenceShowTest, APanelReachedAfterTheStudyCountShowsTheNewCount)
+{
+    m().show();
+    const StudyMode late[] = {StudyMode::FreeSentenceSpelling, StudyMode::SentenceFillIn, StudyMode::WordOrderDictation,
+                              StudyMode::Ordering};
+    for (StudyMode mode : late)
+        ASSERT_FALSE(p().built(mode));
+    const auto enter = [this](StudyMode mode) {
+        m().setMode(mode);
+        m().form2().modeSwitch().ModeSelect();
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+    };
+    open(threeSentences());
+    // Sentence 2's record holds the count 7 before; the one counted then the first.
+    for (int sentence : {2, 1}) {
+        SCOPED_TRACE(sentence);
+        enter(StudyMode::SentenceStudy);
+        showSentence(sentence);
+        const double before = m().scores().SpokenNum;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m().scores().SpokenNum == before + 1; }, 2000));
+        if (sentence == 2)
+            EXPECT_EQ(m().SenStudyNum, 8);
+        const QString count = u8("学习 [%1]").arg(m().SenStudyNum);
+        EXPECT_EQ(p().label(StudyMode::SentenceStudy, u8("StudyCount"))->text(), count);
+        for (StudyMode mode : late) {
+            SCOPED_TRACE(int(mode));
+            enter(mode);
+            const QLabel *badge = p().label(mode, u8("StudyCount"));
+            ASSERT_NE(badge, nullptr);
+            EXPECT_EQ(badge->text(), count);
+            EXPECT_GE(badge->width(), badge->sizeHint().width());
+        }
+    }
+}
+
+// Sentences shown from the full text's word list count only while the list's tip shows.
+TEST_F(SentenceShowTest, TheWordListsSentencesCountWhileItsTipShows)
+{
+    open(threeSentences());
+    m().setMode(StudyMode::FullText);
+    m().form2().modeSwitch().ModeSelect();
+    const struct
+    {
+        bool tipShown;
+        int sentence;
+        bool counted;
+    } rows[] = {{false, 2, false}, {true, 3, true}, {false, 1, false}, {true, 2, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.sentence);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m().Timer25(46).enabled(); }, 2000));
+        const double spoken = m().scores().SpokenNum;
+        m().Picture7(49).setVisible(row.tipShown);
+        showSentence(row.sentence);
+        m().words().SeeMode = 2; // the learner's last click was on the word list
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !m().Timer25(46).enabled(); }, 2000));
+        EXPECT_EQ(m().scores().SpokenNum, spoken + (row.counted ? 1 : 0));
+        EXPECT_EQ(m().tallies.LastStudyKey, m().PendingStudyKey);
     }
 }
 
