@@ -31,38 +31,37 @@ namespace {
 
 // Whether the "$" at i (0-based) opens an entry: text follows it up to the next "$" or the
 // end.
-bool opensEntry(const QString &text, qsizetype i)
+bool opensEntry(const WordDictionaryText &dictionary, qsizetype i)
 {
-    return i + 1 < text.size() && text.at(i + 1) != u'$';
+    return i + 1 < dictionary.size() && dictionary.mid(i + 2, i + 3) != u"$";
 }
 
 // The opening "$" (1-based) of up to `most` entries in dictionary order after the entry
 // opening at `own` (1-based), going on from the start and ending before `own` comes round
 // again; own < 1: from the start, every entry. Only the entries asked for are looked at, as
 // a sentence show asks for the options of every word of the sentence.
-QList<qsizetype> entriesAfter(const QString &text, qsizetype own, qsizetype most)
+QList<qsizetype> entriesAfter(const WordDictionaryText &dictionary, qsizetype own, qsizetype most)
 {
     QList<qsizetype> starts;
     const auto scan = [&](qsizetype from, qsizetype to) { // the "$" in [from, to), 0-based
-        for (qsizetype i = text.indexOf(u'$', from); i >= 0 && i < to && starts.size() < most;
-             i = text.indexOf(u'$', i + 1))
-            if (opensEntry(text, i))
+        for (qsizetype i = dictionary.closingAfter(from) - 1; i >= 0 && i < to && starts.size() < most;
+             i = dictionary.closingAfter(i + 1) - 1)
+            if (opensEntry(dictionary, i))
                 starts.append(i + 1);
     };
+    const qsizetype size = dictionary.size();
     if (own > 0) {
-        scan(own, text.size());
+        scan(own, size);
         scan(0, own - 1);
     } else {
-        scan(0, text.size());
+        scan(0, size);
     }
     return starts;
 }
 
 QString meaningAt(const WordDictionaryText &dictionary, qsizetype start)
 {
-    const qsizetype end = dictionary.closingAfter(start);
-    const QString entry = dictionary.mid(start, end > 0 ? end : dictionary.text().size() + 1);
-    return WordDictionaryText::split(entry).meaning;
+    return WordDictionaryText::split(dictionary.mid(start, dictionary.closingAfter(start))).meaning;
 }
 
 } // namespace
@@ -73,12 +72,11 @@ MeaningOptions meaningOptions(const WordDictionaryText &dictionary, const QStrin
     const qsizetype found = dictionary.find(headword);
     if (found > 0)
         options.right = meaningAt(dictionary, found);
-    const QString &text = dictionary.text();
-    const qsizetype own = found > 0 && opensEntry(text, found - 1) ? found : -1;
+    const qsizetype own = found > 0 && opensEntry(dictionary, found - 1) ? found : -1;
     // The other entries in dictionary order, starting after the word's own and going on
     // from the start: the 3rd, 6th and 9th of them; with fewer than nine, the next one not
     // taken yet.
-    const QList<qsizetype> others = entriesAfter(text, own, 9);
+    const QList<qsizetype> others = entriesAfter(dictionary, own, 9);
     const qsizetype count = others.size();
     QList<bool> taken(count, false);
     for (int j = 1; j <= 3 && options.wrong.size() < count; ++j) {

@@ -51,7 +51,7 @@ Card lookUp(const WordDictionaryText &dictionary, const QString &headword)
     if (pos <= 0)
         return {false, headword, QString(), NoMeaning};
     const qsizetype end = dictionary.closingAfter(pos);
-    const WordDictionaryText::Parts parts = WordDictionaryText::split(dictionary.mid(pos, end > 0 ? end : dictionary.text().size() + 1));
+    const WordDictionaryText::Parts parts = WordDictionaryText::split(dictionary.mid(pos, end));
     return {true, parts.headword, parts.phonetic, parts.meaning};
 }
 

@@ -57,7 +57,7 @@ RowTexts rowTexts(const WordDictionaryText &dictionary, const QString &headword)
     if (pos == 0)
         return texts;
     const qsizetype end = dictionary.closingAfter(pos);
-    const QString entry = end > 0 ? dictionary.mid(pos, end) : dictionary.text().mid(pos - 1);
+    const QString entry = dictionary.mid(pos, end);
     const WordDictionaryText::Parts parts = WordDictionaryText::split(entry);
     texts.found = true;
     texts.phonetic = u'[' + parts.phonetic + u']';

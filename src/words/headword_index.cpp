@@ -68,21 +68,20 @@ void HeadwordIndex::build(QStringView text)
     std::sort(m_entries.begin(), m_entries.end());
 }
 
-void HeadwordIndex::add(QStringView text, qsizetype dollar, qsizetype open)
+void HeadwordIndex::add(QStringView headword, qsizetype dollar)
 {
-    const QStringView headword = text.mid(dollar + 1, open - dollar - 1);
     const Entry entry{foldedHash(headword), quint32(headword.size()), dollar};
     m_entries.insert(std::upper_bound(m_entries.begin(), m_entries.end(), entry), entry);
 }
 
-qsizetype HeadwordIndex::find(QStringView text, const QString &word) const
+qsizetype HeadwordIndex::find(const QString &word, const std::function<QString(qsizetype, qsizetype)> &textAt) const
 {
     const QString folded = word.toCaseFolded();
     const quint32 hash = foldedHash(folded);
     auto it = std::lower_bound(m_entries.begin(), m_entries.end(), hash,
                                [](const Entry &e, quint32 h) { return e.hash < h; });
     for (; it != m_entries.end() && it->hash == hash; ++it)
-        if (foldedEquals(text.mid(it->dollar + 1, it->length), folded))
+        if (foldedEquals(textAt(it->dollar + 1, it->length), folded))
             return it->dollar;
     return -1;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 class HeadwordIndex
@@ -18,12 +19,12 @@ public:
     // Every "$" of `text` whose run up to the next "[" holds no other "$": the headword
     // that "$" opens.
     void build(QStringView text);
-    // Adds the headword text[dollar + 1, open) that opens at `dollar` (0-based).
-    void add(QStringView text, qsizetype dollar, qsizetype open);
+    // Adds `headword`, opened by the "$" at `dollar` (0-based).
+    void add(QStringView headword, qsizetype dollar);
 
     // The 0-based position of the first "$" (in the text) whose headword has the letters of
-    // `word`, or -1 when none has.
-    qsizetype find(QStringView text, const QString &word) const;
+    // `word`, or -1 when none has; textAt(from, length) gives the text's characters there.
+    qsizetype find(const QString &word, const std::function<QString(qsizetype, qsizetype)> &textAt) const;
 
 private:
     struct Entry

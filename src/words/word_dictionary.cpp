@@ -5,16 +5,24 @@
 
 #include <QFile>
 
-const QString &WordDictionaryText::text() const
+#include <algorithm>
+
+QString WordDictionaryText::text() const
 {
     settle();
-    return m_text;
+    return m_text.toString();
 }
 
-void WordDictionaryText::setText(QString text)
+qsizetype WordDictionaryText::size() const
 {
     settle();
-    m_text = std::move(text);
+    return m_text.size();
+}
+
+void WordDictionaryText::setText(const QString &text)
+{
+    settle();
+    m_text.assign(text);
     m_indexed = false;
     m_index.clear();
 }
@@ -33,16 +41,18 @@ void WordDictionaryText::loadInBackground(const QString &path)
         Loaded loaded;
         // Mapped, not read: the decoder reads the file's pages where they lie instead of a
         // copy of megabytes in fresh memory.
+        QString text;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
             if (const uchar *mapped = file.map(0, file.size())) {
                 const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), file.size());
-                loaded.text = TextCodec::decodeFileText(bytes);
+                text = TextCodec::decodeFileText(bytes);
             } else {
-                loaded.text = TextCodec::decodeFileText(file.readAll());
+                text = TextCodec::decodeFileText(file.readAll());
             }
         }
-        loaded.index.build(loaded.text);
+        loaded.index.build(text);
+        loaded.text.assign(text);
         return loaded;
     });
 }
@@ -57,27 +67,11 @@ void WordDictionaryText::settle() const
     m_indexed = true;
 }
 
-// The key "$" + w + "[" can only match at a "$" whose run up to the next "[" holds no other
-// "$": that run is the headword the "$" opens.
-void WordDictionaryText::indexEntryAt(qsizetype dollar) const
-{
-    const qsizetype n = m_text.size();
-    const QChar *data = m_text.constData();
-    for (qsizetype i = dollar + 1; i < n; ++i) {
-        if (data[i] == u'$')
-            return;
-        if (data[i] == u'[') {
-            m_index.add(m_text, dollar, i);
-            return;
-        }
-    }
-}
-
 void WordDictionaryText::prepareIndex() const
 {
     settle();
     if (!m_indexed) {
-        m_index.build(m_text);
+        m_index.build(m_text.toString());
         m_indexed = true;
     }
 }
@@ -87,11 +81,12 @@ qsizetype WordDictionaryText::find(const QString &word) const
     settle();
     // A word that holds a separator could match across entries: search the text as it is.
     if (word.contains(u'$') || word.contains(u'[')) {
-        const qsizetype at = m_text.indexOf(u'$' + word + u'[', 0, Qt::CaseInsensitive);
+        const qsizetype at = m_text.toString().indexOf(u'$' + word + u'[', 0, Qt::CaseInsensitive);
         return at < 0 ? 0 : at + 1;
     }
     prepareIndex();
-    const qsizetype at = m_index.find(m_text, word);
+    const qsizetype at =
+        m_index.find(word, [this](qsizetype from, qsizetype length) { return m_text.mid(from, length); });
     return at < 0 ? 0 : at + 1;
 }
 
@@ -131,12 +126,18 @@ bool WordDictionaryText::appendEntry(const QString &headword, const QString &pho
     if (headword.isEmpty())
         return false;
     settle();
-    if (!m_text.endsWith(u'$'))
-        m_text += u'$';
-    const qsizetype dollar = m_text.size() - 1;
-    m_text += headword + u'[' + phonetic + u']' + meaning + u'$';
-    if (m_indexed)
-        indexEntryAt(dollar);
+    const qsizetype n = m_text.size();
+    const bool open = n > 0 && m_text.at(n - 1) == u'$';
+    const qsizetype dollar = open ? n - 1 : n;
+    const QString entry = (open ? QString() : QStringLiteral("$")) + headword + u'[' + phonetic + u']' + meaning + u'$';
+    m_text.append(entry);
+    // The key "$" + w + "[" can only match at a "$" whose run up to the next "[" holds no
+    // other "$": that run is the headword the new "$" opens.
+    if (m_indexed) {
+        const auto stop = std::find_if(headword.begin(), headword.end(), [](QChar c) { return c == u'$' || c == u'['; });
+        if (stop == headword.end() || *stop == u'[')
+            m_index.add(QStringView(headword).left(stop - headword.begin()), dollar);
+    }
     return true;
 }
 
@@ -153,20 +154,21 @@ void WordDictionaryText::replace(qsizetype pos, qsizetype length, const QString 
 int WordDictionaryText::replaceEntries(const QString &old, const QString &with)
 {
     settle();
-    qsizetype open = m_text.indexOf(u'$');
+    const QString text = m_text.toString();
+    qsizetype open = text.indexOf(u'$');
     if (open < 0)
         return 0;
     QString out;
-    out.reserve(m_text.size() + with.size());
-    out += QStringView(m_text).left(open + 1);
+    out.reserve(text.size() + with.size());
+    out += QStringView(text).left(open + 1);
     int changed = 0;
     for (;;) {
-        const qsizetype close = m_text.indexOf(u'$', open + 1);
+        const qsizetype close = text.indexOf(u'$', open + 1);
         if (close < 0) {
-            out += QStringView(m_text).mid(open + 1);
+            out += QStringView(text).mid(open + 1);
             break;
         }
-        const QStringView entry = QStringView(m_text).mid(open + 1, close - open - 1);
+        const QStringView entry = QStringView(text).mid(open + 1, close - open - 1);
         if (entry == old) {
             out += with;
             ++changed;
@@ -177,6 +179,6 @@ int WordDictionaryText::replaceEntries(const QString &old, const QString &with)
         open = close;
     }
     if (changed > 0)
-        setText(std::move(out));
+        setText(out);
     return changed;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "words/headword_index.h"
+#include "words/packed_text.h"
 
 #include <QString>
 
@@ -14,20 +15,24 @@
 // index is kept up to date by the changes made through this class.
 //
 // The text can be handed over as its file: it is read, decoded and indexed on a helper
-// thread, and the first use of the dictionary waits for that work.
+// thread, and the first use of the dictionary waits for that work. The text is held packed
+// (PackedText): a look-up decodes only the few kilobytes around its entry.
 class WordDictionaryText
 {
 public:
     WordDictionaryText() = default;
-    explicit WordDictionaryText(QString text) : m_text(std::move(text)) {}
+    explicit WordDictionaryText(const QString &text) : m_text(text) {}
 
-    const QString &text() const;
-    void setText(QString text);
+    // The whole text, unpacked.
+    QString text() const;
+    void setText(const QString &text);
+    // Its length in characters.
+    qsizetype size() const;
     // The text of the file at `path` (read whole, its code page decoded as FileIo::readText
     // does; empty when it cannot be read), with its index, made on a helper thread. A load
     // of the same file still at work is kept: the start-up begins it early.
     void loadInBackground(const QString &path);
-    bool isEmpty() const { return text().isEmpty(); }
+    bool isEmpty() const { return size() == 0; }
 
     // Builds the index now rather than at the first look-up.
     void prepareIndex() const;
@@ -70,14 +75,12 @@ public:
 private:
     struct Loaded
     {
-        QString text;
+        PackedText text;
         HeadwordIndex index;
     };
     // Takes over what the helper thread made, waiting for it when it is still at work.
     void settle() const;
-    void indexEntryAt(qsizetype dollar) const; // dollar: 0-based
-
-    mutable QString m_text;
+    mutable PackedText m_text;
     mutable HeadwordIndex m_index;
     mutable bool m_indexed = false;
     mutable std::future<Loaded> m_loading;

@@ -21,6 +21,13 @@ QString headwordAt(const WordDictionaryText &d, qsizetype pos)
     return WordDictionaryText::split(d.mid(pos, d.closingAfter(pos))).headword;
 }
 
+// A dictionary file in UTF-8 with its byte-order mark.
+bool writeUtf8(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray("\xEF\xBB\xBF") + text.toUtf8()) > 0;
+}
+
 } // namespace
 
 TEST(WordLookup, FindsTheFirstEntryOfAWordWhateverItsCase)
@@ -101,10 +108,7 @@ TEST(WordLookup, ADictionaryLoadedInTheBackgroundAnswersAsOneSetFromItsText)
     const QString text = QStringLiteral("$ship[ʃɪp]n. 船；舰$Sea[siː]n. 海$sea[]又$");
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("lib.dll"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\xEF\xBB\xBF") + text.toUtf8());
-    file.close();
+    ASSERT_TRUE(writeUtf8(path, text));
     const WordDictionaryText set(text);
 
     WordDictionaryText byText;
@@ -167,6 +171,86 @@ TEST(WordLookup, AnEntryChangedInPlaceIsFoundUnderItsNewHeadword)
     EXPECT_EQ(d.find(QStringLiteral("colour")), 0);
     EXPECT_EQ(d.find(QStringLiteral("hue")), 1);
     EXPECT_EQ(d.find(QStringLiteral("color")), scanFind(d.text(), QStringLiteral("color")));
+}
+
+// A dictionary of many kilobytes is held in packed blocks: every read, look-up and change
+// across their edges answers as the same operation on the whole text would. Characters
+// outside the BMP stand on block edges (their two halves in two blocks).
+TEST(WordLookup, ALongDictionaryAnswersAsItsWholeText)
+{
+    QString text = QStringLiteral("$");
+    QStringList headwords;
+    for (int i = 0; text.size() < 5 * 2048 + 700; ++i) {
+        const QString word = QStringLiteral("w%1x").arg(i);
+        headwords << word;
+        text += word + QStringLiteral("[ˈwɜːd]n. 词%1；").arg(i);
+        if (i % 97 == 0)
+            text += QStringLiteral("\U00010400");
+        text += u'$';
+    }
+    for (qsizetype edge = 2047; edge < text.size(); edge += 2048) {
+        if (!text.at(edge).isHighSurrogate())
+            text.insert(edge, QStringLiteral("\U0001F600"));
+    }
+    WordDictionaryText d(text);
+    EXPECT_EQ(d.size(), text.size());
+    EXPECT_EQ(d.text(), text);
+    for (qsizetype i = 0; i < headwords.size(); i += 7) {
+        const QString &w = headwords.at(i);
+        const qsizetype pos = d.find(w.toUpper());
+        ASSERT_EQ(pos, scanFind(text, w)) << w.toStdString();
+        if (pos == 0)
+            continue; // a headword an edge character went into
+        const qsizetype end = d.closingAfter(pos);
+        EXPECT_EQ(end, text.indexOf(u'$', pos) + 1);
+        EXPECT_EQ(d.mid(pos, end), text.mid(pos - 1, end - pos));
+        EXPECT_EQ(headwordAt(d, pos), w);
+    }
+    for (const qsizetype from : {qsizetype(1), qsizetype(2040), qsizetype(2049), qsizetype(4000), text.size() - 3}) {
+        EXPECT_EQ(d.mid(from, from + 3000), text.mid(from - 1, 3000)) << from;
+        EXPECT_EQ(d.mid(from, 0), text.mid(from - 1)) << from;
+    }
+    const QString across = QStringLiteral("w1x[ˈwɜːd]n. 词1；$w2x");
+    EXPECT_GT(d.find(across), 0);
+    EXPECT_EQ(d.find(across), scanFind(text, across));
+
+    // Appended entries fill the open end into new blocks and are found at once.
+    QString model = text;
+    for (int i = 0; i < 300; ++i) {
+        const QString word = QStringLiteral("added%1").arg(i);
+        ASSERT_TRUE(d.appendEntry(word, QStringLiteral("ˈæd"), QStringLiteral("加上的词")));
+        const qsizetype dollar = model.size() - 1;
+        model += word + QStringLiteral("[ˈæd]加上的词$");
+        ASSERT_EQ(d.find(word), dollar + 1) << i;
+    }
+    EXPECT_EQ(d.text(), model);
+    EXPECT_EQ(d.find(headwords.at(5)), scanFind(model, headwords.at(5)));
+
+    // A change in place in the second block keeps what stands before it and moves what
+    // follows; an entry changed whole is replaced wherever it stands.
+    const qsizetype at = model.indexOf(u'$', 2100) + 2;
+    d.replace(at, 3, QStringLiteral("中间"));
+    model.replace(at - 1, 3, QStringLiteral("中间"));
+    EXPECT_EQ(d.text(), model);
+    const QString last = headwords.last();
+    EXPECT_EQ(d.find(last), scanFind(model, last));
+    const qsizetype open = scanFind(model, QStringLiteral("added150"));
+    const QString entry = model.mid(open, model.indexOf(u'$', open) - open);
+    EXPECT_EQ(d.replaceEntries(entry, QStringLiteral("changed[]改过")), 1);
+    model.replace(open, entry.size(), QStringLiteral("changed[]改过"));
+    EXPECT_EQ(d.text(), model);
+    EXPECT_EQ(d.find(QStringLiteral("added150")), 0);
+    EXPECT_EQ(d.find(QStringLiteral("CHANGED")), open);
+
+    // Loaded from its file in the background, the same text answers the same.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lib.dll"));
+    ASSERT_TRUE(writeUtf8(path, model));
+    WordDictionaryText loaded;
+    loaded.loadInBackground(path);
+    EXPECT_EQ(loaded.find(QStringLiteral("added299")), scanFind(model, QStringLiteral("added299")));
+    EXPECT_EQ(loaded.size(), model.size());
+    EXPECT_EQ(loaded.text(), model);
 }
 
 TEST(WordLookup, EntryParts)
