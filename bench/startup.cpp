@@ -8,7 +8,8 @@
 // (bench_startup_baseline: the same stack with one label); each child prints its own
 // figures: the time to the first show and its resident memory. The program also goes on
 // until the lesson sound plays (the media library is loaded while the window is made) and
-// gives that time, and its memory then, with the lesson open and playing. Printed: medians
+// gives that time, and its memory then and after three seconds more of the lesson playing
+// (its anonymous and file-backed parts apart, as the baseline's). Printed: medians
 // and worst cases of both, the ratios of the medians (from process start, from main, and of
 // the lesson sound to the baseline's window) and the program's memory. Last, how long a
 // thread start waits at most while the media library loads, as the program loads it (its
@@ -46,6 +47,7 @@ namespace {
 
 constexpr int DefaultRounds = 9;
 constexpr int SoundWaitMs = 10000;
+constexpr int PlayingMs = 3000;
 
 int measure(int argc, char **argv)
 {
@@ -83,8 +85,17 @@ int measure(int argc, char **argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const bool playing = player.playState() == MediaEngine::PlayState::Playing;
     const double sound = playing ? ProcessClock::msSinceProcessStart() : -1;
-    std::printf("%.1f %.1f %d %.1f %.1f %.1f %.3f\n", process, main, shown ? 1 : 0, ProcessClock::statusMegabytes("VmRSS"),
-                ProcessClock::statusMegabytes("VmHWM"), sound, translationMs);
+    const double rssAtSound = ProcessClock::statusMegabytes("VmRSS");
+    const double hwmAtSound = ProcessClock::statusMegabytes("VmHWM");
+    // The lesson goes on playing a while: what the program holds once the start-up's
+    // passing work (the dictionary's load, the first decoding) is over.
+    QElapsedTimer played;
+    played.start();
+    while (played.elapsed() < PlayingMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("%.1f %.1f %d %.1f %.1f %.1f %.3f %.1f %.1f %.1f\n", process, main, shown ? 1 : 0, rssAtSound, hwmAtSound,
+                sound, translationMs, ProcessClock::statusMegabytes("VmRSS"), ProcessClock::statusMegabytes("RssAnon"),
+                ProcessClock::statusMegabytes("RssFile"));
     return 0;
 }
 
@@ -151,6 +162,11 @@ struct Run
     double sound = -1;
     bool soundMeasured = false; // the baseline plays nothing
     double translation = -1;
+    // After the lesson has played PlayingMs (the program), or at the end (the baseline):
+    // resident memory, its anonymous and its file-backed part; -1: not printed.
+    double rssLater = -1;
+    double anon = -1;
+    double file = -1;
 };
 
 // Runs `program` once with `env`; false (with the reason on stderr) when it failed or
@@ -170,19 +186,27 @@ bool runOnce(const QString &program, const QStringList &arguments, const QProces
         std::fprintf(stderr, "%s showed no sentence: %s\n", qPrintable(program), child.readAllStandardError().constData());
         return false;
     }
-    *run = {figures[0].toDouble(), figures[1].toDouble(), figures[3].toDouble(), figures[4].toDouble(),
-            figures.size() > 5 ? figures[5].toDouble() : -1, figures.size() > 5,
-            figures.size() > 6 ? figures[6].toDouble() : -1};
+    // The baseline prints 7 figures (its anonymous and file-backed memory last), the
+    // program 10.
+    const bool ours = figures.size() >= 10;
+    const auto at = [&figures](int i) { return i < figures.size() ? figures[i].toDouble() : -1.0; };
+    *run = {at(0), at(1), at(3), at(4), ours ? at(5) : -1, ours, ours ? at(6) : -1, ours ? at(7) : at(3),
+            ours ? at(8) : at(5), ours ? at(9) : at(6)};
     return true;
 }
 
 struct Series
 {
-    std::vector<double> process, sinceMain, rss, hwm, sound, translation;
+    std::vector<double> process, sinceMain, rss, hwm, sound, translation, rssLater, anon, file;
     int silent = 0; // runs whose lesson sound never started
 
     void add(const Run &run)
     {
+        if (run.anon >= 0) {
+            rssLater.push_back(run.rssLater);
+            anon.push_back(run.anon);
+            file.push_back(run.file);
+        }
         process.push_back(run.process);
         sinceMain.push_back(run.sinceMain);
         rss.push_back(run.rss);
@@ -217,7 +241,12 @@ void printSeries(const char *name, const Series &series)
                     median(series.translation), largest(series.translation));
     std::printf("  resident memory:    VmRSS median %5.1f MB, VmHWM median %5.1f MB, worst %5.1f MB%s\n",
                 median(series.rss), median(series.hwm), largest(series.hwm),
-                series.sound.empty() ? "" : " (lesson playing)");
+                series.sound.empty() ? "" : " (lesson sound started)");
+    if (!series.anon.empty())
+        std::printf("  %s VmRSS median %5.1f MB, worst %5.1f MB; of it anonymous median %5.1f MB, file-backed median "
+                    "%5.1f MB\n",
+                    series.sound.empty() ? "at its end:" : "after 3 s of the lesson playing:", median(series.rssLater),
+                    largest(series.rssLater), median(series.anon), median(series.file));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The least start-up a program on this stack takes: Qt Widgets, libmpv and GStreamer
 // started, one label shown. bench_startup runs it beside the program and measures it the
-// same way; it prints "<ms since process start> <ms since main> 1 <VmRSS MB> <VmHWM MB>".
+// same way; it prints "<ms since process start> <ms since main> 1 <VmRSS MB> <VmHWM MB>
+// <RssAnon MB> <RssFile MB>".
 #include "../process_clock.h"
 
 #include <QApplication>
@@ -44,8 +45,9 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     const double main = sinceMain.nsecsElapsed() / 1e6;
     const double process = ProcessClock::msSinceProcessStart();
-    std::printf("%.1f %.1f 1 %.1f %.1f\n", process, main, ProcessClock::statusMegabytes("VmRSS"),
-                ProcessClock::statusMegabytes("VmHWM"));
+    std::printf("%.1f %.1f 1 %.1f %.1f %.1f %.1f\n", process, main, ProcessClock::statusMegabytes("VmRSS"),
+                ProcessClock::statusMegabytes("VmHWM"), ProcessClock::statusMegabytes("RssAnon"),
+                ProcessClock::statusMegabytes("RssFile"));
     mpv_terminate_destroy(mpv);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/startup_steps.h"
 #include "data/word_lists.h"
 #include "platform/after_first_paint.h"
+#include "platform/chinese_fonts.h"
 #include "platform/mpv_engine.h"
 #include "platform/mpv_library.h"
 #include "platform/read_cache.h"
@@ -10,6 +11,14 @@
 #include "words/words.h"
 
 #include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+// When the font pages the first pictures read are given back: they are drawn by then.
+constexpr int FontPagesReleaseMs = 2000;
+
+} // namespace
 
 void Startup::prepareLessonPlayer()
 {
@@ -77,4 +86,8 @@ void Form1::Form_Load()
         AfterFirstPaint::run(*this, [this] { Timer25(46).setEnabled(true); });
     }
     showStartupMessage();
+    // The font files' pages the start-up read are given back now, and those the first
+    // pictures read once they are drawn.
+    ChineseFonts::releaseMappedPages();
+    QTimer::singleShot(FontPagesReleaseMs, this, [] { ChineseFonts::releaseMappedPages(); });
 }

@@ -10,4 +10,12 @@ namespace ChineseFonts {
 // application object is made; a language the user set is left as it is.
 void preferSimplified();
 
+// Gives back the pages of the font files the process has mapped (read-only mappings of
+// .ttf, .ttc, .otf and .otc files) and asks for their later pages one by one. A CJK
+// collection is tens of megabytes; the kernel maps the pages around every page read, so
+// drawing a few hundred glyphs leaves megabytes resident that the glyph cache no longer
+// needs. The files are read again where a new glyph needs them. Call it on the GUI
+// thread, where the font faces are opened and closed.
+void releaseMappedPages();
+
 } // namespace ChineseFonts
