@@ -107,7 +107,7 @@ void FreeSpelling::BackText_Change()
     measure.setText(text);
     measure.adjustSize();
     box.resize(std::max(tw(1245), measure.width()), box.height());
-    main.Picture7(6).move(box.x() + box.width() - tw(15) + tw(30), main.Picture7(6).y());
+    placeBoxParts();
 
     // 5. The typed text chooses its slot unless the learner chose one.
     if (!BackIndexChosen) {

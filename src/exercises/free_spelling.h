@@ -89,6 +89,9 @@ protected:
 
 private:
     void setWordPrompt(const QString &text);
+    // The strip under the typing box, the rewrite icon right of it and the word-correct
+    // prompt after the icon, placed by the box's width.
+    void placeBoxParts();
     // One mistake of `slot` counted and charged by the slot tier in test mode.
     void chargeWrongWord(int slot, int rightLetters);
     void showMarker();

@@ -4,7 +4,9 @@
 
 #include "app/form1.h"
 #include "exercises/exercises.h"
+#include "exercises/prompt_frame.h"
 #include "exercises/tip_place.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/panel_design.h"
 #include "lesson/sentence_show.h"
@@ -13,7 +15,9 @@
 #include "modes/hint_keys.h"
 #include "modes/key_shortcuts.h"
 #include "modes/menu_array.h"
+#include "platform/drawn_icons.h"
 #include "platform/effect_sound.h"
+#include "platform/event_hook.h"
 #include "platform/image_button.h"
 #include "platform/no_context_menu.h"
 #include "platform/notice_box.h"
@@ -101,7 +105,26 @@ void FreeSpelling::setUp()
     wordText.move(tw(120), tw(30));
     wordText.show();
     wordRight.resize(wordText.width() + tw(145), wordText.height() + tw(60));
+    PromptFrame::attach(wordRight, 22);
     wordRight.hide();
+    // The strip under the box and the rewrite icon right of it; a click on the icon empties
+    // the box for the word to be written again.
+    QWidget &strip = main.Picture7(44);
+    strip.setParent(&area);
+    strip.setAccessibleName(QStringLiteral("Picture7(44)"));
+    setBackColor(strip, QColor(176, 184, 196));
+    strip.resize(box->width(), tw(30));
+    strip.show();
+    QLabel &rewrite = main.lesson().opener().IconImage(13);
+    rewrite.setParent(&area);
+    rewrite.setPixmap(DrawnIcons::rewrite(tw(240)));
+    rewrite.resize(tw(240), tw(240));
+    rewrite.setAccessibleName(QStringLiteral("重写"));
+    rewrite.show();
+    // They follow the box wherever its caption and its text move and size it.
+    for (QEvent::Type type : {QEvent::Move, QEvent::Resize})
+        EventHook::on(*box, type, [this] { placeBoxParts(); });
+    placeBoxParts();
     QWidget &done = main.Picture7(2);
     done.setParent(&area);
     QLabel &doneText = main.Label1(64);
@@ -110,6 +133,7 @@ void FreeSpelling::setUp()
     doneText.move(tw(130), tw(30));
     doneText.show();
     done.move(0, box->y() + box->height() + tw(60) + line.height() + tw(90));
+    PromptFrame::attach(done, 14);
     done.hide();
     area.resize(area.width(), done.y() + tw(600));
     // The slot marker is the main window's own, over the panel.
@@ -204,6 +228,16 @@ void FreeSpelling::setWordPrompt(const QString &text)
     label.setText(text);
     label.adjustSize();
     main.Picture7(6).resize(label.width() + tw(145), main.Picture7(6).height());
+}
+
+void FreeSpelling::placeBoxParts()
+{
+    const QLineEdit &box = *m_box;
+    main.Picture7(44).setGeometry(box.x(), box.y() + box.height(), box.width(), tw(30));
+    QLabel &icon = main.lesson().opener().IconImage(13);
+    icon.move(box.x() + box.width() - tw(15), box.y() + (box.height() - icon.height()) / 2);
+    QWidget &prompt = main.Picture7(6);
+    prompt.move(icon.x() + icon.width() + tw(30), prompt.y());
 }
 
 void FreeSpelling::showMarker()

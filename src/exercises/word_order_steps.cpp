@@ -6,15 +6,18 @@
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
 #include "exercises/hint_box.h"
+#include "exercises/prompt_frame.h"
 #include "exercises/tip_place.h"
 #include "exercises/typing_box_size.h"
 #include "exercises/word_order_rules.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_mouse.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "platform/drawn_icons.h"
 #include "platform/effect_sound.h"
 #include "platform/image_button.h"
 #include "platform/program_folder.h"
@@ -145,6 +148,16 @@ void WordOrderDictation::wire()
     QLabel &prompt = main.Label1(72);
     prompt.setParent(&main.Picture7(5));
     prompt.setStyleSheet(QStringLiteral("color: #b35900;"));
+    PromptFrame::attach(main.Picture7(5), 15);
+
+    // The rewrite icon at the top of its box beside a completed word: a click empties the
+    // box for the word to be written again.
+    QLabel &rewrite = main.lesson().opener().IconImage(23);
+    rewrite.setParent(&main.Picture7(37));
+    rewrite.setPixmap(DrawnIcons::tick(15));
+    rewrite.setGeometry(0, 0, 15, 15);
+    rewrite.setAccessibleName(QStringLiteral("重写"));
+    rewrite.show();
 
     // The continue prompt beside a completed word shows its text Label1(82), which its
     // keys and clicks reword, in place of its design caption, on the pale back of the
@@ -169,6 +182,7 @@ void WordOrderDictation::wire()
     back.setColor(QPalette::Window, QColor(255, 255, 225));
     goOn.setPalette(back);
     goOn.resize(text.width() + p.px(145), text.height() + p.px(60));
+    PromptFrame::attach(goOn, 23);
 }
 
 void WordOrderDictation::WriteToRest()

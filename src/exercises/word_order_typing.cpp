@@ -6,6 +6,7 @@
 #include "exercises/exercises.h"
 #include "exercises/typing_box_size.h"
 #include "exercises/word_order_rules.h"
+#include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -116,8 +117,20 @@ void WordOrderDictation::WriteWordText_Change()
             words.WordCardShown = true;
         }
         if (current) {
+            // The icon's box stands after the typed text, centred on the word; before a next
+            // word that is no single space it reaches over that word, as tall as the row's
+            // labels, the icon centred in its height.
             const int typed = QFontMetrics(b->font()).horizontalAdvance(now);
-            icon.setGeometry(typed + current->x() + p.px(15), current->y() + (current->height() - 15) / 2, 15, 15);
+            const int left = typed + current->x() + p.px(15);
+            const int slot = ex.WriteWordIndex;
+            const QLabel *next = slot < main.lesson().show().SenWordCount ? p.WriteWordLabel.at(slot + 1) : nullptr;
+            const QLabel *row = p.SenWordLabel.at(0);
+            if (next && row && next->text() != QLatin1String(" "))
+                icon.setGeometry(left, current->y(), std::max(15, next->width()), row->height());
+            else
+                icon.setGeometry(left, current->y() + (current->height() - 15) / 2, 15, 15);
+            QLabel &rewrite = main.lesson().opener().IconImage(23);
+            rewrite.move(0, (icon.height() - rewrite.height()) / 2);
         }
     } else {
         main.Picture7(38).hide();

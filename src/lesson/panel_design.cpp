@@ -84,7 +84,8 @@ constexpr Item WordDictation[] = {
     // The typing tips: they stand under the sentence, the right-word mark beside its word.
     {"Picture7(33)", Kind::Label, {390, 3600, 0, 0}, "点击当前单词可提示，连续点击顺序提示", false},
     {"Picture7(34)", Kind::Label, {390, 3600, 0, 0}, "拼写错误，按F2可以查看输错字母（可连按），F5显示单词", false},
-    {"Picture7(37)", Kind::Label, {0, 0, 0, 0}, "√", false},
+    // The box of the rewrite icon IconImage(23), which the dictation puts into it.
+    {"Picture7(37)", Kind::Area, {0, 0, 225, 225}, "", false},
     {"Picture7(38)", Kind::Label, {0, 0, 0, 0}, "继续点击进入下一词", false},
     {"Text1(2)", Kind::Input, {0, 0, 0, 0}, "", false},
     {"Label1(42)", Kind::Label, HintRowPlace, HintKeysLegend, true},

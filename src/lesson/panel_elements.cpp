@@ -33,6 +33,7 @@ const Taken TakenElements[] = {
     {StudyMode::TextRecall, Array::IconImage, {11, 12}},
     {StudyMode::WordOrderDictation, Array::Label1, {72, 91}},
     {StudyMode::WordOrderDictation, Array::Picture7, {32}},
+    {StudyMode::WordOrderDictation, Array::IconImage, {23}},
     {StudyMode::WordBrowse, Array::Label1, {148, 160, 161, 162, 272, 321, 322, 327, 329, 330, 334, 339, 340, 341}},
     {StudyMode::WordBrowse, Array::Picture7, {10, 40, 78, 79, 80, 81, 82}},
     {StudyMode::WordBrowse, Array::IconImage, {2, 31, 32, 33, 61, 62, 63, 71}},
@@ -47,8 +48,8 @@ const Taken TakenElements[] = {
     {StudyMode::Ordering, Array::Picture7, {1, 55, 56}},
     {StudyMode::Ordering, Array::IconImage, {35, 58, 59}},
     {StudyMode::FreeSentenceSpelling, Array::Label1, {62, 64, 67, 70, 73, 109}},
-    {StudyMode::FreeSentenceSpelling, Array::Picture7, {2, 6, 42}},
-    {StudyMode::FreeSentenceSpelling, Array::IconImage, {14}},
+    {StudyMode::FreeSentenceSpelling, Array::Picture7, {2, 6, 42, 44}},
+    {StudyMode::FreeSentenceSpelling, Array::IconImage, {13, 14}},
     {StudyMode::MiniWindow, Array::Label1, {77}},
 };
 

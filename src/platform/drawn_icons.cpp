@@ -31,6 +31,23 @@ QPixmap tick(int side)
     return picture;
 }
 
+QPixmap rewrite(int side)
+{
+    QPixmap picture = blank(side);
+    QPainter paint(&picture);
+    paint.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(47, 128, 237);
+    paint.setPen(QPen(blue, std::max(1.5, side / 8.0), Qt::SolidLine, Qt::RoundCap));
+    // Three quarters of a ring from its top round the left to its right side, where the
+    // head points up, the way the ring turns.
+    paint.drawArc(QRectF(side * 0.18, side * 0.2, side * 0.6, side * 0.6), 90 * 16, 270 * 16);
+    paint.setPen(Qt::NoPen);
+    paint.setBrush(blue);
+    paint.drawPolygon(QPolygonF({QPointF(side * 0.6, side * 0.52), QPointF(side * 0.96, side * 0.52),
+                                 QPointF(side * 0.78, side * 0.26)}));
+    return picture;
+}
+
 QPixmap magnifier(int side)
 {
     QPixmap picture = blank(side);

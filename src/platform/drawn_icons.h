@@ -9,6 +9,8 @@ namespace DrawnIcons {
 
 // A green tick: a sentence or a lesson done.
 QPixmap tick(int side);
+// A blue arrow bent round to its head: write the word again.
+QPixmap rewrite(int side);
 // A magnifier: look at the scores.
 QPixmap magnifier(int side);
 // The word card's speaker of a phrase part, and its word-menu arrow right of the headword.
