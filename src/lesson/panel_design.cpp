@@ -215,6 +215,8 @@ constexpr Item ListenRecall[] = {
 constexpr Item FillIn[] = {
     {"StudyCount", Kind::Label, StudyCountPlace, "", true},
     {"Picture7(65)", Kind::Area, {4500, 545, 600, 270}, "", false},
+    // The current word's study-count badge after its grade tag ("*", the count and "√").
+    {"Picture7(47)", Kind::Area, {5070, 530, 700, 300}, "", false},
     {"Label1(118)", Kind::Chinese, ChinesePlace, "", false},
     {"Label1(119)", Kind::Chinese, ChinesePlace, "", false},
     {"Label1(48)", Kind::Label, HintRowPlace, HintKeysLegend, true},

@@ -41,8 +41,36 @@ void WindowLayout::makeTagRows()
 {
     // The labels of the tag pictures sit inside them, once their panels are made.
     StudyPanels &p = panels();
-    p.onBuild(StudyMode::SentenceFillIn, [this] { putInside(main.Label1(273), main.Picture7(65)); });
+    p.onBuild(StudyMode::SentenceFillIn, [this] {
+        putInside(main.Label1(273), main.Picture7(65));
+        makeFillInBadge();
+    });
     p.onBuild(StudyMode::WordBrowse, [this] { makeBrowseTagRow(); });
+}
+
+void WindowLayout::makeFillInBadge()
+{
+    // "*", the count the word studies have written and the mastered mark as that count
+    // left it, inside the badge.
+    QWidget &badge = main.Picture7(47);
+    QLabel &mark = main.Label1(159);
+    QLabel &count = main.Label1(157);
+    QLabel &done = main.Label1(158);
+    for (QLabel *label : {&mark, &count, &done})
+        putInside(*label, badge);
+    done.setVisible(main.words().MasteredMarkShown);
+    if (mark.text().isEmpty())
+        mark.setText(QStringLiteral("*"));
+    if (done.text().isEmpty())
+        done.setText(QStringLiteral("√"));
+    for (QLabel *label : {&mark, &count, &done}) {
+        label->adjustSize();
+        label->move(label->x(), 0);
+    }
+    mark.setAccessibleName(mark.text());
+    done.setAccessibleName(done.text());
+    placeStudyBadge(mark, count, done);
+    badge.resize(right(done) + px(90), badge.height());
 }
 
 void WindowLayout::makeBrowseTagRow()

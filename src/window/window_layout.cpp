@@ -80,10 +80,12 @@ void WindowLayout::alignFirstTextRow()
 
 void WindowLayout::placeStudyBadge()
 {
+    placeStudyBadge(main.Label1(160), main.Label1(162), main.Label1(161));
+}
+
+void WindowLayout::placeStudyBadge(QLabel &mark, QLabel &count, QLabel &done)
+{
     const bool altFont = main.WinOrder != 0;
-    QLabel &mark = main.Label1(160);
-    QLabel &count = main.Label1(162);
-    QLabel &done = main.Label1(161);
     mark.move(px(altFont ? 60 : 90), mark.y());
     count.move(px(altFont ? 210 : 255), count.y());
     done.move(count.x() + count.width() + px(30), done.y());

@@ -37,8 +37,10 @@ public:
     // In lesson order: the speaker icon, horn and number of the full text's first row
     // aligned with its first word label.
     void alignFirstTextRow();
-    // The word-browse study badge's mark, count and tick for the interface font.
+    // The word-browse study badge's mark, count and tick for the interface font; the same
+    // for the labels of another study badge.
     void placeStudyBadge();
+    void placeStudyBadge(QLabel &mark, QLabel &count, QLabel &done);
 
     // 5 when the last re-layout ran in video mode; the video switch puts it back to 0.
     int LastLayoutMode = 0;
@@ -101,6 +103,7 @@ private:
 
     void makeTagRows();
     void makeBrowseTagRow();
+    void makeFillInBadge();
     int px(double twips) const;
     StudyPanels &panels() const;
 

@@ -65,7 +65,8 @@ void Words::WordStudyAdd()
     } else {
         // The panels' count boxes are for new words only.
         const bool marked = !bmf.isEmpty();
-        showPlaced(m_main.Picture7(47), marked, m_main);
+        if (QWidget *fillInBadge = m_main.lesson().panels().picture7IfMade(47))
+            showPlaced(*fillInBadge, marked, m_main);
         showPlaced(m_main.Picture7(48), marked, m_main);
         if (!marked) {
             m_main.Picture7(58).hide();

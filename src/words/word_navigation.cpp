@@ -121,14 +121,17 @@ void Words::GoCurrentWord()
     main.Picture7(59).hide();
     if (QWidget *notice = panels.control(StudyMode::WordBrowse, u"Picture7(63)"_s))
         notice->hide();
-    main.Picture7(47).hide();
     // The badges follow the mark of the word current until now; the look-up of the new
-    // word sets them again.
+    // word sets them again. The fill-in panel's badge, made with its panel, takes the
+    // mark when the panel catches up.
+    QWidget *fillInBadge = panels.picture7IfMade(47);
     if (!bmf.isEmpty()) {
-        main.Picture7(47).show();
+        if (fillInBadge)
+            fillInBadge->show();
         main.Picture7(48).show();
     } else {
-        main.Picture7(47).hide();
+        if (fillInBadge)
+            fillInBadge->hide();
         main.Picture7(48).hide();
         main.Picture7(58).hide();
         if (::Form26 *strip = levelStrip(); strip && strip->Picture7_58)

@@ -43,6 +43,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -150,6 +151,45 @@ public: // the table rows of a test act through these
 
 // A wrong spelling is marked once it is as long as the word; one shorter than the word is
 // no mistake yet, and the word typed right after it is judged right.
+// The study-count badge of a new word, in a panel made after the lesson was shown: "*",
+// the count and, as the count left it, the mastered mark, each whole inside the badge.
+TEST_F(FillInTest, TheStudyCountBadgeShowsItsMarkCountAndTick)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    ASSERT_EQ(fillWord(), u8("morning"));
+    // The next new word looked up in the panel shown.
+    type(u8("morning "));
+    ASSERT_EQ(fillWord(), u8("name"));
+    QWidget &badge = m().Picture7(47);
+    ASSERT_TRUE(badge.isVisible()) << "the fill word is a new word";
+    EXPECT_EQ(badge.parentWidget(), m().lesson().panels().CurrentWordModePicture);
+    QLabel &mark = m().Label1(159);
+    QLabel &count = m().Label1(157);
+    QLabel &tick = m().Label1(158);
+    EXPECT_EQ(mark.text(), u8("*"));
+    EXPECT_EQ(count.text(), m().words().WordCardCount);
+    EXPECT_FALSE(count.text().isEmpty());
+    EXPECT_EQ(tick.text(), u8("√"));
+    EXPECT_EQ(tick.isVisible(), m().words().MasteredMarkShown);
+    for (QLabel *label : {&mark, &count, &tick}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->parentWidget(), &badge);
+        EXPECT_TRUE(badge.rect().contains(label->geometry())) << "whole inside the badge";
+        EXPECT_GT(label->width(), 0);
+    }
+    EXPECT_LT(mark.geometry().right(), count.x());
+    const int t30 = m().tw(30 * m().DpiRatio);
+    EXPECT_EQ(tick.x(), count.x() + count.width() + t30);
+    EXPECT_EQ(badge.width(), tick.x() + tick.width() + m().tw(90 * m().DpiRatio));
+    // The badge's text drawn: dark pixels over its background.
+    const QImage image = badge.grab().toImage();
+    bool ink = false;
+    for (int y = 0; y < image.height() && !ink; ++y)
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = image.pixelColor(x, y).lightness() < 100;
+    EXPECT_TRUE(ink) << "the badge shows its figures";
+}
+
 TEST_F(FillInTest, AWrongSpellingIsMarkedOnlyAtTheWordsLength)
 {
     ASSERT_NO_FATAL_FAILURE(open(ThreeWords, true));
