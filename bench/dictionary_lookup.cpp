@@ -5,7 +5,8 @@
 //
 // Every headword of the dictionary is looked up in capitals, and as many made-up misses,
 // in several rounds: the figures are of each word's fastest round (what the look-up costs
-// without the machine's other work), the worst of all rounds shown beside them. The load
+// without the machine's other work), the worst of all rounds shown beside them; the
+// headwords once more in a shuffled order, as a lesson's words come. The load
 // as the start-up makes it, and the reading, decoding and indexing in it, are shown apart.
 #include "bench_figures.h"
 #include "platform/file_io.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 namespace {
@@ -120,7 +122,24 @@ int main(int argc, char **argv)
             keep(lemmas[i], msSince(timer));
         }
     }
+    // The same headwords in a shuffled order: each look-up then reads another part of the
+    // text than the one before, as the words of a lesson do.
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = i;
+    std::mt19937 shuffle(20260101);
+    std::shuffle(order.begin(), order.end(), shuffle);
+    std::vector<double> scattered(n, 1e9);
+    for (int round = 0; round < Rounds; ++round) {
+        for (size_t i : order) {
+            const QString upper = headwords[qsizetype(i)].toUpper();
+            timer.restart();
+            found += dictionary.find(upper) > 0;
+            keep(scattered[i], msSince(timer));
+        }
+    }
     print("look-up of a headword", hits);
+    print("  the same in a shuffled order", scattered);
     print("look-up of a missing word", misses);
     print("card lemmatiser (\"...ing\")", lemmas);
     std::printf("worst single look-up of all %d rounds: %.4f ms (%lld found); over 1 ms: %lld of %lld\n", Rounds,
