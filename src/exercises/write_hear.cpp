@@ -358,8 +358,11 @@ void WriteHear::SetWriteSenLayout()
     QTextEdit &box = input();
     box.move(box.x(), chineseTop + chinese.height() + px(110));
     sizeTypingBox(); // its foot stays inside the frame as its top moves
+    // The box's caption centred on its first line, its mark a little above.
+    QLabel &boxCaption = main.Label1(5);
+    boxCaption.move(boxCaption.x(), box.y() + layout.englishGauge().height() / 2 - boxCaption.height() / 2);
     QLabel &answerMark = main.Label1(6);
-    answerMark.move(answerMark.x(), box.y() + layout.englishGauge().height() / 2 - answerMark.height() / 2 - px(15));
+    answerMark.move(answerMark.x(), boxCaption.y() - px(15));
     placeTip();
 }
 

@@ -168,7 +168,9 @@ constexpr Item WriteHear[] = {
     {"RichTextBox2", Kind::Answer, {1250, 560, 7335, 420}, "", true},
     {"Label1(4)", Kind::Label, {390, 1400, 0, 0}, "中文：", true},
     {"WriteSenChineseLabel", Kind::Chinese, {1250, 1400, 7335, 400}, "", true},
-    {"Label1(6)", Kind::Label, {390, 2200, 0, 0}, "A:", true},
+    // The typing box's caption in the captions' column, its mark in the check pictures'.
+    {"Label1(5)", Kind::Label, {390, 2200, 0, 0}, "拼写：", true},
+    {"Label1(6)", Kind::Label, {120, 2200, 0, 0}, "A:", true},
     {"WriteText", Kind::Note, {1250, 2200, 7335, 2400}, "", true},
     // The completion tip holds its message Label1(92); the check sizes and places it.
     {"Picture7(31)", Kind::Area, {1250, 4800, 0, 0}, "", false},

@@ -1,7 +1,8 @@
 // The small controls round the dictations' typing boxes over a copied demo program folder,
 // in panels made after the lesson was shown (the window starts in another mode): the
 // rewrite icons, which empty the box for the word to be written again, the strip under the
-// free-spelling box, and the frames of the prompts, as they stand on screen.
+// free-spelling box, the frames of the prompts and the caption of the write-what-you-hear
+// box, as they stand on screen.
 #include "app/form1.h"
 #include "exercises/exercises.h"
 #include "exercises/free_spelling.h"
@@ -9,6 +10,8 @@
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
+#include "window/window_chrome.h"
+#include "window/window_layout.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "playback/playback.h"
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -207,6 +211,33 @@ TEST_F(ExerciseControlsTest, WordOrderRewriteIconEmptiesTheBoxAndThePromptsStand
     QWidget &complete = m().Picture7(5);
     ASSERT_TRUE(complete.isVisible()) << "the sentence is complete";
     EXPECT_TRUE(framed(complete));
+}
+
+TEST_F(ExerciseControlsTest, WriteHearBoxCaptionStandsBesideTheBoxOnItsFirstLine)
+{
+    // Sentence 2 shown in the sentence panel, then write what you hear entered by its row
+    // of the dictation variants.
+    ASSERT_NO_FATAL_FAILURE(enterAfterShowing(StudyMode::SentenceStudy, 2, false));
+    m().form2().PenWriteModeSet(2).trigger();
+    ASSERT_EQ(m().mode(), StudyMode::WriteWhatYouHear);
+    m().playback().ReadTimer.setEnabled(false);
+    m().playback().VoicePause();
+    QApplication::processEvents();
+    QLabel &caption = m().Label1(5);
+    QLabel &mark = m().Label1(6);
+    QTextEdit &box = *p().WriteText();
+    EXPECT_EQ(caption.text(), QString::fromUtf8("拼写："));
+    EXPECT_EQ(caption.accessibleName(), caption.text());
+    EXPECT_TRUE(caption.isVisible());
+    EXPECT_EQ(caption.parentWidget(), p().WriteModePicture);
+    EXPECT_EQ(caption.x(), m().Label1(4).x()) << "in the column of the captions above";
+    EXPECT_GE(caption.width(), caption.sizeHint().width()) << "the caption whole";
+    EXPECT_LT(caption.x() + caption.width(), box.x()) << "left of the box";
+    const int firstLine = m().chrome().layout().englishGauge().height();
+    EXPECT_NEAR(caption.y() + caption.height() / 2, box.y() + firstLine / 2, 1) << "centred on the first line";
+    EXPECT_EQ(mark.y(), caption.y() - tw(15));
+    EXPECT_FALSE(mark.geometry().intersects(caption.geometry())) << "the mark clear of the caption";
+    EXPECT_TRUE(shows(caption, QColor(0, 0, 0))) << "the caption's text drawn";
 }
 
 } // namespace
