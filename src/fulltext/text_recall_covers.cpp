@@ -40,12 +40,16 @@ QColor viewBackground(Form1 &main)
 // on a shown label.
 void pointer(QWidget &item, bool covered, bool box)
 {
-    if (covered)
-        item.setCursor(Qt::PointingHandCursor);
-    else if (box)
-        item.setCursor(Qt::ArrowCursor);
-    else
+    // Setting the pointer the item has already still tells the item and its window; a
+    // cover pass sets it on every row.
+    const bool own = item.testAttribute(Qt::WA_SetCursor);
+    if (covered || box) {
+        const Qt::CursorShape shape = covered ? Qt::PointingHandCursor : Qt::ArrowCursor;
+        if (!own || item.cursor().shape() != shape)
+            item.setCursor(shape);
+    } else if (own) {
         item.unsetCursor();
+    }
 }
 
 } // namespace

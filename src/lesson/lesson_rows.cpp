@@ -96,19 +96,32 @@ void RowLabel::sizeToCaption()
 
 int RowLabel::advance() const
 {
-    if (!m_autoSize || wordWrap() || text().isEmpty() || !pixmap().isNull() || textFormat() == Qt::RichText
-        || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
+    if (!m_autoSize || wordWrap())
         return width();
-    // The lesson's labels repeat their captions: each advance is measured once per font.
-    static QHash<Caption, int> advances;
-    const Caption caption{text(), font()};
-    auto it = advances.constFind(caption);
-    if (it == advances.cend()) {
-        if (advances.size() > 50000)
-            advances.clear();
-        it = advances.insert(caption, int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()) - 0.01)));
+    // A label holds a caption or a picture, never both (setting one clears the other), so
+    // a caption that stays means the same plain or rich text in the same font.
+    const QString &caption = text();
+    if (!m_advanceKnown || caption != m_advanceText || textFormat() != m_advanceFormat || font() != m_advanceFont) {
+        m_advanceText = caption;
+        m_advanceFont = font();
+        m_advanceFormat = textFormat();
+        m_advanceKnown = true;
+        m_advance = -1;
+        if (!caption.isEmpty() && pixmap().isNull() && m_advanceFormat != Qt::RichText
+            && (m_advanceFormat != Qt::AutoText || !Qt::mightBeRichText(caption))) {
+            // The lesson's labels repeat their captions: each advance is measured once per font.
+            static QHash<Caption, int> advances;
+            const Caption key{caption, m_advanceFont};
+            auto it = advances.constFind(key);
+            if (it == advances.cend()) {
+                if (advances.size() > 50000)
+                    advances.clear();
+                it = advances.insert(key, int(std::ceil(QFontMetricsF(m_advanceFont).horizontalAdvance(caption) - 0.01)));
+            }
+            m_advance = *it;
+        }
     }
-    return std::min(width(), *it);
+    return m_advance < 0 ? width() : std::min(width(), m_advance);
 }
 
 namespace {

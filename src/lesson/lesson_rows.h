@@ -79,6 +79,14 @@ private:
     QSize m_oneLine;
     int m_wrapWidth = 0;
     int m_wrapHeight = 0;
+    // The caption, font and format of the last advance asked for, and that advance (-1
+    // where the label's width stands for it): a layout asks each word label again and
+    // again while its caption stays.
+    mutable QString m_advanceText;
+    mutable QFont m_advanceFont;
+    mutable Qt::TextFormat m_advanceFormat = Qt::AutoText;
+    mutable int m_advance = -1;
+    mutable bool m_advanceKnown = false;
 };
 
 // A straight line between two points of its container (X1, Y1) to (X2, Y2), in pixels.
