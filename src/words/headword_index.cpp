@@ -61,27 +61,28 @@ void HeadwordIndex::build(QStringView text)
             dollar = i;
         } else if (data[i] == u'[' && dollar >= 0) {
             const QStringView headword = text.mid(dollar + 1, i - dollar - 1);
-            m_entries.push_back({foldedHash(headword), quint32(headword.size()), dollar});
+            m_entries.push_back({foldedHash(headword), quint32(dollar)});
             dollar = -1;
         }
     }
     std::sort(m_entries.begin(), m_entries.end());
+    m_entries.shrink_to_fit();
 }
 
 void HeadwordIndex::add(QStringView headword, qsizetype dollar)
 {
-    const Entry entry{foldedHash(headword), quint32(headword.size()), dollar};
+    const Entry entry{foldedHash(headword), quint32(dollar)};
     m_entries.insert(std::upper_bound(m_entries.begin(), m_entries.end(), entry), entry);
 }
 
-qsizetype HeadwordIndex::find(const QString &word, const std::function<QString(qsizetype, qsizetype)> &textAt) const
+qsizetype HeadwordIndex::find(const QString &word, const std::function<QString(qsizetype)> &headwordAt) const
 {
     const QString folded = word.toCaseFolded();
     const quint32 hash = foldedHash(folded);
     auto it = std::lower_bound(m_entries.begin(), m_entries.end(), hash,
                                [](const Entry &e, quint32 h) { return e.hash < h; });
     for (; it != m_entries.end() && it->hash == hash; ++it)
-        if (foldedEquals(textAt(it->dollar + 1, it->length), folded))
+        if (foldedEquals(headwordAt(it->dollar), folded))
             return it->dollar;
     return -1;
 }

@@ -23,15 +23,18 @@ public:
     void add(QStringView headword, qsizetype dollar);
 
     // The 0-based position of the first "$" (in the text) whose headword has the letters of
-    // `word`, or -1 when none has; textAt(from, length) gives the text's characters there.
-    qsizetype find(const QString &word, const std::function<QString(qsizetype, qsizetype)> &textAt) const;
+    // `word`, or -1 when none has; headwordAt(dollar) gives the text's headword that the "$"
+    // at `dollar` opens (its characters up to the next "[").
+    qsizetype find(const QString &word, const std::function<QString(qsizetype)> &headwordAt) const;
 
 private:
+    // Eight bytes an entry: a dictionary has a hundred thousand and more. The headword's
+    // length is not kept: the text gives it at the rare candidate. Positions fit 32 bits as
+    // the packed text's own block offsets do.
     struct Entry
     {
         quint32 hash;
-        quint32 length;
-        qsizetype dollar;
+        quint32 dollar;
         bool operator<(const Entry &other) const
         {
             return hash != other.hash ? hash < other.hash : dollar < other.dollar;

@@ -85,8 +85,10 @@ qsizetype WordDictionaryText::find(const QString &word) const
         return at < 0 ? 0 : at + 1;
     }
     prepareIndex();
-    const qsizetype at =
-        m_index.find(word, [this](qsizetype from, qsizetype length) { return m_text.mid(from, length); });
+    const qsizetype at = m_index.find(word, [this](qsizetype dollar) {
+        const qsizetype open = m_text.indexOf(u'[', dollar + 1);
+        return open < 0 ? QString() : m_text.mid(dollar + 1, open - dollar - 1);
+    });
     return at < 0 ? 0 : at + 1;
 }
 
