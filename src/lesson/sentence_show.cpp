@@ -181,9 +181,12 @@ void SentenceShow::showSentence()
 
 void SentenceShow::newWordBadges()
 {
-    // The badges of a new word, in the sentence fill-in and word-browse panels.
+    // The badges of a new word, in the sentence fill-in and word-browse panels: by the mark
+    // of the token read last. A panel catching up takes the state the look-up of the
+    // current word left, which comes after the show it catches up with.
     StudyPanels &p = panels();
-    const bool newWord = !main.words().bmf.isEmpty();
+    const Words &words = main.words();
+    const bool newWord = p.fillsWindow() ? !words.bmf.isEmpty() : words.NewWordBadgeShown;
     if (p.fills(StudyMode::SentenceFillIn))
         main.Picture7(47).setVisible(newWord);
     if (p.fillsPicture7(48))

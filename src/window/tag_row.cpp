@@ -58,6 +58,7 @@ void WindowLayout::makeFillInBadge()
     QLabel &done = main.Label1(158);
     for (QLabel *label : {&mark, &count, &done})
         putInside(*label, badge);
+    badge.setVisible(main.words().NewWordBadgeShown);
     done.setVisible(main.words().MasteredMarkShown);
     if (mark.text().isEmpty())
         mark.setText(QStringLiteral("*"));
@@ -80,7 +81,10 @@ void WindowLayout::makeBrowseTagRow()
     QWidget &badge = main.Picture7(48);
     for (int n : {160, 162, 161})
         putInside(main.Label1(n), badge);
-    // The mastered mark shows what the current word's count says.
+    // The badge, the count and the mastered mark show what the current word's mark and
+    // count say.
+    badge.setVisible(main.words().NewWordBadgeShown);
+    main.Label1(162).setText(main.words().WordCardCount);
     main.Label1(161).setVisible(main.words().MasteredMarkShown);
     if (main.Label1(160).text().isEmpty())
         main.Label1(160).setText(QStringLiteral("*"));

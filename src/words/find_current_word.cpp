@@ -72,11 +72,14 @@ void Words::FindCurrentWord()
     if (CurrentWord.trimmed().isEmpty())
         return;
     if (CurrentWord != LastFindWord) {
-        // The new-word badges of the word panels and the hint box.
+        // The new-word badges of the word panels and the hint box. A panel not made yet, or
+        // left behind, takes the badge's state when it is made or catches up.
         StudyPanels &panels = m_main.lesson().panels();
+        if (panels.fillsWindow())
+            NewWordBadgeShown = !bmf.isEmpty();
         for (int index : {47, 48, 58}) {
             if (!panels.fillsPicture7(index))
-                continue; // the panel's badge follows the sentence's when it catches up
+                continue;
             if (QWidget *badge = panels.picture7IfMade(index)) {
                 if (bmf.isEmpty())
                     badge->hide();

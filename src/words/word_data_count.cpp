@@ -51,9 +51,12 @@ void Words::WordStudyAdd()
 
     // The count, on the card and in the five other count boxes.
     WordCardCount = NumberText::str(counted.count);
+    // A count box of a panel not made yet takes the count when made.
     for (int n : {157, 162, 163, 170}) {
-        m_main.Label1(n).setText(WordCardCount);
-        m_main.Label1(n).adjustSize();
+        if (QLabel *box = m_main.lesson().panels().label1IfMade(n)) {
+            box->setText(WordCardCount);
+            box->adjustSize();
+        }
     }
     if (strip) {
         strip->Label1_163->setText(WordCardCount);
@@ -64,11 +67,11 @@ void Words::WordStudyAdd()
         raise(m_main.Label1(200));
     } else {
         // The panels' count boxes are for new words only.
-        const bool marked = !bmf.isEmpty();
-        if (QWidget *fillInBadge = m_main.lesson().panels().picture7IfMade(47))
-            showPlaced(*fillInBadge, marked, m_main);
-        showPlaced(m_main.Picture7(48), marked, m_main);
-        if (!marked) {
+        NewWordBadgeShown = !bmf.isEmpty();
+        for (int index : {47, 48})
+            if (QWidget *badge = m_main.lesson().panels().picture7IfMade(index))
+                showPlaced(*badge, NewWordBadgeShown, m_main);
+        if (!NewWordBadgeShown) {
             m_main.Picture7(58).hide();
             if (strip)
                 strip->Picture7_58->hide();

@@ -119,20 +119,16 @@ void Words::GoCurrentWord()
             marker->hide();
     main.Picture7(0).hide();
     main.Picture7(59).hide();
-    if (QWidget *notice = panels.control(StudyMode::WordBrowse, u"Picture7(63)"_s))
+    // Word browse's notice is hidden when its panel is made.
+    if (QWidget *notice = panels.picture7IfMade(63))
         notice->hide();
     // The badges follow the mark of the word current until now; the look-up of the new
-    // word sets them again. The fill-in panel's badge, made with its panel, takes the
-    // mark when the panel catches up.
-    QWidget *fillInBadge = panels.picture7IfMade(47);
-    if (!bmf.isEmpty()) {
-        if (fillInBadge)
-            fillInBadge->show();
-        main.Picture7(48).show();
-    } else {
-        if (fillInBadge)
-            fillInBadge->hide();
-        main.Picture7(48).hide();
+    // word sets them again. A word panel not made yet takes the badge's state when made.
+    NewWordBadgeShown = !bmf.isEmpty();
+    for (int index : {47, 48})
+        if (QWidget *badge = panels.picture7IfMade(index))
+            badge->setVisible(NewWordBadgeShown);
+    if (!NewWordBadgeShown) {
         main.Picture7(58).hide();
         if (::Form26 *strip = levelStrip(); strip && strip->Picture7_58)
             strip->Picture7_58->hide();

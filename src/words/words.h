@@ -80,6 +80,9 @@ public:
     WordDictionaryText WordData; // the word dictionary \SETTING\lib.dll, whole (WordDictionaryFile)
     QString WordCardCount;     // the word card's study count (its Label6)
     bool MasteredMarkShown = false; // the "√" marks of a word studied to the pass mark
+    // The new-word badges of the fill-in and word browse (Picture7(47), (48)) shown, as the
+    // current word's mark left them: a panel made later takes its badge from here.
+    bool NewWordBadgeShown = false;
     int CurrentWordIndex = 0;       // number of the current marked word, 0 before the first
     int WordCountLabel = 0;         // marked words of the lesson
     // Next marked word of the word panels (current_word.cpp).

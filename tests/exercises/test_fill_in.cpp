@@ -151,36 +151,38 @@ public: // the table rows of a test act through these
 
 // A wrong spelling is marked once it is as long as the word; one shorter than the word is
 // no mistake yet, and the word typed right after it is judged right.
-// The study-count badge of a new word, in a panel made after the lesson was shown: "*",
-// the count and, as the count left it, the mastered mark, each whole inside the badge.
-TEST_F(FillInTest, TheStudyCountBadgeShowsItsMarkCountAndTick)
+// A study-count badge as it stands on screen: "*", the count the word studies wrote and
+// the mastered mark as that count left it, each whole inside the badge, the badge whole
+// inside its panel and as wide as its figures, the figures drawn.
+void expectStudyBadgeShown(Form1 &main, StudyMode mode, int badgeIndex, int markIndex, int countIndex, int tickIndex)
 {
-    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
-    ASSERT_EQ(fillWord(), u8("morning"));
-    // The next new word looked up in the panel shown.
-    type(u8("morning "));
-    ASSERT_EQ(fillWord(), u8("name"));
-    QWidget &badge = m().Picture7(47);
-    ASSERT_TRUE(badge.isVisible()) << "the fill word is a new word";
-    EXPECT_EQ(badge.parentWidget(), m().lesson().panels().CurrentWordModePicture);
-    QLabel &mark = m().Label1(159);
-    QLabel &count = m().Label1(157);
-    QLabel &tick = m().Label1(158);
+    QWidget &badge = main.Picture7(badgeIndex);
+    ASSERT_TRUE(badge.isVisible()) << "the word is a new word";
+    QWidget *panel = main.lesson().panels().modePanel(mode);
+    EXPECT_EQ(badge.parentWidget(), panel);
+    EXPECT_TRUE(panel->rect().contains(badge.geometry())) << "whole inside its panel";
+    QLabel &mark = main.Label1(markIndex);
+    QLabel &count = main.Label1(countIndex);
+    QLabel &tick = main.Label1(tickIndex);
     EXPECT_EQ(mark.text(), u8("*"));
-    EXPECT_EQ(count.text(), m().words().WordCardCount);
+    EXPECT_EQ(count.text(), main.words().WordCardCount);
     EXPECT_FALSE(count.text().isEmpty());
     EXPECT_EQ(tick.text(), u8("√"));
-    EXPECT_EQ(tick.isVisible(), m().words().MasteredMarkShown);
+    EXPECT_EQ(tick.isVisible(), main.words().MasteredMarkShown);
     for (QLabel *label : {&mark, &count, &tick}) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_EQ(label->parentWidget(), &badge);
         EXPECT_TRUE(badge.rect().contains(label->geometry())) << "whole inside the badge";
         EXPECT_GT(label->width(), 0);
+        EXPECT_GT(label->height(), 0);
     }
+    EXPECT_TRUE(mark.isVisible());
+    EXPECT_TRUE(count.isVisible());
     EXPECT_LT(mark.geometry().right(), count.x());
-    const int t30 = m().tw(30 * m().DpiRatio);
+    const int t30 = main.tw(30 * main.DpiRatio);
     EXPECT_EQ(tick.x(), count.x() + count.width() + t30);
-    EXPECT_EQ(badge.width(), tick.x() + tick.width() + m().tw(90 * m().DpiRatio));
+    EXPECT_EQ(badge.width(), tick.x() + tick.width() + main.tw(90 * main.DpiRatio));
+    EXPECT_GE(badge.height(), count.y() + count.height());
     // The badge's text drawn: dark pixels over its background.
     const QImage image = badge.grab().toImage();
     bool ink = false;
@@ -188,6 +190,61 @@ TEST_F(FillInTest, TheStudyCountBadgeShowsItsMarkCountAndTick)
         for (int x = 0; x < image.width() && !ink; ++x)
             ink = image.pixelColor(x, y).lightness() < 100;
     EXPECT_TRUE(ink) << "the badge shows its figures";
+}
+
+// The study-count badge of a new word, in a panel made after the lesson was shown: "*",
+// the count and, as the count left it, the mastered mark, each whole inside the badge,
+// for the first word and the next one looked up in the panel shown.
+TEST_F(FillInTest, TheStudyCountBadgeShowsItsMarkCountAndTick)
+{
+    ASSERT_NO_FATAL_FAILURE(open(ThreeWords, false));
+    for (const char *word : {"morning", "name"}) {
+        SCOPED_TRACE(word);
+        ASSERT_EQ(fillWord(), u8(word));
+        expectStudyBadgeShown(m(), StudyMode::SentenceFillIn, 47, 159, 157, 158);
+        // The next new word looked up in the panel shown.
+        type(u8(word) + u8(" "));
+    }
+}
+
+// The badge of the first word in the fill-in and in word browse, their panels made by the
+// first click on their tabs after the lesson was shown in the full text: the look-up on
+// entering the mode decides the badge, and the panel made after it shows it. A word that
+// is not new has none.
+TEST_F(FillInTest, TheFirstWordsBadgeShowsInAPanelMadeByItsTab)
+{
+    const struct {
+        StudyMode mode;
+        bool marked; // the lesson's new words marked
+        int badge, mark, count, tick;
+    } rows[] = {{StudyMode::SentenceFillIn, true, 47, 159, 157, 158},
+                {StudyMode::WordBrowse, true, 48, 160, 162, 161},
+                {StudyMode::WordBrowse, false, 48, 160, 162, 161}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(row.mode) << (row.marked ? ", marked" : ", unmarked"));
+        ASSERT_NO_FATAL_FAILURE(startFresh([&] {
+            if (row.marked)
+                ASSERT_NO_FATAL_FAILURE(editLesson(1, [&](int n, const QString &record) {
+                    return withNewWords(n, record, ThreeWords);
+                }));
+        }));
+        ModeSwitch &modes = m().form2().modeSwitch();
+        QTest::mouseClick(modes.tabs().TabImage(int(StudyMode::FullText)), Qt::LeftButton);
+        m().playback().VoicePause();
+        ASSERT_EQ(m().mode(), StudyMode::FullText);
+        ASSERT_FALSE(m().lesson().panels().built(row.mode)) << "the panel is made by the tab below";
+        QTest::mouseClick(modes.tabs().TabImage(int(row.mode)), Qt::LeftButton);
+        m().playback().VoicePause();
+        ASSERT_EQ(m().mode(), row.mode);
+        ASSERT_TRUE(m().lesson().panels().modePanel(row.mode)->isVisible());
+        if (row.marked) {
+            ASSERT_EQ(m().words().CurrentWord, u8("morning"));
+            expectStudyBadgeShown(m(), row.mode, row.badge, row.mark, row.count, row.tick);
+        } else {
+            EXPECT_FALSE(m().words().CurrentWord.isEmpty());
+            EXPECT_FALSE(m().Picture7(row.badge).isVisible()) << "no badge for a word that is not new";
+        }
+    }
 }
 
 TEST_F(FillInTest, AWrongSpellingIsMarkedOnlyAtTheWordsLength)
