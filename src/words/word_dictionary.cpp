@@ -23,6 +23,7 @@ void WordDictionaryText::setText(const QString &text)
 {
     settle();
     m_text.assign(text);
+    forgetEntries();
     m_indexed = false;
     m_index.clear();
 }
@@ -34,6 +35,7 @@ void WordDictionaryText::loadInBackground(const QString &path)
     settle();
     m_loadingPath = path;
     m_text.clear();
+    forgetEntries();
     m_index.clear();
     m_indexed = false;
     // The file is read here, not through FileIo: its read cache belongs to the main thread.
@@ -63,8 +65,43 @@ void WordDictionaryText::settle() const
         return;
     Loaded loaded = m_loading.get();
     m_text = std::move(loaded.text);
+    forgetEntries();
     m_index = std::move(loaded.index);
     m_indexed = true;
+}
+
+const WordDictionaryText::Entry &WordDictionaryText::entryFrom(qsizetype start) const
+{
+    if (const auto slot = m_entryAt.constFind(start); slot != m_entryAt.constEnd())
+        return m_entries[size_t(*slot)];
+    Entry read;
+    read.start = start;
+    read.closing = m_text.indexOf(u'$', start + 1);
+    const qsizetype length = read.closing < 0 ? m_text.size() - start : read.closing - start;
+    if (length > CachedEntryUnits) {
+        m_uncached = std::move(read); // its text is left to the packed text
+        return m_uncached;
+    }
+    read.text = m_text.mid(start, length);
+    if (qsizetype(m_entries.size()) < CachedEntries) {
+        m_entries.push_back(std::move(read));
+        m_entryAt.insert(start, qsizetype(m_entries.size()) - 1);
+        return m_entries.back();
+    }
+    Entry &slot = m_entries[size_t(m_nextEntry)];
+    m_entryAt.remove(slot.start);
+    slot = std::move(read);
+    m_entryAt.insert(start, m_nextEntry);
+    m_nextEntry = (m_nextEntry + 1) % CachedEntries;
+    return slot;
+}
+
+void WordDictionaryText::forgetEntries() const
+{
+    m_entries.clear();
+    m_entryAt.clear();
+    m_nextEntry = 0;
+    m_uncached = Entry();
 }
 
 void WordDictionaryText::prepareIndex() const
@@ -86,8 +123,14 @@ qsizetype WordDictionaryText::find(const QString &word) const
     }
     prepareIndex();
     const qsizetype at = m_index.find(word, [this](qsizetype dollar) {
-        const qsizetype open = m_text.indexOf(u'[', dollar + 1);
-        return open < 0 ? QString() : m_text.mid(dollar + 1, open - dollar - 1);
+        // An indexed "$" has its "[" before the next "$": inside the entry it opens, unless
+        // that entry is too long to keep.
+        const Entry &entry = entryFrom(dollar);
+        const qsizetype open = entry.text.indexOf(u'[', 1);
+        if (open >= 0)
+            return entry.text.mid(1, open - 1);
+        const qsizetype far = m_text.indexOf(u'[', dollar + 1);
+        return far < 0 ? QString() : m_text.mid(dollar + 1, far - dollar - 1);
     });
     return at < 0 ? 0 : at + 1;
 }
@@ -95,7 +138,8 @@ qsizetype WordDictionaryText::find(const QString &word) const
 qsizetype WordDictionaryText::closingAfter(qsizetype pos) const
 {
     settle();
-    const qsizetype at = m_text.indexOf(u'$', pos);
+    // The first "$" after position pos closes the entry read from there.
+    const qsizetype at = pos >= 1 && pos <= m_text.size() ? entryFrom(pos - 1).closing : m_text.indexOf(u'$', pos);
     return at < 0 ? 0 : at + 1;
 }
 
@@ -104,6 +148,12 @@ QString WordDictionaryText::mid(qsizetype pos, qsizetype end) const
     settle();
     if (pos < 1)
         return {};
+    // An entry read a moment ago by its closing "$" is at hand.
+    if (const auto slot = m_entryAt.constFind(pos - 1); slot != m_entryAt.constEnd() && end > pos) {
+        const Entry &entry = m_entries[size_t(*slot)];
+        if (entry.closing == end - 1)
+            return entry.text;
+    }
     return end > pos ? m_text.mid(pos - 1, end - pos) : m_text.mid(pos - 1);
 }
 
@@ -133,6 +183,7 @@ bool WordDictionaryText::appendEntry(const QString &headword, const QString &pho
     const qsizetype dollar = open ? n - 1 : n;
     const QString entry = (open ? QString() : QStringLiteral("$")) + headword + u'[' + phonetic + u']' + meaning + u'$';
     m_text.append(entry);
+    forgetEntries();
     // The key "$" + w + "[" can only match at a "$" whose run up to the next "[" holds no
     // other "$": that run is the headword the new "$" opens.
     if (m_indexed) {
@@ -149,6 +200,7 @@ void WordDictionaryText::replace(qsizetype pos, qsizetype length, const QString 
     if (pos < 1 || pos - 1 > m_text.size())
         return;
     m_text.replace(pos - 1, length, with);
+    forgetEntries();
     m_indexed = false;
     m_index.clear();
 }

@@ -4,9 +4,11 @@
 #include "words/headword_index.h"
 #include "words/packed_text.h"
 
+#include <QHash>
 #include <QString>
 
 #include <future>
+#include <vector>
 
 // The whole dictionary text: "$" and then entries "<headword>[<phonetic>]<meaning>", each
 // closed by "$". A word w is found at the first occurrence of "$" + w + "[", letters
@@ -16,10 +18,17 @@
 //
 // The text can be handed over as its file: it is read, decoded and indexed on a helper
 // thread, and the first use of the dictionary waits for that work. The text is held packed
-// (PackedText): a look-up decodes only the few kilobytes around its entry.
+// (PackedText): a look-up decodes only the few kilobytes around its entry, and the entries
+// read lately are kept decoded, so that a lesson's words, looked up anew at every opening,
+// decode nothing the second time.
 class WordDictionaryText
 {
 public:
+    // Entries kept decoded, and the longest one kept (longer ones are read from the packed
+    // text every time): a few hundred kilobytes at most.
+    static constexpr qsizetype CachedEntries = 512;
+    static constexpr qsizetype CachedEntryUnits = 256;
+
     WordDictionaryText() = default;
     explicit WordDictionaryText(const QString &text) : m_text(text) {}
 
@@ -80,9 +89,28 @@ private:
     };
     // Takes over what the helper thread made, waiting for it when it is still at work.
     void settle() const;
+
+    // The text from `start` (0-based) up to the first "$" after it, and where that "$" is
+    // (-1: none, the text runs to the end). The text is empty for one too long to keep.
+    struct Entry
+    {
+        qsizetype start = -1;
+        qsizetype closing = -1;
+        QString text;
+    };
+    // The entry from `start`, decoded from the packed text or kept from an earlier read.
+    const Entry &entryFrom(qsizetype start) const;
+    // Forgets the decoded entries: every change of the text calls it.
+    void forgetEntries() const;
     mutable PackedText m_text;
     mutable HeadwordIndex m_index;
     mutable bool m_indexed = false;
     mutable std::future<Loaded> m_loading;
     QString m_loadingPath; // the file m_loading reads
+    // Decoded entries, replaced in turn; m_entryAt: the slot of each by its start. Read and
+    // written only on the thread that uses the dictionary, as the packed text's own block.
+    mutable std::vector<Entry> m_entries;
+    mutable QHash<qsizetype, qsizetype> m_entryAt;
+    mutable qsizetype m_nextEntry = 0;
+    mutable Entry m_uncached; // the closing "$" of an entry too long to keep
 };

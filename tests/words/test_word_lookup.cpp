@@ -253,6 +253,79 @@ TEST(WordLookup, ALongDictionaryAnswersAsItsWholeText)
     EXPECT_EQ(loaded.text(), model);
 }
 
+// Entries read lately are kept decoded: look-ups repeated and interleaved over many more
+// entries than are kept, reads from inside an entry, and every kind of change all answer as
+// the whole text does, the kept entries never outliving a change.
+TEST(WordLookup, EntriesKeptDecodedAnswerAsTheText)
+{
+    QString model = QStringLiteral("$");
+    QStringList headwords;
+    const int count = int(3 * WordDictionaryText::CachedEntries);
+    for (int i = 0; i < count; ++i) {
+        const QString word = QStringLiteral("k%1q").arg(i);
+        headwords << word;
+        // Some entries too long to keep decoded, read from the packed text every time.
+        const QString meaning = i % 53 == 0 ? QString(WordDictionaryText::CachedEntryUnits, u'长') : QStringLiteral("义%1").arg(i);
+        model += word + QStringLiteral("[kju:]") + meaning + u'$';
+    }
+    model += QStringLiteral("open[]未完"); // the last entry has no closing "$"
+    WordDictionaryText d(model);
+
+    const auto expectAsText = [&](const QString &word) {
+        SCOPED_TRACE(word.toStdString());
+        const qsizetype pos = d.find(word.toUpper());
+        ASSERT_EQ(pos, scanFind(model, word));
+        ASSERT_GT(pos, 0);
+        const qsizetype end = d.closingAfter(pos);
+        EXPECT_EQ(end, model.indexOf(u'$', pos) + 1);
+        EXPECT_EQ(d.mid(pos, end), end > 0 ? model.mid(pos - 1, end - pos) : model.mid(pos - 1));
+        EXPECT_EQ(d.mid(pos, 0), model.mid(pos - 1));
+        // From inside the entry, to the same closing "$".
+        const qsizetype inside = pos + 2;
+        EXPECT_EQ(d.closingAfter(inside), model.indexOf(u'$', inside) + 1);
+        if (end > inside)
+            EXPECT_EQ(d.mid(inside, end), model.mid(inside - 1, end - inside));
+    };
+    const auto expectAll = [&](int stride) {
+        for (int i = 0, k = 0; i < count; ++i, k = (k + stride) % count) {
+            expectAsText(headwords.at(k));
+            // A few words come back between the far ones, as a lesson's words do.
+            expectAsText(headwords.at(k % 5));
+        }
+        expectAsText(QStringLiteral("open"));
+    };
+    expectAll(1);
+    expectAll(1); // all read before: the newest kept, the oldest evicted and read again
+    expectAll(701);
+
+    // A change in place early in the text moves every entry after it.
+    const qsizetype early = scanFind(model, headwords.at(2));
+    d.replace(early + 1, 2, QStringLiteral("新词头"));
+    model.replace(early, 2, QStringLiteral("新词头"));
+    headwords[2] = QStringLiteral("新词头") + headwords.at(2).mid(2);
+    expectAll(701);
+
+    // An entry appended closes the open last one.
+    ASSERT_TRUE(d.appendEntry(QStringLiteral("later"), QStringLiteral("ˈleɪ"), QStringLiteral("后来")));
+    model += QStringLiteral("$later[ˈleɪ]后来$");
+    expectAsText(QStringLiteral("open"));
+    expectAsText(QStringLiteral("later"));
+    expectAll(3);
+
+    // An entry changed whole, at the same place with another length.
+    const qsizetype whole = scanFind(model, headwords.at(7));
+    const QString old = model.mid(whole, model.indexOf(u'$', whole) - whole);
+    EXPECT_EQ(d.replaceEntries(old, headwords.at(7) + QStringLiteral("[]改")), 1);
+    model.replace(whole, old.size(), headwords.at(7) + QStringLiteral("[]改"));
+    expectAll(3);
+
+    // A new text with the same positions and other letters.
+    model.replace(QStringLiteral("义"), QStringLiteral("意"));
+    d.setText(model);
+    expectAll(701);
+    EXPECT_EQ(d.text(), model);
+}
+
 TEST(WordLookup, EntryParts)
 {
     struct Case
