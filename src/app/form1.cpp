@@ -35,6 +35,7 @@
 #include "window/view_fonts.h"
 #include "window/panel_mouse.h"
 #include "window/window_chrome.h"
+#include "window/window_layout.h"
 #include "words/form4.h"
 #include "words/words.h"
 
@@ -200,6 +201,7 @@ Form1::Form1(QWidget *parent)
     makeEnginePanel();
     m_lesson->opener().makeScoreStrip();
     chrome().mouse().makeTips();
+    chrome().layout().makePanelParts();
 
     // Every deferred action to its element; the study and speaking clocks run from now.
     playback().deferred().wire();

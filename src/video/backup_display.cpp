@@ -140,7 +140,8 @@ void BackupDisplay::apply(Form1 &m)
     }
     const bool video = v.currentIsVideo();
     const bool videoMode = m.mode() == StudyMode::VideoPlay;
-    Picture9->setGeometry(p.Picture8()->width() / 2 - m.tw(4830 * r) / 2, m.tw(1380 * r), m.tw(4830 * r), m.tw(3555 * r));
+    Picture9->resize(m.tw(4830 * r), m.tw(3555 * r));
+    centre(m);
     Picture9->setVisible(video && videoMode);
     Picture13->setVisible(video && !videoMode && m.mode() != StudyMode::MiniWindow);
     if (Picture13->isVisible())
@@ -148,6 +149,16 @@ void BackupDisplay::apply(Form1 &m)
     if (video)
         play.MMControl2().setVideoWindow(videoMode ? Picture9->winId()
                                                    : Picture13->findChild<QWidget *>(QStringLiteral("Picture12"))->winId());
+}
+
+void BackupDisplay::centre(Form1 &m)
+{
+    QWidget *display = m.video().Picture9;
+    if (!display)
+        return;
+    const QWidget &area = *m.lesson().panels().Picture8();
+    display->move(area.width() / 2 - display->width() / 2,
+                  area.height() / 2 - display->height() / 2 + m.tw(60 * m.DpiRatio));
 }
 
 void BackupDisplay::place(Form1 &m)

@@ -18,5 +18,8 @@ constexpr int StripHeight = 315;
 void apply(Form1 &main);
 // The window's layout: the floating box at the window's right, below the title bar.
 void place(Form1 &main);
+// Picture9 centred in the video picture, 60 twips below its middle (each size halved to a
+// whole pixel), when it is made.
+void centre(Form1 &main);
 
 } // namespace BackupDisplay

@@ -46,8 +46,10 @@ void WindowLayout::floatingAndBottomRows()
         link->move(link->x(), H - link->height() - px(90));
     }
     // The divider line between the left pane and the panels reaches the bottom border.
-    if (QLabel *divider = main.Label1.at(112))
+    if (QLabel *divider = main.Label1.at(112)) {
         divider->resize(divider->width(), std::max(0, H - divider->y() - px(405)));
+        divider->raise();
+    }
 
     // In video mode the subtitle strip shows.
     if (main.mode() == StudyMode::VideoPlay) {

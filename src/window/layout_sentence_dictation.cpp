@@ -92,6 +92,8 @@ void WindowLayout::sentenceAndDictation()
         const int gap = dictation ? (main.Picture7(5).isHidden() ? 210 : 590) : (panels().picture7Shown(2) ? 1025 : 645);
         QWidget &strip = main.Picture7(27);
         strip.move(strip.x(), sen.y() + chinese.y() + chinese.height() + px(gap));
+        // Its pass counter and tick after its progress, and its Left.
+        main.chrome().SetPassCountPos();
     }
     if (p.fills(StudyMode::ListeningRecall)) {
         QWidget *choices = p.control(QStringLiteral("SoundChineseModePicture"));

@@ -148,6 +148,7 @@ void WindowLayout::placeHintRows()
     if (p.fills(StudyMode::WordOrderDictation))
         if (QLabel *settings = p.label(StudyMode::WordOrderDictation, QStringLiteral("WriteSetLabel")))
             settings->move(p.WriteWordModePicture->width() - px(820), main.Label1(42).y());
+    placeHintIcons();
     // The fill-in's word ordinal on the top line, at the right like the other counters.
     if (p.fills(StudyMode::SentenceFillIn))
         if (QLabel *ordinal = main.Label1.at(49); ordinal && ordinal->parentWidget() == p.CurrentWordModePicture) {
@@ -199,6 +200,7 @@ void WindowLayout::closingCalls()
         main.form2().SetFoc();
         main.SetFocusTimer.setEnabled(true);
         main.video().PlaceVideoWindow();
+        main.video().SetNoteVideo();
     }
     if (p.fills(StudyMode::WordOrderDictation) || p.fills(StudyMode::FreeSentenceSpelling))
         main.chrome().SetModeCommand();

@@ -9,6 +9,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "video/video.h"
+#include "words/words.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -55,6 +56,10 @@ void WindowLayout::layOut()
     if (panels().fills(StudyMode::VideoPlay))
         main.fulltext().SetPos();
     wordPanels();
+    placePanelParts();
+    // Word browse's meaning question covers the panel's frame below the meaning line.
+    if (panels().fills(StudyMode::WordBrowse))
+        main.words().placeQuestion();
     closingCalls();
     floatingAndBottomRows();
     if (panels().fills(StudyMode::WordOrderDictation))

@@ -71,6 +71,13 @@ public:
     // top line: "当前单词：", the word's origin after it, its help icon after that.
     void placeHintRows();
     void placeBrowseTopLine();
+    // The icons before the help lines, each centred on its line and shown with it.
+    void placeHintIcons();
+
+    // Makes the parts of the panels that the re-layout places (the help lines' icons, the
+    // fill-in's cover, write what you hear's strip, the line over the video picture, each
+    // with its panel) and the left pane's edge line; once, when the window is made.
+    void makePanelParts();
 
     // A counter ("n / m") at the right end of its panel's top line by its own width, clear
     // of the settings icon in the corner (the panels have the sentence panel's width); the sentence counters of the sentence-type
@@ -100,6 +107,11 @@ private:
     void fillInWord();            // the fill-in's hint lines, typing box and underline
     void slotMarkers();           // the free-spelling and ordering slot markers
     void panelFrames();           // the frames of the panels and the lists
+    void placePanelParts();       // the cover, the strip, the video line and display
+    void placeHintIcon(int iconIndex, int lineIndex);
+    void placeFillInCover();
+    void placeWriteStrip();
+    void placeVideoLine();
 
     void makeTagRows();
     void makeBrowseTagRow();

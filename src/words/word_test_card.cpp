@@ -198,6 +198,11 @@ void Words::showWordView()
         coverWithQuestion(m_main, question);
 }
 
+void Words::placeQuestion()
+{
+    coverWithQuestion(m_main, m_main.exercises().meaningChoice().SelectModePicture());
+}
+
 void Words::WordFindView()
 {
     setWordView(1);
@@ -238,7 +243,7 @@ void Words::WordView()
     // The rows under the meaning follow the texts just written.
     main.chrome().layout().SetCnTop();
     if (panels.fills(StudyMode::WordBrowse)) {
-        coverWithQuestion(main, main.exercises().meaningChoice().SelectModePicture());
+        placeQuestion();
         if (browsing)
             if (QWidget *box = panels.control(StudyMode::WordBrowse, u"RichTextBox5"_s))
                 box->resize(box->width(), std::max(0, panels.VoiceModePicture->height() - box->y() - panels.px(PanelDesign::ContentFoot)));

@@ -395,6 +395,9 @@ public:
     void setWordView(int view);
     // Word browse's question over its panel as the view says (once the panel is made).
     void showWordView();
+    // The meaning question inside the panel's frame, from the meaning line down: each word
+    // shown and the re-layout place it.
+    void placeQuestion();
     // The card's button row VoiceModeCommand(Index).
     void VoiceModeCommand_Click(int Index);
     // The sentence translation gives way to its placeholder line Label1(151).
