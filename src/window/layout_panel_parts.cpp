@@ -124,14 +124,14 @@ void WindowLayout::makePanelParts()
         strip.show();
         placeWriteStrip();
     });
-    // The line just above the video picture, as wide as the picture.
-    p.onBuild(StudyMode::VideoPlay, [this] {
-        QLabel &line = main.Label1(50);
-        adopt(line, *panels().VideoModePicture);
-        setBackColour(line, colour(FrameDesign::PanelFrame));
-        line.show();
-        placeVideoLine();
-    });
+    // The line just above the video picture, as wide as the picture: a label of the
+    // panel's frame, which the window makes with itself; it is placed once the picture is.
+    QLabel &videoLine = main.Label1(50);
+    adopt(videoLine, *p.VideoModePicture);
+    videoLine.setText(QString());
+    setBackColour(videoLine, colour(FrameDesign::PanelFrame));
+    videoLine.resize(0, 0);
+    videoLine.show();
 
     // The one-pixel line at the left pane's right edge, over the separator strip.
     QLabel &edge = main.Label1(112);
