@@ -105,16 +105,19 @@ void Startup::copyViewLooks(Form1 &main)
                     {in(M::WriteWhatYouHear, [&] { return panels.WriteSenEnglishLabel(); }), Take::Name, word},
                     {in(M::WriteWhatYouHear, [&] { return panels.RichTextBox2(); }), Take::Name, word},
                     {in(M::WriteWhatYouHear, [&] { return panels.WriteText(); }), Take::Both, word},
-                    {label1(67), Take::Name, word},
-                    {label1(57), Take::Name, word}});
+                    {label1(67), Take::Name, word}});
     // The other boxes of the word-order dictation, and the fill-in box's measuring
-    // labels, follow its typing box, which has just taken the word font.
+    // labels, follow its typing box, which has just taken the word font; the gauges of a
+    // line and of a letter the Chinese font after the Chinese sentence font was chosen.
     const StoredFont box = word;
+    const bool chineseGauges = main.fonts().GaugesInChinese;
+    const StoredFont gauge = chineseGauges ? FontCopy::stored(main.fonts().sentenceChineseFont()) : word;
     FontCopy::copy({{in(M::WordOrderDictation, [&] { return panels.control(QStringLiteral("Text1(2)")); }), Take::Name, box},
                     {in(M::WordBrowse, [&] { return FontCopy::made(main.Picture7.at(11), QStringLiteral("Text1(3)")); }),
                      Take::Name, box},
+                    {label1(57), chineseGauges ? Take::Both : Take::Name, gauge},
                     {label1(59), Take::Both, box},
-                    {label1(60), Take::Both, box}});
+                    {label1(60), Take::Both, gauge}});
 
     // The word-browse labels stacked under the word at their new sizes.
     if (panels.fills(M::WordBrowse))

@@ -126,6 +126,7 @@ void FillIn::setUp()
     TypingBoxSize::standInRow(*box);
     // The box types in the sentence word font.
     box->setFont(panels.SenWordLabel(0).font());
+    main.fonts().paintTypingBox(*box);
     box->hide();
     ex.CurrentWordWriteText.attach(box);
     connect(box, &QLineEdit::textChanged, this, [this] { CurrentWordWriteText_Change(); });

@@ -28,6 +28,7 @@
 #include "playback/deferred_widgets.h"
 #include "playback/playback.h"
 #include "window/panel_mouse.h"
+#include "window/view_fonts.h"
 #include "window/window_chrome.h"
 #include "words/words.h"
 
@@ -68,6 +69,8 @@ void FreeSpelling::setUp()
     QFont typing = main.lesson().panels().englishFont();
     typing.setFamily(main.lesson().panels().SenWordLabel(0).font().family());
     box->setFont(typing);
+    // Its face in the text background, whenever the box is made.
+    main.fonts().paintTypingBox(*box);
     QLabel &caption = main.Label1(62);
     caption.setParent(&area);
     caption.move(0, tw(90));

@@ -45,6 +45,9 @@ Form30::Form30(Form1 &main)
     RichTextBox1->setAccessibleName(QStringLiteral("教材简介"));
     RichTextBox1->setFrameShape(QFrame::NoFrame);
     RichTextBox1->setFont(ToolWindowFrame::simSun());
+    // An empty introduction is no blank page: the box says there is none yet and that one
+    // can be written here. The hint is no text of the box and is never saved.
+    RichTextBox1->setPlaceholderText(QStringLiteral("本教材暂无简介，可在此输入简介。"));
 
     using K = ToolControlKind;
     m_setup.addControl(IconImage24, K::Image, 90, 120, 240, 240);

@@ -77,6 +77,8 @@ void chooseCustom(Form1 &main)
     dialog->setObjectName(QStringLiteral("CommonDialog1"));
     dialog->setOption(QColorDialog::DontUseNativeDialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // It opens on the colour in use, so that a cancel or a small change starts from it.
+    dialog->setCurrentColor(ViewFonts::colour(main.fonts().textBackground()));
     QObject::connect(dialog, &QColorDialog::colorSelected, &main, [&main](const QColor &chosen) {
         if (!chosen.isValid())
             return;

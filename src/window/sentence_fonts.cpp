@@ -143,14 +143,16 @@ void ViewFonts::alignRowStarts()
 
 void ViewFonts::copyChineseMaster(bool withBrowseSizes)
 {
-    // The Chinese master onto its gauge, the other panels' Chinese lines and the hint
+    // The Chinese master onto the gauges, the other panels' Chinese lines and the hint
     // labels; the word-browse meaning and example Chinese take its name (and, on a reset,
     // its size).
     StudyPanels &p = m_main.lesson().panels();
     const QLabel *master = p.SenChineseLabel();
     const QString name = nameOf(master);
     const double size = sizeOf(master);
-    setBoth(m_main.Label1.at(53), name, size);
+    for (const int gauge : {53, 57, 60, 75, 76})
+        setBoth(m_main.Label1.at(gauge), name, size);
+    GaugesInChinese = true;
     for (QWidget *w : {static_cast<QWidget *>(p.WriteSenChineseLabel()), static_cast<QWidget *>(p.ClickWordChineseLabel()),
                        static_cast<QWidget *>(p.WriteWordChineseLabel())})
         setBoth(w, name, size);
@@ -191,6 +193,7 @@ void ViewFonts::SenSize_Click(int Index)
         for (QWidget *w : {static_cast<QWidget *>(main.Label1.at(59)), static_cast<QWidget *>(main.Label1.at(60)),
                            static_cast<QWidget *>(main.Label1.at(57)), static_cast<QWidget *>(cell())})
             setBoth(w, name, size);
+        GaugesInChinese = false;
         for (ControlArray<QLabel> *row : englishRows())
             setSize(&(*row)(0), size);
         alignRowStarts();

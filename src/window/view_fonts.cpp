@@ -1,6 +1,7 @@
 // ViewFonts: the background colour shared by the study panels.
 #include "window/view_fonts.h"
 
+#include "app/font_copy.h"
 #include "app/form1.h"
 #include "fulltext/form32.h"
 #include "lesson/lesson_view.h"
@@ -62,6 +63,18 @@ void ViewFonts::setBackground(QWidget &widget, const QColor &colour)
     widget.setAutoFillBackground(true);
 }
 
+void ViewFonts::setBoxBackground(QWidget &box, const QColor &colour)
+{
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, colour);
+    box.setPalette(palette);
+}
+
+void ViewFonts::paintTypingBox(QWidget &box) const
+{
+    setBoxBackground(box, m_main.lesson().panels().AllWordTextPicture->palette().color(QPalette::Window));
+}
+
 qint64 ViewFonts::textBackground() const
 {
     return number(m_main.lesson().panels().AllWordTextPicture->palette().color(QPalette::Window));
@@ -100,9 +113,8 @@ void ViewFonts::dml()
     if (panels.fills(M::ListeningRecall))
         setBackground(*panels.control(QStringLiteral("SoundChineseModePicture")), colour);
     const auto setBase = [&colour](QWidget *box) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, colour);
-        box->setPalette(palette);
+        if (box)
+            setBoxBackground(*box, colour);
     };
     if (panels.fills(M::SentenceStudy))
         setBase(panels.SenNoteText());
@@ -114,6 +126,11 @@ void ViewFonts::dml()
     }
     if (panels.fills(M::WordBrowse))
         setBase(panels.control(QStringLiteral("RichTextBox5")));
+    // The typing boxes of free spelling and of the fill-in, when they are made by now.
+    if (panels.fills(M::FreeSentenceSpelling))
+        setBase(FontCopy::made(m_main.Picture7.peek(3), QStringLiteral("BackText")));
+    if (panels.fills(M::SentenceFillIn))
+        setBase(FontCopy::made(panels.CurrentWordModePicture, QStringLiteral("CurrentWordWriteText")));
     static const int pictures[] = {3, 6, 11, 24, 35, 37, 38, 42, 61, 62, 64, 65, 67, 78, 83};
     for (const int i : pictures)
         if (panels.fillsPicture7(i))

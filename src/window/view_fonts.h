@@ -41,6 +41,12 @@ public:
 
     QString ToolColor; // word-marking colour of word browse, as stored
 
+    // Whether the gauges of one English line and of one typed letter, Label1(57) and
+    // Label1(60), carry the Chinese sentence font: "中文字体" and "恢复默认" give it to
+    // them, "英文字体" and the start-up the English one. A gauge made or caught up later
+    // takes the font this names.
+    bool GaugesInChinese = false;
+
     // The fonts of the two masters, the sentence panel's word-row template and its
     // Chinese line: theirs once the panel is made, else the design fonts with the stored
     // fonts on them (what the panel's controls take when it is made).
@@ -75,6 +81,11 @@ public:
 
     // A widget filled with a background colour.
     static void setBackground(QWidget &widget, const QColor &colour);
+    // A typing or text box whose text stands on `colour`.
+    static void setBoxBackground(QWidget &box, const QColor &colour);
+    // A typing box made after the text background was set: it takes it from
+    // AllWordTextPicture, as dml gives it to the boxes made by then.
+    void paintTypingBox(QWidget &box) const;
 
     // Background colour of the panel Picture7(index), as a colour number.
     void setPanelBackground(int index, qint64 value);

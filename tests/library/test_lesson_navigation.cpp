@@ -29,6 +29,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -36,6 +38,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -532,6 +535,19 @@ TEST_F(NavigationTest, IntroductionRoundTripInTheFileOfItsOwnBook)
     EXPECT_TRUE(QFileInfo::exists(starterFile));
     EXPECT_TRUE(FileIo::readWhole(starterFile).startsWith("{\\rtf"));
     EXPECT_EQ(window.RichTextBox1->text(), QString());
+    // The empty box tells the learner there is none yet, on one line inside the box; the
+    // hint is no text of the box and no text of the file.
+    QWidget *page = window.RichTextBox1->viewport();
+    const QString hint = window.RichTextBox1->placeholderText();
+    EXPECT_EQ(hint, u8("本教材暂无简介，可在此输入简介。"));
+    EXPECT_LT(QFontMetrics(window.RichTextBox1->font()).horizontalAdvance(hint), page->width());
+    const QImage drawn = page->grab().toImage();
+    const QColor face = drawn.pixelColor(page->width() - 2, page->height() - 2);
+    int inked = 0;
+    for (int y = 0; y < std::min(drawn.height(), QFontMetrics(window.RichTextBox1->font()).height() * 2); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            inked += drawn.pixelColor(x, y) != face;
+    EXPECT_GT(inked, 20) << "the hint is drawn at the top of the box";
 
     // Typed, then another book opened from elsewhere while the window stays: the text
     // goes to the book it was typed for.

@@ -339,4 +339,24 @@ TEST_F(DemoLearnerTest, TheOverviewAndTheDailyPointsTellOneHistory)
     EXPECT_EQ(number(198), today) << "today's points stay as they were";
     // The total counts each word once where the days count its every study.
     EXPECT_EQ(total, week + today - (73 - 10));
+
+    // "学习概况" again: every figure from the same records, the clocks one tick on.
+    daily->close();
+    m().form2().OpenWin(2).trigger();
+    EXPECT_EQ(m().Label1(172).text(), caption172);
+    EXPECT_EQ(m().Label1(171).text(), QStringLiteral("10"));
+    EXPECT_EQ(m().Label1(185).text(), QStringLiteral("7.3次"));
+    EXPECT_EQ(m().Label1(203).text(), StudyRules::clockText(qint64(s.TodayStudyTime)));
+    EXPECT_EQ(m().Label1(66).text(), StudyRules::clockText(qint64(s.StudyTime)));
+    EXPECT_EQ(m().Label1(188).text(), StudyRules::clockText(qint64(s.StudyTime) / days));
+    StudyRules::PointCounts counts;
+    counts.sentenceStudies = number(202);
+    counts.words = number(199);
+    counts.studySeconds = s.TodayStudyTime;
+    counts.spokenSeconds = s.TodaySpokenTime;
+    counts.spelledSentences = m().exercises().TodaySenCount;
+    counts.spelledWords = m().exercises().TodayWordCount;
+    EXPECT_EQ(number(198), StudyRules::points(counts));
+    EXPECT_EQ(number(194), number(173) / days);
+    EXPECT_GE(number(173), total) << "the points only grow";
 }

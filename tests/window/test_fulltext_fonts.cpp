@@ -14,6 +14,9 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "exercises/exercises.h"
+#include "exercises/fill_in.h"
+#include "exercises/free_spelling.h"
 #include "modes/mode_switch.h"
 #include "platform/file_io.h"
 #include "playback/playback.h"
@@ -36,6 +39,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -229,6 +233,80 @@ TEST_F(FullTextFontsTest, ACancelledCustomColourChangesAndReopensNothing)
     EXPECT_EQ(back(*panels().AllWordTextPicture), rgb(199, 237, 204));
     EXPECT_EQ(checkedThemes(), std::vector<int>{2});
     EXPECT_EQ(back(m().Label1(134)), rgb(227, 227, 227));
+}
+
+TEST_F(FullTextFontsTest, TheColourDialogOpensOnTheColourInUse)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void()> before;
+        QColor inUse;
+    } cases[] = {
+        {"默认 at the start", [] {}, QColor(255, 255, 255)},
+        {"护眼色（标准）", [this] { m().form2().BackColorSet(2).trigger(); }, QColor(199, 237, 204)},
+        {"a custom colour", [this] { custom(QColor(250, 240, 200)); }, QColor(250, 240, 200)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        quiet();
+        m().form2().BackColorSet(4).trigger();
+        auto *dialog = openCommonDialog<QColorDialog>(m());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->currentColor(), c.inUse);
+        ASSERT_TRUE(answerCommonDialog<QColorDialog>(m(), {}));
+        EXPECT_EQ(back(*panels().AllWordTextPicture), ViewFonts::number(c.inUse)) << "a cancel keeps the colour";
+    }
+}
+
+// The typing boxes of free spelling and of the fill-in show their text on the text
+// background, read from the screen: made after the colour was chosen, and made before a
+// colour chosen while their panel is hidden.
+TEST_F(FullTextFontsTest, TheTypingBoxesStandOnTheTextBackground)
+{
+    const auto boxOf = [this](StudyMode mode) -> QLineEdit & {
+        return mode == StudyMode::FreeSentenceSpelling ? m().exercises().freeSpelling().BackText()
+                                                       : m().exercises().fillIn().CurrentWordWriteText();
+    };
+    const auto show = [this](StudyMode mode) {
+        // The dictation mode shows free spelling when its variant says so.
+        m().exercises().WriteMode = u"5"_s;
+        m().setMode(mode);
+        m().form2().modeSwitch().ModeSelect();
+        quiet();
+    };
+    const struct
+    {
+        const char *what;
+        int theme;
+        StudyMode colouredIn; // the mode shown when the colour is chosen
+        qint64 background;
+    } steps[] = {
+        {"boxes made after the colour", 2, StudyMode::FullText, rgb(199, 237, 204)},
+        {"boxes made before, panels hidden", 1, StudyMode::FullText, rgb(241, 245, 251)},
+        {"fill-in shown, free spelling hidden", 2, StudyMode::SentenceFillIn, rgb(199, 237, 204)},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        show(step.colouredIn);
+        m().form2().BackColorSet(step.theme).trigger();
+        quiet();
+        for (StudyMode mode : {StudyMode::FreeSentenceSpelling, StudyMode::SentenceFillIn}) {
+            SCOPED_TRACE(int(mode));
+            show(mode);
+            QLineEdit &box = boxOf(mode);
+            ASSERT_TRUE(box.isVisible());
+            ASSERT_TRUE(box.text().isEmpty());
+            ASSERT_GT(box.width(), 8);
+            ASSERT_GT(box.height(), 8);
+            // Inside the box, clear of its frame, its text line and its foot.
+            const QImage seen = box.parentWidget()->grab(box.geometry()).toImage();
+            const QPoint inside(box.width() * 3 / 4, box.height() / 4 + 2);
+            EXPECT_EQ(ViewFonts::number(seen.pixelColor(inside)), step.background);
+            EXPECT_EQ(ViewFonts::number(box.palette().color(QPalette::Base)), step.background);
+        }
+    }
 }
 
 TEST_F(FullTextFontsTest, AStoredBackgroundThatIsNoColourStartsWhite)

@@ -14,6 +14,7 @@
 #include "lesson/study_panels.h"
 #include "words/words.h"
 #include "modes/form2.h"
+#include "modes/mode_switch.h"
 #include "platform/file_io.h"
 #include "platform/font_points.h"
 #include "platform/rich_text_box.h"
@@ -258,11 +259,9 @@ TEST_F(SentenceFontsTest, EnglishFontGoesOnEveryEnglishCarrierAndTheRowsStartAtT
     expectStoredMasters("DejaVu Serif", "20", "11", "Noto Sans CJK SC");
 }
 
-TEST_F(SentenceFontsTest, ChineseFontGoesOnTheChineseCarriersAndOneGaugeOnly)
+TEST_F(SentenceFontsTest, ChineseFontGoesOnTheChineseCarriersAndTheLineGauges)
 {
-    const std::map<int, QFont> gauges = {{57, m().Label1(57).font()}, {59, m().Label1(59).font()},
-                                         {60, m().Label1(60).font()}, {75, m().Label1(75).font()},
-                                         {76, m().Label1(76).font()}};
+    const QFont typedGauge = m().Label1(59).font();
     const QFont phonetic = m().exercises().fillIn().CurrentWordTextLabel(2).font();
     const QFont english = p().SenWordLabel(0).font();
     const double r = m().DpiRatio;
@@ -277,6 +276,10 @@ TEST_F(SentenceFontsTest, ChineseFontGoesOnTheChineseCarriersAndOneGaugeOnly)
         QWidget *w;
     } lines[] = {{"sentence Chinese", p().SenChineseLabel()},
                  {"gauge of one Chinese line", &m().Label1(53)},
+                 {"gauge of one English line", &m().Label1(57)},
+                 {"gauge of one typed letter", &m().Label1(60)},
+                 {"mini window's English gauge", &m().Label1(75)},
+                 {"mini window's Chinese gauge", &m().Label1(76)},
                  {"write-what-you-hear Chinese", p().WriteSenChineseLabel()},
                  {"recall Chinese", p().ClickWordChineseLabel()},
                  {"dictation Chinese", p().WriteWordChineseLabel()},
@@ -295,13 +298,54 @@ TEST_F(SentenceFontsTest, ChineseFontGoesOnTheChineseCarriersAndOneGaugeOnly)
     for (int n : {0, 1, 3})
         EXPECT_EQ(fill.CurrentWordTextLabel(n).font().family(), u"Noto Serif CJK SC"_s) << n;
     EXPECT_EQ(fill.CurrentWordTextLabel(2).font(), phonetic);
-    // English measures stay English.
-    for (const auto &[n, before] : gauges)
-        EXPECT_EQ(m().Label1(n).font(), before) << "gauge " << n;
+    // The gauge of typed text and the English master stay English.
+    EXPECT_EQ(m().Label1(59).font(), typedGauge);
     EXPECT_EQ(p().SenWordLabel(0).font(), english);
     EXPECT_FALSE(m().SenYaHei);
 
     expectStoredMasters("DejaVu Sans", "12", "14", "Noto Serif CJK SC");
+
+    // "英文字体" gives the line and letter gauges the English font again.
+    chooseItem(0, font("DejaVu Serif", 16));
+    for (int n : {57, 60}) {
+        EXPECT_EQ(m().Label1(n).font().family(), u"DejaVu Serif"_s) << n;
+        EXPECT_TRUE(near(m().Label1(n).font().pointSizeF(), 16 * r)) << n;
+    }
+    EXPECT_EQ(m().Label1(53).font().family(), u"Noto Serif CJK SC"_s);
+}
+
+// The Chinese font chosen while the fill-in panel is not shown: the panel, shown after a
+// colour theme that it catches up with, keeps the Chinese font on its letter gauge, as it
+// does after the reset; after "英文字体" it takes the English one.
+TEST_F(SentenceFontsTest, ALetterGaugeCaughtUpLaterKeepsTheFontTheLastItemGaveIt)
+{
+    const double r = m().DpiRatio;
+    const struct
+    {
+        const char *what;
+        std::function<void()> item;
+        const char *family;
+        double points;
+    } cases[] = {
+        {"中文字体", [this] { chooseItem(1, font("Noto Serif CJK SC", 14)); }, "Noto Serif CJK SC", 14},
+        {"英文字体", [this] { chooseItem(0, font("DejaVu Serif", 16)); }, "DejaVu Serif", 16},
+        {"恢复默认", [this] { m().WinOrder = 0; chooseItem(3, std::nullopt); }, "新宋体", 10.5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m().setMode(StudyMode::SentenceStudy);
+        m().form2().modeSwitch().ModeSelect();
+        ASSERT_TRUE(p().CurrentWordModePicture->isHidden());
+        c.item();
+        m().form2().BackColorSet(2).trigger();
+        m().setMode(StudyMode::SentenceFillIn);
+        m().form2().modeSwitch().ModeSelect();
+        ASSERT_TRUE(p().CurrentWordModePicture->isVisible());
+        const QFont gauge = m().Label1(60).font();
+        EXPECT_EQ(gauge.family(), QString::fromUtf8(c.family));
+        EXPECT_TRUE(near(gauge.pointSizeF(), c.points * r)) << gauge.pointSizeF();
+        EXPECT_EQ(m().Label1(57).font().family(), QString::fromUtf8(c.family));
+    }
 }
 
 // A stored face that is not installed ("Arial") is drawn in a substitute: the dialog opens
