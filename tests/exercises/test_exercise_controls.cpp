@@ -17,6 +17,7 @@
 #include "playback/playback.h"
 
 #include "demo_form.h"
+#include "panel_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -85,9 +86,7 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                box->close();
+        closeMessages();
         DemoFormTest::TearDown();
     }
 

@@ -29,6 +29,7 @@
 #include "data/slot_names.h"
 
 #include "demo_form.h"
+#include "panel_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +74,7 @@ protected:
 
     void TearDown() override
     {
-        // Message boxes the panel opened are answered.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                box->close();
+        closeMessages();
         DemoFormTest::TearDown();
     }
 

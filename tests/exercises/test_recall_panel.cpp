@@ -21,6 +21,7 @@
 #include "words/words.h"
 
 #include "demo_form.h"
+#include "panel_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,7 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                box->close();
+        closeMessages();
         DemoFormTest::TearDown();
     }
 
