@@ -52,8 +52,9 @@ TEST(VbTimer, DisablingAndEnablingRestarts)
     timer.setEnabled(true);
     spin(350);
     ASSERT_GE(firedAt, 0);
-    // A restart counts the full interval again (coarse timers may fire 5 % early).
-    EXPECT_GE(firedAt, restartedAt + 190);
+    // A restart counts the full interval again (coarse timers may fire 5 % early, and each
+    // of the two whole-millisecond readings may lose up to one millisecond).
+    EXPECT_GE(firedAt, restartedAt + 188);
 }
 
 TEST(VbTimer, OneShotDisablesItselfBeforeItsHandlerAndMayBeRearmed)
