@@ -91,6 +91,20 @@ void mergeHeads(std::vector<Run> &runs, const WordDictionaryText &source)
     }
 }
 
+// The ending of a contraction ("s" of let's, "m" of I'm, "ll" of we'll) is the word right
+// after an apostrophe between two words. The dictionary may hold it as a capital letter or
+// an abbreviation ("S", "M", "LL"); an ending typed in lower case then keeps its spelling,
+// which is the one the lesson loader's joining rules look for.
+QString headForm(const std::vector<Run> &runs, std::size_t i, const WordDictionaryText &dictionary)
+{
+    const QString &text = runs[i].text;
+    const QString head = FindHeadForm(text, dictionary);
+    const bool ending = i >= 2 && runs[i - 1].text == u"'" && runs[i - 2].word;
+    if (ending && head != text && head.toLower() == text)
+        return text;
+    return head;
+}
+
 } // namespace
 
 Texts cleanUp(Texts typed)
@@ -125,8 +139,8 @@ QString englishField(const QString &english, Variant variant, const WordDictiona
     std::vector<Run> runs = cut(SeparatorText::forRecord(english));
     mergeSurface(runs, 3, source);
     mergeSurface(runs, 5, source);
-    for (Run &run : runs)
-        run.head = run.word ? FindHeadForm(run.text, dictionary) : run.text;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        runs[i].head = runs[i].word ? headForm(runs, i, dictionary) : runs[i].text;
     mergeHeads(runs, source);
 
     QString field;

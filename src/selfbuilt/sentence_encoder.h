@@ -29,7 +29,9 @@ Texts cleanUp(Texts typed);
 
 // The English field of `english`: "^" + the word tokens "surface$head$$$$$" and the text
 // between them, joined by "^" + "^". Separators typed into the text are stored full-width
-// first (the add-sentence variant expects its text cleaned up already).
+// first (the add-sentence variant expects its text cleaned up already). A contraction's
+// ending typed in lower case keeps that spelling as its head form where the dictionary
+// holds it in capitals (the letter "S" for the "s" of let's).
 QString englishField(const QString &english, Variant variant, const WordDictionaryText &dictionary,
                      const WordDictionaryText &phrases);
 

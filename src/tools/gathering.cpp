@@ -91,8 +91,9 @@ Run gather(const QStringList &headwords, const WordDictionaryText &dictionary, K
         }
         if (card.found) {
             addToExtract(run, known, word, card.phonetic, card.meaning);
-            // A phrase's parts as the word card splits them: their entries, sounds and
-            // entry texts too, each copied only where the store lacks it.
+            // A phrase's parts as the word card splits them: their entries too, and their
+            // sounds and entry texts copied over the ones the store has, so a phrase brings
+            // its words' recordings up to date.
             if (const std::optional<PhraseSplit::Cut> cut = PhraseSplit::cut(word)) {
                 for (const QString &part : {cut->a, cut->b, cut->c}) {
                     if (part.isEmpty())
@@ -103,8 +104,8 @@ Run gather(const QStringList &headwords, const WordDictionaryText &dictionary, K
                         run.unnamed.append(part);
                         continue;
                     }
-                    count(run, ToolPaths::copyIfMissing(sourceSound(part), storeSound(part)));
-                    count(run, ToolPaths::copyIfMissing(sourceEntry(part), storeEntry(part)));
+                    count(run, ToolPaths::copyOver(sourceSound(part), storeSound(part)));
+                    count(run, ToolPaths::copyOver(sourceEntry(part), storeEntry(part)));
                 }
             }
         }

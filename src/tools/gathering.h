@@ -1,7 +1,7 @@
 // The word-sound and dictionary gathering of one sentence: for each word its sound and
-// entry text copied into the program's stores where missing, its dictionary entry (and
-// those of a phrase's parts) added to the extract, and a report line when the dictionary
-// has no meaning for it.
+// entry text copied into the program's stores where missing (a phrase's parts: over what
+// the stores hold), its dictionary entry (and those of a phrase's parts) added to the
+// extract, and a report line when the dictionary has no meaning for it.
 #pragma once
 
 #include "words/word_dictionary.h"

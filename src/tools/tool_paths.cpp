@@ -59,7 +59,9 @@ bool appendPlain(const ProgramPath &path, const QString &text, const QString &st
     return FileIo::writePlainText(at.path, (read ? before : start) + text, error);
 }
 
-Copy copyIfMissing(const ProgramPath &from, const ProgramPath &to)
+namespace {
+
+Copy copyFile(const ProgramPath &from, const ProgramPath &to, bool replace)
 {
     const ResolvedPath source = from.find();
     if (!source.ok() || !QFileInfo(source.path).isFile())
@@ -67,12 +69,27 @@ Copy copyIfMissing(const ProgramPath &from, const ProgramPath &to)
     const ResolvedPath target = to.find();
     if (!target.ok())
         return Copy::Failed;
-    if (QFileInfo::exists(target.path))
+    if (!replace && QFileInfo::exists(target.path))
         return Copy::Exists;
     const ResolvedPath made = to.prepare();
-    if (!made.ok() || !QFile::copy(source.path, made.path))
+    // Written beside an old file and put in its place, so a failed copy leaves it whole.
+    bool read = false;
+    const QByteArray bytes = FileIo::readWhole(source.path, &read);
+    if (!made.ok() || !read || !FileIo::writeAtomic(made.path, bytes))
         return Copy::Failed;
     return Copy::Copied;
+}
+
+} // namespace
+
+Copy copyIfMissing(const ProgramPath &from, const ProgramPath &to)
+{
+    return copyFile(from, to, false);
+}
+
+Copy copyOver(const ProgramPath &from, const ProgramPath &to)
+{
+    return copyFile(from, to, true);
 }
 
 bool backupLesson(const QString &book, int lessonIndex, QString *error)

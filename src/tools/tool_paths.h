@@ -31,6 +31,9 @@ bool appendPlain(const ProgramPath &path, const QString &text, const QString &st
 // Copies a file where none is yet; the destination's folders are made.
 enum class Copy { Copied, Exists, NoSource, Failed };
 Copy copyIfMissing(const ProgramPath &from, const ProgramPath &to);
+// Copies a file over the one there (found without regard to letter case); a copy that
+// fails leaves the old file whole.
+Copy copyOver(const ProgramPath &from, const ProgramPath &to);
 
 // The open lesson's file copied once to its backup; an existing backup stays. False with
 // `error` when the lesson file exists but could not be copied.

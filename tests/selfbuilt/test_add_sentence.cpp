@@ -1,6 +1,7 @@
 // The add-sentence dialog on a copy of the demo folder: opened by the lesson loader on an
 // empty self-built lesson and by its menu item, its OK through the real boxes and button,
-// the lesson file it writes and the main window it leaves on the new sentence.
+// the lesson file it writes and the main window it leaves on the new sentence, and typed
+// contractions that open as one word.
 #include "app/form1.h"
 #include "data/book_list.h"
 #include "data/lesson_file.h"
@@ -19,6 +20,10 @@
 
 #include "demo_form.h"
 #include "exercises/panel_messages.h"
+#include "fulltext/fulltext_labels.h"
+#include "platform/file_io.h"
+#include "screen_input.h"
+#include "wordcard/word_picture_form.h"
 
 #include <gtest/gtest.h>
 
@@ -422,4 +427,89 @@ TEST_F(AddSentenceTest, CancellingTheBatchAddsNothingAndKeepsTheDialog)
     ASSERT_NE(m().selfbuilt().form8(), nullptr);
     EXPECT_EQ(dialog().Text2->toPlainText(), QStringLiteral("kept"));
     EXPECT_FALSE(QFileInfo::exists(lessonPath()));
+}
+
+// The letters and the abbreviation that the shipped dictionary holds as headwords and that
+// a contraction's ending meets (the "s" of let's, the "m" of I'm, the "ll" of we'll).
+const QString LetterEntries = QStringLiteral("S[es]标量，服务员，符号$M[em]尾数，主要，媒体$T[tiː]表，终端，测试$"
+                                             "D[diː]数据，十进制，数位$LL[ˌeˈlel]低电瓶逻辑$");
+
+TEST_F(AddSentenceTest, TypedContractionsOpenAsOneWordWhenTheDictionaryHoldsTheirLetters)
+{
+    const QString lib = home + QStringLiteral("/SETTING/lib.dll");
+    const QString dictionary = FileIo::readText(lib);
+    ASSERT_TRUE(dictionary.endsWith(u'$') && dictionary.contains(QStringLiteral("$I'm[aɪm]I am 的缩写$")));
+    ASSERT_TRUE(FileIo::writePlainText(lib, dictionary + LetterEntries));
+    start({.show = true, .quiet = true});
+    closeMessages();
+    ASSERT_TRUE(m().words().WordData.text().contains(QStringLiteral("$S[es]")));
+    openSelfBuilt(1); // an empty self-built lesson: the dialog opens by itself
+    closeMessages();
+    Form8 &form = dialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    // Each sentence typed key by key, its Chinese from the input method, and OK pressed;
+    // the lesson then opens in the full text with the sentence's words as they show.
+    struct Case
+    {
+        QString english;
+        QString chinese;
+        QStringList shown; // the full text's labels of the sentence, blanks left out
+    };
+    const Case cases[] = {
+        {QStringLiteral("I'm fine, I'd say."), QStringLiteral("我很好，我想。"),
+         {"I'm", "fine", ",", "I'd", "say", "."}},
+        {QStringLiteral("Let's go, don't wait."), QStringLiteral("走吧，别等了。"),
+         {"Let's", "go", ",", "don't", "wait", "."}},
+        {QStringLiteral("We'll see."), QStringLiteral("再说吧。"), {"We'll", "see", "."}},
+        // contractions that the loader does not join stay three tokens
+        {QStringLiteral("It's one o'clock."), QStringLiteral("一点了。"),
+         {"It", "'", "s", "one", "o", "'", "clock", "."}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.english.toStdString());
+        ++n;
+        ASSERT_TRUE(ScreenInput::isOrInside(ScreenInput::click(form.Text2), form.Text2));
+        ASSERT_EQ(form.focusWidget(), form.Text2);
+        ScreenInput::type(form, c.english);
+        ASSERT_TRUE(ScreenInput::isOrInside(ScreenInput::click(form.Text3), form.Text3));
+        ScreenInput::commit(form, c.chinese);
+        ASSERT_EQ(form.Text2->toPlainText(), c.english) << "every key arrived";
+        ASSERT_EQ(form.Text3->toPlainText(), c.chinese);
+        ASSERT_TRUE(ScreenInput::isOrInside(ScreenInput::click(form.Command1), form.Command1));
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+        closeMessages();
+
+        ASSERT_EQ(LessonFile::split(LessonFile::read(lessonPath())).size(), n);
+        ASSERT_EQ(m().mode(), StudyMode::FullText);
+        ASSERT_EQ(m().f, n);
+        const QList<QList<RowLabel *>> sentences = FullTextLabels::sentences(m());
+        ASSERT_EQ(sentences.size(), n);
+        QStringList shown;
+        for (RowLabel *label : sentences.at(n - 1))
+            if (!label->text().trimmed().isEmpty())
+                shown << label->text().trimmed();
+        EXPECT_EQ(shown.join(u'|').toStdString(), c.shown.join(u'|').toStdString());
+    }
+
+    // "I'm" stands whole on screen in the full text, and a right press on it shows its card.
+    RowLabel *im = FullTextLabels::sentences(m()).at(0).at(0);
+    ASSERT_EQ(im->text(), QStringLiteral("I'm"));
+    ASSERT_TRUE(im->isVisible());
+    EXPECT_GE(im->width(), im->fontMetrics().horizontalAdvance(im->text()));
+    const QRect inWindow(im->mapTo(&m(), QPoint(0, 0)), im->size());
+    EXPECT_TRUE(m().rect().contains(inWindow)) << "inside the main window";
+    ASSERT_TRUE(ScreenInput::isOrInside(ScreenInput::widgetOver(im), im)) << "nothing covers it";
+    ScreenInput::click(im, Qt::RightButton);
+    WordPictureForm &card = m().words().wordCard();
+    ASSERT_TRUE(card.isVisible());
+    EXPECT_EQ(card.WordEnglishTextLabel->text(), QStringLiteral("I'm"));
+    EXPECT_TRUE(card.WordEnglishTextLabel->isVisible());
+    EXPECT_GE(card.WordEnglishTextLabel->width(),
+              card.WordEnglishTextLabel->fontMetrics().horizontalAdvance(QStringLiteral("I'm")));
+    EXPECT_EQ(card.WordPronTextLabel->text(), QStringLiteral("aɪm"));
+    EXPECT_EQ(card.WordChineseTextLabel->text(), QStringLiteral("I am 的缩写"));
+    EXPECT_TRUE(card.Label5(1).isVisible());
 }

@@ -1,5 +1,6 @@
 // The sentence encoder on small dictionaries and phrase lists: runs, phrase merges on the
 // surface and on the head forms, head forms, the add-sentence clean-up and its record.
+#include "lesson/token_table.h"
 #include "selfbuilt/batch_text.h"
 #include "selfbuilt/record_rebuild.h"
 #include "selfbuilt/sentence_encoder.h"
@@ -117,6 +118,49 @@ TEST(SentenceEncoder, EdgeCasesOfRunsHeadFormsAndPhrases)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(SentenceEncoder::englishField(c.english, c.variant, entries(c.words), entries(c.phrases)), c.field);
+    }
+}
+
+TEST(SentenceEncoder, ContractionEndingsKeepTheirSpellingBesideTheDictionarysLetters)
+{
+    // As the shipped dictionary: the letters and an abbreviation in capitals beside the words.
+    const WordDictionaryText dictionary =
+        entries({"S", "M", "T", "D", "LL", "O", "I", "let", "can", "we", "who", "it", "clock", "go"});
+    const WordDictionaryText none;
+    struct Case
+    {
+        const char *english;
+        QString field;  // as encoded
+        QString opened; // after the lesson loader's joining rules ("" = the same)
+    };
+    const Case cases[] = {
+        {"Let's go", tok("Let", "let") + "'" + tok("s", "s") + " " + tok("go", "go"),
+         tok("Let's", "let's") + " " + tok("go", "go")},
+        {"I'm", tok("I", "I") + "'" + tok("m", "m"), tok("I'm", "I'm")},
+        {"I'd", tok("I", "I") + "'" + tok("d", "d"), tok("I'd", "I'd")},
+        {"we'll", tok("we", "we") + "'" + tok("ll", "ll"), tok("we'll", "we'll")},
+        {"can't", tok("can", "can") + "'" + tok("t", "t"), tok("can't", "can't")},
+        {"who's", tok("who", "who") + "'" + tok("s", "s"), tok("who's", "who's")},
+        // not in the loader's rules: three tokens, the ending with its own spelling
+        {"It's", tok("It", "it") + "'" + tok("s", "s"), ""},
+        // a letter before the apostrophe, or standing alone, takes the dictionary's spelling
+        {"o'clock", tok("o", "O") + "'" + tok("clock", "clock"), ""},
+        {"s t", tok("s", "S") + " " + tok("t", "T"), ""},
+        // an ending typed in capitals, or an apostrophe with no word before it or with a
+        // blank beside it, is looked up as any word is
+        {"I'M", tok("I", "I") + "'" + tok("M", "M"), ""},
+        {"'s", "^'" + tok("s", "S"), ""},
+        {"it 's", tok("it", "it") + " '" + tok("s", "S"), ""},
+        {"O'Clock", tok("O", "O") + "'" + tok("Clock", "clock"), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.english);
+        const QString field = SentenceEncoder::englishField(QString::fromUtf8(c.english), Variant::AddSentence,
+                                                            dictionary, none);
+        EXPECT_EQ(field, c.field);
+        const QString lesson = u'*' + field + QStringLiteral("#中文#0#0#*");
+        const QString opened = c.opened.isEmpty() ? c.field : c.opened;
+        EXPECT_EQ(TokenTable::apply(lesson), u'*' + opened + QStringLiteral("#中文#0#0#*"));
     }
 }
 

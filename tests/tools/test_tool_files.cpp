@@ -1,5 +1,5 @@
 // The tools' files in a temporary program folder: lists replaced by the next run,
-// appended reports, copies made only where missing, the dictionary split, the download
+// appended reports, copies made only where missing or over the old file, the dictionary split, the download
 // list and the gathering of a sentence's words.
 #include "tools/dictionary_split.h"
 #include "tools/download_list.h"
@@ -163,8 +163,9 @@ TEST_F(ToolFiles, GatheringCopiesWhereMissingAndReportsMeaninglessWords)
     EXPECT_EQ(readBytes(QStringLiteral("Word/s/Ship.wav")), QByteArray("voice of ship"));
     EXPECT_EQ(readBytes(QStringLiteral("Dic/S/Ship.txt")), QByteArray("entry of ship"));
     EXPECT_EQ(readBytes(QStringLiteral("Word/s/sea.wav")), QByteArray("stored sea")) << "an existing sound stays";
-    EXPECT_EQ(readBytes(QStringLiteral("Word/l/look.wav")), QByteArray("stored look")) << "a phrase part is not overwritten";
-    EXPECT_EQ(run.copied, 2);
+    EXPECT_EQ(readBytes(QStringLiteral("Word/l/look.wav")), QByteArray("voice of look"))
+        << "a phrase part's sound is copied over the stored one";
+    EXPECT_EQ(run.copied, 3);
     EXPECT_EQ(run.extractAdded, QStringLiteral("Ship[ʃɪp]n. 船$look at[lʊk æt]看$look[lʊk]看$at[]暂无解释$"))
         << "sea was in the extract; the parts follow their phrase";
     EXPECT_EQ(run.reportAdded, QStringLiteral("the[]第一课第2句\r\n[◆出现过]zzz[]第一课第2句\r\n"));
@@ -172,9 +173,10 @@ TEST_F(ToolFiles, GatheringCopiesWhereMissingAndReportsMeaninglessWords)
         << "only words without any sound";
     EXPECT_EQ(run.unspoken, spoken);
 
-    // A second run over the same words copies nothing and adds nothing to the extract.
+    // A second run over the same words copies only the phrase part's sound again and adds
+    // nothing to the extract.
     const Gathering::Run again = Gathering::gather(words, dictionary, known, QStringLiteral("第一课第2句"), speak);
-    EXPECT_EQ(again.copied, 0);
+    EXPECT_EQ(again.copied, 1);
     EXPECT_TRUE(again.extractAdded.isEmpty());
     EXPECT_EQ(again.reportAdded, QStringLiteral("[◆出现过]the[]第一课第2句\r\n[◆出现过]zzz[]第一课第2句\r\n"));
 }

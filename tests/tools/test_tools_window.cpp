@@ -25,6 +25,7 @@
 
 #include "demo_form.h"
 #include "lesson_builders.h"
+#include "screen_input.h"
 
 #include <gtest/gtest.h>
 
@@ -102,12 +103,14 @@ protected:
         return tools;
     }
 
+    // A press at the button's place on screen, on the widget found there.
     void click(Form4 &tools, const QString &name)
     {
         auto *button = tools.findChild<QPushButton *>(name);
         ASSERT_TRUE(button) << name.toStdString();
         ASSERT_GT(button->width(), 0);
-        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(ScreenInput::isOrInside(ScreenInput::widgetOver(button), button)) << name.toStdString();
+        ScreenInput::click(button);
     }
 
     // The texts of the message boxes open now, over either window; they are closed.
@@ -427,6 +430,47 @@ TEST_F(ToolsWindowTest, GatheringCopiesRecordingsAndReportsWordsWithoutMeaning)
     EXPECT_FALSE(report.contains(QStringLiteral("morning[]")));
     const QStringList said = takeMessages();
     EXPECT_TRUE(said.contains(QStringLiteral("dd"))) << "the run ends with the batch clearing";
+}
+
+TEST_F(ToolsWindowTest, GatheringAPhraseCopiesItsWordsFilesOverTheStoredOnes)
+{
+    using LessonBuilders::record;
+    ASSERT_TRUE(LessonFile::save(LessonFile::location(Starter, 1).path(),
+                                 LessonFile::join({record(QStringLiteral("^Look at$look at$$$$$^ ^me$me$$$$$^.^"),
+                                                          QStringLiteral("看着我。"))})));
+    // The recordings and entry texts of the phrase's words, and older ones in the stores.
+    const struct
+    {
+        QString source, store;
+    } parts[] = {
+        {QStringLiteral("SETTING/Tools/F/voice/l/look.wav"), QStringLiteral("Word/l/look.wav")},
+        {QStringLiteral("SETTING/Tools/F/voice/a/at.wav"), QStringLiteral("Word/a/at.wav")},
+        {QStringLiteral("SETTING/Tools/D/Word/l/look.txt"), QStringLiteral("Dic/l/look.txt")},
+        {QStringLiteral("SETTING/Tools/D/Word/a/at.txt"), QStringLiteral("Dic/a/at.txt")},
+    };
+    for (const auto &part : parts) {
+        ASSERT_NO_FATAL_FAILURE(writeFile(part.source, "new " + part.source.toUtf8()));
+        ASSERT_NO_FATAL_FAILURE(writeFile(part.store, "old " + part.store.toUtf8()));
+    }
+    // The phrase's own sound and the word's own entry text: kept, as for any word.
+    ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("SETTING/Tools/F/voice/l/look at.wav"), "new look at"));
+    ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("Word/l/look at.wav"), "old look at"));
+    ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("SETTING/Tools/D/Word/m/me.txt"), "new me"));
+    ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("Dic/m/me.txt"), "old me"));
+    ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("Word/m/me.wav"), "old me"));
+    startAt(StarterLesson1);
+    form->words().WordData.setText(QStringLiteral("$look at[lʊk æt]看$look[lʊk]看$at[æt]在$me[miː]我$"));
+    Form4 &tools = openTools();
+    click(tools, QStringLiteral("Form1.cnk"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(at(QStringLiteral("SETTING/Tools/F/1.dat"))); }, 5000));
+
+    for (const auto &part : parts)
+        EXPECT_EQ(bytes(part.store), "new " + part.source.toUtf8()) << part.store.toStdString();
+    EXPECT_EQ(bytes(QStringLiteral("Word/l/look at.wav")), QByteArray("old look at"));
+    EXPECT_EQ(bytes(QStringLiteral("Dic/m/me.txt")), QByteArray("old me"));
+    EXPECT_EQ(FileIo::readText(at(QStringLiteral("SETTING/Tools/F/1.dat"))),
+              QStringLiteral("$look at[lʊk æt]看$look[lʊk]看$at[æt]在$me[miː]我$"));
+    takeMessages();
 }
 
 TEST_F(ToolsWindowTest, WordChecksAndTheKeySentenceView)

@@ -1,0 +1,52 @@
+// Input as a learner gives it: a press at a control's place on screen, delivered to the
+// widget found there (so a covered or misplaced control is not reached), and text typed
+// into the box that has the focus, key by key or committed by an input method.
+#pragma once
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <QWidget>
+
+namespace ScreenInput {
+
+// The widget on screen at the centre of `control`, or null when none is.
+inline QWidget *widgetOver(const QWidget *control)
+{
+    return QApplication::widgetAt(control->mapToGlobal(control->rect().center()));
+}
+
+// A click at the centre of `control` on whatever widget is there; the widget clicked (null
+// when the place is off every window).
+inline QWidget *click(const QWidget *control, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint global = control->mapToGlobal(control->rect().center());
+    QWidget *found = QApplication::widgetAt(global);
+    if (found)
+        QTest::mouseClick(found, button, {}, found->mapFromGlobal(global));
+    return found;
+}
+
+// Whether `found` is `control` or lies inside it (a text box's viewport, a label's child).
+inline bool isOrInside(const QWidget *found, const QWidget *control)
+{
+    return found && (found == control || control->isAncestorOf(found));
+}
+
+// Keys typed into the widget of `window` that has the focus.
+inline void type(QWidget &window, const QString &text)
+{
+    if (QWidget *focus = window.focusWidget())
+        QTest::keyClicks(focus, text);
+}
+
+// Text committed by an input method (Chinese) into the widget of `window` with the focus.
+inline void commit(QWidget &window, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    if (QWidget *focus = window.focusWidget())
+        QApplication::sendEvent(focus, &event);
+}
+
+} // namespace ScreenInput
