@@ -16,7 +16,10 @@ constexpr QChar Hash = u'#';
 
 // Rows 64, 67, 68 and 70 repeat rows 16, 19, 20 and 22: each runs again at its own
 // place, which merges the second of two identical split contractions in a row.
-constexpr std::array<Rule, 112> Table{{
+// Rows 63 and 74 join "Isn't" and "Doesn't" at a sentence's start only with the head forms
+// "isn" and "Desn", which stored lessons hold but which no dictionary gives a sentence typed
+// in: the encoder keeps a stem the dictionary lacks as typed. Rows 113 and 114 join those.
+constexpr std::array<Rule, 114> Table{{
     {u"^？^", u"^?^", Scope::WholeText}, // 1
     {u"^。^", u"^.^", Scope::WholeText}, // 2
     {u"￥", u"＄", Scope::EnglishField}, // 3
@@ -129,6 +132,8 @@ constexpr std::array<Rule, 112> Table{{
     {u"^Kidding$kid$$$$$^", u"^Kidding$kidding$$$$$^", Scope::WholeText}, // 110
     {u"^windows$WINDOWS$^", u"^windows$window$^", Scope::WholeText}, // 111
     {u"^windows$WINDOWS$◆", u"^windows$window$◆", Scope::WholeText}, // 112
+    {u"^Isn$Isn$$$$$^'^t$t$$$$$^", u"^Isn't$isn't$$$$$^", Scope::WholeText}, // 113
+    {u"^Doesn$Doesn$$$$$^'^t$t$$$$$^", u"^Doesn't$doesn't$$$$$^", Scope::WholeText}, // 114
 }};
 
 // One rule over field 1 of every record. Every search is bounded by the end of the text,

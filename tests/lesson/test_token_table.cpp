@@ -146,6 +146,8 @@ TEST(TokenTable, EachRuleRewritesItsTokensInsideASentence)
         {110, "^Well$well$$$$$^Kidding$kid$$$$$^ok$ok$$$$$^", "^Well$well$$$$$^Kidding$kidding$$$$$^ok$ok$$$$$^"},
         {111, "^Well$well$$$$$^windows$WINDOWS$^ok$ok$$$$$^", "^Well$well$$$$$^windows$window$^ok$ok$$$$$^"},
         {112, "^Well$well$$$$$^windows$WINDOWS$◆$$$$^ok$ok$$$$$^", "^Well$well$$$$$^windows$window$◆$$$$^ok$ok$$$$$^"},
+        {113, "^Well$well$$$$$^Isn$Isn$$$$$^'^t$t$$$$$^ok$ok$$$$$^", "^Well$well$$$$$^Isn't$isn't$$$$$^ok$ok$$$$$^"},
+        {114, "^Well$well$$$$$^Doesn$Doesn$$$$$^'^t$t$$$$$^ok$ok$$$$$^", "^Well$well$$$$$^Doesn't$doesn't$$$$$^ok$ok$$$$$^"},
     };
     for (const Row &r : rows)
         EXPECT_EQ(TokenTable::apply(lessonOf(u8(r.english))), lessonOf(u8(r.expected))) << "rule " << r.rule;

@@ -141,6 +141,10 @@ TEST(SentenceEncoder, ContractionEndingsKeepTheirSpellingBesideTheDictionarysLet
         {"we'll", tok("we", "we") + "'" + tok("ll", "ll"), tok("we'll", "we'll")},
         {"can't", tok("can", "can") + "'" + tok("t", "t"), tok("can't", "can't")},
         {"who's", tok("who", "who") + "'" + tok("s", "s"), tok("who's", "who's")},
+        // a stem the dictionary lacks is kept as typed, at a sentence's start too
+        {"Isn't", tok("Isn", "Isn") + "'" + tok("t", "t"), tok("Isn't", "isn't")},
+        {"Doesn't", tok("Doesn", "Doesn") + "'" + tok("t", "t"), tok("Doesn't", "doesn't")},
+        {"isn't", tok("isn", "isn") + "'" + tok("t", "t"), tok("isn't", "isn't")},
         // not in the loader's rules: three tokens, the ending with its own spelling
         {"It's", tok("It", "it") + "'" + tok("s", "s"), ""},
         // a letter before the apostrophe, or standing alone, takes the dictionary's spelling
