@@ -115,7 +115,9 @@ void MeaningChoice::setUp()
     auto *stats = new QWidget(&area);
     stats->setObjectName(QStringLiteral("SelectStatistics"));
     stats->setGeometry(tw(390), tw(1700), tw(8200), tw(750));
-    stats->setAttribute(Qt::WA_TransparentForMouseEvents); // the panel's presses go on
+    // A press on its blank space or a heading goes on to the panel behind (a plain widget
+    // passes it up); the pass counter and the other figures keep theirs. Made transparent
+    // for the mouse, the box would hide them all from the pointer.
     icons.IconImage(62).setVisible(completeShown);
     ChoiceOptionRows::placeStatistics(main, *stats, statistics(), 0);
     // The tick of a right answer stands beside the status, in its row.

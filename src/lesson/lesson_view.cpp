@@ -38,7 +38,13 @@ LessonView::LessonView(Form1 &main)
         m_opener->openLesson();
         form->showPassLabels();
     });
-    m_panels->steps().setFill(PanelStep::Sentence, [this] { m_show->fillPanels(); });
+    // The sentence show sets the ordering's completion icon, which the opening's pass label
+    // reads: a panel catching up takes the label again after it, as the opening's order
+    // (sentence shown, then the labels) gives it.
+    m_panels->steps().setFill(PanelStep::Sentence, [this, form = &main] {
+        m_show->fillPanels();
+        form->showPassLabels();
+    });
 }
 
 LessonView::~LessonView() = default;

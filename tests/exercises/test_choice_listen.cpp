@@ -25,6 +25,7 @@
 
 #include "dictation_form.h"
 #include "panel_messages.h"
+#include "screen_press.h"
 
 #include <gtest/gtest.h>
 
@@ -298,7 +299,7 @@ TEST_F(ListenChoiceTest, LastAnswerRecordsTheScoreAndANewPassClearsTheLesson)
     closeMessages();
 
     // "再次测试": every verdict goes, the pass label counts the stored score.
-    QTest::mouseClick(&m().Label1(356), Qt::LeftButton);
+    ASSERT_EQ(ScreenPress::click(m().Label1(356)), &m().Label1(356)) << "pressed where it stands";
     for (int n : {1, 2, 13})
         EXPECT_EQ(verdictOnDisk(n), QString()) << n;
     EXPECT_EQ(RecordFields::field(lessonRecords().value(1), SentenceRecord::Note), u8("复习（正确）"));

@@ -910,7 +910,9 @@ TEST_F(FillInTest, AgainDuringTheExamSavesButStaysOnTheWord)
     ASSERT_EQ(storedStatus(ThreeWords[0]), u8("（拼写正确）"));
 
     m().scores().ExamBarVisible = true;
-    QTest::mouseClick(&m().Label1(262), Qt::LeftButton, {}, QPoint(2, 2)); // "再次测试"
+    // Mid-pass the link is hidden: the exam's start runs the restart.
+    ASSERT_TRUE(m().Label1(262).isHidden());
+    m().scores().WordReturn();
     m().scores().ExamBarVisible = false;
     EXPECT_EQ(storedStatus(ThreeWords[0]), QString());
     EXPECT_EQ(m().Label1(303).text(), u8("[第1遍]")) << "no score was recorded for the pass";

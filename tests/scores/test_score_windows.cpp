@@ -16,8 +16,6 @@
 #include "scores/score_table_model.h"
 #include "scores/score_window.h"
 #include "scores/scores.h"
-#include "window/panel_mouse.h"
-#include "window/window_chrome.h"
 #include "words/form4.h"
 
 #include "demo_form.h"
@@ -76,30 +74,23 @@ protected:
 
 TEST_F(ScoreWindows, OpensFromEveryPlaceOnTheSubjectOfTheStudyMode)
 {
+    // The pass counters, the score icons and the free spelling's notice panel are pressed
+    // where they stand in test_pass_counters.
     Form2 &menus = m().form2();
-    PanelMouse &mouse = m().chrome().mouse();
     const struct {
         const char *place;
         StudyMode mode;
         const char *tab; // the tab then chosen
         std::function<void()> open;
     } places[] = {
-        {"排序 [第N遍]", StudyMode::Ordering, "排序练习", [&] { Q_EMIT m().Label1Events.Click(294); }},
-        {"听写 [第N遍]", StudyMode::WordOrderDictation, "听写测试", [&] { Q_EMIT m().Label1Events.Click(296); }},
-        {"填空 [第N遍]", StudyMode::SentenceFillIn, "句子填空", [&] { Q_EMIT m().Label1Events.Click(303); }},
-        {"词义 [第N遍]", StudyMode::WordBrowse, "词义选择", [&] { Q_EMIT m().Label1Events.Click(322); }},
-        {"听译 [第N遍]", StudyMode::ListeningRecall, "听译练习", [&] { Q_EMIT m().Label1Events.Click(348); }},
         {"跟读对比 查看成绩", StudyMode::WordBrowse, "词义选择", [&] { menus.SelectPlayMode(3).trigger(); }},
         {"句子排序设置 查看成绩", StudyMode::Ordering, "排序练习", [&] { menus.OrderRightSet(3).trigger(); }},
         {"句子回想设置 查看成绩", StudyMode::ListeningRecall, "听译练习", [&] { menus.CurrentClickMode(2).trigger(); }},
         {"单词填空设置 查看成绩", StudyMode::SentenceFillIn, "句子填空", [&] { menus.SetTheWord(5).trigger(); }},
         {"逆向听写设置 查看听写成绩", StudyMode::FreeSentenceSpelling, "听写测试", [&] { menus.SetBackPass(3).trigger(); }},
         {"听写测试设置 查看听写成绩", StudyMode::WordOrderDictation, "听写测试", [&] { menus.WriteSetList(1).trigger(); }},
-        {"排序图标", StudyMode::Ordering, "排序练习", [&] { mouse.IconImage_MouseDown(35, Qt::LeftButton, {}, {}); }},
-        {"听写图标", StudyMode::WordOrderDictation, "听写测试", [&] { mouse.IconImage_MouseUp(26, Qt::LeftButton, {}, {}); }},
-        {"本句已听写完成", StudyMode::FreeSentenceSpelling, "听写测试", [&] { Q_EMIT m().Picture7Events.Click(42); }},
         // Outside the five subjects the ordering is shown, not a table of "0".
-        {"听写 in write-what-you-hear", StudyMode::WriteWhatYouHear, "排序练习", [&] { Q_EMIT m().Label1Events.Click(296); }},
+        {"write-what-you-hear", StudyMode::WriteWhatYouHear, "排序练习", [&] { m().scores().ShowResults(); }},
     };
     for (const auto &p : places) {
         SCOPED_TRACE(p.place);
@@ -171,7 +162,7 @@ TEST_F(ScoreWindows, RowsBeyondTheListsRecordsShowZero)
     m().StudyListText = StudyList::parse(u8("*") + m().StudyListText.record(record()) + u8("*"));
     ASSERT_GT(m().lesson().BookLessonCountLabel, 1);
     m().setMode(StudyMode::WordOrderDictation);
-    Q_EMIT m().Label1Events.Click(296);
+    m().scores().ShowResults();
     m().scores().showForm35();
     for (ScoreWindow *w : {f25(), f35()}) {
         ASSERT_TRUE(w);

@@ -22,6 +22,7 @@
 
 #include "exercises/dictation_form.h"
 #include "fulltext/fulltext_labels.h"
+#include "screen_press.h"
 
 #include <gtest/gtest.h>
 
@@ -313,7 +314,7 @@ TEST_F(TipsTest, ScoreStripFollowsATestPassOfTheWordOrderDictation)
     EXPECT_TRUE(opener.IconImage(36).isVisible());
 
     // "再次测试" starts a new pass: nothing scored, the bar empty.
-    click(&m().Label1(297));
+    ASSERT_EQ(ScreenPress::click(m().Label1(297)), &m().Label1(297)) << "pressed where it stands";
     closeMessages();
     EXPECT_TRUE(shownInStrip(QStringLiteral("0 / %1").arg(count)));
     EXPECT_EQ(barRight(), 0);
