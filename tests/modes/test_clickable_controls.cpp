@@ -1,8 +1,8 @@
 // Every control a learner clicks takes the press where it stands. In each study panel and
 // each scored form of an exercise, entered after the window started in another mode, at
 // the resolution of the test program's screen (96 dots per inch, and 144 in the
-// _144dpi program), with a fresh lesson and with one whose every exercise is finished (so
-// that the "再次测试" links show): every shown button and every label used as a link (the
+// _144dpi program), with a fresh lesson, with one whose every exercise is finished (so
+// that the "再次测试" links show) and with a video lesson: every shown button and every label used as a link (the
 // pointing hand over it) is the widget the window finds at its place, and no container
 // disables it. A control inside a widget made transparent for the mouse, or under a cover,
 // would never see the learner's press.
@@ -17,11 +17,8 @@
 #include "modes/mode_switch.h"
 #include "playback/playback.h"
 
-#include "demo_form.h"
-#include "exercises/panel_messages.h"
-#ifdef QUORLEN_CLICKABLE_144DPI
-#include "screen_144dpi.h"
-#endif
+#include "demo_screen_test.h"
+#include "video/video_book_node.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +70,7 @@ bool clickable(const QWidget &w)
         || (w.testAttribute(Qt::WA_SetCursor) && w.cursor().shape() == Qt::PointingHandCursor);
 }
 
-// The widget and its parents up to its window, for a failure's message.
+// The widget, its parents and its window, for a failure's message.
 QString path(const QWidget *w)
 {
     QStringList names;
@@ -83,6 +80,8 @@ QString path(const QWidget *w)
             name += u" (transparent for the mouse)"_s;
         names << name;
     }
+    if (w)
+        names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
     return names.join(u" in "_s);
 }
 
@@ -102,14 +101,15 @@ QStringList unreachable()
         if (!window->isVisible())
             continue;
         for (QWidget *w : window->findChildren<QWidget *>()) {
-            if (!w->isVisible() || !clickable(*w))
+            if (!w->isVisible() || w->window() != window || !clickable(*w))
                 continue;
             // The part of it inside its parents, and inside the window.
             const QRect seen = w->visibleRegion().boundingRect();
             if (seen.isEmpty())
                 continue;
             const QPoint at = w->mapTo(window, seen.center());
-            if (!window->rect().contains(at))
+            // A part the window's mask cuts away is neither drawn nor pressed.
+            if (!window->rect().contains(at) || (!window->mask().isEmpty() && !window->mask().contains(at)))
                 continue;
             QWidget *found = window->childAt(at);
             if (found != w && !w->isAncestorOf(found) && !(found && stackedControl(*found)))
@@ -121,23 +121,9 @@ QStringList unreachable()
     return faults;
 }
 
-class ClickableControlsTest : public DemoFormTest
+class ClickableControlsTest : public DemoScreenTest
 {
 protected:
-    void SetUp() override
-    {
-#ifdef QUORLEN_CLICKABLE_144DPI
-        ASSERT_TRUE(screenAt144dpi());
-#endif
-        DemoFormTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
-    }
-    void TearDown() override
-    {
-        closeMessages();
-        DemoFormTest::TearDown();
-    }
-
     void walkEveryView(bool finished)
     {
         start({.show = true, .quiet = true});
@@ -188,4 +174,23 @@ TEST_F(ClickableControlsTest, TheRestartLinksOfFinishedExercisesTakeThePressWher
     }
     ASSERT_TRUE(LessonFile::save(path, LessonFile::join(records)));
     walkEveryView(true);
+}
+
+TEST_F(ClickableControlsTest, TheVideoLessonsControlsTakeThePressWhereTheyStand)
+{
+    start({.show = true, .quiet = true});
+    m().form2().AutoNextLesson->setChecked(false);
+    ASSERT_NO_FATAL_FAILURE(openBookLesson(m(), u"情景英语视频教程"_s, 1));
+    for (StudyMode mode : {StudyMode::VideoPlay, StudyMode::SentenceStudy, StudyMode::FullText}) {
+        SCOPED_TRACE(int(mode));
+        m().setMode(mode);
+        m().form2().modeSwitch().ModeSelect();
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+        closeMessages();
+        QApplication::processEvents();
+        ASSERT_EQ(m().mode(), mode);
+        const QStringList faults = unreachable();
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
 }

@@ -24,13 +24,9 @@
 #include "scores/scores.h"
 #include "words/words.h"
 
-#include "demo_form.h"
-#include "exercises/panel_messages.h"
+#include "demo_screen_test.h"
 #include "modal_answer.h"
 #include "screen_press.h"
-#ifdef QUORLEN_PASS_COUNTERS_144DPI
-#include "screen_144dpi.h"
-#endif
 
 #include <gtest/gtest.h>
 
@@ -73,23 +69,9 @@ QString writeMode(StudyMode mode)
     return mode == StudyMode::FreeSentenceSpelling ? QStringLiteral("5") : QStringLiteral("2");
 }
 
-class PassCountersTest : public DemoFormTest
+class PassCountersTest : public DemoScreenTest
 {
 protected:
-    void SetUp() override
-    {
-#ifdef QUORLEN_PASS_COUNTERS_144DPI
-        ASSERT_TRUE(screenAt144dpi());
-#endif
-        DemoFormTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
-    }
-    void TearDown() override
-    {
-        closeMessages();
-        DemoFormTest::TearDown();
-    }
-
     // The window started in the sentence panel, then switched to the exercise, whose panel
     // is made by the switch.
     void enter(const Exercise &e)
