@@ -79,6 +79,45 @@ QPixmap speaker(int size)
     return picture;
 }
 
+QPixmap volume(QSize size)
+{
+    QPixmap picture(std::max(1, size.width()), std::max(1, size.height()));
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double w = picture.width();
+    const double h = picture.height();
+    const QColor blue(47, 128, 237);
+    const QColor grey(190, 198, 210);
+    // The speaker fills a square at the left.
+    QPainterPath body;
+    body.moveTo(0.08 * h, 0.36 * h);
+    body.lineTo(0.3 * h, 0.36 * h);
+    body.lineTo(0.6 * h, 0.1 * h);
+    body.lineTo(0.6 * h, 0.9 * h);
+    body.lineTo(0.3 * h, 0.64 * h);
+    body.lineTo(0.08 * h, 0.64 * h);
+    body.closeSubpath();
+    painter.fillPath(body, QColor(90, 110, 160));
+    // The ramp: a wedge rising to the right, its lit part up to the knob.
+    const double left = 0.85 * h;
+    const double right = w - 0.1 * h;
+    const double bottom = 0.88 * h;
+    QPainterPath ramp;
+    ramp.moveTo(left, bottom);
+    ramp.lineTo(right, bottom);
+    ramp.lineTo(right, 0.12 * h);
+    ramp.closeSubpath();
+    painter.fillPath(ramp, grey);
+    const double knob = left + (right - left) * 2 / 3;
+    QPainterPath lit;
+    lit.addRect(QRectF(left, 0, knob - left, h));
+    painter.fillPath(ramp.intersected(lit), blue);
+    painter.setPen(QPen(QColor(28, 79, 156), std::max(1.0, h / 8), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(knob, 0.06 * h), QPointF(knob, 0.94 * h));
+    return picture;
+}
+
 QPixmap menu(int size)
 {
     QPixmap picture = blank(size);

@@ -75,13 +75,12 @@ TEST_F(ToolWindowFrameTest, TitleAndCloseButtonStandOnTheBand)
         std::function<void(Form1 &)> open;
         QPointF titleAt;  // design place of the title label, twips
         double exitLeft;  // design Left of the close button
-        bool icon;        // the window has a title icon
     } rows[] = {
-        {"教材简介", [](Form1 &m) { m.reference().wsf(); }, {390, 135}, 7290, true},
-        {"课文收藏夹", [](Form1 &m) { m.bookLibrary().showFavourites(); }, {405, 165}, 7305, true},
-        {"课文统计", [](Form1 &m) { m.scores().showForm29(); }, {390, 165}, 5775, true},
-        {"课程复习", [](Form1 &m) { m.scores().showForm24(); }, {390, 150}, 11350, false},
-        {"课文笔记", [](Form1 &m) { m.notes().wsv(); }, {390, 150}, 11355, false},
+        {"教材简介", [](Form1 &m) { m.reference().wsf(); }, {390, 135}, 7290},
+        {"课文收藏夹", [](Form1 &m) { m.bookLibrary().showFavourites(); }, {405, 165}, 7305},
+        {"课文统计", [](Form1 &m) { m.scores().showForm29(); }, {390, 165}, 5775},
+        {"课程复习", [](Form1 &m) { m.scores().showForm24(); }, {390, 150}, 11350},
+        {"课文笔记", [](Form1 &m) { m.notes().wsv(); }, {390, 150}, 11355},
     };
     for (const auto &row : rows) {
         const QString title = QString::fromUtf8(row.title);
@@ -122,7 +121,7 @@ TEST_F(ToolWindowFrameTest, TitleAndCloseButtonStandOnTheBand)
             if (label->parentWidget() == window && !label->pixmap().isNull() && label->geometry().bottom() < band
                 && label->x() < caption->x())
                 iconShown = true;
-        EXPECT_EQ(iconShown, row.icon);
+        EXPECT_TRUE(iconShown);
 
         // Under the pointer the close button turns red.
         QTest::mouseMove(exit, exit->rect().center());

@@ -1,0 +1,11 @@
+// The tool windows' title icons on a desktop of 144 logical dots per inch that the toolkit
+// does not scale: the same cases, the windows keeping their pixel size.
+#include "screen_144dpi.h"
+
+#include "test_title_icons.cpp"
+
+TEST_F(TitleIconTest, TheScreenIsAt144Dpi)
+{
+    ASSERT_TRUE(screenAt144dpi());
+    EXPECT_NEAR(m().DpiRatio, 1440.0 / 144 / 15, 1e-6);
+}
