@@ -52,7 +52,6 @@ const Taken TakenElements[] = {
     {StudyMode::FreeSentenceSpelling, Array::Picture7, {2, 6, 42, 44}},
     {StudyMode::FreeSentenceSpelling, Array::IconImage, {13, 14, 15}},
     {StudyMode::MiniWindow, Array::Label1, {77}},
-    {StudyMode::VideoPlay, Array::IconImage, {18}},
 };
 
 struct Place

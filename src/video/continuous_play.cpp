@@ -221,8 +221,8 @@ void Video::makeSubtitleSwitches()
 
 void Video::makeVolumeIcon()
 {
-    // The window's icon element, made for the bar; its press opens "音量调节" (the icons'
-    // mouse handlers watch it with the panel).
+    // The window's icon element, watched by the icons' mouse handlers since the start (a
+    // press opens "音量调节"), goes onto the bar when the bar is made.
     QLabel &icon = m_main.lesson().opener().IconImage(18);
     icon.setParent(m_main.lesson().panels().Picture4());
     icon.setAccessibleName(QStringLiteral("音量调节"));
