@@ -58,6 +58,16 @@ QLabel *ToolWindowFrame::makeTitle(const QString &text)
     return label;
 }
 
+QLabel *ToolWindowFrame::titleIcon(QWidget *parent, const QString &name)
+{
+    auto *icon = new QLabel(parent);
+    icon->setObjectName(QStringLiteral("IconImage(24)"));
+    icon->setScaledContents(true);
+    icon->setPixmap(ImageButton::bitmap(QStringLiteral("logo.ico")));
+    icon->setAccessibleName(name);
+    return icon;
+}
+
 namespace {
 const QColor LinkBlue(0, 0, 128);
 }

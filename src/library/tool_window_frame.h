@@ -36,6 +36,9 @@ public:
     void setUp(const QString &name, const QString &title, const QColor &background);
     // The title label: white bold "新宋体" 9 pt.
     QLabel *makeTitle(const QString &text);
+    // The title icon IconImage(24) left of the title: the program's icon stretched over
+    // the image, `name` its accessible name.
+    static QLabel *titleIcon(QWidget *parent, const QString &name);
     // The title's close button "×" with its red hover; the window connects its click.
     ImageButton *makeExitCommand();
     // The frame control: a one-pixel line of the windows' frame colour, see-through inside.

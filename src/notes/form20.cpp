@@ -42,6 +42,8 @@ Form20::Form20(Form1 &main)
     m_setup.setBackgroundFile(QStringLiteral("face01.jpg"));
     m_setup.setWindowDesign(12000, 9000, ToolWindowFrame::simSun());
 
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("难度排序说明"));
+    IconImage24->setToolTip(IconImage24->accessibleName());
     Label1_111 = m_frame.makeTitle(QStringLiteral("重点句选择器"));
     ExitCommand = m_frame.makeExitCommand();
     ExitCommand->setAccessibleName(QStringLiteral("关闭"));
@@ -81,6 +83,7 @@ Form20::Form20(Form1 &main)
     Command1->setAccessibleName(Command1->caption());
 
     using K = ToolControlKind;
+    m_setup.addControl(IconImage24, K::Image, 135, 148, 240, 240);
     m_setup.addControl(Label1_111, K::Label, 450, 165);
     m_setup.addControl(ExitCommand, K::ImageButton, 11355, 0, 645, 315);
     m_setup.addControl(Picture2, K::Other, 105, 555, 11775, 7875);
@@ -107,7 +110,10 @@ Form20::Form20(Form1 &main)
     connect(Command2, &ImageButton::clicked, this, &Form20::Command2_Click);
     connect(Command1, &ImageButton::clicked, this, &QWidget::close);
     connect(ExitCommand, &ImageButton::clicked, this, &QWidget::close);
-    connect(IconImage2, &ImageButton::clicked, this, &Form20::IconImage_Click);
+    connect(IconImage2, &ImageButton::clicked, this, [this] { IconImage_Click(2); });
+    IconImage24->setAttribute(Qt::WA_NoMousePropagation);
+    m_iconEvents.watch(IconImage24, 24, false);
+    connect(&m_iconEvents, &MouseRelay::Click, this, &Form20::IconImage_Click);
 
     Form_Load();
 }
@@ -215,7 +221,7 @@ void Form20::Command2_Click()
     main.LoadData();
 }
 
-void Form20::IconImage_Click()
+void Form20::IconImage_Click(int)
 {
     NoticeBox::open(this, QStringLiteral("句中包含的单词数量和生词数量越多，单词级别（比如四级、雅思等）越高，句子难度则越高，反之则越低。"));
 }

@@ -5,6 +5,7 @@
 
 #include "library/tool_window_frame.h"
 #include "library/tool_window_setup.h"
+#include "platform/mouse_relay.h"
 
 #include <QString>
 #include <QTimer>
@@ -33,12 +34,14 @@ public:
     void Option1_MouseUp();
     void Option2_MouseUp();
     void Command2_Click(); // "确定"
-    void IconImage_Click();
+    // The help icon IconImage(2) and the title icon IconImage(24) tell the same.
+    void IconImage_Click(int Index);
 
     // The lesson the window works on (the book and lesson its records were read from).
     QString book() const { return m_book; }
     int lessonIndex() const { return m_lesson; }
 
+    QLabel *IconImage24 = nullptr; // IconImage(24), the title icon
     QLabel *Label1_111 = nullptr; // Label1(111), the title
     ImageButton *ExitCommand = nullptr;
     QWidget *Picture2 = nullptr;
@@ -62,6 +65,7 @@ private:
     Form1 &main;
     ToolWinSetup m_setup;
     ToolWindowFrame m_frame;
+    MouseRelay m_iconEvents; // the title icon's click
     QString m_book;
     int m_lesson = 0;
 };

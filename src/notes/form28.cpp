@@ -24,6 +24,7 @@ Form28::Form28(Form1 &main)
     m_setup.setBackgroundFile(QStringLiteral("face01.jpg"));
     m_setup.setWindowDesign(12000, 9000, ToolWindowFrame::simSun());
 
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("课文笔记"));
     Label1 = m_frame.makeTitle(QStringLiteral("课文笔记"));
     ExitCommand = m_frame.makeExitCommand();
     ExitCommand->setAccessibleName(QStringLiteral("关闭"));
@@ -34,6 +35,7 @@ Form28::Form28(Form1 &main)
     RichTextBox1->setFrameShape(QFrame::NoFrame);
 
     using K = ToolControlKind;
+    m_setup.addControl(IconImage24, K::Image, 90, 135, 240, 240);
     m_setup.addControl(Label1, K::Label, 390, 150);
     m_setup.addControl(ExitCommand, K::ImageButton, 11355, 0, 645, 315);
     m_setup.addControl(Shape1, K::Other, 75, 540, 11850, 8385);

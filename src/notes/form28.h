@@ -41,6 +41,7 @@ public:
     void ExitCommand_Click();
     void Timer1_Timer();
 
+    QLabel *IconImage24 = nullptr; // IconImage(24), the title icon
     QLabel *Label1 = nullptr;
     ImageButton *ExitCommand = nullptr;
     RichTextBox *RichTextBox1 = nullptr;

@@ -18,6 +18,22 @@ QPixmap blank(int side)
     return picture;
 }
 
+const QColor SpeakerColour(90, 110, 160);
+
+// A speaker's box and cone in a square of `side`, without its sound waves.
+QPainterPath speakerBody(double side)
+{
+    QPainterPath body;
+    body.moveTo(0.15 * side, 0.38 * side);
+    body.lineTo(0.32 * side, 0.38 * side);
+    body.lineTo(0.55 * side, 0.18 * side);
+    body.lineTo(0.55 * side, 0.82 * side);
+    body.lineTo(0.32 * side, 0.62 * side);
+    body.lineTo(0.15 * side, 0.62 * side);
+    body.closeSubpath();
+    return body;
+}
+
 } // namespace
 
 QPixmap tick(int side)
@@ -65,17 +81,40 @@ QPixmap speaker(int size)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = picture.width();
-    QPainterPath body;
-    body.moveTo(0.15 * s, 0.38 * s);
-    body.lineTo(0.32 * s, 0.38 * s);
-    body.lineTo(0.55 * s, 0.18 * s);
-    body.lineTo(0.55 * s, 0.82 * s);
-    body.lineTo(0.32 * s, 0.62 * s);
-    body.lineTo(0.15 * s, 0.62 * s);
-    body.closeSubpath();
-    painter.fillPath(body, QColor(90, 110, 160));
-    painter.setPen(QPen(QColor(90, 110, 160), std::max(1.0, s / 14)));
+    painter.fillPath(speakerBody(s), SpeakerColour);
+    painter.setPen(QPen(SpeakerColour, std::max(1.0, s / 14)));
     painter.drawArc(QRectF(0.45 * s, 0.3 * s, 0.3 * s, 0.4 * s), -60 * 16, 120 * 16);
+    return picture;
+}
+
+QPixmap volume(QSize size)
+{
+    QPixmap picture(std::max(1, size.width()), std::max(1, size.height()));
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double w = picture.width();
+    const double h = picture.height();
+    const QColor blue(47, 128, 237);
+    const QColor grey(190, 198, 210);
+    // The speaker's body in the square at the left, a little larger than on its own.
+    painter.fillPath(speakerBody(1.3 * h).translated(-0.15 * h, -0.15 * h), SpeakerColour);
+    // The ramp: a wedge rising to the right, its lit part up to the knob.
+    const double left = 0.75 * h;
+    const double right = w - 0.1 * h;
+    const double bottom = 0.88 * h;
+    QPainterPath ramp;
+    ramp.moveTo(left, bottom);
+    ramp.lineTo(right, bottom);
+    ramp.lineTo(right, 0.12 * h);
+    ramp.closeSubpath();
+    painter.fillPath(ramp, grey);
+    const double knob = left + (right - left) * 2 / 3;
+    QPainterPath lit;
+    lit.addRect(QRectF(left, 0, knob - left, h));
+    painter.fillPath(ramp.intersected(lit), blue);
+    painter.setPen(QPen(QColor(28, 79, 156), std::max(1.0, h / 8), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(knob, 0.06 * h), QPointF(knob, 0.94 * h));
     return picture;
 }
 

@@ -16,6 +16,9 @@ QPixmap magnifier(int side);
 // The word card's speaker of a phrase part, and its word-menu arrow right of the headword.
 QPixmap speaker(int side);
 QPixmap menu(int side);
+// The volume picture of a player's bar, `size` wide and high: a speaker at its left and a
+// rising ramp right of it, blue up to the knob that stands two thirds along, grey beyond.
+QPixmap volume(QSize size);
 // A sentence's note: a written page with a folded corner.
 QPixmap note(int side);
 // A key sentence's marker: a red pennant on its staff.

@@ -67,8 +67,7 @@ Form17::Form17(Form1 &main, QWidget *owner)
         return label;
     });
 
-    auto *icon = new QLabel(this);
-    icon->setObjectName(u"IconImage(24)"_s);
+    QLabel *icon = ToolWindowFrame::titleIcon(this, u"音量调节"_s);
     QLabel &title = Label1(111);
     title.setText(u"音量调节"_s);
     title.setAccessibleName(title.text());

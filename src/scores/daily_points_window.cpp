@@ -44,6 +44,7 @@ Form23::Form23(Form1 &main, QWidget *owner)
     m_setup.setBackgroundFile(QStringLiteral("face08.jpg"));
     const QFont font = ToolWindowFrame::simSun();
 
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("每日积分"));
     QLabel *title = m_frame.makeTitle(QStringLiteral("每日积分"));
     ExitCommand = m_frame.makeExitCommand();
     QFrame *shape = m_frame.makeShape();
@@ -60,6 +61,7 @@ Form23::Form23(Form1 &main, QWidget *owner)
     Picture2->setAccessibleName(QStringLiteral("每日积分"));
 
     using K = ToolControlKind;
+    m_setup.addControl(IconImage24, K::Image, 120, 135, 240, 240);
     m_setup.addControl(title, K::Label, 420, 150);
     m_setup.addControl(ExitCommand, K::ImageButton, 6420, 0, 645, 315);
     m_setup.addControl(shape, K::Other, 75, 525, 6915, 8400);

@@ -34,6 +34,7 @@ public:
 
     ToolWinSetup &setup() { return m_setup; }
     ListScrollBar &bar() { return *m_bar; }
+    QLabel *IconImage24 = nullptr; // IconImage(24), the title icon
     ProgressRows *Picture2 = nullptr; // the days: date, points, rating
     QWidget *Picture5 = nullptr;
     ImageButton *ExitCommand = nullptr;

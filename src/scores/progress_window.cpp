@@ -43,6 +43,7 @@ Form3::Form3(Form1 &main)
     m_setup.setBackgroundFile(QStringLiteral("face01.jpg"));
     const QFont font = ToolWindowFrame::simSun();
 
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("课文学习进度"));
     QLabel *title = m_frame.makeTitle(QStringLiteral("课文学习进度"));
     ExitCommand = m_frame.makeExitCommand();
     QFrame *shape = m_frame.makeShape();
@@ -66,6 +67,7 @@ Form3::Form3(Form1 &main)
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     using K = ToolControlKind;
+    m_setup.addControl(IconImage24, K::Image, 90, 135, 240, 240);
     m_setup.addControl(title, K::Label, 405, 150);
     m_setup.addControl(ExitCommand, K::ImageButton, 11340, 0, 645, 315);
     m_setup.addControl(shape, K::Other, 90, 523, 11775, 8340);

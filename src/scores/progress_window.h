@@ -40,6 +40,7 @@ public:
 
     ToolWinSetup &setup() { return m_setup; }
     ListScrollBar &bar() { return *m_bar; }
+    QLabel *IconImage24 = nullptr; // IconImage(24), the title icon
     ProgressRows *Picture2 = nullptr; // title, bar, level picture, average
     QWidget *Picture5 = nullptr;
     QLabel *Picture1 = nullptr;       // the loading notice

@@ -43,6 +43,8 @@ Form24::Form24(Form1 &main)
     m_setup.setWindowDesign(12000, 9000, ToolWindowFrame::simSun());
     m_setup.setBackgroundFile(QStringLiteral("face01.jpg"));
 
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("课程复习"));
+    IconImage24->installEventFilter(this);
     Label1_3 = m_frame.makeTitle(QStringLiteral("课程复习"));
     ExitCommand = m_frame.makeExitCommand();
     const QFont font = ToolWindowFrame::simSun();
@@ -70,6 +72,7 @@ Form24::Form24(Form1 &main)
         b->setFont(font);
 
     using K = ToolControlKind;
+    m_setup.addControl(IconImage24, K::Image, 90, 135, 240, 240);
     m_setup.addControl(Label1_3, K::Label, 390, 150);
     m_setup.addControl(ExitCommand, K::ImageButton, 11350, 0, 645, 315);
     m_setup.addControl(Label1_0, K::Label, 137, 615);
@@ -194,8 +197,8 @@ void Form24::IconImage_Click(int Index)
 
 bool Form24::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == IconImage2 && event->type() == QEvent::MouseButtonRelease) {
-        IconImage_Click(2);
+    if ((watched == IconImage2 || watched == IconImage24) && event->type() == QEvent::MouseButtonRelease) {
+        IconImage_Click(watched == IconImage2 ? 2 : 24);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -43,6 +43,7 @@ public:
     QLabel *Label1_1 = nullptr;
     QLabel *Label1_2 = nullptr;
     QLabel *Label1_3 = nullptr;
+    QLabel *IconImage24 = nullptr; // the title icon
     QLabel *IconImage2 = nullptr;
     QLabel *IconImage65 = nullptr; // the icon before the note
     ImageButton *ExitCommand = nullptr;

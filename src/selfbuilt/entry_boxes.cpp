@@ -3,7 +3,6 @@
 
 #include "library/tool_window_frame.h"
 #include "library/tool_window_setup.h"
-#include "platform/image_button.h"
 
 #include <QFont>
 #include <QFrame>
@@ -60,10 +59,7 @@ void bringUp(QWidget &dialog, const QWidget &owner, bool keepPlace)
 
 QLabel *titleIcon(QWidget *parent)
 {
-    auto *icon = new QLabel(parent);
-    icon->setScaledContents(true);
-    icon->setPixmap(ImageButton::bitmap(QStringLiteral("logo.ico")));
-    return icon;
+    return ToolWindowFrame::titleIcon(parent, parent->windowTitle());
 }
 
 QFont designFont(const QString &family, double points)

@@ -2,6 +2,7 @@
 #include "speech/voice_dialog.h"
 
 #include "app/form1.h"
+#include "library/tool_window_frame.h"
 #include "platform/file_io.h"
 #include "platform/font_points.h"
 #include "platform/image_button.h"
@@ -35,14 +36,17 @@ struct Layout
     QSize window;
     QPoint title, exit, testLabel, listLabel, list, rateLabel, link, emptyLink;
     QRect text, rate, try_, ok;
+    QPoint icon;
 };
 
 constexpr Layout English{{6450, 3990}, {420, 180},   {5805, 0},    {225, 585},   {240, 1905},
                          {225, 2220},  {240, 2775},  {240, 3555},  {2805, 1935}, {210, 900, 5955, 900},
-                         {210, 3015, 5970, 375},     {3390, 3480, 1365, 390},    {4800, 3480, 1380, 390}};
+                         {210, 3015, 5970, 375},     {3390, 3480, 1365, 390},    {4800, 3480, 1380, 390},
+                         {105, 165}};
 constexpr Layout Chinese{{6450, 4005}, {420, 165},   {5790, 0},    {225, 600},   {195, 1500},
                          {180, 1815},  {180, 2250},  {4530, 600},  {2370, 600},  {210, 900, 5955, 510},
-                         {165, 2550, 6045, 375},     {3495, 3465, 1365, 390},    {4905, 3465, 1380, 390}};
+                         {165, 2550, 6045, 375},     {3495, 3465, 1365, 390},    {4905, 3465, 1380, 390},
+                         {105, 150}};
 
 } // namespace
 
@@ -59,6 +63,9 @@ VoiceDialog::VoiceDialog(Form1 &main, Speech &speech, bool chinese)
     setAccessibleName(title);
     setPalette(QPalette(QColor(0xE0, 0xE0, 0xE0)));
     setAutoFillBackground(true);
+
+    IconImage24 = ToolWindowFrame::titleIcon(this, title);
+    IconImage24->setGeometry(twips(at.icon.x(), at.icon.y(), 240, 240));
 
     QLabel *heading = label(u"Label1(111)"_s, title, at.title.x(), at.title.y());
     heading->setFont(FontPoints::font(u"新宋体"_s, 9, m_main.DpiRatio, true));

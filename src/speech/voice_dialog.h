@@ -37,6 +37,7 @@ public:
     // The support site's page "tts.htm" (Label3) or "ttsreg.htm" (Label4).
     void openSupportPage(const QString &page);
 
+    QLabel *IconImage24 = nullptr; // IconImage(24), the title icon
     QTextEdit *Text1 = nullptr;
     QComboBox *VoiceCB = nullptr;
     QSlider *RateSldr = nullptr;

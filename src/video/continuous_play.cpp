@@ -51,6 +51,8 @@ constexpr double BarWidth = 6705;
 // The subtitle switches right of the buttons: their pictures and captions (twips in the bar).
 constexpr QRect Image12Place{5460, 255, 225, 225};
 constexpr QRect Image13Place{6090, 255, 225, 225};
+// The volume icon IconImage(18) left of the buttons, level with them.
+constexpr QRect VolumeIconPlace{1125, 255, 720, 240};
 constexpr int CaptionGap = 15;
 
 // The lesson-end hint's margin inside its pale box (twips).
@@ -113,6 +115,7 @@ void Video::wirePanel()
     QObject::connect(VideoNextCommand, &ImageButton::mouseEnter, bar, [this] { VideoNextCommand_MouseEnter(); });
     makeLessonEndHint();
     makeSubtitleSwitches();
+    makeVolumeIcon();
     placeBarButtons();
     wirePanelMouse();
     // The lesson-end hint for the next lesson stands at the first-sentence button; placed
@@ -144,6 +147,12 @@ void Video::placeBarButtons()
         w->setGeometry(margin + shift + scaled.x(), scaled.y(), scaled.width(), scaled.height());
         w->raise();
     };
+    // The volume icon left of the buttons, its picture drawn at its size.
+    QLabel &volume = m_main.lesson().opener().IconImage(18);
+    const QSize volumeWas = volume.size();
+    place(&volume, VolumeIconPlace);
+    if (volume.size() != volumeWas || volume.pixmap().isNull())
+        volume.setPixmap(DrawnIcons::volume(volume.size()));
     ImageButton *buttons[] = {VideoBegainCommand, VideoBackCommand, VideoReadCommand,
                               VideoPauseCommand,  VideoNextCommand, VideoPlayCommand};
     int growth = 0; // of the buttons at the place just laid, which the pair shares
@@ -208,6 +217,17 @@ void Video::makeSubtitleSwitches()
             VideoSetChinese_Click();
     });
     showSubtitleSwitches();
+}
+
+void Video::makeVolumeIcon()
+{
+    // The window's icon element, watched by the icons' mouse handlers since the start (a
+    // press opens "音量调节"), goes onto the bar when the bar is made.
+    QLabel &icon = m_main.lesson().opener().IconImage(18);
+    icon.setParent(m_main.lesson().panels().Picture4());
+    icon.setAccessibleName(QStringLiteral("音量调节"));
+    icon.setToolTip(icon.accessibleName());
+    icon.show();
 }
 
 void Video::showSubtitleSwitches()

@@ -146,6 +146,7 @@ private:
     void placeBarButtons();
     void makeSubtitleSwitches();
     void makeLessonEndHint();
+    void makeVolumeIcon();
     void wirePanelMouse();
     void applyTreeView(bool video, bool hideWhenNotVideo);
     // The two places of the window: over the video area, or over the video picture.

@@ -123,12 +123,15 @@ void WordList::makeTemplates()
         icon->setGeometry(px(ReadImageLeft), 0, px(IconSize), px(IconSize));
     }
     // A missing picture leaves a small sign, so that the icon can still be found.
-    const QPixmap speaker(ProgramFolder::path(u"\\Bitmap\\Read_0.gif"));
-    if (speaker.isNull())
-        WordReadImage(0).setText(QStringLiteral("♪"));
-    else
-        WordReadImage(0).setPixmap(speaker);
-    WordAddImage(0).setText(QStringLiteral("▾"));
+    const auto picture = [](RowLabel &icon, const char16_t *file, const QString &sign) {
+        const QPixmap shown(ProgramFolder::path(QStringView(file)));
+        if (shown.isNull())
+            icon.setText(sign);
+        else
+            icon.setPixmap(shown);
+    };
+    picture(WordReadImage(0), u"\\Bitmap\\Read_0.gif", QStringLiteral("♪"));
+    picture(WordAddImage(0), u"\\Bitmap\\WordAdd.gif", QStringLiteral("▾"));
 
     // The fixed controls of the table: headings, rules, the reset panel and the level tags.
     const struct

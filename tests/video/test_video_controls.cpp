@@ -1,8 +1,8 @@
 // The video panel's smaller controls on the real main window over a copy of the demo
 // folder, players on the null outputs: the lesson-end hint of "下一句", the speed menu of
 // "播放本句", the subtitle switches on the bar, the mouse over the panel and its picture,
-// the media-player window's play-state rules and its scale at load, and the drag of the
-// backup engine's floating video box.
+// the media-player window's play-state rules and its scale at load, the drag of the
+// backup engine's floating video box, and the bar's volume icon opening "音量调节".
 #include "video_fixture.h"
 
 #include "lesson/lesson_opener.h"
@@ -16,6 +16,7 @@
 #include "platform/image_button.h"
 #include "platform/program_folder.h"
 #include "playback/playback.h"
+#include "playback/volume_dialog.h"
 #include "video/subtitle_strip.h"
 #include "video/video.h"
 #include "video/video_form.h"
@@ -29,7 +30,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
+#include <QSlider>
 
 namespace {
 
@@ -611,4 +614,60 @@ TEST_F(VideoControlsTest, TheBarsCaptionsFitTheirButtons)
                     << a->objectName().toStdString() << " over " << b->objectName().toStdString();
             }
     }
+}
+
+// The bar made when the video mode is first entered carries the volume icon left of "首句",
+// level with it; a press there, on the widget found at that point, opens "音量调节" over
+// the media-player window, whole, with its title and sliders; its close button closes it.
+TEST_F(VideoControlsTest, TheBarsVolumeIconOpensTheVolumeDialog)
+{
+    Form1 &main = start();
+    main.show();
+    openBookLesson(main, VideoBook, 1);
+    pause();
+    ASSERT_EQ(video().VideoBegainCommand, nullptr) << "the premise: the video panel's bar is not made yet";
+    main.form2().modeSwitch().TabImage_Click(5);
+    pause();
+
+    QWidget *bar = panels().Picture4();
+    const ImageButton *first = video().VideoBegainCommand;
+    const double r = main.DpiRatio;
+    // The icon's middle: 540 twips left of "首句", level with its middle.
+    const QPoint at(first->x() - main.tw(540 * r), first->geometry().center().y());
+    auto *icon = qobject_cast<QLabel *>(bar->childAt(at));
+    ASSERT_NE(icon, nullptr) << "nothing stands left of the buttons";
+    EXPECT_EQ(icon->accessibleName(), QStringLiteral("音量调节"));
+    EXPECT_EQ(icon->size(), QSize(main.tw(720 * r), main.tw(240 * r)));
+    EXPECT_EQ(icon->cursor().shape(), Qt::PointingHandCursor);
+    ASSERT_FALSE(icon->pixmap().isNull());
+    // Its picture on screen: the speaker at its left, the ramp's lit part further right.
+    const QImage shown = bar->grab(icon->geometry()).toImage();
+    const QColor plain = bar->grab(QRect(1, 1, 1, 1)).toImage().pixelColor(0, 0);
+    const int mid = shown.height() / 2;
+    EXPECT_NE(shown.pixelColor(shown.height() / 3, mid), plain) << "the speaker";
+    EXPECT_NE(shown.pixelColor(shown.width() / 2, shown.height() * 3 / 4), plain) << "the ramp";
+    QWidget *player = video().VideoForm;
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->findChild<Form17 *>(), nullptr);
+
+    QTest::mouseClick(icon, Qt::LeftButton, {}, icon->mapFrom(bar, at));
+    auto *dialog = player->findChild<Form17 *>();
+    ASSERT_NE(dialog, nullptr) << "owned by the media-player window";
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("音量调节"));
+    EXPECT_EQ(dialog->size(), QSize(main.tw(5670 * r), main.tw(2250 * r)));
+    EXPECT_LE(std::abs(dialog->frameGeometry().center().x() - player->frameGeometry().center().x()), 1);
+    EXPECT_LE(std::abs(dialog->frameGeometry().center().y() - player->frameGeometry().center().y()), 1);
+    for (QWidget *w : {static_cast<QWidget *>(&dialog->Label1(111)), static_cast<QWidget *>(&dialog->Label1(0)),
+                       static_cast<QWidget *>(dialog->Slider1), static_cast<QWidget *>(dialog->Slider2)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(dialog->rect().contains(w->geometry()));
+    }
+    EXPECT_EQ(dialog->Label1(111).text(), QStringLiteral("音量调节"));
+    EXPECT_GE(dialog->Label1(111).width(), dialog->Label1(111).fontMetrics().horizontalAdvance(QStringLiteral("音量调节")));
+
+    QPointer<Form17> open(dialog);
+    QTest::mouseClick(dialog->ExitCommand, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }, 2000));
 }

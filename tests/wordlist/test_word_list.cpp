@@ -5,6 +5,8 @@
 // panel with the word's sentence.
 #include "app/form1.h"
 #include "data/lesson_file.h"
+#include "data/settings_fields.h"
+#include "data/settings_file.h"
 #include "data/sentence_record.h"
 #include "exercises/exercises.h"
 #include "exercises/fill_in.h"
@@ -16,6 +18,7 @@
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
 #include "platform/file_io.h"
+#include "platform/program_folder.h"
 #include "platform/text_codec.h"
 #include "playback/playback.h"
 #include "wordlist/word_list.h"
@@ -29,6 +32,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -57,14 +61,22 @@ QStringList lesson()
 class WordListTest : public DemoFolderTest
 {
 protected:
-    Form1 &startWith(const QStringList &records)
+    // The program started on `records` as lesson 1, in the stored study mode `mode` (the
+    // full text when empty), then in the full text.
+    Form1 &startWith(const QStringList &records, const QString &mode = QString())
     {
         editLesson(DefaultBook, 1, [&](QString &text) { text = u'*' + records.join(u'*') + u'*'; });
+        if (!mode.isEmpty()) {
+            SettingsText settings = SettingsText::read(setFile());
+            settings.setField(SettingsField::ModeIndex, mode);
+            EXPECT_TRUE(settings.save(setFile()));
+        }
         writeFile(QStringLiteral("SETTING/lib.dll"),
                   TextCodec::encodeCp936(QStringLiteral("$good[ɡʊd]adj. 好的$Go[ɡəʊ]v. 去$home[]n. 家$")));
         Form1 &main = start();
         main.resize(1000, 700);
         main.show();
+        startedIn = main.mode();
         main.form2().modeSwitch().TabImage_Click(1);
         main.playback().ReadTimer.setEnabled(false);
         main.playback().VoicePause();
@@ -73,6 +85,7 @@ protected:
     }
 
     WordList &list() { return m().words().wordList(); }
+    StudyMode startedIn = StudyMode::None;
     QStringList column(ControlArray<RowLabel> &labels)
     {
         QStringList out;
@@ -409,4 +422,40 @@ TEST_F(WordListTest, AnEmptyTableUnderAColourThemeShowsItsHeadingsApart)
             }
         }
     }
+}
+
+// Started in the sentence study, then in the full text: each row's settings icon, found at
+// its place under the heading "设置", shows WordAdd.gif pixel for pixel, and a press there
+// opens the row's menu.
+TEST_F(WordListTest, TheRowsSettingsIconShowsTheWordAddPicture)
+{
+    Form1 &main = startWith(lesson(), QStringLiteral("2"));
+    ASSERT_EQ(startedIn, StudyMode::SentenceStudy);
+    WordList &l = list();
+    ASSERT_EQ(l.WordListCount, 4);
+    // Compared premultiplied: the colour of a see-through pixel does not count.
+    const QImage gif = QImage(ProgramFolder::path(u"\\Bitmap\\WordAdd.gif")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(gif.isNull());
+    const QPoint middle(gif.width() / 2, gif.height() / 2);
+    ASSERT_EQ(qAlpha(gif.pixel(middle)), 255);
+    for (int n = 1; n <= l.WordListCount; ++n) {
+        SCOPED_TRACE(n);
+        // Under the heading, level with the row's headword.
+        const QLabel &heading = main.Label1(141);
+        const QPoint at(heading.x() + main.tw(120 * main.DpiRatio), l.WordEnglishLabel(n).geometry().center().y());
+        auto *icon = qobject_cast<QLabel *>(l.WordListPicture->childAt(at));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon, &l.WordAddImage(n));
+        EXPECT_TRUE(icon->text().isEmpty()) << "a picture, not a sign";
+        EXPECT_EQ(icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), gif);
+        // On screen: the picture's opaque middle where the icon centres it.
+        const QImage shown = l.WordListPicture->grab(icon->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint offset((shown.width() - gif.width()) / 2, (shown.height() - gif.height()) / 2);
+        for (const QPoint p : {middle, middle + QPoint(0, 3), middle + QPoint(3, 0)})
+            EXPECT_EQ(QColor(shown.pixel(p + offset)), QColor(gif.pixel(p)));
+    }
+    QLabel &first = l.WordAddImage(1);
+    QTest::mouseClick(&first, Qt::LeftButton, {}, first.rect().center());
+    EXPECT_TRUE(main.form2().WordListSet->isVisible());
+    main.form2().WordListSet->hide();
 }
