@@ -223,23 +223,16 @@ void PanelMouse::pointsTip(int index)
     if (!panel)
         return;
     QWidget &tip = m.Picture7(21);
-    QLabel &label = m.Label1(225);
     if (tip.parentWidget() != panel) {
         // The pointer over the frame itself, off the stars, takes the tip away.
         frame->setMouseTracking(true);
         EventHook::on(*frame, QEvent::MouseMove, [&tip] { tip.hide(); });
     }
-    oneLineTip(tip, label, *panel);
     const double r = m.DpiRatio;
     // The stars stand in the frame Frame1(2), the tip in the panel around it.
-    tip.move(frame->x() + star->x() + m.tw(150 * r), frame->y() + star->y() + star->height() + m.tw(30 * r));
-    tip.show();
-    tip.raise();
-    label.setText(pointsThreshold(index));
-    label.setAccessibleName(label.text());
-    label.adjustSize();
-    tip.resize(label.width() + m.tw(138 * r), label.height() + 2 * label.y());
-    tip.setAccessibleName(label.text());
+    showTip(tip, m.Label1(225), *panel, pointsThreshold(index),
+            {frame->x() + star->x() + m.tw(150 * r), frame->y() + star->y() + star->height() + m.tw(30 * r)},
+            m.tw(138 * r));
 }
 
 void PanelMouse::levelTip(int icon)
@@ -269,27 +262,12 @@ void PanelMouse::levelTip(int icon)
     QLabel *strip = iconImage(icon);
     if (!strip || !strip->parentWidget())
         return;
-    const auto fill = [&](QWidget &tip, QLabel &label) {
-        oneLineTip(tip, label, *strip->parentWidget());
-        label.setText(level);
-        label.setAccessibleName(level);
-        label.adjustSize();
-        tip.resize(label.width() + 2 * label.x(), label.height() + 2 * label.y());
-        tip.setAccessibleName(level);
-    };
+    QWidget &panel = *strip->parentWidget();
     if (icon == 64) {
-        QWidget &tip = m.Picture7(60);
-        fill(tip, m.Label1(265));
-        tip.show();
-        tip.move(strip->x(), strip->y() + strip->height() + gap);
-        tip.raise();
+        showTip(m.Picture7(60), m.Label1(265), panel, level, {strip->x(), strip->y() + strip->height() + gap});
         m.Picture7(68).hide();
     } else if (icon == 66) {
-        QWidget &tip = m.Picture7(69);
-        fill(tip, m.Label1(278));
-        tip.move(strip->x(), strip->y() + m.tw(220 * m.DpiRatio));
-        tip.show();
-        tip.raise();
+        showTip(m.Picture7(69), m.Label1(278), panel, level, {strip->x(), strip->y() + m.tw(220 * m.DpiRatio)});
     }
 }
 

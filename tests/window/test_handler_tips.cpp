@@ -1,0 +1,261 @@
+// The tips and floating boxes the mouse handlers show, on the real window over a copy of
+// the demo program folder with level lists of our own: each raised by the pointer moved onto
+// its control's place on screen, in a panel made after the lesson was shown, and read as the
+// learner sees it: shown, not empty, its text whole inside it, inside its window, where it
+// belongs. The listening recall's buttons take the word's level tip away.
+#include "app/form1.h"
+#include "data/slot_names.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
+#include "platform/image_button.h"
+#include "platform/text_codec.h"
+#include "playback/playback.h"
+#include "wordcard/word_picture_form.h"
+#include "words/form26.h"
+#include "words/words.h"
+
+#include "exercises/dictation_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// "Good" and "morning" of the demo lesson's first sentence marked new: "good" a five-star
+// word of 初中, "morning" a three-star word of 雅思.
+constexpr MarkedWord NewWords[] = {{1, 1, "good"}, {1, 3, "morning"}};
+
+class HandlerTipsTest : public DictationForm
+{
+protected:
+    // The window started on sentence 1 of the demo lesson in the full text, the level lists
+    // and the new-word marks in place; the word panels are made when first entered.
+    void open()
+    {
+        make();
+        const auto level = [&](const char *file, const char *words) {
+            writeFile(QStringLiteral("SETTING/Level/%1").arg(QLatin1String(file)), TextCodec::encodeCp936(u8(words)));
+        };
+        level("5.dat", "$good$");
+        level("3.dat", "$morning$");
+        level("S1.dat", "$good$");
+        level("S5.dat", "$morning$");
+        ASSERT_NO_FATAL_FAILURE(editLesson(1, [](int n, const QString &record) { return withNewWords(n, record, NewWords); }));
+        form->Form_Load();
+        form->show();
+        form->playback().ReadTimer.setEnabled(false);
+        form->playback().VoicePause();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_EQ(m().mode(), StudyMode::FullText);
+    }
+
+    StudyPanels &p() { return m().lesson().panels(); }
+    int r(double twips) { return m().tw(twips * m().DpiRatio); }
+
+    // The control found at `at` (its own coordinates) on screen: the one under the pointer
+    // there.
+    static QWidget *foundAt(QWidget &control, QPoint at)
+    {
+        QWidget *top = control.window();
+        return top->childAt(control.mapTo(top, at));
+    }
+
+    // The pointer moved onto `control` at `at` as a person moves it: the move goes to the
+    // control's window at that place, which hands it to the widget under the pointer.
+    void moveOnto(QWidget &control, QPoint at)
+    {
+        ASSERT_TRUE(control.isVisible()) << control.objectName().toStdString();
+        QWidget *found = foundAt(control, at);
+        ASSERT_TRUE(found == &control || control.isAncestorOf(found))
+            << control.objectName().toStdString() << " is covered by "
+            << (found ? found->objectName().toStdString() : std::string("nothing"));
+        QWidget *top = control.window();
+        const QPoint place = control.mapTo(top, at);
+        // Two steps, as a pointer arrives from beside the control.
+        QTest::mouseMove(top->windowHandle(), place + QPoint(-1, 0));
+        QTest::mouseMove(top->windowHandle(), place);
+        QApplication::processEvents();
+    }
+    void moveOnto(QWidget &control) { moveOnto(control, control.rect().center()); }
+
+    // A real click at the control's place: press and release there.
+    void clickOn(QWidget &control)
+    {
+        ASSERT_TRUE(control.isVisible()) << control.objectName().toStdString();
+        const QPoint at = control.rect().center();
+        QWidget *found = foundAt(control, at);
+        ASSERT_TRUE(found == &control || control.isAncestorOf(found)) << control.objectName().toStdString();
+        QTest::mouseClick(found, Qt::LeftButton, {}, found->mapFrom(&control, at));
+        QApplication::processEvents();
+    }
+
+    // Study mode `mode` entered by a click on its tab.
+    void enter(StudyMode mode)
+    {
+        ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(mode));
+        ASSERT_NE(tab, nullptr);
+        clickOn(*tab);
+        ASSERT_EQ(m().mode(), mode);
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+    }
+
+    // The lines of a box read left to right as one text.
+    static QString boxText(const QWidget &box)
+    {
+        QList<QLabel *> lines = box.findChildren<QLabel *>();
+        lines.removeIf([&](const QLabel *l) { return l->text().isEmpty() || !l->isVisibleTo(&box); });
+        std::sort(lines.begin(), lines.end(), [](const QLabel *a, const QLabel *b) { return a->x() < b->x(); });
+        QString text;
+        for (const QLabel *line : lines)
+            text += line->text();
+        return text;
+    }
+
+    // A box as the learner sees it: shown with `text`, with a size, each line whole inside
+    // it and wide enough for its text, the box inside its window, its corner at `corner`
+    // (in its window's coordinates).
+    static void expectSeen(const QWidget &box, const QString &text, QPoint corner)
+    {
+        ASSERT_TRUE(box.isVisible()) << box.objectName().toStdString();
+        EXPECT_EQ(boxText(box), text);
+        const QWidget &top = *box.window();
+        const QRect place = &top == &box ? QRect(QPoint(0, 0), box.size()) : QRect(box.mapTo(&top, QPoint(0, 0)), box.size());
+        EXPECT_GT(place.width(), 0);
+        EXPECT_GT(place.height(), 0);
+        EXPECT_TRUE(top.rect().contains(place)) << "inside its window: " << place.x() << "," << place.y() << " "
+                                                << place.width() << "x" << place.height();
+        bool anyLine = false;
+        for (const QLabel *line : box.findChildren<QLabel *>()) {
+            if (!line->isVisibleTo(&box) || line->text().isEmpty())
+                continue;
+            anyLine = true;
+            SCOPED_TRACE(line->text().toStdString());
+            const QRect inBox(line->mapTo(&box, QPoint(0, 0)), line->size());
+            EXPECT_TRUE(box.rect().contains(inBox)) << "the line stands whole inside the box";
+            EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text())) << "no clipped text";
+            EXPECT_GE(line->height(), line->fontMetrics().height());
+        }
+        EXPECT_TRUE(anyLine);
+        if (&top != &box) {
+            EXPECT_EQ(place.topLeft(), corner);
+        }
+    }
+
+    // The corner of `anchor` in the window `box` stands in, moved by `offset`.
+    static QPoint below(const QWidget &anchor, QPoint offset) { return anchor.mapTo(anchor.window(), offset); }
+};
+
+// The tips of the word-browse and fill-in panels: each shows under the control it explains,
+// as wide as its text needs, and the tips of its kind that the pointer left go.
+TEST_F(HandlerTipsTest, EachHoverTipOfTheWordPanelsIsSeenWhereItsControlIs)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    m().words().WordPassNum = 10;
+    struct Row
+    {
+        const char *what;
+        StudyMode mode;
+        std::function<QWidget &()> control;
+        int tip;
+        std::function<QString()> text;
+        std::function<QPoint()> corner;
+        std::vector<int> gone; // the other tips of the panel that this one takes away
+    };
+    Form1 &main = m();
+    const auto panelControl = [&](StudyMode mode, const char *name) -> QWidget & {
+        return *p().control(mode, QLatin1String(name));
+    };
+    const auto count = [&](int label) { return main.Label1(label).text(); };
+    const Row rows[] = {
+        {"word browse, the stars", StudyMode::WordBrowse, [&]() -> QWidget & { return panelControl(StudyMode::WordBrowse, "IconImage(64)"); },
+         60, [] { return u8("五星级高频词"); },
+         [&] {
+             const QWidget &star = panelControl(StudyMode::WordBrowse, "IconImage(64)");
+             return below(star, {0, star.height() + r(30)});
+         },
+         {68}},
+        {"word browse, the grade", StudyMode::WordBrowse, [&]() -> QWidget & { return main.Label1(272); }, 68,
+         [] { return u8("初中词汇"); },
+         [&] { return below(main.Picture7(64), {0, main.Picture7(64).height() + r(30)}); }, {60, 74}},
+        {"word browse, the study count", StudyMode::WordBrowse, [&]() -> QWidget & { return main.Picture7(48); }, 74,
+         [&] { return u8("当前单词为生词（已学习") + count(162) + u8("次）"); },
+         [&] { return below(main.Picture7(48), {0, main.Picture7(48).height()}); }, {68}},
+        {"fill-in, the stars", StudyMode::SentenceFillIn, [&]() -> QWidget & { return main.lesson().opener().IconImage(66); },
+         69, [] { return u8("五星级高频词"); },
+         [&] { return below(main.lesson().opener().IconImage(66), {0, r(220)}); }, {}},
+        {"fill-in, the grade", StudyMode::SentenceFillIn, [&]() -> QWidget & { return main.Label1(273); }, 70,
+         [] { return u8("初中词汇"); },
+         [&] { return below(main.Picture7(65), {0, main.Picture7(65).height() + r(30)}); }, {69, 73}},
+        {"fill-in, the study count", StudyMode::SentenceFillIn, [&]() -> QWidget & { return main.Picture7(47); }, 73,
+         [&] { return u8("当前单词为生词（已学习") + count(157) + u8("次）"); },
+         [&] { return below(main.Picture7(47), {0, main.Picture7(47).height()}); }, {70}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (m().mode() != row.mode)
+            ASSERT_NO_FATAL_FAILURE(enter(row.mode));
+        ASSERT_EQ(m().words().CardWord, u8("good"));
+        // The tip that the pointer is to take away is up first.
+        for (int other : row.gone) {
+            QWidget &tip = m().Picture7(other);
+            tip.show();
+        }
+        QWidget &control = row.control();
+        ASSERT_NO_FATAL_FAILURE(moveOnto(control));
+        const QWidget &tip = m().Picture7(row.tip);
+        ASSERT_NO_FATAL_FAILURE(expectSeen(tip, row.text(), row.corner()));
+        EXPECT_EQ(tip.accessibleName(), row.text());
+        for (int other : row.gone)
+            EXPECT_FALSE(m().Picture7(other).isVisible()) << other;
+        // The pointer on the panel's background takes it away.
+        QWidget &panel = *p().modePanel(row.mode);
+        const QPoint empty(panel.width() - r(300), panel.height() - r(900));
+        ASSERT_EQ(panel.childAt(empty), nullptr);
+        moveOnto(panel, empty);
+        if (row.mode == StudyMode::WordBrowse) {
+            EXPECT_FALSE(tip.isVisible()) << "the panel's background hides its tips";
+        }
+        m().Picture7(row.tip).hide();
+    }
+}
+
+// A tip tells of the word shown: the next word takes the tips of the one before away, and
+// its own grade names itself.
+TEST_F(HandlerTipsTest, TheNextWordTakesTheTipsOfTheWordBeforeAway)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordBrowse));
+    ASSERT_EQ(m().words().CardWord, u8("good"));
+    ASSERT_NO_FATAL_FAILURE(moveOnto(m().Label1(272)));
+    ASSERT_TRUE(m().Picture7(68).isVisible());
+    ASSERT_NO_FATAL_FAILURE(moveOnto(m().Picture7(48)));
+    ASSERT_TRUE(m().Picture7(74).isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QStringLiteral("VoiceModeCommand(2)"))));
+    m().playback().VoicePause();
+    ASSERT_EQ(m().words().CardWord, u8("morning"));
+    for (int tip : {60, 68, 74})
+        EXPECT_FALSE(m().Picture7(tip).isVisible()) << tip;
+    ASSERT_NO_FATAL_FAILURE(moveOnto(m().Label1(272)));
+    const QWidget &grade = m().Picture7(64);
+    expectSeen(m().Picture7(68), u8("雅思词汇"), below(grade, {0, grade.height() + r(30)}));
+}
+
+} // namespace
