@@ -5,6 +5,7 @@
 // belongs. The listening recall's buttons take the word's level tip away.
 #include "app/form1.h"
 #include "data/slot_names.h"
+#include "exercises/exercises.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
@@ -24,7 +25,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -87,6 +91,7 @@ protected:
             << (found ? found->objectName().toStdString() : std::string("nothing"));
         QWidget *top = control.window();
         const QPoint place = control.mapTo(top, at);
+        QCursor::setPos(top->mapToGlobal(place));
         // Two steps, as a pointer arrives from beside the control.
         QTest::mouseMove(top->windowHandle(), place + QPoint(-1, 0));
         QTest::mouseMove(top->windowHandle(), place);
@@ -121,7 +126,9 @@ protected:
     {
         QList<QLabel *> lines = box.findChildren<QLabel *>();
         lines.removeIf([&](const QLabel *l) { return l->text().isEmpty() || !l->isVisibleTo(&box); });
-        std::sort(lines.begin(), lines.end(), [](const QLabel *a, const QLabel *b) { return a->x() < b->x(); });
+        std::sort(lines.begin(), lines.end(), [&](const QLabel *a, const QLabel *b) {
+            return a->mapTo(&box, QPoint(0, 0)).x() < b->mapTo(&box, QPoint(0, 0)).x();
+        });
         QString text;
         for (const QLabel *line : lines)
             text += line->text();
@@ -129,18 +136,21 @@ protected:
     }
 
     // A box as the learner sees it: shown with `text`, with a size, each line whole inside
-    // it and wide enough for its text, the box inside its window, its corner at `corner`
-    // (in its window's coordinates).
+    // it and wide enough for its text, the box inside its window (a window of its own inside
+    // the screen), its corner at `corner` (in its window's coordinates, on the screen for a
+    // window of its own).
     static void expectSeen(const QWidget &box, const QString &text, QPoint corner)
     {
         ASSERT_TRUE(box.isVisible()) << box.objectName().toStdString();
         EXPECT_EQ(boxText(box), text);
+        const bool own = box.isWindow();
         const QWidget &top = *box.window();
-        const QRect place = &top == &box ? QRect(QPoint(0, 0), box.size()) : QRect(box.mapTo(&top, QPoint(0, 0)), box.size());
+        const QRect place(own ? box.pos() : box.mapTo(&top, QPoint(0, 0)), box.size());
+        const QRect area = own ? box.screen()->geometry() : top.rect();
         EXPECT_GT(place.width(), 0);
         EXPECT_GT(place.height(), 0);
-        EXPECT_TRUE(top.rect().contains(place)) << "inside its window: " << place.x() << "," << place.y() << " "
-                                                << place.width() << "x" << place.height();
+        EXPECT_TRUE(area.contains(place)) << "inside its window: " << place.x() << "," << place.y() << " "
+                                          << place.width() << "x" << place.height();
         bool anyLine = false;
         for (const QLabel *line : box.findChildren<QLabel *>()) {
             if (!line->isVisibleTo(&box) || line->text().isEmpty())
@@ -148,14 +158,18 @@ protected:
             anyLine = true;
             SCOPED_TRACE(line->text().toStdString());
             const QRect inBox(line->mapTo(&box, QPoint(0, 0)), line->size());
-            EXPECT_TRUE(box.rect().contains(inBox)) << "the line stands whole inside the box";
+            EXPECT_TRUE(box.rect().contains(inBox)) << "the line stands whole inside the box: " << inBox.x() << ","
+                                                    << inBox.y() << " " << inBox.width() << "x" << inBox.height()
+                                                    << " in " << box.width() << "x" << box.height();
+            // And whole inside each part of the box it stands in.
+            for (const QWidget *part = line->parentWidget(); part && part != &box; part = part->parentWidget())
+                EXPECT_TRUE(part->rect().contains(QRect(line->mapTo(part, QPoint(0, 0)), line->size())))
+                    << "clipped by " << part->objectName().toStdString();
             EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text())) << "no clipped text";
             EXPECT_GE(line->height(), line->fontMetrics().height());
         }
         EXPECT_TRUE(anyLine);
-        if (&top != &box) {
-            EXPECT_EQ(place.topLeft(), corner);
-        }
+        EXPECT_EQ(place.topLeft(), corner);
     }
 
     // The corner of `anchor` in the window `box` stands in, moved by `offset`.
@@ -256,6 +270,88 @@ TEST_F(HandlerTipsTest, TheNextWordTakesTheTipsOfTheWordBeforeAway)
     ASSERT_NO_FATAL_FAILURE(moveOnto(m().Label1(272)));
     const QWidget &grade = m().Picture7(64);
     expectSeen(m().Picture7(68), u8("雅思词汇"), below(grade, {0, grade.height() + r(30)}));
+}
+
+// The word's level strip Form26 in the three panels that show it: with the word's level,
+// grade and study count whole inside it, on the screen where its panel puts it: beside the
+// pointer on a covered word, just above the typing box or the chosen slot and over it.
+TEST_F(HandlerTipsTest, TheLevelStripIsSeenWhereEachPanelPutsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (int slot : {Slot::RecallWordLevel, Slot::DictationWordLevel, Slot::SpellingWordLevel})
+        m().Slots.setTM(slot, QStringLiteral("1"));
+    const auto strip = [&]() -> Form26 & { return *m().words().levelStrip(); };
+    const auto onScreen = [&](const QWidget &w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
+    // Just above `anchor` on the screen (as the slot's marker puts it, on its top row at
+    // most), inside the main window; its column moves aside for the labels of the panel's
+    // top line.
+    const auto above = [&](const QWidget &anchor) {
+        const QRect under = onScreen(anchor);
+        const QRect place = strip().geometry();
+        EXPECT_NEAR(place.bottom() + 1, under.top(), 2);
+        EXPECT_LE(place.intersected(under).height(), 1) << "at most the anchor's edge row";
+        EXPECT_TRUE(QRect(m().mapToGlobal(QPoint(0, 0)), m().size()).contains(place));
+        return place.topLeft();
+    };
+    struct Row
+    {
+        const char *what;
+        std::function<void()> raise; // the way into the panel and onto the word
+        std::function<QPoint()> corner;
+    };
+    const Row rows[] = {
+        {"listening recall, the pointer on a covered word",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::ListeningRecall));
+             moveOnto(p().ClickWordLabel(1));
+         },
+         [&] { return QCursor::pos() + QPoint(10, 10); }},
+        {"word-order dictation, the typing box at the first word",
+         [&] { ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordOrderDictation)); },
+         [&] { return above(*p().WriteWordText()); }},
+        {"free spelling chosen in the dictation's menu, a click on the first slot",
+         [&] {
+             m().form2().PenWriteModeSet(1).trigger();
+             ASSERT_EQ(m().mode(), StudyMode::FreeSentenceSpelling);
+             m().playback().VoicePause();
+             clickOn(p().BackLabel(1));
+         },
+         [&] { return above(p().BackLabel(1)); }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NO_FATAL_FAILURE(row.raise());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m().words().levelStrip() && strip().isVisible(); }, 2000));
+        ASSERT_EQ(m().words().CardWord, u8("good"));
+        expectSeen(strip(), u8("五星/初中*") + m().words().WordCardCount, row.corner());
+        closeBoxes();
+    }
+}
+
+// The listening recall's buttons take the level strip of the word under the pointer away,
+// as they take the word card away, leaving the translation and the prompt line clear.
+TEST_F(HandlerTipsTest, TheRecallButtonsCloseTheWordsLevelStrip)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    m().Slots.setTM(Slot::RecallWordLevel, QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::ListeningRecall));
+    for (const char *button : {"ClickWordModeCommand(2)", "ClickWordModeCommand(4)", "ClickWordModeCommand(3)"}) {
+        SCOPED_TRACE(button);
+        // From the panel's background onto the covered word.
+        QWidget &panel = *p().ClickWordModePicture;
+        moveOnto(panel, QPoint(panel.width() / 2, panel.height() / 2));
+        QLabel &word = p().ClickWordLabel(1);
+        ASSERT_NO_FATAL_FAILURE(moveOnto(word));
+        QWidget *strip = m().words().levelStrip();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_TRUE(strip->isVisible()) << "the covered word's level strip";
+        ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QLatin1String(button))));
+        m().playback().VoicePause();
+        EXPECT_FALSE(strip->isVisible());
+        EXPECT_FALSE(m().exercises().Form26Shown);
+        // The covered words again for the next button.
+        clickOn(p().button(QStringLiteral("ClickWordModeCommand(4)")));
+    }
 }
 
 } // namespace
