@@ -253,6 +253,7 @@ void PanelMouse::levelTip(int icon)
         label.setText(level);
         label.setAccessibleName(level);
         label.adjustSize();
+        card.fitTip(tip, label);
         if (tip.x() + tip.width() >= card.width())
             tip.move(card.width() - tip.width(), tip.y());
         else

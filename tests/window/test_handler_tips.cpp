@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
+#include "fulltext/fulltext_labels.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
@@ -84,14 +85,20 @@ protected:
     // control's window at that place, which hands it to the widget under the pointer.
     void moveOnto(QWidget &control, QPoint at)
     {
+        ASSERT_TRUE(form);
         ASSERT_TRUE(control.isVisible()) << control.objectName().toStdString();
         QWidget *found = foundAt(control, at);
         ASSERT_TRUE(found == &control || control.isAncestorOf(found))
             << control.objectName().toStdString() << " is covered by "
-            << (found ? found->objectName().toStdString() : std::string("nothing"));
+            << (found ? found->metaObject()->className() + (" " + found->objectName().toStdString()) : std::string("nothing"));
         QWidget *top = control.window();
         const QPoint place = control.mapTo(top, at);
-        QCursor::setPos(top->mapToGlobal(place));
+        // The pointer of the screen there too (a tip may stand by it); the platform hands
+        // that move to the window there first.
+        if (top == &m()) {
+            QCursor::setPos(top->mapToGlobal(place));
+            QApplication::processEvents();
+        }
         // Two steps, as a pointer arrives from beside the control.
         QTest::mouseMove(top->windowHandle(), place + QPoint(-1, 0));
         QTest::mouseMove(top->windowHandle(), place);
@@ -151,25 +158,40 @@ protected:
         EXPECT_GT(place.height(), 0);
         EXPECT_TRUE(area.contains(place)) << "inside its window: " << place.x() << "," << place.y() << " "
                                           << place.width() << "x" << place.height();
+        expectLinesWhole(box);
+        EXPECT_EQ(place.topLeft(), corner);
+    }
+
+    // Every line shown in `box` whole inside it and inside each part of it it stands in,
+    // and wide and tall enough for its text; there is one at least.
+    static void expectLinesWhole(const QWidget &box)
+    {
         bool anyLine = false;
         for (const QLabel *line : box.findChildren<QLabel *>()) {
-            if (!line->isVisibleTo(&box) || line->text().isEmpty())
+            // A line wholly beyond the box's edges is out of sight on purpose (the part of a
+            // panel that opens on request); one that reaches over an edge is cut.
+            const QRect inBox(line->mapTo(&box, QPoint(0, 0)), line->size());
+            if (!line->isVisibleTo(&box) || line->text().isEmpty() || !box.rect().intersects(inBox))
                 continue;
             anyLine = true;
-            SCOPED_TRACE(line->text().toStdString());
-            const QRect inBox(line->mapTo(&box, QPoint(0, 0)), line->size());
+            SCOPED_TRACE(line->objectName().toStdString() + " " + line->text().toStdString());
             EXPECT_TRUE(box.rect().contains(inBox)) << "the line stands whole inside the box: " << inBox.x() << ","
                                                     << inBox.y() << " " << inBox.width() << "x" << inBox.height()
                                                     << " in " << box.width() << "x" << box.height();
-            // And whole inside each part of the box it stands in.
+            // And its letters whole inside each part of the box it stands in (a part has the
+            // box's back: only where it cuts the letters is it seen): the text's advance
+            // across, its letters' ink from top to bottom.
+            const QFontMetrics metrics = line->fontMetrics();
+            const QRect ink = metrics.tightBoundingRect(line->text());
+            const QRect letters(line->contentsRect().left(), line->contentsRect().top() + metrics.ascent() + ink.top(),
+                                metrics.horizontalAdvance(line->text()), ink.height());
             for (const QWidget *part = line->parentWidget(); part && part != &box; part = part->parentWidget())
-                EXPECT_TRUE(part->rect().contains(QRect(line->mapTo(part, QPoint(0, 0)), line->size())))
-                    << "clipped by " << part->objectName().toStdString();
+                EXPECT_TRUE(part->rect().contains(letters.translated(line->mapTo(part, QPoint(0, 0)))))
+                    << "cut by " << part->objectName().toStdString();
             EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text())) << "no clipped text";
             EXPECT_GE(line->height(), line->fontMetrics().height());
         }
         EXPECT_TRUE(anyLine);
-        EXPECT_EQ(place.topLeft(), corner);
     }
 
     // The corner of `anchor` in the window `box` stands in, moved by `offset`.
@@ -272,6 +294,114 @@ TEST_F(HandlerTipsTest, TheNextWordTakesTheTipsOfTheWordBeforeAway)
     expectSeen(m().Picture7(68), u8("雅思词汇"), below(grade, {0, grade.height() + r(30)}));
 }
 
+// The floating panels, each brought up the way the learner brings it up: over the window
+// with its title, every line of it whole inside it.
+TEST_F(HandlerTipsTest, EachFloatingPanelIsSeenInsideTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    Form2 &menus = m().form2();
+    struct Row
+    {
+        const char *what;
+        std::function<void()> raise;
+        int panel;
+        const char *title;
+    };
+    const Row rows[] = {
+        {"学习概况 from its menu item", [&] { menus.OpenWin(2).trigger(); }, 46, "学习概况"},
+        {"语音调整 from the help menu", [&] { menus.HelpTool(2).trigger(); }, 20, "语音调整"},
+        {"考试中心 from the lesson menu", [&] { menus.LessonFace(3).trigger(); }, 84, "考试中心"},
+        {"本句注释 from the word menu", [&] { menus.WordSetAll->trigger(); }, 22, "本句注释"},
+        {"the notebook's notice after Shift and a click on a sentence",
+         [&] {
+             QList<QList<RowLabel *>> sentences = FullTextLabels::sentences(m());
+             ASSERT_FALSE(sentences.isEmpty());
+             QWidget &word = *sentences.at(1).at(0);
+             QTest::keyPress(p().AllWordMainPicture, Qt::Key_Shift);
+             QWidget *found = foundAt(word, word.rect().center());
+             ASSERT_TRUE(found == &word || word.isAncestorOf(found));
+             QTest::mouseClick(found, Qt::LeftButton, Qt::ShiftModifier, found->mapFrom(&word, word.rect().center()));
+             QTest::keyRelease(p().AllWordMainPicture, Qt::Key_Shift);
+             closeBoxes();
+         },
+         23, "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (m().mode() != StudyMode::FullText)
+            ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
+        ASSERT_NO_FATAL_FAILURE(row.raise());
+        const QWidget &panel = m().Picture7(row.panel);
+        ASSERT_TRUE(panel.isVisible()) << row.panel;
+        expectLinesWhole(panel);
+        if (row.title) {
+            EXPECT_TRUE(boxText(panel).contains(u8(row.title))) << boxText(panel).toStdString();
+        } else {
+            EXPECT_FALSE(boxText(panel).isEmpty());
+        }
+        const QRect place(panel.mapTo(&m(), QPoint(0, 0)), panel.size());
+        EXPECT_TRUE(m().rect().contains(place)) << "inside the window: " << place.x() << "," << place.y() << " "
+                                                << place.width() << "x" << place.height();
+        m().Picture7(row.panel).hide();
+    }
+}
+
+// The word card's tips, over the card of the word-browse word: the level name's under it,
+// the grade's under the grade tag, and, where the "*" of the study count shows (with the
+// interface font "微软雅黑"), the count's at the card's right.
+TEST_F(HandlerTipsTest, TheWordCardTipsAreSeenOnTheCard)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordBrowse));
+    QTest::mousePress(&m().Label1(142), Qt::LeftButton, {}, m().Label1(142).rect().center());
+    QTest::mouseRelease(&m().Label1(142), Qt::LeftButton, {}, m().Label1(142).rect().center());
+    m().playback().VoicePause();
+    WordPictureForm &card = m().words().wordCard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card.isVisible(); }, 2000)) << "the word's card";
+    ASSERT_EQ(card.WordEnglishTextLabel->text(), u8("good"));
+    const auto onCard = [&](const QWidget &w, QPoint offset) { return w.mapTo(&card, offset); };
+    struct Row
+    {
+        const char *what;
+        std::function<QWidget &()> control;
+        std::function<QWidget &()> tip;
+        std::function<QString()> text;
+        std::function<QPoint()> corner;
+    };
+    std::vector<Row> rows = {
+        {"the level name", [&]() -> QWidget & { return *card.Label10; }, [&]() -> QWidget & { return card.Picture7(58); },
+         [] { return u8("五星级高频词"); },
+         [&] {
+             // Under the name, or at the card's right edge, 30 twips in, when it reaches past it.
+             const QPoint under = onCard(*card.Label10, {0, card.Label10->height() + r(30)});
+             return QPoint(std::min(under.x(), card.width() - card.Picture7(58).width() - r(30)), under.y());
+         }},
+        {"the grade", [&]() -> QWidget & { return card.Label1(272); }, [&]() -> QWidget & { return card.Picture7(3); },
+         [] { return u8("初中词汇"); },
+         [&] {
+             const QPoint under = onCard(card.Picture7(64), {0, card.Picture7(64).height() + r(60)});
+             return QPoint(std::min(under.x(), card.width() - card.Picture7(3).width() - r(30)), under.y());
+         }},
+    };
+    if (m().WinOrder == 1)
+        rows.push_back({"the study count", [&]() -> QWidget & { return *card.Label2; },
+                        [&]() -> QWidget & { return card.Picture7(5); },
+                        [&] { return u8("生词/已学习") + card.Label6->text() + u8("次"); },
+                        [&] {
+                            const QWidget &tip = card.Picture7(5);
+                            return QPoint(card.width() - tip.width() - r(45),
+                                          card.Picture1->y() + card.Picture1->height() + r(60));
+                        }});
+    else
+        EXPECT_TRUE(card.Label2->isHidden()) << "the \"*\" shows with the interface font only";
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NO_FATAL_FAILURE(moveOnto(row.control()));
+        expectSeen(row.tip(), row.text(), row.corner());
+        EXPECT_TRUE(card.isVisible());
+    }
+}
+
 // The word's level strip Form26 in the three panels that show it: with the word's level,
 // grade and study count whole inside it, on the screen where its panel puts it: beside the
 // pointer on a covered word, just above the typing box or the chosen slot and over it.
@@ -282,14 +412,14 @@ TEST_F(HandlerTipsTest, TheLevelStripIsSeenWhereEachPanelPutsIt)
         m().Slots.setTM(slot, QStringLiteral("1"));
     const auto strip = [&]() -> Form26 & { return *m().words().levelStrip(); };
     const auto onScreen = [&](const QWidget &w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
-    // Just above `anchor` on the screen (as the slot's marker puts it, on its top row at
-    // most), inside the main window; its column moves aside for the labels of the panel's
-    // top line.
+    // Just above `anchor` on the screen (as the slot's marker puts it, 15 twips over its top
+    // edge at most), inside the main window; its column moves aside for the labels of the
+    // panel's top line.
     const auto above = [&](const QWidget &anchor) {
         const QRect under = onScreen(anchor);
         const QRect place = strip().geometry();
         EXPECT_NEAR(place.bottom() + 1, under.top(), 2);
-        EXPECT_LE(place.intersected(under).height(), 1) << "at most the anchor's edge row";
+        EXPECT_LE(place.intersected(under).height(), std::max(1, m().tw(15))) << "at most the anchor's edge";
         EXPECT_TRUE(QRect(m().mapToGlobal(QPoint(0, 0)), m().size()).contains(place));
         return place.topLeft();
     };
