@@ -19,6 +19,7 @@
 #include "playback/playback.h"
 #include "playback/volume_dialog.h"
 #include "scores/scores.h"
+#include "scores/study_rules.h"
 #include "video/video.h"
 #include "window/window_chrome.h"
 #include "wordcard/word_picture_form.h"
@@ -89,10 +90,10 @@ QString PanelMouse::pointsThreshold(int index)
 {
     if (index < 39 || index > 53)
         return QString();
-    static const char *const Daily[] = {">=1000分", ">=2000分", ">=3000分", ">=5000分", ">=10000分"};
-    static const char *const Total[] = {">=10000分", ">=50000分", ">=100000分", ">=500000分", ">=1000000分"};
-    const int star = (index - 39) % 5;
-    return QString::fromUtf8(index >= 49 ? Total[star] : Daily[star]);
+    // 39 to 43 the daily average, 44 to 48 today, 49 to 53 the total.
+    using StudyRules::StarRow;
+    const StarRow row = index >= 49 ? StarRow::Total : index >= 44 ? StarRow::Today : StarRow::DailyAverage;
+    return StudyRules::starTip(row, (index - 39) % 5 + 1);
 }
 
 void PanelMouse::IconImage_DblClick(int Index)
