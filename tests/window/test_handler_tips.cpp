@@ -312,6 +312,13 @@ TEST_F(HandlerTipsTest, EachFloatingPanelIsSeenInsideTheWindow)
         {"语音调整 from the help menu", [&] { menus.HelpTool(2).trigger(); }, 20, "语音调整"},
         {"考试中心 from the lesson menu", [&] { menus.LessonFace(3).trigger(); }, 84, "考试中心"},
         {"本句注释 from the word menu", [&] { menus.WordSetAll->trigger(); }, 22, "本句注释"},
+        {"重命名笔记本 from the lesson menu", [&] { menus.irk(0).trigger(); }, 53, "重命名笔记本"},
+        {"真人语音设置 from the voice options",
+         [&] {
+             menus.bjk(9).trigger();
+             closeBoxes();
+         },
+         12, "真人语音设置"},
         {"the notebook's notice after Shift and a click on a sentence",
          [&] {
              QList<QList<RowLabel *>> sentences = FullTextLabels::sentences(m());
