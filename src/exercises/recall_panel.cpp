@@ -413,8 +413,10 @@ void RecallPanel::showAll()
 
 void RecallPanel::ClickWordModeCommand_Click(int Index)
 {
-    // A button of the panel closes the word card, which would cover the prompt line.
+    // A button of the panel closes the word card and the word's level tip, which would
+    // cover the prompt line and the translation.
     hideCard();
+    showLevelTip(false);
     switch (Index) {
     case 0: main.playback().SenPlayCommand_Click(); break;
     case 1: SetFristCue(); break;

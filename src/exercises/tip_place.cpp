@@ -19,8 +19,9 @@ QRect clearOf(QRect place, std::initializer_list<const QWidget *> labels, int ga
         if (!label || !label->isVisible() || !place.intersects(label->geometry()))
             continue;
         // By where the label starts: a wide label that starts left of the tip still pushes
-        // it right, into the panel, not out over its left edge.
-        if (label->x() <= place.x())
+        // it right, into the panel, not out over its left edge; so does one with no room
+        // left of it for the tip.
+        if (label->x() <= place.x() || label->x() - 1 - gap - place.width() < 0)
             place.moveLeft(label->geometry().right() + 1 + gap);
         else
             place.moveRight(label->x() - 1 - gap);

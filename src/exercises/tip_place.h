@@ -13,8 +13,8 @@ class QWidget;
 namespace TipPlace {
 
 // `place` (in the labels' parent's coordinates) moved right past each shown label it
-// overlaps that starts left of it, and left of each that starts right of it, `gap` pixels
-// off.
+// overlaps that starts left of it or has no room for it on its left, and left of each other
+// label it overlaps, `gap` pixels off.
 QRect clearOf(QRect place, std::initializer_list<const QWidget *> labels, int gap);
 
 // The lesson-end tip `tip` ("点击这里或按Home键返回首句", a child of the panel's parent)

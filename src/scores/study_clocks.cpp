@@ -6,18 +6,29 @@
 
 #include <QLabel>
 
+namespace {
+
+// A clock's figure, its label as wide as the text (the study overview shows it).
+void showClock(QLabel &label, double seconds)
+{
+    label.setText(StudyRules::clockText(qint64(seconds)));
+    label.adjustSize();
+}
+
+} // namespace
+
 void Scores::mbw()
 {
     StudyTime += 1;
-    m_main.Label1(66).setText(StudyRules::clockText(qint64(StudyTime)));
+    showClock(m_main.Label1(66), StudyTime);
     TodayStudyTime += 1;
-    m_main.Label1(203).setText(StudyRules::clockText(qint64(TodayStudyTime)));
+    showClock(m_main.Label1(203), TodayStudyTime);
 }
 
 void Scores::mbl()
 {
     SpokenTime += 1;
-    m_main.Label1(145).setText(StudyRules::clockText(qint64(SpokenTime)));
+    showClock(m_main.Label1(145), SpokenTime);
     TodaySpokenTime += 1;
-    m_main.Label1(204).setText(StudyRules::clockText(qint64(TodaySpokenTime)));
+    showClock(m_main.Label1(204), TodaySpokenTime);
 }

@@ -150,9 +150,9 @@ void Scores::buildStudyOverview()
                     QLabel &star = m_main.lesson().opener().IconImage(stars.firstImage + k - 1);
                     star.setParent(frame);
                     star.setGeometry(place(QRectF(stars.left + 375 * (k - 1), stars.top, 300, 285)));
-                    const QString tip = StudyRules::starTip(stars.row, k);
-                    star.setToolTip(tip);
-                    star.setAccessibleName(tip);
+                    // Named by its threshold; the points tip Picture7(21) shows it on hover,
+                    // so no tooltip of the toolkit stands over the rows as well.
+                    star.setAccessibleName(StudyRules::starTip(stars.row, k));
                     star.show();
                 }
             }

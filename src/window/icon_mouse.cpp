@@ -19,6 +19,7 @@
 #include "playback/playback.h"
 #include "playback/volume_dialog.h"
 #include "scores/scores.h"
+#include "scores/study_rules.h"
 #include "video/video.h"
 #include "window/window_chrome.h"
 #include "wordcard/word_picture_form.h"
@@ -89,10 +90,10 @@ QString PanelMouse::pointsThreshold(int index)
 {
     if (index < 39 || index > 53)
         return QString();
-    static const char *const Daily[] = {">=1000分", ">=2000分", ">=3000分", ">=5000分", ">=10000分"};
-    static const char *const Total[] = {">=10000分", ">=50000分", ">=100000分", ">=500000分", ">=1000000分"};
-    const int star = (index - 39) % 5;
-    return QString::fromUtf8(index >= 49 ? Total[star] : Daily[star]);
+    // 39 to 43 the daily average, 44 to 48 today, 49 to 53 the total.
+    using StudyRules::StarRow;
+    const StarRow row = index >= 49 ? StarRow::Total : index >= 44 ? StarRow::Today : StarRow::DailyAverage;
+    return StudyRules::starTip(row, (index - 39) % 5 + 1);
 }
 
 void PanelMouse::IconImage_DblClick(int Index)
@@ -223,23 +224,16 @@ void PanelMouse::pointsTip(int index)
     if (!panel)
         return;
     QWidget &tip = m.Picture7(21);
-    QLabel &label = m.Label1(225);
     if (tip.parentWidget() != panel) {
         // The pointer over the frame itself, off the stars, takes the tip away.
         frame->setMouseTracking(true);
         EventHook::on(*frame, QEvent::MouseMove, [&tip] { tip.hide(); });
     }
-    oneLineTip(tip, label, *panel);
     const double r = m.DpiRatio;
     // The stars stand in the frame Frame1(2), the tip in the panel around it.
-    tip.move(frame->x() + star->x() + m.tw(150 * r), frame->y() + star->y() + star->height() + m.tw(30 * r));
-    tip.show();
-    tip.raise();
-    label.setText(pointsThreshold(index));
-    label.setAccessibleName(label.text());
-    label.adjustSize();
-    tip.resize(label.width() + m.tw(138 * r), label.height() + 2 * label.y());
-    tip.setAccessibleName(label.text());
+    showTip(tip, m.Label1(225), *panel, pointsThreshold(index),
+            {frame->x() + star->x() + m.tw(150 * r), frame->y() + star->y() + star->height() + m.tw(30 * r)},
+            m.tw(138 * r));
 }
 
 void PanelMouse::levelTip(int icon)
@@ -260,6 +254,7 @@ void PanelMouse::levelTip(int icon)
         label.setText(level);
         label.setAccessibleName(level);
         label.adjustSize();
+        card.fitTip(tip, label);
         if (tip.x() + tip.width() >= card.width())
             tip.move(card.width() - tip.width(), tip.y());
         else
@@ -269,27 +264,12 @@ void PanelMouse::levelTip(int icon)
     QLabel *strip = iconImage(icon);
     if (!strip || !strip->parentWidget())
         return;
-    const auto fill = [&](QWidget &tip, QLabel &label) {
-        oneLineTip(tip, label, *strip->parentWidget());
-        label.setText(level);
-        label.setAccessibleName(level);
-        label.adjustSize();
-        tip.resize(label.width() + 2 * label.x(), label.height() + 2 * label.y());
-        tip.setAccessibleName(level);
-    };
+    QWidget &panel = *strip->parentWidget();
     if (icon == 64) {
-        QWidget &tip = m.Picture7(60);
-        fill(tip, m.Label1(265));
-        tip.show();
-        tip.move(strip->x(), strip->y() + strip->height() + gap);
-        tip.raise();
+        showTip(m.Picture7(60), m.Label1(265), panel, level, {strip->x(), strip->y() + strip->height() + gap});
         m.Picture7(68).hide();
     } else if (icon == 66) {
-        QWidget &tip = m.Picture7(69);
-        fill(tip, m.Label1(278));
-        tip.move(strip->x(), strip->y() + m.tw(220 * m.DpiRatio));
-        tip.show();
-        tip.raise();
+        showTip(m.Picture7(69), m.Label1(278), panel, level, {strip->x(), strip->y() + m.tw(220 * m.DpiRatio)});
     }
 }
 

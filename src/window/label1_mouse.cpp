@@ -71,16 +71,13 @@ void PanelMouse::gradeTip(int tag)
     Form1 &m = main;
     const bool browse = tag == 272;
     const QWidget &box = m.Picture7(browse ? 64 : 65);
-    QWidget &tip = m.Picture7(browse ? 68 : 70);
-    QLabel &label = m.Label1(browse ? 276 : 277);
-    tip.move(box.x(), tip.y());
-    tip.show();
-    tip.move(tip.x(), box.y() + box.height() + m.tw(30 * m.DpiRatio));
+    if (!box.parentWidget())
+        return;
     m.Picture7(browse ? 60 : 69).hide();
     // The fill-in's tag is a copy of the word-browse one: both name the grade from it.
-    label.setText(m.Label1(272).text() + QStringLiteral("词汇"));
-    label.adjustSize();
-    tip.resize(label.width() + m.tw(120 * m.DpiRatio), tip.height());
+    showTip(m.Picture7(browse ? 68 : 70), m.Label1(browse ? 276 : 277), *box.parentWidget(),
+            m.Label1(272).text() + QStringLiteral("词汇"), {box.x(), box.y() + box.height() + m.tw(30 * m.DpiRatio)},
+            m.tw(120 * m.DpiRatio));
     m.Picture7(browse ? 74 : 73).hide();
 }
 

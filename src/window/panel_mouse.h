@@ -129,9 +129,11 @@ private:
     void edgeResize(int Index, Qt::MouseButtons Button, QPoint pos);
     void edgeResizeEnd();
     void levelTip(int icon);
-    // Makes `tip` a one-line tip of `label` inside `parent` (the tips' pale back, their
-    // text colour and small size); the hover handlers then fill, size and place it.
-    void oneLineTip(QWidget &tip, QLabel &label, QWidget &parent);
+    // Shows the one-line tip `tip` with `label` captioned `text` (the tips' pale back, their
+    // text colour and small size) in `host`, the panel of the control it explains, at `at`
+    // in the panel's coordinates, kept inside the panel; `widen` more than its text wide,
+    // at least the text's margins.
+    void showTip(QWidget &tip, QLabel &label, QWidget &host, const QString &text, QPoint at, int widen = 0);
     void pointsTip(int icon);
     void iconWindowDrag(Qt::MouseButtons Button, QPoint pos);
     void wireIcons();

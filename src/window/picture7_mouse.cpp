@@ -255,19 +255,15 @@ void PanelMouse::studyCountTip(int badge)
 {
     Form1 &m = main;
     const bool browse = badge == 48;
-    QWidget &tip = m.Picture7(browse ? 74 : 73);
-    QLabel &label = m.Label1(browse ? 304 : 301);
     const QLabel &count = m.Label1(browse ? 162 : 157);
     const QLabel &check = m.Label1(browse ? 161 : 158);
     const QWidget &box = m.Picture7(badge);
-
-    tip.show();
-    tip.move(box.x(), box.y() + box.height());
+    if (!box.parentWidget())
+        return;
     QString caption = QStringLiteral("当前单词为生词（已学习") + count.text() + QStringLiteral("次）");
     if (!check.isHidden())
         caption += QStringLiteral("已掌握");
-    label.setText(caption);
-    label.adjustSize();
-    tip.resize(label.width() + m.tw(90 * m.DpiRatio), tip.height());
+    showTip(m.Picture7(browse ? 74 : 73), m.Label1(browse ? 304 : 301), *box.parentWidget(), caption,
+            {box.x(), box.y() + box.height()}, m.tw(90 * m.DpiRatio));
     m.Picture7(browse ? 68 : 70).hide();
 }

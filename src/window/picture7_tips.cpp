@@ -123,12 +123,25 @@ void PanelMouse::makeTips()
     });
 }
 
-void PanelMouse::oneLineTip(QWidget &tip, QLabel &label, QWidget &parent)
+void PanelMouse::showTip(QWidget &tip, QLabel &label, QWidget &host, const QString &text, QPoint at, int widen)
 {
-    if (tip.parentWidget() == &parent && label.parentWidget() == &tip)
-        return;
-    const bool shown = !tip.isHidden();
-    tip.setParent(&parent);
-    lineUp(main, tip, {&label}, main.lesson().panels().px(45));
-    tip.setVisible(shown);
+    // The tip joins the panel of the control it explains, so the control's place is its
+    // place too, and it goes when that panel goes; its line stands inside it.
+    if (tip.parentWidget() != &host || label.parentWidget() != &tip) {
+        tip.setParent(&host);
+        lineUp(main, tip, {&label}, main.lesson().panels().px(45));
+    }
+    label.setText(text);
+    label.setAccessibleName(text);
+    label.adjustSize();
+    tip.setAccessibleName(text);
+    // As wide as its rule says, never narrower than its text with the margins round it.
+    const int margin = label.x();
+    tip.resize(label.width() + std::max(widen, 2 * margin), label.height() + 2 * label.y());
+    // A tip that would pass the panel's edge stands against it instead, its text whole.
+    at.setX(std::max(0, std::min(at.x(), host.width() - tip.width())));
+    at.setY(std::max(0, std::min(at.y(), host.height() - tip.height())));
+    tip.move(at);
+    tip.show();
+    tip.raise();
 }

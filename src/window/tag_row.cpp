@@ -35,6 +35,14 @@ void putInside(QWidget &child, QWidget &container)
     }
 }
 
+// A figure of a study-count badge: the pointer over it is over the badge, whose hover
+// explains the count.
+void putFigureInside(QLabel &figure, QWidget &badge)
+{
+    putInside(figure, badge);
+    figure.setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 } // namespace
 
 void WindowLayout::makeTagRows()
@@ -57,7 +65,7 @@ void WindowLayout::makeFillInBadge()
     QLabel &count = main.Label1(157);
     QLabel &done = main.Label1(158);
     for (QLabel *label : {&mark, &count, &done})
-        putInside(*label, badge);
+        putFigureInside(*label, badge);
     badge.setVisible(main.words().NewWordBadgeShown);
     done.setVisible(main.words().MasteredMarkShown);
     if (mark.text().isEmpty())
@@ -80,7 +88,7 @@ void WindowLayout::makeBrowseTagRow()
     putInside(main.Label1(272), main.Picture7(64));
     QWidget &badge = main.Picture7(48);
     for (int n : {160, 162, 161})
-        putInside(main.Label1(n), badge);
+        putFigureInside(main.Label1(n), badge);
     // The badge, the count and the mastered mark show what the current word's mark and
     // count say.
     badge.setVisible(main.words().NewWordBadgeShown);

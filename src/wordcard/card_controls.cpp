@@ -138,6 +138,11 @@ void WordPictureForm::keepInside(QWidget &tip, int margin)
         setLeft(tip, width() - tip.width() - margin);
 }
 
+void WordPictureForm::fitTip(QWidget &tip, const QLabel &text)
+{
+    tip.resize(std::max(tip.width(), right(text) + text.x()), std::max(tip.height(), bottom(text) + text.y()));
+}
+
 void WordPictureForm::starTip()
 {
     const auto d = [this](double twips) { return m_main.tw(twips * m_main.DpiRatio); };
@@ -149,6 +154,7 @@ void WordPictureForm::starTip()
     Picture7(5).hide();
     setTop(tip, bottom(*Label10) + d(30));
     setCaption(Label1(254), m_main.words().Label7_0);
+    fitTip(tip, Label1(254));
     if (!StarTipSet) {
         setLeft(tip, Label10->x());
         keepInside(tip, d(30));
@@ -166,6 +172,7 @@ void WordPictureForm::partStarTip(int k)
     setTop(tip, bottom(icon) + d(30));
     const Words &words = m_main.words();
     setCaption(Label1(254), k == 1 ? words.Label7_1 : k == 2 ? words.Label7_2 : words.Label7_3);
+    fitTip(tip, Label1(254));
     setLeft(tip, icon.x());
 }
 

@@ -275,6 +275,9 @@ void Words::showCardCount()
     WordPictureForm &card = wordCard();
     const int gap = m_main.tw(30 * m_main.DpiRatio);
     setCaption(*card.Label6, WordCardCount);
+    // The count after the "*" where that shows (with the interface font "微软雅黑"), which
+    // would stand under it and take the pointer that asks for the count's tip.
+    card.Label6->move(card.Label2->isHidden() ? 0 : right(*card.Label2), card.Label6->y());
     card.Label7->setVisible(MasteredMarkShown);
     card.Label7->move(right(*card.Label6) + gap, card.Label7->y());
     const QLabel &last = MasteredMarkShown ? *card.Label7 : *card.Label6;

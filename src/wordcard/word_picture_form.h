@@ -28,6 +28,9 @@ public:
     // mode), keeping its place.
     void showOwnedBy(QWidget *owner);
 
+    // Grows a one-line tip of the card to hold its text with the margins the text stands
+    // in, never below its designed size.
+    void fitTip(QWidget &tip, const QLabel &text);
     // Sets the card's size; WordPicture and the border ModeShape(2) follow it.
     void setCardSize(int width, int height);
     void setCardWidth(int width) { setCardSize(width, height()); }

@@ -50,7 +50,7 @@ Form26::Form26(Form1 &main)
 
     const double r = main.DpiRatio;
     const auto at = [&](QWidget *w, double left, double top) { w->move(main.tw(left * r), main.tw(top * r)); };
-    resize(main.tw(3075 * r), main.tw(315 * r));
+    resize(main.tw(3075 * r), main.tw(DesignHeight * r));
 
     Label2 = stripLabel(this, "Label2", QString(), 9, m_main.DpiRatio);
     at(Label2, 45, 60);
@@ -62,12 +62,12 @@ Form26::Form26(Form1 &main)
     IconImage68->resize(main.tw(15), main.tw(180 * r));
 
     Picture7_66 = box(this, "Picture7(66)");
-    Picture7_66->setGeometry(main.tw(1080 * r), main.tw(30 * r), main.tw(720 * r), main.tw(225 * r));
+    Picture7_66->setGeometry(main.tw(1080 * r), main.tw(30 * r), main.tw(720 * r), main.tw(GradeBoxHeight * r));
     Label1_274 = stripLabel(Picture7_66, "Label1(274)", QString(), 9, m_main.DpiRatio);
     at(Label1_274, 0, 15);
 
     Picture7_58 = box(this, "Picture7(58)");
-    Picture7_58->setGeometry(main.tw(1905 * r), main.tw(30 * r), main.tw(990 * r), main.tw(240 * r));
+    Picture7_58->setGeometry(main.tw(1905 * r), main.tw(30 * r), main.tw(990 * r), main.tw(CountBoxHeight * r));
     Label1_169 = stripLabel(Picture7_58, "Label1(169)", QStringLiteral("*"), 9, m_main.DpiRatio);
     at(Label1_169, 40, 30);
     Label1_163 = stripLabel(Picture7_58, "Label1(163)", QString(), 9, m_main.DpiRatio);

@@ -14,6 +14,11 @@ class Form26 : public QWidget
     Q_OBJECT
 
 public:
+    // Designed heights in twips: the window, the grade box and the study-count box.
+    static constexpr double DesignHeight = 315;
+    static constexpr double GradeBoxHeight = 225;
+    static constexpr double CountBoxHeight = 240;
+
     // Made once at the end of the start-up, owned by the main window, hidden.
     explicit Form26(Form1 &main);
     ~Form26() override;

@@ -89,6 +89,11 @@ void Words::SetWordLevel()
         Label7_3.clear();
         CardLevel.Label10.clear();
         CardLevel.Label10Visible = false;
+        // The level, grade and study-count tips of word browse and the fill-in told of the
+        // word before: they go with it.
+        for (int tip : {60, 68, 74, 69, 70, 73})
+            if (QWidget *shown = m_main.Picture7.peek(tip))
+                shown->hide();
     }
     if (card) {
         card->Label10->clear();

@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 int right(const QWidget &w)
@@ -61,8 +63,14 @@ void Words::SetLevelPicture()
         countBox.resize(px(15), countBox.height());
     }
 
-    // 6.
-    strip->resize(right(countBox) + px(30), strip->height());
+    // 6. The boxes and the window at least as tall as the texts in them, whose font may
+    // stand taller than the designed height: no text loses its lower edge.
+    const auto bottom = [](const QWidget &w) { return w.y() + w.height(); };
+    gradeBox.resize(gradeBox.width(), std::max(px(::Form26::GradeBoxHeight), bottom(grade)));
+    countBox.resize(countBox.width(),
+                    std::max({px(::Form26::CountBoxHeight), bottom(*strip->Label1_169), bottom(*strip->Label1_163), bottom(*strip->Label1_168)}));
+    const int contents = std::max({bottom(name), bottom(gradeBox), bottom(countBox)});
+    strip->resize(right(countBox) + px(30), std::max(px(::Form26::DesignHeight), contents + px(30)));
     strip->Shape1->setGeometry(0, 0, strip->width(), strip->height());
     const TipLook &look = Form26Look;
     if (look.BackColor.isValid())

@@ -113,7 +113,8 @@ TEST_F(StudyOverviewTest, FillDerivesAveragesPointsAndStars)
                     EXPECT_GE(label->y(), frame->contentsRect().top()) << label->text().toStdString();
                 }
         EXPECT_GT(m().Label1(173).width(), 0);
-        EXPECT_EQ(m().lesson().opener().IconImage(49).toolTip(), QStringLiteral(">=10000分"));
+        EXPECT_EQ(m().lesson().opener().IconImage(49).accessibleName(), QStringLiteral(">=10000分"));
+        EXPECT_TRUE(m().lesson().opener().IconImage(49).toolTip().isEmpty()) << "the points tip tells it, alone";
         EXPECT_EQ(m().lesson().opener().IconImage(44).size(), QSize(m().tw(300), m().tw(285)));
     }
 }

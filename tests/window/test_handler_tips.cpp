@@ -1,0 +1,494 @@
+// The tips and floating boxes the mouse handlers show, on the real window over a copy of
+// the demo program folder with level lists of our own: each raised by the pointer moved onto
+// its control's place on screen, in a panel made after the lesson was shown, and read as the
+// learner sees it: shown, not empty, its text whole inside it, inside its window, where it
+// belongs. The listening recall's buttons take the word's level tip away.
+#include "app/form1.h"
+#include "data/slot_names.h"
+#include "exercises/exercises.h"
+#include "fulltext/fulltext_labels.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
+#include "platform/image_button.h"
+#include "platform/text_codec.h"
+#include "playback/playback.h"
+#include "wordcard/word_picture_form.h"
+#include "words/form26.h"
+#include "words/words.h"
+
+#include "exercises/dictation_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QString u8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+// "Good" and "morning" of the demo lesson's first sentence marked new: "good" a five-star
+// word of 初中, "morning" a three-star word of 雅思.
+constexpr MarkedWord NewWords[] = {{1, 1, "good"}, {1, 3, "morning"}};
+
+class HandlerTipsTest : public DictationForm
+{
+protected:
+    // The window started on sentence 1 of the demo lesson in the full text, the level lists
+    // and the new-word marks in place; the word panels are made when first entered.
+    void open()
+    {
+        make();
+        const auto level = [&](const char *file, const char *words) {
+            writeFile(QStringLiteral("SETTING/Level/%1").arg(QLatin1String(file)), TextCodec::encodeCp936(u8(words)));
+        };
+        level("5.dat", "$good$");
+        level("3.dat", "$morning$");
+        level("S1.dat", "$good$");
+        level("S5.dat", "$morning$");
+        ASSERT_NO_FATAL_FAILURE(editLesson(1, [](int n, const QString &record) { return withNewWords(n, record, NewWords); }));
+        form->Form_Load();
+        form->show();
+        form->playback().ReadTimer.setEnabled(false);
+        form->playback().VoicePause();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_EQ(m().mode(), StudyMode::FullText);
+    }
+
+    StudyPanels &p() { return m().lesson().panels(); }
+    int r(double twips) { return m().tw(twips * m().DpiRatio); }
+
+    // The control found at `at` (its own coordinates) on screen: the one under the pointer
+    // there.
+    static QWidget *foundAt(QWidget &control, QPoint at)
+    {
+        QWidget *top = control.window();
+        return top->childAt(control.mapTo(top, at));
+    }
+
+    // The pointer moved onto `control` at `at` as a person moves it: the move goes to the
+    // control's window at that place, which hands it to the widget under the pointer.
+    void moveOnto(QWidget &control, QPoint at)
+    {
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(control.isVisible()) << control.objectName().toStdString();
+        QWidget *found = foundAt(control, at);
+        ASSERT_TRUE(found == &control || control.isAncestorOf(found))
+            << control.objectName().toStdString() << " is covered by "
+            << (found ? found->metaObject()->className() + (" " + found->objectName().toStdString()) : std::string("nothing"));
+        QWidget *top = control.window();
+        const QPoint place = control.mapTo(top, at);
+        // The pointer of the screen there too (a tip may stand by it); the platform hands
+        // that move to the window there first.
+        if (top == &m()) {
+            QCursor::setPos(top->mapToGlobal(place));
+            QApplication::processEvents();
+        }
+        // Two steps, as a pointer arrives from beside the control.
+        QTest::mouseMove(top->windowHandle(), place + QPoint(-1, 0));
+        QTest::mouseMove(top->windowHandle(), place);
+        QApplication::processEvents();
+    }
+    void moveOnto(QWidget &control) { moveOnto(control, control.rect().center()); }
+
+    // A real click at the control's place: press and release there.
+    void clickOn(QWidget &control)
+    {
+        ASSERT_TRUE(control.isVisible()) << control.objectName().toStdString();
+        const QPoint at = control.rect().center();
+        QWidget *found = foundAt(control, at);
+        ASSERT_TRUE(found == &control || control.isAncestorOf(found)) << control.objectName().toStdString();
+        QTest::mouseClick(found, Qt::LeftButton, {}, found->mapFrom(&control, at));
+        QApplication::processEvents();
+    }
+
+    // Study mode `mode` entered by a click on its tab.
+    void enter(StudyMode mode)
+    {
+        ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(mode));
+        ASSERT_NE(tab, nullptr);
+        clickOn(*tab);
+        ASSERT_EQ(m().mode(), mode);
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+    }
+
+    // The lines of a box read left to right as one text.
+    static QString boxText(const QWidget &box)
+    {
+        QList<QLabel *> lines = box.findChildren<QLabel *>();
+        lines.removeIf([&](const QLabel *l) { return l->text().isEmpty() || !l->isVisibleTo(&box); });
+        std::sort(lines.begin(), lines.end(), [&](const QLabel *a, const QLabel *b) {
+            return a->mapTo(&box, QPoint(0, 0)).x() < b->mapTo(&box, QPoint(0, 0)).x();
+        });
+        QString text;
+        for (const QLabel *line : lines)
+            text += line->text();
+        return text;
+    }
+
+    // A box as the learner sees it: shown with `text`, with a size, each line whole inside
+    // it and wide enough for its text, the box inside its window (a window of its own inside
+    // the screen), its corner at `corner` (in its window's coordinates, on the screen for a
+    // window of its own).
+    static void expectSeen(const QWidget &box, const QString &text, QPoint corner)
+    {
+        ASSERT_TRUE(box.isVisible()) << box.objectName().toStdString();
+        EXPECT_EQ(boxText(box), text);
+        const bool own = box.isWindow();
+        const QWidget &top = *box.window();
+        const QRect place(own ? box.pos() : box.mapTo(&top, QPoint(0, 0)), box.size());
+        const QRect area = own ? box.screen()->geometry() : top.rect();
+        EXPECT_GT(place.width(), 0);
+        EXPECT_GT(place.height(), 0);
+        EXPECT_TRUE(area.contains(place)) << "inside its window: " << place.x() << "," << place.y() << " "
+                                          << place.width() << "x" << place.height();
+        expectLinesWhole(box);
+        EXPECT_EQ(place.topLeft(), corner);
+    }
+
+    // Every line shown in `box` whole inside it and inside each part of it it stands in,
+    // and wide and tall enough for its text; there is one at least.
+    static void expectLinesWhole(const QWidget &box)
+    {
+        bool anyLine = false;
+        for (const QLabel *line : box.findChildren<QLabel *>()) {
+            // A line wholly beyond the box's edges is out of sight on purpose (the part of a
+            // panel that opens on request); one that reaches over an edge is cut.
+            const QRect inBox(line->mapTo(&box, QPoint(0, 0)), line->size());
+            if (!line->isVisibleTo(&box) || line->text().isEmpty() || !box.rect().intersects(inBox))
+                continue;
+            anyLine = true;
+            SCOPED_TRACE(line->objectName().toStdString() + " " + line->text().toStdString());
+            EXPECT_TRUE(box.rect().contains(inBox)) << "the line stands whole inside the box: " << inBox.x() << ","
+                                                    << inBox.y() << " " << inBox.width() << "x" << inBox.height()
+                                                    << " in " << box.width() << "x" << box.height();
+            // And its letters whole inside each part of the box it stands in (a part has the
+            // box's back: only where it cuts the letters is it seen): the text's advance
+            // across, its letters' ink from top to bottom.
+            const QFontMetrics metrics = line->fontMetrics();
+            const QRect ink = metrics.tightBoundingRect(line->text());
+            const QRect letters(line->contentsRect().left(), line->contentsRect().top() + metrics.ascent() + ink.top(),
+                                metrics.horizontalAdvance(line->text()), ink.height());
+            for (const QWidget *part = line->parentWidget(); part && part != &box; part = part->parentWidget())
+                EXPECT_TRUE(part->rect().contains(letters.translated(line->mapTo(part, QPoint(0, 0)))))
+                    << "cut by " << part->objectName().toStdString();
+            EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text())) << "no clipped text";
+            EXPECT_GE(line->height(), line->fontMetrics().height());
+        }
+        EXPECT_TRUE(anyLine);
+    }
+
+    // The corner of `anchor` in the window `box` stands in, moved by `offset`.
+    static QPoint below(const QWidget &anchor, QPoint offset) { return anchor.mapTo(anchor.window(), offset); }
+};
+
+// The tips of the word-browse and fill-in panels: each shows under the control it explains,
+// as wide as its text needs, and the tips of its kind that the pointer left go.
+TEST_F(HandlerTipsTest, EachHoverTipOfTheWordPanelsIsSeenWhereItsControlIs)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    m().words().WordPassNum = 10;
+    struct Row
+    {
+        const char *what;
+        StudyMode mode;
+        std::function<QWidget &()> control;
+        int tip;
+        std::function<QString()> text;
+        std::function<QPoint()> corner;
+        std::vector<int> gone; // the other tips of the panel that this one takes away
+    };
+    Form1 &main = m();
+    const auto panelControl = [&](StudyMode mode, const char *name) -> QWidget & {
+        return *p().control(mode, QLatin1String(name));
+    };
+    const auto count = [&](int label) { return main.Label1(label).text(); };
+    const Row rows[] = {
+        {"word browse, the stars", StudyMode::WordBrowse, [&]() -> QWidget & { return panelControl(StudyMode::WordBrowse, "IconImage(64)"); },
+         60, [] { return u8("五星级高频词"); },
+         [&] {
+             const QWidget &star = panelControl(StudyMode::WordBrowse, "IconImage(64)");
+             return below(star, {0, star.height() + r(30)});
+         },
+         {68}},
+        {"word browse, the grade", StudyMode::WordBrowse, [&]() -> QWidget & { return main.Label1(272); }, 68,
+         [] { return u8("初中词汇"); },
+         [&] { return below(main.Picture7(64), {0, main.Picture7(64).height() + r(30)}); }, {60, 74}},
+        {"word browse, the study count", StudyMode::WordBrowse, [&]() -> QWidget & { return main.Picture7(48); }, 74,
+         [&] { return u8("当前单词为生词（已学习") + count(162) + u8("次）"); },
+         [&] { return below(main.Picture7(48), {0, main.Picture7(48).height()}); }, {68}},
+        {"fill-in, the stars", StudyMode::SentenceFillIn, [&]() -> QWidget & { return main.lesson().opener().IconImage(66); },
+         69, [] { return u8("五星级高频词"); },
+         [&] { return below(main.lesson().opener().IconImage(66), {0, r(220)}); }, {}},
+        {"fill-in, the grade", StudyMode::SentenceFillIn, [&]() -> QWidget & { return main.Label1(273); }, 70,
+         [] { return u8("初中词汇"); },
+         [&] { return below(main.Picture7(65), {0, main.Picture7(65).height() + r(30)}); }, {69, 73}},
+        {"fill-in, the study count", StudyMode::SentenceFillIn, [&]() -> QWidget & { return main.Picture7(47); }, 73,
+         [&] { return u8("当前单词为生词（已学习") + count(157) + u8("次）"); },
+         [&] { return below(main.Picture7(47), {0, main.Picture7(47).height()}); }, {70}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (m().mode() != row.mode)
+            ASSERT_NO_FATAL_FAILURE(enter(row.mode));
+        ASSERT_EQ(m().words().CardWord, u8("good"));
+        // The tip that the pointer is to take away is up first.
+        for (int other : row.gone) {
+            QWidget &tip = m().Picture7(other);
+            tip.show();
+        }
+        QWidget &control = row.control();
+        ASSERT_NO_FATAL_FAILURE(moveOnto(control));
+        const QWidget &tip = m().Picture7(row.tip);
+        ASSERT_NO_FATAL_FAILURE(expectSeen(tip, row.text(), row.corner()));
+        EXPECT_EQ(tip.accessibleName(), row.text());
+        for (int other : row.gone)
+            EXPECT_FALSE(m().Picture7(other).isVisible()) << other;
+        // The pointer on the panel's background takes it away.
+        QWidget &panel = *p().modePanel(row.mode);
+        const QPoint empty(panel.width() - r(300), panel.height() - r(900));
+        ASSERT_EQ(panel.childAt(empty), nullptr);
+        moveOnto(panel, empty);
+        if (row.mode == StudyMode::WordBrowse) {
+            EXPECT_FALSE(tip.isVisible()) << "the panel's background hides its tips";
+        }
+        m().Picture7(row.tip).hide();
+    }
+}
+
+// A tip tells of the word shown: the next word takes the tips of the one before away, and
+// its own grade names itself.
+TEST_F(HandlerTipsTest, TheNextWordTakesTheTipsOfTheWordBeforeAway)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordBrowse));
+    ASSERT_EQ(m().words().CardWord, u8("good"));
+    ASSERT_NO_FATAL_FAILURE(moveOnto(m().Label1(272)));
+    ASSERT_TRUE(m().Picture7(68).isVisible());
+    ASSERT_NO_FATAL_FAILURE(moveOnto(m().Picture7(48)));
+    ASSERT_TRUE(m().Picture7(74).isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QStringLiteral("VoiceModeCommand(2)"))));
+    m().playback().VoicePause();
+    ASSERT_EQ(m().words().CardWord, u8("morning"));
+    for (int tip : {60, 68, 74})
+        EXPECT_FALSE(m().Picture7(tip).isVisible()) << tip;
+    ASSERT_NO_FATAL_FAILURE(moveOnto(m().Label1(272)));
+    const QWidget &grade = m().Picture7(64);
+    expectSeen(m().Picture7(68), u8("雅思词汇"), below(grade, {0, grade.height() + r(30)}));
+}
+
+// The floating panels, each brought up the way the learner brings it up: over the window
+// with its title, every line of it whole inside it.
+TEST_F(HandlerTipsTest, EachFloatingPanelIsSeenInsideTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    Form2 &menus = m().form2();
+    struct Row
+    {
+        const char *what;
+        std::function<void()> raise;
+        int panel;
+        const char *title;
+    };
+    const Row rows[] = {
+        {"学习概况 from its menu item", [&] { menus.OpenWin(2).trigger(); }, 46, "学习概况"},
+        {"语音调整 from the help menu", [&] { menus.HelpTool(2).trigger(); }, 20, "语音调整"},
+        {"考试中心 from the lesson menu", [&] { menus.LessonFace(3).trigger(); }, 84, "考试中心"},
+        {"本句注释 from the word menu", [&] { menus.WordSetAll->trigger(); }, 22, "本句注释"},
+        {"重命名笔记本 from the lesson menu", [&] { menus.irk(0).trigger(); }, 53, "重命名笔记本"},
+        {"真人语音设置 from the voice options",
+         [&] {
+             menus.bjk(9).trigger();
+             closeBoxes();
+         },
+         12, "真人语音设置"},
+        {"the notebook's notice after Shift and a click on a sentence",
+         [&] {
+             QList<QList<RowLabel *>> sentences = FullTextLabels::sentences(m());
+             ASSERT_FALSE(sentences.isEmpty());
+             QWidget &word = *sentences.at(1).at(0);
+             QTest::keyPress(p().AllWordMainPicture, Qt::Key_Shift);
+             QWidget *found = foundAt(word, word.rect().center());
+             ASSERT_TRUE(found == &word || word.isAncestorOf(found));
+             QTest::mouseClick(found, Qt::LeftButton, Qt::ShiftModifier, found->mapFrom(&word, word.rect().center()));
+             QTest::keyRelease(p().AllWordMainPicture, Qt::Key_Shift);
+             closeBoxes();
+         },
+         23, "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        if (m().mode() != StudyMode::FullText)
+            ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
+        ASSERT_NO_FATAL_FAILURE(row.raise());
+        const QWidget &panel = m().Picture7(row.panel);
+        ASSERT_TRUE(panel.isVisible()) << row.panel;
+        expectLinesWhole(panel);
+        if (row.title) {
+            EXPECT_TRUE(boxText(panel).contains(u8(row.title))) << boxText(panel).toStdString();
+        } else {
+            EXPECT_FALSE(boxText(panel).isEmpty());
+        }
+        const QRect place(panel.mapTo(&m(), QPoint(0, 0)), panel.size());
+        EXPECT_TRUE(m().rect().contains(place)) << "inside the window: " << place.x() << "," << place.y() << " "
+                                                << place.width() << "x" << place.height();
+        m().Picture7(row.panel).hide();
+    }
+}
+
+// The word card's tips, over the card of the word-browse word: the level name's under it,
+// the grade's under the grade tag, and, where the "*" of the study count shows (with the
+// interface font "微软雅黑"), the count's at the card's right.
+TEST_F(HandlerTipsTest, TheWordCardTipsAreSeenOnTheCard)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordBrowse));
+    QTest::mousePress(&m().Label1(142), Qt::LeftButton, {}, m().Label1(142).rect().center());
+    QTest::mouseRelease(&m().Label1(142), Qt::LeftButton, {}, m().Label1(142).rect().center());
+    m().playback().VoicePause();
+    WordPictureForm &card = m().words().wordCard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card.isVisible(); }, 2000)) << "the word's card";
+    ASSERT_EQ(card.WordEnglishTextLabel->text(), u8("good"));
+    const auto onCard = [&](const QWidget &w, QPoint offset) { return w.mapTo(&card, offset); };
+    struct Row
+    {
+        const char *what;
+        std::function<QWidget &()> control;
+        std::function<QWidget &()> tip;
+        std::function<QString()> text;
+        std::function<QPoint()> corner;
+    };
+    std::vector<Row> rows = {
+        {"the level name", [&]() -> QWidget & { return *card.Label10; }, [&]() -> QWidget & { return card.Picture7(58); },
+         [] { return u8("五星级高频词"); },
+         [&] {
+             // Under the name, or at the card's right edge, 30 twips in, when it reaches past it.
+             const QPoint under = onCard(*card.Label10, {0, card.Label10->height() + r(30)});
+             return QPoint(std::min(under.x(), card.width() - card.Picture7(58).width() - r(30)), under.y());
+         }},
+        {"the grade", [&]() -> QWidget & { return card.Label1(272); }, [&]() -> QWidget & { return card.Picture7(3); },
+         [] { return u8("初中词汇"); },
+         [&] {
+             const QPoint under = onCard(card.Picture7(64), {0, card.Picture7(64).height() + r(60)});
+             return QPoint(std::min(under.x(), card.width() - card.Picture7(3).width() - r(30)), under.y());
+         }},
+    };
+    if (m().WinOrder == 1)
+        rows.push_back({"the study count", [&]() -> QWidget & { return *card.Label2; },
+                        [&]() -> QWidget & { return card.Picture7(5); },
+                        [&] { return u8("生词/已学习") + card.Label6->text() + u8("次"); },
+                        [&] {
+                            const QWidget &tip = card.Picture7(5);
+                            return QPoint(card.width() - tip.width() - r(45),
+                                          card.Picture1->y() + card.Picture1->height() + r(60));
+                        }});
+    else
+        EXPECT_TRUE(card.Label2->isHidden()) << "the \"*\" shows with the interface font only";
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NO_FATAL_FAILURE(moveOnto(row.control()));
+        expectSeen(row.tip(), row.text(), row.corner());
+        EXPECT_TRUE(card.isVisible());
+    }
+}
+
+// The word's level strip Form26 in the three panels that show it: with the word's level,
+// grade and study count whole inside it, on the screen where its panel puts it: beside the
+// pointer on a covered word, just above the typing box or the chosen slot and over it.
+TEST_F(HandlerTipsTest, TheLevelStripIsSeenWhereEachPanelPutsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (int slot : {Slot::RecallWordLevel, Slot::DictationWordLevel, Slot::SpellingWordLevel})
+        m().Slots.setTM(slot, QStringLiteral("1"));
+    const auto strip = [&]() -> Form26 & { return *m().words().levelStrip(); };
+    const auto onScreen = [&](const QWidget &w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
+    // Just above `anchor` on the screen (as the slot's marker puts it, 15 twips over its top
+    // edge at most), inside the main window; its column moves aside for the labels of the
+    // panel's top line.
+    const auto above = [&](const QWidget &anchor) {
+        const QRect under = onScreen(anchor);
+        const QRect place = strip().geometry();
+        EXPECT_NEAR(place.bottom() + 1, under.top(), 2);
+        EXPECT_LE(place.intersected(under).height(), std::max(1, m().tw(15))) << "at most the anchor's edge";
+        EXPECT_TRUE(QRect(m().mapToGlobal(QPoint(0, 0)), m().size()).contains(place));
+        return place.topLeft();
+    };
+    struct Row
+    {
+        const char *what;
+        std::function<void()> raise; // the way into the panel and onto the word
+        std::function<QPoint()> corner;
+    };
+    const Row rows[] = {
+        {"listening recall, the pointer on a covered word",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::ListeningRecall));
+             moveOnto(p().ClickWordLabel(1));
+         },
+         [&] { return QCursor::pos() + QPoint(10, 10); }},
+        {"word-order dictation, the typing box at the first word",
+         [&] { ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordOrderDictation)); },
+         [&] { return above(*p().WriteWordText()); }},
+        {"free spelling chosen in the dictation's menu, a click on the first slot",
+         [&] {
+             m().form2().PenWriteModeSet(1).trigger();
+             ASSERT_EQ(m().mode(), StudyMode::FreeSentenceSpelling);
+             m().playback().VoicePause();
+             clickOn(p().BackLabel(1));
+         },
+         [&] { return above(p().BackLabel(1)); }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NO_FATAL_FAILURE(row.raise());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m().words().levelStrip() && strip().isVisible(); }, 2000));
+        ASSERT_EQ(m().words().CardWord, u8("good"));
+        expectSeen(strip(), u8("五星/初中*") + m().words().WordCardCount, row.corner());
+        closeBoxes();
+    }
+}
+
+// The listening recall's buttons take the level strip of the word under the pointer away,
+// as they take the word card away, leaving the translation and the prompt line clear.
+TEST_F(HandlerTipsTest, TheRecallButtonsCloseTheWordsLevelStrip)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    m().Slots.setTM(Slot::RecallWordLevel, QStringLiteral("1"));
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::ListeningRecall));
+    for (const char *button : {"ClickWordModeCommand(2)", "ClickWordModeCommand(4)", "ClickWordModeCommand(3)"}) {
+        SCOPED_TRACE(button);
+        // From the panel's background onto the covered word.
+        QWidget &panel = *p().ClickWordModePicture;
+        moveOnto(panel, QPoint(panel.width() / 2, panel.height() / 2));
+        QLabel &word = p().ClickWordLabel(1);
+        ASSERT_NO_FATAL_FAILURE(moveOnto(word));
+        QWidget *strip = m().words().levelStrip();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_TRUE(strip->isVisible()) << "the covered word's level strip";
+        ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QLatin1String(button))));
+        m().playback().VoicePause();
+        EXPECT_FALSE(strip->isVisible());
+        EXPECT_FALSE(m().exercises().Form26Shown);
+        // The covered words again for the next button.
+        clickOn(p().button(QStringLiteral("ClickWordModeCommand(4)")));
+    }
+}
+
+} // namespace
