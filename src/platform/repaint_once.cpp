@@ -21,12 +21,26 @@ RepaintOnce::OutOfSight::~OutOfSight()
 
 namespace {
 
-// Whether the toolkit takes `widget` to cover its area whole. A repaint of a widget leaves
-// out the opaque widgets inside it, which are expected to ask for their own.
-bool paintsOpaque(const QWidget &widget)
+// Marks the whole of `window` to be drawn again, opaque panels and all. A window's own
+// update() leaves out the opaque widgets inside it, which are expected to ask for their
+// own repaint, and those requests were just dropped; asking each of the hundreds of
+// opaque row panels again would list each on its own, the cost this collapse avoids.
+// A widget hidden while in sight marks its whole area that way: a blank cover over the
+// window, shown and hidden in one step, is never drawn nor seen.
+void invalidateWhole(QWidget &window)
 {
-    return widget.autoFillBackground() || widget.testAttribute(Qt::WA_OpaquePaintEvent)
-        || widget.testAttribute(Qt::WA_PaintOnScreen);
+    static const QString name = QStringLiteral("RepaintOnceCover");
+    auto *cover = window.findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    if (!cover) {
+        cover = new QWidget(&window);
+        cover->setObjectName(name);
+        cover->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cover->setFocusPolicy(Qt::NoFocus);
+        cover->hide();
+    }
+    cover->setGeometry(window.rect());
+    cover->show();
+    cover->hide();
 }
 
 } // namespace
@@ -34,15 +48,9 @@ bool paintsOpaque(const QWidget &widget)
 void RepaintOnce::collapsePendingUpdates()
 {
     QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible())
-            continue;
-        window->update();
-        // The dropped requests were also those of the opaque panels and labels shown in
-        // the step (a view's background, a highlighted word), and of everything shown
-        // inside them: each shown opaque widget repaints its own area whole.
-        for (QWidget *widget : window->findChildren<QWidget *>())
-            if (widget->window() == window && paintsOpaque(*widget) && widget->isVisible())
-                widget->update();
-    }
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            invalidateWhole(*window);
+    // The cover's own request, posted as it was shown, would find it hidden: drop it too.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
 }
