@@ -8,11 +8,11 @@
 namespace RepaintOnce {
 
 // Drops the pending "repaint later" requests that showing a widget leaves for the next turn
-// of the event loop, and asks every window on screen for one whole repaint instead. Each
-// such request would put its widget on the window's repaint list on its own, and the
-// window measures each listed widget against every sibling stacked above it: after a long
-// lesson's thousands of word labels were shown, that is quadratic in the labels. One whole
-// repaint draws the same.
+// of the event loop, and marks every window on screen to be drawn again whole instead, opaque
+// panels included. Each dropped request would put its widget on the window's repaint list
+// on its own, and the window measures each listed widget against every sibling stacked
+// above it: after a long lesson's thousands of word labels were shown, that is quadratic
+// in the labels. One whole repaint draws the same.
 void collapsePendingUpdates();
 
 // Keeps a view's content hidden while a step rebuilds or re-lays it, when it is on screen:

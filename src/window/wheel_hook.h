@@ -5,36 +5,26 @@
 #include <QObject>
 
 class Form1;
+class QWidget;
 
-// Counts wheel distance into steps: a notch (120) is one step; the small deltas of a
-// touchpad add up until they make one. A turn in the other direction starts afresh.
-class WheelSteps
-{
-public:
-    // The signed number of steps `delta` completes (0 while it is still short of one).
-    int add(int delta);
-    int pending() const { return m_rest; }
-
-    static constexpr int Notch = 120;
-
-private:
-    int m_rest = 0;
-};
-
-// Watches the application's events and acts on the vertical wheel events delivered to
-// the main window itself (controls that scroll on their own, such as the note boxes, take
-// their wheel turns first). Each step sets MouseWheel1 and calls WheelChange1; the event
-// goes no further. Horizontal turns pass unchanged.
+// Watches the application's events for the vertical wheel turns over the main window: one
+// that lands on any of its controls (a word of the full text, the blank between sentences,
+// a scroll bar, a panel), or one sent to the window itself. Each turn is one step whatever
+// its size: it sets MouseWheel1 to its direction and calls WheelChange1, and goes no
+// further. A control that scrolls or steps by the wheel itself (the book tree, a note box,
+// a list, a drop-down box) keeps its turns; horizontal turns pass unchanged.
 class WheelHook : public QObject
 {
 public:
     explicit WheelHook(Form1 &main);
     ~WheelHook() override;
 
+    // Whether `widget` or a control it is part of uses the wheel itself.
+    static bool scrollsItself(const QWidget *widget, const QWidget *window);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Form1 &m_main;
-    WheelSteps m_steps;
 };

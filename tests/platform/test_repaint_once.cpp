@@ -1,5 +1,5 @@
 // Widgets shown in one step are drawn by one repaint of their window: each is painted, as
-// its own repaint request would have painted it.
+// its own repaint request would have painted it, also inside an opaque panel.
 #include "platform/repaint_once.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QTest>
 #include <QWidget>
+
+#include <optional>
 
 #include <vector>
 
@@ -29,26 +31,55 @@ struct PaintWatch : QObject
 
 } // namespace
 
+// Each case shows 40 labels in one step and draws them with one repaint of the window:
+// straight in the window; inside an opaque panel (a view's own background, which the
+// window's repaint leaves to itself); and in a content kept out of sight while it grew
+// and took them, inside such a panel, as a view's text is laid out again.
 TEST(RepaintOnce, WidgetsShownInOneStepAreAllPainted)
 {
-    QWidget window;
-    window.resize(400, 300);
-    PaintWatch watch;
-    std::vector<QLabel *> labels;
-    for (int i = 0; i < 40; ++i) {
-        auto *label = new QLabel(QStringLiteral("word %1").arg(i), &window);
-        label->move((i % 5) * 70, (i / 5) * 30);
-        label->hide();
-        label->installEventFilter(&watch);
-        labels.push_back(label);
-    }
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QCoreApplication::processEvents();
-    watch.painted.clear();
+    const struct {
+        const char *what;
+        bool opaquePanel;
+        bool outOfSight;
+    } cases[] = {
+        {"in the window", false, false},
+        {"inside an opaque panel", true, false},
+        {"in a content out of sight that grew, inside an opaque panel", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(400, 300);
+        auto *panel = new QWidget(&window);
+        panel->setGeometry(0, 0, 400, 300);
+        panel->setAutoFillBackground(c.opaquePanel);
+        auto *content = new QWidget(panel);
+        content->setGeometry(0, 0, 400, 60);
+        PaintWatch watch;
+        std::vector<QLabel *> labels;
+        for (int i = 0; i < 40; ++i) {
+            auto *label = new QLabel(QStringLiteral("word %1").arg(i), content);
+            label->move((i % 5) * 70, (i / 5) * 30);
+            label->hide();
+            label->installEventFilter(&watch);
+            labels.push_back(label);
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        watch.painted.clear();
 
-    for (QLabel *label : labels)
-        label->show();
-    RepaintOnce::collapsePendingUpdates();
-    QTRY_COMPARE(watch.painted.size(), qsizetype(labels.size()));
+        {
+            std::optional<RepaintOnce::OutOfSight> away;
+            if (c.outOfSight)
+                away.emplace(content);
+            content->resize(400, 300);
+            for (QLabel *label : labels)
+                label->show();
+        }
+        RepaintOnce::collapsePendingUpdates();
+        // Within the next turns of the event loop, as their own requests would be.
+        QTest::qWaitFor([&] { return watch.painted.size() == qsizetype(labels.size()); }, 1000);
+        EXPECT_EQ(watch.painted.size(), qsizetype(labels.size()));
+    }
 }

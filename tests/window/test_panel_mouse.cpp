@@ -1,6 +1,6 @@
 // The mouse over the main window's shared arrays and links, the wheel and the dictation
-// button rows: the wheel's step counting, the row places in practice and test mode, and
-// on the real main window over a copied demo program folder the hover, press and drag of
+// button rows: the row places in practice and test mode, and on the real main window over
+// a copied demo program folder the wheel's one step per turn, the hover, press and drag of
 // the panels and labels, the timing panel's points written into the sentence record, the
 // title-bar link and the mail link.
 #include "app/form1.h"
@@ -19,7 +19,6 @@
 #include "playback/playback.h"
 #include "window/dictation_rows.h"
 #include "window/panel_mouse.h"
-#include "window/wheel_hook.h"
 #include "video/video.h"
 #include "window/window_chrome.h"
 
@@ -36,35 +35,6 @@
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
-
-#include <vector>
-
-// --- Wheel steps ------------------------------------------------------------------------
-
-TEST(WheelSteps, NotchesAndTouchpadDeltasMakeWholeSteps)
-{
-    const struct {
-        const char *what;
-        std::vector<int> deltas;
-        std::vector<int> steps; // steps after each delta
-    } rows[] = {
-        {"one notch away", {120}, {1}},
-        {"one notch towards", {-120}, {-1}},
-        {"two notches in one event", {240}, {2}},
-        {"touchpad deltas add up to one step", {40, 40, 40}, {0, 0, 1}},
-        {"the remainder carries over", {100, 100, 100}, {0, 1, 1}},
-        {"a turn back drops what was pending", {100, -30, -90}, {0, 0, -1}},
-        {"towards the user in small deltas", {-60, -60, -60, -60}, {0, -1, 0, -1}},
-        {"a fast spin", {360, -120}, {3, -1}},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.what);
-        WheelSteps counter;
-        ASSERT_EQ(row.deltas.size(), row.steps.size());
-        for (std::size_t i = 0; i < row.deltas.size(); ++i)
-            EXPECT_EQ(counter.add(row.deltas[i]), row.steps[i]) << "delta " << i;
-    }
-}
 
 // --- Dictation rows ---------------------------------------------------------------------
 
@@ -505,6 +475,7 @@ TEST_F(PanelMouseTest, WheelOverTheMainWindowScrollsTheTextView)
         QApplication::sendEvent(&m(), &event);
         return event.isAccepted();
     };
+    // Each turn is one step, whatever its size; only its sign gives the direction.
     const struct {
         const char *what;
         int delta;
@@ -512,10 +483,12 @@ TEST_F(PanelMouseTest, WheelOverTheMainWindowScrollsTheTextView)
         const char *direction;
     } rows[] = {
         {"towards the user: one step down", -120, -step, "-"},
-        {"a touchpad's part of a notch: nothing yet", -60, -step, "-"},
-        {"the rest of the notch", -60, -2 * step, "-"},
-        {"away: one step back", 120, -step, "+"},
-        {"two notches away: stops at the top", 240, 0, "+"},
+        {"a touchpad's part of a notch: one step", -30, -2 * step, "-"},
+        {"two notches in one turn: one step", -240, -3 * step, "-"},
+        {"away: one step back", 120, -2 * step, "+"},
+        {"two notches away: one step", 240, -step, "+"},
+        {"no distance counts as away", 0, 0, "+"},
+        {"at the top it stays", 120, 0, "+"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -523,10 +496,17 @@ TEST_F(PanelMouseTest, WheelOverTheMainWindowScrollsTheTextView)
         EXPECT_EQ(p.MainPicture->y(), row.top);
         EXPECT_EQ(mouse().MouseWheel1, QLatin1String(row.direction));
     }
+    // A horizontal turn passes on and steps nothing.
+    wheel(-120);
+    QWheelEvent sideways(QPointF(50, 50), m().mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(-120, 0),
+                         Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&m(), &sideways);
+    EXPECT_EQ(p.MainPicture->y(), -step);
+    EXPECT_EQ(mouse().MouseWheel1, QStringLiteral("-"));
     // In another mode the wheel scrolls nothing.
     m().setMode(StudyMode::SentenceStudy);
     wheel(-120);
-    EXPECT_EQ(p.MainPicture->y(), 0);
+    EXPECT_EQ(p.MainPicture->y(), -step);
 }
 
 #include "test_panel_mouse.moc"
