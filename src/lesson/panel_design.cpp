@@ -171,7 +171,7 @@ constexpr Item WriteHear[] = {
     // The typing box's caption in the captions' column, its mark in the check pictures'.
     {"Label1(5)", Kind::Label, {390, 2200, 0, 0}, "拼写：", true},
     {"Label1(6)", Kind::Label, {120, 2200, 0, 0}, "A:", true},
-    {"WriteText", Kind::Note, {1250, 2200, 7335, 2400}, "", true},
+    {"WriteText", Kind::Typing, {1250, 2200, 7335, 2400}, "", true},
     // The completion tip holds its message Label1(92); the check sizes and places it.
     {"Picture7(31)", Kind::Area, {1250, 4800, 0, 0}, "", false},
     // The panel's keys and its help link, on the hint row.

@@ -51,6 +51,7 @@ enum class Kind {
     Chinese,   // a wrapped Chinese line
     Note,      // a multi-line note box
     Input,     // a one-line typing box
+    Typing,    // a multi-line typing box
     Answer,    // the multi-line rich-text answer box
     Button,    // an image button of the panel
     Area,      // a plain sub-area (a bar, a picture area)

@@ -11,6 +11,7 @@
 #include "platform/font_points.h"
 #include "platform/image_button.h"
 #include "platform/rich_text_box.h"
+#include "platform/typing_box.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -405,8 +406,13 @@ QWidget *StudyPanels::makeControl(const PanelDesign::Item &item, StudyMode mode)
     case Kind::Note:
         widget = new QTextEdit(panel);
         break;
+    case Kind::Typing:
+        widget = new QTextEdit(panel);
+        TypingBox::mark(*widget);
+        break;
     case Kind::Input:
         widget = new QLineEdit(panel);
+        TypingBox::mark(*widget);
         break;
     case Kind::Answer:
         widget = new RichTextBox(panel);

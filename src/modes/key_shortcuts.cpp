@@ -10,6 +10,7 @@
 #include "modes/hint_keys.h"
 #include "modes/mode_switch.h"
 #include "platform/image_button.h"
+#include "platform/typing_box.h"
 #include "platform/virtual_keys.h"
 #include "playback/playback.h"
 #include "reference/reference.h"
@@ -63,7 +64,9 @@ protected:
             m_keys.Form_KeyDown(code, shift);
         else
             m_keys.Form_KeyUp(code, shift);
-        if (code != 0 && target) {
+        // Tab stays in a typing box: the letters typed after it are the box's.
+        const bool held = target && TypingBox::holdsKey(target, *key);
+        if (code != 0 && target && !held) {
             QEvent *outer = m_delivering;
             m_delivering = event;
             QCoreApplication::sendEvent(target, event);

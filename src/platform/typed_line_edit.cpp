@@ -1,6 +1,7 @@
 // TypedLineEdit: the typing box of the exercises.
 #include "platform/typed_line_edit.h"
 
+#include "platform/typing_box.h"
 #include "platform/virtual_keys.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ TypedLineEdit::TypedLineEdit(QWidget *parent, const QString &name, const QString
     setAccessibleName(accessibleName);
     setDragEnabled(false);
     setAcceptDrops(false);
+    TypingBox::mark(*this);
 }
 
 void TypedLineEdit::keyPressEvent(QKeyEvent *event)
