@@ -81,6 +81,9 @@ WindowChrome::WindowChrome(Form1 &main)
     , m_mouse(std::make_unique<PanelMouse>(main))
 {
     makeFrame();
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMs);
+    QObject::connect(&m_settle, &QTimer::timeout, &m_main, [this] { outsideResizeSettled(); });
 }
 
 WindowChrome::~WindowChrome() = default;

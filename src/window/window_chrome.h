@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -123,6 +124,12 @@ public:
     void resizeHandleMove(QWidget &handle, ResizeEdge edge, Qt::MouseButtons buttons, QPoint pos);
     // The release of a resize handle: the re-layout, the border tiles back, the size stored.
     void resizeHandleUp();
+    // A size the window was given from outside (a window manager, a tiling desktop): the
+    // frame follows at once, as in a grip drag; once the size has stood for SettleMs, the
+    // window is laid out as at a grip's release. Sizes the program sets itself are laid out
+    // by their own steps and start nothing. Run at the end of the size-change handler.
+    void outsideResize();
+    static constexpr int SettleMs = 250;
     // The window's Left and Top, or its Width and Height, into the normal rectangle's
     // slots (TM19, TM20 or TM21, TM22), in twips.
     void storePlace();
@@ -167,6 +174,13 @@ private:
     void resizeWindow(int width, int height);
     // One step of a window drag by the background or a title tile.
     void dragStep(Qt::MouseButtons buttons, QPoint pos);
+    // The laying out once a size from outside has settled, unless a step of the program's
+    // own has laid the window out at that size meanwhile.
+    void outsideResizeSettled();
+    bool outsideResizePending() const;
+    QTimer m_settle;
+    // A resize handle is being dragged: the window lays itself out at the release.
+    bool m_handleHeld = false;
     int px(double twips) const;
 
     Form1 &m_main;

@@ -96,6 +96,7 @@ void WindowChrome::resizeHandleMove(QWidget &handle, ResizeEdge edge, Qt::MouseB
                                  : edge == ResizeEdge::Right ? Qt::SizeHorCursor
                                                              : Qt::SizeVerCursor;
     handle.setCursor(WindowsMode == QLatin1String("1") ? Qt::ArrowCursor : pull);
+    m_handleHeld = buttons != Qt::NoButton;
     if (buttons == Qt::NoButton)
         return;
     // Only the frame follows the pointer (the handler moves the grip, the buttons and the
@@ -119,6 +120,7 @@ void WindowChrome::resizeHandleMove(QWidget &handle, ResizeEdge edge, Qt::MouseB
 
 void WindowChrome::resizeHandleUp()
 {
+    m_handleHeld = false;
     tnk();
     const auto show = [](int, QLabel &tile) { tile.show(); };
     Image14.forEach(show);

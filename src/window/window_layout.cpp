@@ -45,6 +45,7 @@ void WindowLayout::WinMax()
         main.video().VideoLayoutMode = StudyMode::VideoPlay;
     const PanelSteps::Run run(panels().steps(), PanelStep::Layout);
     layOut();
+    LaidOutSize = main.size();
 }
 
 void WindowLayout::layOut()

@@ -49,6 +49,8 @@ public:
     // word-browse row. The tests and the bench read them to see what a step costs.
     int WinMaxRuns = 0;
     int BrowseRowFlows = 0;
+    // The window's size at the last full re-layout (invalid before the first).
+    QSize LaidOutSize;
 
     // A one-line label wrapped at `wrapWidth` pixels: it keeps its one-line size unless
     // that is wider, then it takes the wrap width and ((width + slack) / wrapWidth) + 1

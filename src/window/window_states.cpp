@@ -274,6 +274,9 @@ void WindowChrome::Form_Resize()
     // The mini strip covers the whole mini window: the frame pieces placed above stay under it.
     if (mode == StudyMode::MiniWindow)
         m_main.lesson().panels().MiniModePicture->raise();
+
+    // A size the program did not lay out itself: laid out once it stands.
+    outsideResize();
 }
 
 // ---- placements ------------------------------------------------------------------------
