@@ -72,7 +72,7 @@ bool placeEndTip(Form1 &main)
     }
     StudyPanels &panels = main.lesson().panels();
     const StudyMode mode = main.mode();
-    if (!isDictation(mode) && mode != StudyMode::SentenceFillIn)
+    if (!isDictation(mode) && mode != StudyMode::SentenceFillIn && mode != StudyMode::Ordering)
         return false;
     const QWidget *panel = panels.modePanel(mode);
     if (!panel)

@@ -24,9 +24,10 @@ QRect clearOf(QRect place, std::initializer_list<const QWidget *> labels, int ga
 // window (its place while the end buttons do not lead to the next lesson) stays there.
 void underContent(QWidget &tip, const QWidget &panel, int left, int gap);
 
-// The lesson-end tip Picture7(17), shown over a dictation or fill-in panel, put under the
-// panel's contents at the sentence's left; false, and the tip left where it is, in the
-// other study modes. Run each time the tip is shown, whatever shows it.
+// The lesson-end tip Picture7(17), shown over a dictation, fill-in or ordering panel, put
+// under the panel's contents at the sentence's left (clear of the sentence, its chips and
+// the ordering's position marker); false, and the tip left where it is, in the other study
+// modes. Run each time the tip is shown, whatever shows it.
 bool placeEndTip(Form1 &main);
 // The hover of an exercise panel's lesson-end button: the tip shown for its while
 // (Timer25(7)).

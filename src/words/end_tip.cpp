@@ -36,7 +36,7 @@ void Words::placeEndTip()
     if (main.mode() != StudyMode::WordBrowse || !panel || !p.built(StudyMode::WordBrowse) || m_endTipDesignedTop < 0) {
         tip.move(panels.x(), m_endTipDesignedTop);
         m_endTipPlacedTop = std::numeric_limits<int>::min();
-        // The dictation and fill-in panels put it under their contents.
+        // The dictation, fill-in and ordering panels put it under their contents.
         if (TipPlace::placeEndTip(main))
             m_endTipPlacedTop = tip.y();
         return;

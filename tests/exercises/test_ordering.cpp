@@ -38,6 +38,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 QString u8(const char *text)
@@ -535,6 +537,77 @@ TEST_F(OrderingTest, AFreshLessonOrderedToItsEndKeepsItsPassAfterTheExit)
     EXPECT_FALSE(m().lesson().opener().IconImage(59).isHidden());
     EXPECT_FALSE(m().Label1(295).isHidden()) << "再次测试";
     EXPECT_EQ(label(294), u8("[第1遍]"));
+}
+
+} // namespace
+
+namespace {
+
+// The demo as a learner finds it (full text), the ordering's tab pressed at its place and
+// the lesson walked to its last sentence by the panel's "下一句", with "自动跳转下一课"
+// ticked: the pointer on the lesson-end button shows its tip under the panel's contents,
+// its text whole inside the panel, clear of the orange position marker, the blanks, the
+// chips and the Chinese.
+class OrderingEndTipTest : public DictationForm
+{
+};
+
+TEST_F(OrderingEndTipTest, TheLessonEndTipStandsClearOfThePositionMarker)
+{
+    start({.show = true, .quiet = true});
+    Form1 &main = m();
+    ASSERT_EQ(main.mode(), StudyMode::FullText);
+    main.form2().AutoNextLesson->setChecked(true);
+    const auto clickAt = [&main](QWidget &control) {
+        const QPoint at = control.mapTo(&main, control.rect().center());
+        QWidget *seen = main.childAt(at);
+        ASSERT_TRUE(seen == &control || control.isAncestorOf(seen)) << control.objectName().toStdString();
+        QTest::mouseClick(seen, Qt::LeftButton, {}, seen->mapFrom(&main, at));
+    };
+    ASSERT_NO_FATAL_FAILURE(clickAt(*main.form2().modeSwitch().tabs().TabImage(int(StudyMode::Ordering))));
+    ASSERT_EQ(main.mode(), StudyMode::Ordering);
+    StudyPanels &panels = main.lesson().panels();
+    ImageButton &next = panels.button(QStringLiteral("OrderModeCommand(2)"));
+    const int count = main.SenCountLabel;
+    ASSERT_GT(count, 1);
+    while (main.f < count) {
+        const int before = main.f;
+        ASSERT_NO_FATAL_FAILURE(clickAt(next));
+        ASSERT_EQ(main.f, before + 1);
+        closeMessages();
+    }
+    main.playback().VoicePause();
+    ImageButton &end = panels.button(QStringLiteral("OrderModeCommand(0)"));
+    ASSERT_TRUE(end.isVisible()) << "the lesson-end button at the last sentence";
+    ASSERT_EQ(end.caption(), u8("下一课"));
+    QTest::mouseMove(main.windowHandle(), QPoint(2, 2));
+    QTest::mouseMove(main.windowHandle(), end.mapTo(&main, end.rect().center()));
+    QWidget &tip = main.Picture7(17);
+    ASSERT_TRUE(QTest::qWaitFor([&tip] { return tip.isVisible(); }, 2000));
+
+    QString text;
+    for (const QLabel *part : tip.findChildren<QLabel *>())
+        if (part->isVisible()) {
+            text += part->text();
+            EXPECT_GE(part->width(), part->sizeHint().width()) << part->text().toStdString();
+        }
+    EXPECT_TRUE(text.contains(u8("点击")) && text.contains(u8("这里")) && text.contains(u8("或按Home键返回首句")))
+        << text.toStdString();
+    const auto onWindow = [&main](const QWidget &w) { return QRect(w.mapTo(&main, QPoint(0, 0)), w.size()); };
+    const QRect shown = onWindow(tip);
+    EXPECT_TRUE(onWindow(*panels.OrderModePicture).contains(shown));
+    const QLabel &marker = main.Label1(68);
+    ASSERT_TRUE(marker.isVisible()) << "the position marker over the next blank";
+    EXPECT_FALSE(shown.intersects(onWindow(marker)));
+    std::vector<const QWidget *> covered{&main.Label1(120), &main.Label1(121)};
+    for (int n = 1; n <= 12; ++n) {
+        covered.push_back(panels.OrderLabel.at(n));
+        covered.push_back(panels.ShowClickLabel.at(n));
+    }
+    for (const QWidget *w : covered)
+        if (w && w->isVisible()) {
+            EXPECT_FALSE(shown.intersects(onWindow(*w))) << w->objectName().toStdString();
+        }
 }
 
 } // namespace
