@@ -28,6 +28,7 @@
 
 #include "dictation_form.h"
 #include "panel_messages.h"
+#include "screen_input.h"
 
 #include <gtest/gtest.h>
 
@@ -558,13 +559,8 @@ TEST_F(OrderingEndTipTest, TheLessonEndTipStandsClearOfThePositionMarker)
     Form1 &main = m();
     ASSERT_EQ(main.mode(), StudyMode::FullText);
     main.form2().AutoNextLesson->setChecked(true);
-    const auto clickAt = [&main](QWidget &control) {
-        const QPoint at = control.mapTo(&main, control.rect().center());
-        QWidget *seen = main.childAt(at);
-        ASSERT_TRUE(seen == &control || control.isAncestorOf(seen)) << control.objectName().toStdString();
-        QTest::mouseClick(seen, Qt::LeftButton, {}, seen->mapFrom(&main, at));
-    };
-    ASSERT_NO_FATAL_FAILURE(clickAt(*main.form2().modeSwitch().tabs().TabImage(int(StudyMode::Ordering))));
+    ImageButton *tab = main.form2().modeSwitch().tabs().TabImage(int(StudyMode::Ordering));
+    ASSERT_TRUE(ScreenInput::isOrInside(ScreenInput::click(tab), tab));
     ASSERT_EQ(main.mode(), StudyMode::Ordering);
     StudyPanels &panels = main.lesson().panels();
     ImageButton &next = panels.button(QStringLiteral("OrderModeCommand(2)"));
@@ -572,7 +568,7 @@ TEST_F(OrderingEndTipTest, TheLessonEndTipStandsClearOfThePositionMarker)
     ASSERT_GT(count, 1);
     while (main.f < count) {
         const int before = main.f;
-        ASSERT_NO_FATAL_FAILURE(clickAt(next));
+        ASSERT_TRUE(ScreenInput::isOrInside(ScreenInput::click(&next), &next));
         ASSERT_EQ(main.f, before + 1);
         closeMessages();
     }

@@ -16,6 +16,7 @@
 
 #include "demo_form.h"
 #include "panel_messages.h"
+#include "screen_input.h"
 
 #include <gtest/gtest.h>
 
@@ -65,22 +66,11 @@ public:
         DemoFormTest::TearDown();
     }
 
-    // A press and release of the left button at the middle of `control`, on what the
-    // window shows there.
-    void clickAt(QWidget &control)
-    {
-        const QPoint at = control.mapTo(&m(), control.rect().center());
-        QWidget *seen = m().childAt(at);
-        ASSERT_TRUE(seen == &control || control.isAncestorOf(seen))
-            << control.objectName().toStdString() << " is covered by "
-            << (seen ? seen->objectName().toStdString() : std::string("nothing"));
-        QTest::mouseClick(seen, Qt::LeftButton, {}, seen->mapFrom(&m(), at));
-    }
     void clickTab(int n)
     {
         ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(n);
         ASSERT_NE(tab, nullptr);
-        ASSERT_NO_FATAL_FAILURE(clickAt(*tab));
+        ASSERT_TRUE(ScreenInput::isOrInside(ScreenInput::click(tab), tab)) << "the tab is covered";
     }
     // The dictation tab (the one of the variant chosen last shows), then the variant (0 word
     // order, 1 free spelling, 2 write what you hear) from its menu.
@@ -222,7 +212,7 @@ TEST_F(TypingBoxKeysTest, ResetEmptiesTheBoxWhileTheF4HintIsOpen)
         QWidget *reset = p().control(m().mode(), QString::fromLatin1(row.reset));
         ASSERT_NE(reset, nullptr);
         ASSERT_EQ(static_cast<ImageButton *>(reset)->caption(), u"重置"_s);
-        ASSERT_NO_FATAL_FAILURE(clickAt(*reset));
+        ASSERT_TRUE(ScreenInput::isOrInside(ScreenInput::click(reset), reset)) << "重置 is covered";
         QTest::qWait(50);
         EXPECT_EQ(textOf(box), QString());
         EXPECT_EQ(m().focusWidget(), box);

@@ -16,6 +16,7 @@
 #include "window/window_layout.h"
 
 #include "demo_form.h"
+#include "screen_input.h"
 
 #include <gtest/gtest.h>
 
@@ -73,17 +74,6 @@ protected:
         QTest::qWait(WindowChrome::SettleMs + 150);
     }
 
-    // The press and release of the left button at the middle of `control`, on what the
-    // window shows there.
-    void clickAt(QWidget &control)
-    {
-        const QPoint at = control.mapTo(&m(), control.rect().center());
-        QWidget *seen = m().childAt(at);
-        ASSERT_TRUE(seen == &control || control.isAncestorOf(seen))
-            << control.objectName().toStdString() << " is covered by "
-            << (seen ? seen->objectName().toStdString() : std::string("nothing"));
-        QTest::mouseClick(seen, Qt::LeftButton, {}, seen->mapFrom(&m(), at));
-    }
 
     // The window buttons at the right end of the title band, the restore button in place of
     // the maximise button as the state says.
@@ -207,14 +197,14 @@ TEST_F(OutsideResizeTest, MaximiseAfterASizeFromOutside)
     sizeFromOutside(given);
     ASSERT_EQ(titleWidth(), given.width());
 
-    ASSERT_NO_FATAL_FAILURE(clickAt(*chrome().MaxCommand));
+    ASSERT_TRUE(ScreenInput::isOrInside(ScreenInput::click(chrome().MaxCommand), chrome().MaxCommand));
     QTest::qWait(WindowChrome::SettleMs + 150);
     EXPECT_EQ(m().geometry(), m().screen()->availableGeometry());
     EXPECT_TRUE(chrome().MaxCommand->isHidden());
     EXPECT_FALSE(chrome().NormalCommand->isHidden());
     expectLaidOut();
 
-    ASSERT_NO_FATAL_FAILURE(clickAt(*chrome().NormalCommand));
+    ASSERT_TRUE(ScreenInput::isOrInside(ScreenInput::click(chrome().NormalCommand), chrome().NormalCommand));
     QTest::qWait(WindowChrome::SettleMs + 150);
     EXPECT_EQ(m().geometry(), QRect(place, given));
     expectLaidOut();
