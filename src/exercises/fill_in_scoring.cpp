@@ -19,6 +19,7 @@
 #include "modes/mode_tabs.h"
 #include "platform/caption_fit.h"
 #include "platform/number_text.h"
+#include "playback/deferred_widgets.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "scores/scores.h"
@@ -142,9 +143,10 @@ void FillIn::makeResultsBox()
     QWidget &notice = main.Picture7(75);
     notice.setParent(&box);
     auto *noticeText = new QLabel(u"提示：当前单词非测试词，请点击“下一词”开始测试"_s, &notice);
-    noticeText->setStyleSheet(u"color: #b35900;"_s);
-    notice.resize(noticeText->sizeHint());
-    notice.move(0, tw(1830));
+    noticeText->setObjectName(u"NoticeText"_s);
+    // Coloured by its palette, so it keeps the window's font (a style sheet would not).
+    setForeColor(*noticeText, QColor(0xb3, 0x59, 0x00));
+    notice.setAccessibleName(noticeText->text());
     notice.hide();
     box.resize(box.width(), tw(2150));
     box.setVisible(testMode());
@@ -157,7 +159,16 @@ void FillIn::showResultsStatus()
     QLabel &label = main.Label1(219);
     label.setText(status.isEmpty() || words.bmf.isEmpty() ? FillInRules::NotSpelled.toString() : status);
     label.adjustSize();
-    main.Picture7(75).setVisible(words.bmf.isEmpty());
+    // The notice of a word that is not tested: at the restart link's top while the link is
+    // hidden, below it at 1860 twips while it shows; as large as its text.
+    QWidget &notice = main.Picture7(75);
+    if (auto *text = notice.findChild<QLabel *>(u"NoticeText"_s)) {
+        text->adjustSize();
+        notice.resize(text->size());
+    }
+    const QLabel &again = main.Label1(262);
+    notice.move(notice.x(), again.isHidden() ? again.y() : tw(1860));
+    notice.setVisible(words.bmf.isEmpty());
     QLabel &tick = main.lesson().opener().IconImage(60);
     tick.setVisible(status == FillInRules::RightStatus);
     tick.move(label.x() + label.width() + tw(15), label.y());

@@ -133,7 +133,8 @@ constexpr Item WordBrowse[] = {
     // An element of the row kept out of sight, behind the row's own previous-word buttons
     // (word browse puts it at the back); its click only gives the focus back.
     {"VoiceModeCommand(5)", Kind::Button, browseButton(15, 1245), "上一词", false},
-    {"Picture7(19)", Kind::Label, {BrowseRowShift + 15, 450, 0, 0}, "当前已是第1词", false},
+    // Under the row's first button, 45 twips below it.
+    {"Picture7(19)", Kind::Label, {BrowseRowShift + 15, BrowseRowTop + 375 + 45, 0, 0}, "当前已是第1词", false},
     // Right of the row: the study count, the word's origin and its ordinal.
     {"StudyCount", Kind::Label, {5100, BrowseRowTop + 75, 0, 300}, "", true},
     // "当前单词：" and the word's origin after it (the re-layout puts the origin there),

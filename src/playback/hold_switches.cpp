@@ -40,6 +40,10 @@ void DeferredActions::enterMode(StudyMode mode)
 void DeferredActions::fillInHint()
 {
     main.Picture7(59).show();
+    // The return hint stands under the meaning line: the statistics box goes below it.
+    const QLabel &meaning = main.exercises().fillIn().CurrentWordTextLabel(1);
+    QWidget &stats = main.Picture7(72);
+    stats.move(stats.x(), meaning.y() + meaning.height() + main.tw(620 * main.DpiRatio));
 }
 
 void DeferredActions::browseHint()
@@ -119,10 +123,6 @@ void DeferredActions::listIntoFillIn()
     enterMode(StudyMode::SentenceFillIn);
     main.form2().IntoWordMode();
     fillInHint();
-    // The return tip now stands under the meaning line: the statistics box goes below it.
-    const QLabel &meaning = main.exercises().fillIn().CurrentWordTextLabel(1);
-    QWidget &stats = main.Picture7(72);
-    stats.move(stats.x(), meaning.y() + meaning.height() + main.tw(620 * main.DpiRatio));
     for (int i : {49, 61, 67, 71})
         main.Picture7(i).hide();
 }

@@ -63,18 +63,22 @@ void iconPicture(QLabel &icon, const QString &picture, const QString &sign)
 QWidget &notTestBanner(Form1 &main, QWidget &choice)
 {
     QWidget &banner = main.Picture7(82);
+    QLabel &text = main.Label1(341);
     if (banner.parentWidget() != &choice) {
         banner.setParent(&choice);
-        QLabel *text = &main.Label1(341);
-        text->setParent(&banner);
-        text->setText(u"提示：当前单词非测试词，请点击“下一词”开始测试"_s);
-        text->setStyleSheet(u"color: #b35900;"_s);
-        text->setAccessibleName(text->text());
-        text->move(0, 0);
-        text->adjustSize();
-        banner.resize(text->size());
+        text.setParent(&banner);
+        text.setText(u"提示：当前单词非测试词，请点击“下一词”开始测试"_s);
+        // Coloured by its palette, so it keeps the window's font (a style sheet would not).
+        setForeColor(text, QColor(0xb3, 0x59, 0x00));
+        text.setAccessibleName(text.text());
+        banner.setAccessibleName(text.text());
+        text.move(0, 0);
+        text.show(); // a Label1 element starts hidden
         banner.hide();
     }
+    // As large as its text in the font the window has now.
+    text.adjustSize();
+    banner.resize(text.size());
     return banner;
 }
 

@@ -6,7 +6,11 @@
 #include "app/form1.h"
 #include "data/slot_names.h"
 #include "exercises/exercises.h"
+#include "exercises/fill_in.h"
+#include "fulltext/fulltext.h"
 #include "fulltext/fulltext_labels.h"
+#include "fulltext/fulltext_mouse.h"
+#include "lesson/lesson_rows.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
@@ -29,6 +33,8 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
@@ -117,6 +123,50 @@ protected:
         QApplication::processEvents();
     }
 
+    // A press held on the control at its place until `done` (a switch the hold makes), then
+    // released there; with `modifiers` held on the keyboard meanwhile.
+    void holdOn(QWidget &control, const std::function<bool()> &done, Qt::KeyboardModifiers modifiers = {})
+    {
+        ASSERT_TRUE(control.isVisible()) << control.objectName().toStdString();
+        const QPoint at = control.rect().center();
+        QWidget *found = foundAt(control, at);
+        ASSERT_TRUE(found == &control || control.isAncestorOf(found)) << control.objectName().toStdString();
+        const QPoint inFound = found->mapFrom(&control, at);
+        QPointer<QWidget> pressed(found);
+        QTest::mousePress(found, Qt::LeftButton, modifiers, inFound);
+        EXPECT_TRUE(QTest::qWaitFor(done, 3000)) << "the hold switched";
+        if (pressed)
+            QTest::mouseRelease(pressed, Qt::LeftButton, modifiers, inFound);
+        QApplication::processEvents();
+    }
+
+    // A double click at the control's place: a click, then the second press as a double
+    // click and its release.
+    void doubleClickOn(QWidget &control)
+    {
+        ASSERT_TRUE(control.isVisible()) << control.objectName().toStdString();
+        const QPoint at = control.rect().center();
+        QWidget *found = foundAt(control, at);
+        ASSERT_TRUE(found == &control || control.isAncestorOf(found)) << control.objectName().toStdString();
+        if (control.window() == &m()) {
+            QCursor::setPos(found->mapToGlobal(found->mapFrom(&control, at)));
+            QApplication::processEvents();
+        }
+        QTest::mouseClick(found, Qt::LeftButton, {}, found->mapFrom(&control, at));
+        QTest::mouseDClick(found, Qt::LeftButton, {}, found->mapFrom(&control, at));
+        QApplication::processEvents();
+    }
+
+    // The label of `row` whose text is `text`.
+    template <class Label>
+    static Label *labelWithText(ControlArray<Label> &row, const QString &text)
+    {
+        for (int i = 1; i <= row.UBound(); ++i)
+            if (Label *label = row.at(i); label && label->text() == text && label->isVisible())
+                return label;
+        return nullptr;
+    }
+
     // Study mode `mode` entered by a click on its tab.
     void enter(StudyMode mode)
     {
@@ -128,10 +178,19 @@ protected:
         m().playback().VoicePause();
     }
 
+    // The text lines of a box: its labels, or the box itself where it is a label.
+    static QList<QLabel *> linesOf(const QWidget &box)
+    {
+        QList<QLabel *> lines = box.findChildren<QLabel *>();
+        if (auto *own = qobject_cast<QLabel *>(const_cast<QWidget *>(&box)); own && !own->text().isEmpty())
+            lines.prepend(own);
+        return lines;
+    }
+
     // The lines of a box read left to right as one text.
     static QString boxText(const QWidget &box)
     {
-        QList<QLabel *> lines = box.findChildren<QLabel *>();
+        QList<QLabel *> lines = linesOf(box);
         lines.removeIf([&](const QLabel *l) { return l->text().isEmpty() || !l->isVisibleTo(&box); });
         std::sort(lines.begin(), lines.end(), [&](const QLabel *a, const QLabel *b) {
             return a->mapTo(&box, QPoint(0, 0)).x() < b->mapTo(&box, QPoint(0, 0)).x();
@@ -159,7 +218,26 @@ protected:
         EXPECT_TRUE(area.contains(place)) << "inside its window: " << place.x() << "," << place.y() << " "
                                           << place.width() << "x" << place.height();
         expectLinesWhole(box);
+        expectUncovered(box);
         EXPECT_EQ(place.topLeft(), corner);
+    }
+
+    // No other widget stands over the box where its lines are: the widget found on screen
+    // at the middle of each line shown is that line or a part of the box.
+    static void expectUncovered(const QWidget &box)
+    {
+        const QWidget &top = *box.window();
+        for (const QLabel *line : linesOf(box)) {
+            if (!line->isVisible() || line->text().isEmpty())
+                continue;
+            const QPoint middle = line->mapTo(&top, line->rect().center());
+            const QWidget *found = top.childAt(middle);
+            if (!found && &top == &box)
+                found = &box;
+            EXPECT_TRUE(found && (found == &box || box.isAncestorOf(found)))
+                << line->text().toStdString() << " is covered by "
+                << (found ? found->metaObject()->className() + (" " + found->objectName().toStdString()) : std::string("nothing"));
+        }
     }
 
     // Every line shown in `box` whole inside it and inside each part of it it stands in,
@@ -167,7 +245,7 @@ protected:
     static void expectLinesWhole(const QWidget &box)
     {
         bool anyLine = false;
-        for (const QLabel *line : box.findChildren<QLabel *>()) {
+        for (const QLabel *line : linesOf(box)) {
             // A line wholly beyond the box's edges is out of sight on purpose (the part of a
             // panel that opens on request); one that reaches over an edge is cut.
             const QRect inBox(line->mapTo(&box, QPoint(0, 0)), line->size());
@@ -491,4 +569,168 @@ TEST_F(HandlerTipsTest, TheRecallButtonsCloseTheWordsLevelStrip)
     }
 }
 
+// The notices, return hints, hint bubbles and sentence tips each raised by the learner's
+// own step (a hold, a double click, a click, a menu choice, a word with no new-word mark
+// shown), in a panel made after the lesson was shown: shown with its text whole inside it,
+// over nothing that hides it, inside its window, where its rule puts it.
+TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    Form1 &main = m();
+    Form2 &menus = main.form2();
+    m().StartCount = 1; // the beginner's hints of the first starts
+    const QString notTested = u8("提示：当前单词非测试词，请点击“下一词”开始测试");
+    const QString back = u8("请点击页面空白处或按回车键返回");
+    const auto rightOf = [](const QWidget &w) { return w.x() + w.width(); };
+    const auto fillInButton = [&](const QString &name) -> QWidget & {
+        return *p().modePanel(StudyMode::SentenceFillIn)->findChild<ImageButton *>(name);
+    };
+    // Sentence n chosen by a click on its first word in the full text.
+    const auto toSentence = [&](int n) {
+        if (m().mode() != StudyMode::FullText)
+            ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
+        QList<QList<RowLabel *>> sentences = FullTextLabels::sentences(m());
+        ASSERT_GE(sentences.size(), n);
+        ASSERT_NO_FATAL_FAILURE(clickOn(*sentences.at(n - 1).at(0)));
+        m().playback().VoicePause();
+        ASSERT_EQ(m().f, n);
+    };
+    struct Row
+    {
+        const char *what;
+        std::function<void()> raise;
+        std::function<QWidget &()> box;
+        std::function<QString()> text;
+        std::function<QPoint()> corner;
+    };
+    const Row rows[] = {
+        {"词义选择 chosen in word browse's menu, on a word of no new-word mark",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(toSentence(4));
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordBrowse));
+             menus.WordLate(2).trigger();
+             ASSERT_TRUE(m().words().bmf.isEmpty()) << m().words().CardWord.toStdString();
+         },
+         [&]() -> QWidget & { return main.Picture7(82); }, [&] { return notTested; },
+         [&] {
+             // At the restart link's place while it is hidden, 90 twips under it when shown.
+             const QLabel &again = main.Label1(330);
+             return again.isHidden() ? below(again, {0, 0}) : below(again, {0, again.height() + r(90)});
+         }},
+        {"句子填空 in test mode on a word of no new-word mark",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::SentenceFillIn));
+             menus.SetTheMode(1).trigger();
+             ASSERT_TRUE(m().Picture7(72).isVisible()) << "the test's statistics box";
+             ASSERT_TRUE(m().words().bmf.isEmpty()) << m().words().CardWord.toStdString();
+         },
+         [&]() -> QWidget & { return main.Picture7(75); }, [&] { return notTested; },
+         [&] {
+             const QLabel &again = main.Label1(262);
+             QPoint at = below(main.Picture7(72), {0, again.isHidden() ? again.y() : r(1860)});
+             return at;
+         }},
+        {"a word held in sentence study: word browse as a detour, its return hint",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(toSentence(1));
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::SentenceStudy));
+             QLabel *word = labelWithText(p().SenWordLabel, u8("Good"));
+             ASSERT_NE(word, nullptr);
+             ASSERT_NO_FATAL_FAILURE(holdOn(*word, [&] { return m().mode() == StudyMode::WordBrowse; }));
+             m().playback().VoicePause();
+         },
+         [&]() -> QWidget & { return main.Picture7(63); }, [&] { return back; },
+         [&] {
+             // At the end of the tag row, 90 twips above the level icon's top.
+             const QWidget &star = *p().control(StudyMode::WordBrowse, QStringLiteral("IconImage(64)"));
+             const QWidget &grade = main.Picture7(64);
+             const QWidget &badge = main.Picture7(48);
+             int left = (grade.isHidden() ? rightOf(star) : rightOf(grade)) + r(90);
+             if (!badge.isHidden())
+                 left += badge.width();
+             return below(*p().VoiceModePicture, {left, star.y() - r(90)});
+         }},
+        {"a word held with Alt in sentence study: the fill-in as a detour, its return hint",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::SentenceStudy));
+             QLabel *word = labelWithText(p().SenWordLabel, u8("Good"));
+             ASSERT_NE(word, nullptr);
+             QTest::keyPress(p().SenModePicture, Qt::Key_Alt);
+             ASSERT_NO_FATAL_FAILURE(holdOn(*word, [&] { return m().mode() == StudyMode::SentenceFillIn; }, Qt::AltModifier));
+             QTest::keyRelease(m().focusWidget() ? m().focusWidget() : &m(), Qt::Key_Alt);
+             m().playback().VoicePause();
+         },
+         [&]() -> QWidget & { return main.Picture7(59); }, [&] { return back; },
+         [&] {
+             // With the complete prompt's top: 132 twips under the meaning line.
+             const QLabel &meaning = main.exercises().fillIn().CurrentWordTextLabel(1);
+             return below(*p().modePanel(StudyMode::SentenceFillIn),
+                          {main.Picture7(59).x(), meaning.y() + meaning.height() + r(132)});
+         }},
+        {"\"当前已是第1词\" from word browse's \"上一词\" at the first word",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(toSentence(1));
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordBrowse));
+             menus.WordLate(0).trigger();
+             ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QStringLiteral("Command7(4)"))));
+         },
+         [&]() -> QWidget & { return main.Picture7(19); }, [] { return u8("当前已是第1词"); },
+         [&] {
+             const QWidget &button = p().button(QStringLiteral("Command7(4)"));
+             return below(button, {0, button.height() + r(45)});
+         }},
+        {"\"当前已是第1词\" from the fill-in's \"上一词\" at the first word",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::SentenceFillIn));
+             ASSERT_NO_FATAL_FAILURE(clickOn(fillInButton(QStringLiteral("Command7(3)"))));
+         },
+         [&]() -> QWidget & { return main.Picture7(28); }, [] { return u8("当前已是第1词"); },
+         [&] {
+             const QWidget &button = fillInButton(QStringLiteral("Command7(3)"));
+             return below(button, {0, button.height() + r(45)});
+         }},
+        {"the full text's Chinese hidden by \"英文模式\" of its menu",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
+             menus.TextStyle(1).trigger();
+             m().playback().ReadTimer.setEnabled(false);
+             m().playback().VoicePause();
+             ASSERT_EQ(main.fulltext().AllChineseCheck, QStringLiteral("0"));
+         },
+         [&]() -> QWidget & { return main.Picture7(8); }, [] { return u8("双击英语句子查看译文"); },
+         [&] {
+             // After the help link, 45 twips above the switch's top.
+             const QLabel &more = main.Label1(267);
+             const QLabel &check = *main.fulltext().AllChineseCheckLabel;
+             return QPoint(below(more, {more.width() + r(240), 0}).x(), below(check, {0, -r(45)}).y());
+         }},
+        {"a double click on a word of the full text with its Chinese hidden",
+         [&] {
+             QList<QList<RowLabel *>> sentences = FullTextLabels::sentences(m());
+             ASSERT_GE(sentences.size(), 2);
+             ASSERT_NO_FATAL_FAILURE(doubleClickOn(*sentences.at(1).at(2)));
+             m().playback().VoicePause();
+             ASSERT_EQ(m().f, 2);
+         },
+         [&]() -> QWidget & { return main.Picture7(16); },
+         [&] { return main.lesson().opener().rows().ChineseTextLabel(2).caption(); },
+         [&] {
+             // Under the sentence's last line, from the left of the text's first word.
+             LessonRows &rows = main.lesson().opener().rows();
+             const RowLabel &held = *FullTextLabels::sentences(m()).at(1).at(2);
+             const RowLabel &closing = rows.AllWordTextLabel(main.fulltext().mouse().ClickSenNext - 1);
+             return below(*p().AllWordMainPicture,
+                          {rows.AllWordTextLabel(1).x(), closing.y() + held.height() + r(30)});
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NO_FATAL_FAILURE(row.raise());
+        const QWidget &box = row.box();
+        expectSeen(box, row.text(), row.corner());
+        closeBoxes();
+    }
+}
+
 } // namespace
+
