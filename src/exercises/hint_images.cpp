@@ -137,6 +137,9 @@ void HintBox::WordCueImage_MouseUp(int row, Qt::MouseButton button)
         if (shown.contains(u'-') || shown.contains(u' ')) {
             PhraseTipCount += 1;
             if (PhraseTipCount <= 3 && early && (dictation || mode == StudyMode::ListeningRecall)) {
+                // With the fill tip shown it stands under it, so neither hides the other.
+                if (fillTip->isVisible())
+                    phraseTip->move(below.x(), fillTip->y() + fillTip->height());
                 phraseTip->show();
                 phraseTip->raise();
             }

@@ -27,6 +27,8 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace {
 
 // The buttons of the bar: name, caption, place inside the bar (twips).
@@ -466,7 +468,7 @@ void Video::Label3_MouseMove(int i)
         QFont font(QStringLiteral("新宋体"));
         font.setPointSizeF(FontPoints::control(10.5, m_main.DpiRatio));
         text.setFont(font);
-        text.move(m_main.tw(120), m_main.tw(30));
+        text.move(m_main.tw(120 * m_main.DpiRatio), m_main.tw(30 * m_main.DpiRatio));
         text.show();
     }
     tip.show();
@@ -479,7 +481,8 @@ void Video::Label3_MouseMove(int i)
     text.setText(english ? english->text() : QString());
     text.adjustSize();
     const double r = m_main.DpiRatio;
-    tip.resize(text.width() + m_main.tw(210 * r), m_main.tw(330 * r));
+    // As tall as the design, or as its text needs where the font stands taller.
+    tip.resize(text.width() + m_main.tw(210 * r), std::max(m_main.tw(330 * r), text.y() + text.height() + text.y()));
     const RowLabel *marker = rows.Label3.at(i);
     int left = marker ? marker->x() : 0;
     if (left + tip.width() > p.VideoModePicture->width())

@@ -5,14 +5,18 @@
 // belongs. The listening recall's buttons take the word's level tip away.
 #include "app/form1.h"
 #include "data/slot_names.h"
+#include "exercises/choice_meaning.h"
 #include "exercises/exercises.h"
+#include "exercises/hint_box.h"
 #include "exercises/fill_in.h"
 #include "fulltext/fulltext.h"
 #include "fulltext/fulltext_labels.h"
 #include "fulltext/fulltext_mouse.h"
+#include "fulltext/scroll_bars.h"
 #include "lesson/lesson_rows.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
@@ -21,10 +25,14 @@
 #include "platform/text_codec.h"
 #include "playback/playback.h"
 #include "wordcard/word_picture_form.h"
+#include "wordlist/word_list.h"
 #include "words/form26.h"
+#include "words/selector_window.h"
+#include "words/word_tip.h"
 #include "words/words.h"
 
 #include "exercises/dictation_form.h"
+#include "video/video_book_node.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +65,7 @@ class HandlerTipsTest : public DictationForm
 protected:
     // The window started on sentence 1 of the demo lesson in the full text, the level lists
     // and the new-word marks in place; the word panels are made when first entered.
-    void open()
+    void open(const std::function<QString(int, const QString &)> &edit = {})
     {
         make();
         const auto level = [&](const char *file, const char *words) {
@@ -67,7 +75,10 @@ protected:
         level("3.dat", "$morning$");
         level("S1.dat", "$good$");
         level("S5.dat", "$morning$");
-        ASSERT_NO_FATAL_FAILURE(editLesson(1, [](int n, const QString &record) { return withNewWords(n, record, NewWords); }));
+        ASSERT_NO_FATAL_FAILURE(editLesson(1, [&](int n, const QString &record) {
+            const QString marked = withNewWords(n, record, NewWords);
+            return edit ? edit(n, marked) : marked;
+        }));
         form->Form_Load();
         form->show();
         form->playback().ReadTimer.setEnabled(false);
@@ -187,12 +198,18 @@ protected:
         return lines;
     }
 
-    // The lines of a box read left to right as one text.
+    // The lines of a box read as one text.
     static QString boxText(const QWidget &box)
     {
         QList<QLabel *> lines = linesOf(box);
         lines.removeIf([&](const QLabel *l) { return l->text().isEmpty() || !l->isVisibleTo(&box); });
+        // Line by line from the top, each line from the left: two labels stand on one line
+        // when their middles lie within half a line of each other.
         std::sort(lines.begin(), lines.end(), [&](const QLabel *a, const QLabel *b) {
+            const QPoint pa = a->mapTo(&box, a->rect().center());
+            const QPoint pb = b->mapTo(&box, b->rect().center());
+            if (std::abs(pa.y() - pb.y()) * 2 >= std::min(a->height(), b->height()))
+                return pa.y() < pb.y();
             return a->mapTo(&box, QPoint(0, 0)).x() < b->mapTo(&box, QPoint(0, 0)).x();
         });
         QString text;
@@ -575,7 +592,14 @@ TEST_F(HandlerTipsTest, TheRecallButtonsCloseTheWordsLevelStrip)
 // over nothing that hides it, inside its window, where its rule puts it.
 TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
 {
-    ASSERT_NO_FATAL_FAILURE(open());
+    // Sentence 2 opens with the phrase "Good morning".
+    ASSERT_NO_FATAL_FAILURE(open([](int n, const QString &record) {
+        QString phrase = record;
+        if (n == 2)
+            phrase.replace(u8("^Good$good$$$$$^ ^morning$morning$$$$$^"), u8("^Good morning$good morning$$$$$^"));
+        EXPECT_TRUE(n != 2 || phrase != record);
+        return phrase;
+    }));
     Form1 &main = m();
     Form2 &menus = main.form2();
     m().StartCount = 1; // the beginner's hints of the first starts
@@ -721,6 +745,117 @@ TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
              const RowLabel &closing = rows.AllWordTextLabel(main.fulltext().mouse().ClickSenNext - 1);
              return below(*p().AllWordMainPicture,
                           {rows.AllWordTextLabel(1).x(), closing.y() + held.height() + r(30)});
+         }},
+        {"the word-order dictation's hint box, its word row clicked",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(toSentence(1));
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordOrderDictation));
+             ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QStringLiteral("WriteCommand(7)"))));
+             m().playback().VoicePause();
+             ASSERT_NO_FATAL_FAILURE(clickOn(*main.exercises().hints().WordCueImage[5]));
+         },
+         [&]() -> QWidget & { return main.Picture7(26); }, [] { return u8("再次点击或直接双击将自动进行填写"); },
+         [&] {
+             const QWidget &hints = *main.exercises().hints().WordCuePicture;
+             return below(hints, {0, hints.height() + r(45)});
+         }},
+        {"the word row clicked on a phrase: its tip under the fill tip",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(toSentence(2));
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordOrderDictation));
+             ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QStringLiteral("WriteCommand(7)"))));
+             m().playback().VoicePause();
+             ASSERT_NO_FATAL_FAILURE(clickOn(*main.exercises().hints().WordCueImage[5]));
+             ASSERT_TRUE(main.Picture7(26).isVisible());
+         },
+         [&]() -> QWidget & { return main.Picture7(43); }, [] { return u8("右键点击可查看词组单词解释"); },
+         [&] {
+             const QWidget &fill = main.Picture7(26);
+             return below(fill, {0, fill.height()});
+         }},
+        {"a double click on a row of the full text's word list",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
+             WordList &list = main.words().wordList();
+             ASSERT_GE(list.WordListCount, 1);
+             QWidget &row = list.EnglishClickLabel(1);
+             const QWidget &view = *p().AllWordTextPicture;
+             // Down the text to the list, as its scroll button takes it.
+             for (int n = 0; n < 40 && !QRect(QPoint(0, 0), view.size()).contains(
+                                          QRect(row.mapTo(&view, QPoint(0, 0)), row.size()));
+                  ++n)
+                 ASSERT_NO_FATAL_FAILURE(clickOn(*main.fulltext().scrollBars().AllWordDownCommand));
+             ASSERT_NO_FATAL_FAILURE(doubleClickOn(row));
+             m().playback().ReadTimer.setEnabled(false);
+             m().playback().VoicePause();
+         },
+         [&]() -> QWidget & { return main.Picture7(49); },
+         [&] {
+             WordList &list = main.words().wordList();
+             QString text;
+             for (int k = 1; k <= main.lesson().show().SenWordCount; ++k)
+                 text += list.SenTipLabel(k).caption();
+             return text + main.Label1(227).text();
+         },
+         [&] {
+             // 150 twips right of and below the pointer, kept inside the window.
+             const QWidget &tip = main.Picture7(49);
+             const QPoint pointer = main.mapFromGlobal(QCursor::pos());
+             QPoint at = pointer + QPoint(r(150), r(150));
+             if (at.y() + tip.height() > main.height() - r(405))
+                 at.setY(main.height() - tip.height() - r(405));
+             if (at.x() + tip.width() > main.width())
+                 at.setX(main.width() - tip.width() - r(120));
+             return at;
+         }},
+        {"词义选择 answered on a test word: the verdict's bubble",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(toSentence(1));
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordBrowse));
+             menus.WordLate(2).trigger();
+             ASSERT_EQ(m().words().bmf, u8("◆"));
+             MeaningChoice &choice = main.exercises().meaningChoice();
+             QLabel *right = nullptr;
+             for (int k = 1; k <= 4; ++k)
+                 if (choice.Label5(k).text() == main.Label1(144).text())
+                     right = &choice.Label5(k);
+             ASSERT_NE(right, nullptr);
+             ASSERT_NO_FATAL_FAILURE(clickOn(*right));
+         },
+         [&]() -> QWidget & { return main.Picture7(81); }, [] { return u8("选择正确，请点击页面空白处进入下一词"); },
+         [&] { return below(main.Label1(330), {0, 0}); }},
+        {"a click on a word of the new-word selector",
+         [&] {
+             menus.ListAddWord->trigger();
+             Form18 *selector = main.words().form18();
+             ASSERT_TRUE(selector && selector->isVisible());
+             QListWidget &list = *selector->List2;
+             ASSERT_GE(list.count(), 1);
+             const QRect item = list.visualItemRect(list.item(0));
+             const QPoint at(item.left() + r(900), item.center().y());
+             QCursor::setPos(list.viewport()->mapToGlobal(at));
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+             QApplication::processEvents();
+         },
+         [&]() -> QWidget & { return main.words().wordTip(nullptr); },
+         [&] {
+             const Form22 &tip = *main.words().wordTipIfLoaded();
+             return tip.WordEnglishTextLabel->text() + tip.WordPronTextLabel->text() + tip.WordChineseTextLabel->text();
+         },
+         [&] { return QCursor::pos() + QPoint(r(150), r(150)); }},
+        {"the pointer on a sentence marker of a video lesson",
+         [&] {
+             main.words().form18()->close();
+             ASSERT_NO_FATAL_FAILURE(openBookLesson(main, u8("情景英语视频教程"), 1));
+             closeBoxes();
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::VideoPlay));
+             ASSERT_NO_FATAL_FAILURE(moveOnto(main.lesson().opener().rows().Label3(2)));
+         },
+         [&]() -> QWidget & { return main.Picture7(36); },
+         [&] { return main.lesson().opener().rows().EnglishTextLabel(2).caption(); },
+         [&] {
+             const RowLabel &marker = main.lesson().opener().rows().Label3(2);
+             return below(marker, {0, r(230)});
          }},
     };
     for (const Row &row : rows) {
