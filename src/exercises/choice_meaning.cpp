@@ -9,6 +9,7 @@
 #include "exercises/choice_rules.h"
 #include "exercises/exercise_scores.h"
 #include "exercises/exercises.h"
+#include "exercises/word_test_notice.h"
 #include "lesson/lesson_counters.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
@@ -130,6 +131,11 @@ void MeaningChoice::setUp()
     again.setCursor(Qt::PointingHandCursor);
     again.move(tw(390), tw(2450));
     again.adjustSize();
+    // The notice of a lesson without new words, where the notice of a word that is not
+    // tested stands.
+    QWidget &noNewWords = main.Picture7(99);
+    WordTestNotice::makeNoNewWords(noNewWords, area, main.Label1(423));
+    noNewWords.move(again.pos());
 }
 
 ChoiceOptionRows::Statistics MeaningChoice::statistics()

@@ -9,6 +9,7 @@
 #include "exercises/exercise_scores.h"
 #include "exercises/exercises.h"
 #include "exercises/fill_in_rules.h"
+#include "exercises/word_test_notice.h"
 #include "lesson/lesson_counters.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
@@ -19,7 +20,6 @@
 #include "modes/mode_tabs.h"
 #include "platform/caption_fit.h"
 #include "platform/number_text.h"
-#include "playback/deferred_widgets.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "scores/scores.h"
@@ -133,21 +133,17 @@ void FillIn::makeResultsBox()
     QLabel &again = main.Label1(262);
     again.setParent(&box);
     again.setText(u"再次测试"_s);
-    again.setAccessibleName(again.text());
-    again.setStyleSheet(u"color: #1f5fbf; text-decoration: underline;"_s);
-    again.setCursor(Qt::PointingHandCursor);
+    again.setAccessibleName(again.text()); // drawn as a link (LinkLabels)
     again.move(tw(4300), tw(1530));
     again.adjustSize();
     again.hide();
     CaptionFit::follow(again);
-    QWidget &notice = main.Picture7(75);
-    notice.setParent(&box);
-    auto *noticeText = new QLabel(u"提示：当前单词非测试词，请点击“下一词”开始测试"_s, &notice);
-    noticeText->setObjectName(u"NoticeText"_s);
-    // Coloured by its palette, so it keeps the window's font (a style sheet would not).
-    setForeColor(*noticeText, QColor(0xb3, 0x59, 0x00));
-    notice.setAccessibleName(noticeText->text());
-    notice.hide();
+    // The notices of a word that is not tested and of a lesson without new words, at the
+    // restart link's top while it is hidden.
+    WordTestNotice::make(main.Picture7(75), box, {new QLabel(u"提示：当前单词非测试词，请点击“下一词”开始测试"_s)});
+    QWidget &noNewWords = main.Picture7(100);
+    WordTestNotice::makeNoNewWords(noNewWords, box, main.Label1(426));
+    noNewWords.move(0, again.y());
     box.resize(box.width(), tw(2150));
     box.setVisible(testMode());
 }
@@ -162,13 +158,11 @@ void FillIn::showResultsStatus()
     // The notice of a word that is not tested: at the restart link's top while the link is
     // hidden, below it at 1860 twips while it shows; as large as its text.
     QWidget &notice = main.Picture7(75);
-    if (auto *text = notice.findChild<QLabel *>(u"NoticeText"_s)) {
-        text->adjustSize();
-        notice.resize(text->size());
-    }
+    WordTestNotice::fit(notice);
     const QLabel &again = main.Label1(262);
     notice.move(notice.x(), again.isHidden() ? again.y() : tw(1860));
-    notice.setVisible(words.bmf.isEmpty());
+    // The notice of a lesson without new words stands in its place while it shows.
+    notice.setVisible(words.bmf.isEmpty() && main.Picture7(100).isHidden());
     QLabel &tick = main.lesson().opener().IconImage(60);
     tick.setVisible(status == FillInRules::RightStatus);
     tick.move(label.x() + label.width() + tw(15), label.y());

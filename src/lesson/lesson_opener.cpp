@@ -1119,9 +1119,12 @@ void LessonOpener::finalTouches()
         raiseFullTextStack();
         const bool article = main.fulltext().isArticleBook();
         main.form2().KeySenMode(0).setEnabled(!(article && main.fulltext().AllChineseCheck == u"0"));
-        main.Picture7(99).hide();
-        main.Picture7(100).hide();
     }
+    // The notices of a lesson without new words stand in the word tests' panels once these
+    // are made.
+    for (int n : {99, 100})
+        if (panels.fillsPicture7(n))
+            main.Picture7(n).hide();
     if (!main.lesson().LessonData.contains(NewWordMark)) {
         // No new word: the word exercises have nothing to go through.
         for (int icon : {62, 34})
@@ -1136,9 +1139,8 @@ void LessonOpener::finalTouches()
         for (int n : {82, 75})
             if (panels.fillsPicture7(n))
                 main.Picture7(n).hide();
-        if (panels.fillsWindow()) {
-            main.Picture7(99).show();
-            main.Picture7(100).show();
-        }
+        for (int n : {99, 100})
+            if (panels.fillsPicture7(n))
+                main.Picture7(n).show();
     }
 }

@@ -6,6 +6,7 @@
 #include "exercises/choice_meaning.h"
 #include "exercises/exercises.h"
 #include "exercises/fill_in.h"
+#include "exercises/word_test_notice.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -59,26 +60,17 @@ void iconPicture(QLabel &icon, const QString &picture, const QString &sign)
     icon.adjustSize();
 }
 
-// The banner of the meaning choice for a word that is not a test word.
+// The banner of the meaning choice for a word that is not a test word, as large as its
+// text in the font the window has now.
 QWidget &notTestBanner(Form1 &main, QWidget &choice)
 {
     QWidget &banner = main.Picture7(82);
     QLabel &text = main.Label1(341);
     if (banner.parentWidget() != &choice) {
-        banner.setParent(&choice);
-        text.setParent(&banner);
         text.setText(u"提示：当前单词非测试词，请点击“下一词”开始测试"_s);
-        // Coloured by its palette, so it keeps the window's font (a style sheet would not).
-        setForeColor(text, QColor(0xb3, 0x59, 0x00));
-        text.setAccessibleName(text.text());
-        banner.setAccessibleName(text.text());
-        text.move(0, 0);
-        text.show(); // a Label1 element starts hidden
-        banner.hide();
+        WordTestNotice::make(banner, choice, {&text});
     }
-    // As large as its text in the font the window has now.
-    text.adjustSize();
-    banner.resize(text.size());
+    WordTestNotice::fit(banner);
     return banner;
 }
 
@@ -275,7 +267,8 @@ void Words::showWordOnPanel()
     // and placed anew with their marks unchosen, the right and wrong marks hidden.
     QWidget &choicePanel = choice.SelectModePicture();
     QWidget &banner = notTestBanner(main, choicePanel);
-    banner.setVisible(bmf.isEmpty());
+    // The notice of a lesson without new words stands in its place while it shows.
+    banner.setVisible(bmf.isEmpty() && main.Picture7(99).isHidden());
     choice.SetSelectOptions();
     const QLabel &again = main.Label1(330);
     banner.move(again.x(), again.isHidden() ? again.y() : bottomOf(again) + tw(90));

@@ -600,6 +600,8 @@ TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
         EXPECT_TRUE(n != 2 || phrase != record);
         return phrase;
     }));
+    // Lesson 2 without new words.
+    ASSERT_NO_FATAL_FAILURE(DemoFolder::unmarkLesson(u8("日常口语入门"), 2));
     Form1 &main = m();
     Form2 &menus = main.form2();
     m().StartCount = 1; // the beginner's hints of the first starts
@@ -843,9 +845,30 @@ TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
              return tip.WordEnglishTextLabel->text() + tip.WordPronTextLabel->text() + tip.WordChineseTextLabel->text();
          },
          [&] { return QCursor::pos() + QPoint(r(150), r(150)); }},
-        {"the pointer on a sentence marker of a video lesson",
+        {"词义选择 in a lesson without new words",
          [&] {
              main.words().form18()->close();
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
+             ASSERT_NO_FATAL_FAILURE(openBookLesson(main, u8("日常口语入门"), 2));
+             closeBoxes();
+             m().playback().ReadTimer.setEnabled(false);
+             m().playback().VoicePause();
+             ASSERT_FALSE(main.lesson().LessonData.contains(u8("◆")));
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordBrowse));
+             menus.WordLate(2).trigger();
+             EXPECT_FALSE(main.Picture7(82).isVisible()) << "the notice of a word that is not tested gives way";
+         },
+         [&]() -> QWidget & { return main.Picture7(99); }, [] { return u8("提示：当前课文中无生词，请点击这里添加生词后开始测试"); },
+         [&] { return below(main.Label1(330), {0, 0}); }},
+        {"句子填空's test in a lesson without new words",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::SentenceFillIn));
+             EXPECT_FALSE(main.Picture7(75).isVisible()) << "the notice of a word that is not tested gives way";
+         },
+         [&]() -> QWidget & { return main.Picture7(100); }, [] { return u8("提示：当前课文中无生词，请点击这里添加生词后开始测试"); },
+         [&] { return below(main.Picture7(72), {0, main.Label1(262).y()}); }},
+        {"the pointer on a sentence marker of a video lesson",
+         [&] {
              ASSERT_NO_FATAL_FAILURE(openBookLesson(main, u8("情景英语视频教程"), 1));
              closeBoxes();
              ASSERT_NO_FATAL_FAILURE(enter(StudyMode::VideoPlay));
