@@ -177,14 +177,7 @@ void LessonOpener::makeScoreStrip()
     again.setParent(&strip);
     if (again.text().isEmpty())
         again.setText(QStringLiteral("再次测试"));
-    again.setAccessibleName(again.text());
-    // A link's look by its palette and a font that sets the underline alone, so that it
-    // keeps the window's font at every resolution.
-    setTextColour(again, QColor(0x1a, 0x5f, 0xb4));
-    QFont underlined;
-    underlined.setUnderline(true);
-    again.setFont(underlined);
-    again.setCursor(Qt::PointingHandCursor);
+    again.setAccessibleName(again.text()); // drawn as a link (LinkLabels)
     again.move(p.px(TrackLeft), second);
     again.hide();
     CaptionFit::follow(again);

@@ -9,6 +9,7 @@
 #include "playback/playback.h"
 #include "reference/reference.h"
 #include "scores/scores.h"
+#include "window/link_look.h"
 #include "words/words.h"
 
 #include <QLabel>
@@ -44,6 +45,10 @@ constexpr int HandItems[] = {
     330, 348, 356, 372, 381, 384, 386, 416, 423, 426,
 };
 
+// The items drawn as links: the restart links "再次测试" of the score bars and the "这里"
+// of the notices of a lesson without new words.
+constexpr int LinkItems[] = {262, 295, 297, 330, 356, 423, 426};
+
 QColor foreColor(const QWidget &w)
 {
     return w.palette().color(QPalette::WindowText);
@@ -69,6 +74,8 @@ LinkLabels::LinkLabels(Form1 &main)
         });
     for (int index : HandItems)
         panels.whenMade(index, [](QLabel &label) { label.setCursor(Qt::PointingHandCursor); });
+    for (int index : LinkItems)
+        panels.whenMade(index, [](QLabel &label) { LinkLook::apply(label); });
     QObject::connect(&main.Label1Events, &MouseRelay::Click, &main, [this](int index) { Label1_Click(index); });
 }
 

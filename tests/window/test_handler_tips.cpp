@@ -29,6 +29,7 @@
 #include "words/form26.h"
 #include "words/selector_window.h"
 #include "words/word_tip.h"
+#include "window/link_look.h"
 #include "words/words.h"
 
 #include "exercises/dictation_form.h"
@@ -39,6 +40,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -888,6 +891,109 @@ TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
         expectSeen(box, row.text(), row.corner());
         closeBoxes();
     }
+}
+
+// The restart links "再次测试" of the score bars and the "这里" of the notices of a lesson
+// without new words are drawn as links in the font of the captions beside them: blue and
+// underlined, the pointing hand over them. 词义选择's link, shown once every new word is
+// answered, is seen so on screen; the notice's "这里", pressed where it stands, opens the
+// new-word selector.
+TEST_F(HandlerTipsTest, TheRestartAndNoticeLinksAreDrawnAsLinks)
+{
+    ASSERT_NO_FATAL_FAILURE(DemoFolder::unmarkLesson(u8("日常口语入门"), 2));
+    ASSERT_NO_FATAL_FAILURE(open());
+    Form1 &main = m();
+    Form2 &menus = main.form2();
+    // Each score bar's panel made as the learner enters its mode.
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordOrderDictation));
+    menus.PenStudySet(1).trigger(); // the dictation's test mode shows its score strip
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::Ordering));
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::ListeningRecall));
+    menus.ClickModeNum(2).trigger(); // "听译练习"
+    main.playback().VoicePause();
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::SentenceFillIn));
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordBrowse));
+    menus.WordLate(2).trigger();
+    const auto firstLine = [](QWidget &notice) { return notice.findChildren<QLabel *>(Qt::FindDirectChildrenOnly).value(0); };
+    struct Row
+    {
+        const char *what;
+        QLabel *link;
+        const QLabel *beside; // a plain caption of the same bar or notice
+        const char *text;
+    };
+    const Row rows[] = {
+        {"词义选择", &main.Label1(330), &main.Label1(322), "再次测试"},
+        {"句子填空", &main.Label1(262), &main.Label1(303), "再次测试"},
+        {"排序练习", &main.Label1(295), &main.Label1(294), "再次测试"},
+        {"听写", &main.Label1(297), &main.Label1(296), "再次测试"},
+        {"听译练习", &main.Label1(356), &main.Label1(348), "再次测试"},
+        {"词义选择's notice of no new words", &main.Label1(423), firstLine(main.Picture7(99)), "这里"},
+        {"句子填空's notice of no new words", &main.Label1(426), firstLine(main.Picture7(100)), "这里"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NE(row.beside, nullptr);
+        const QLabel &link = *row.link;
+        EXPECT_EQ(link.text(), u8(row.text));
+        EXPECT_EQ(link.palette().color(QPalette::WindowText), LinkLook::Colour);
+        EXPECT_TRUE(link.font().underline());
+        EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(link.font().family(), row.beside->font().family());
+        EXPECT_EQ(QFontInfo(link.font()).pixelSize(), QFontInfo(row.beside->font()).pixelSize());
+    }
+
+    // Every new word answered right: "再次测试" shows, blue and underlined on screen.
+    MeaningChoice &choice = main.exercises().meaningChoice();
+    for (int word = 0; word < 2 && main.Label1(330).isHidden(); ++word) {
+        QLabel *right = nullptr;
+        for (int k = 1; k <= 4; ++k)
+            if (choice.Label5(k).text() == main.Label1(144).text())
+                right = &choice.Label5(k);
+        ASSERT_NE(right, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickOn(*right));
+        closeBoxes();
+        if (main.Label1(330).isHidden()) {
+            ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QStringLiteral("VoiceModeCommand(2)"))));
+            main.playback().VoicePause();
+        }
+    }
+    QLabel &again = main.Label1(330);
+    ASSERT_TRUE(again.isVisible()) << "the pass is complete";
+    // The closing message moves under the link 100 ms after the last answer.
+    QTest::qWait(300);
+    closeBoxes();
+    const QWidget *found = foundAt(again, again.rect().center());
+    ASSERT_EQ(found, &again) << "covered by " << (found ? found->objectName().toStdString() : std::string());
+    const QImage drawn = again.grab().toImage();
+    const auto blue = [&](int x, int y) {
+        const QColor c = drawn.pixelColor(x, y);
+        return c.blue() > 120 && c.blue() > c.red() + 60;
+    };
+    int inked = 0;
+    int underline = 0; // the longest blue row
+    for (int y = 0; y < drawn.height(); ++y) {
+        int row = 0;
+        for (int x = 0; x < drawn.width(); ++x)
+            row += blue(x, y) ? 1 : 0;
+        inked += row;
+        underline = std::max(underline, row);
+    }
+    EXPECT_GT(inked, 0) << "drawn in blue";
+    EXPECT_GE(underline, drawn.width() * 3 / 4) << "underlined";
+
+    // The notice's "这里" in a lesson without new words opens the new-word selector.
+    ASSERT_NO_FATAL_FAILURE(openBookLesson(main, u8("日常口语入门"), 2));
+    closeBoxes();
+    main.playback().ReadTimer.setEnabled(false);
+    main.playback().VoicePause();
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordBrowse));
+    ASSERT_TRUE(main.Picture7(99).isVisible());
+    ASSERT_NO_FATAL_FAILURE(clickOn(main.Label1(423)));
+    Form18 *selector = main.words().form18();
+    ASSERT_NE(selector, nullptr);
+    EXPECT_TRUE(selector->isVisible());
 }
 
 } // namespace
