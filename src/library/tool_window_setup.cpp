@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,9 +18,9 @@ namespace {
 const QString YaHei = QStringLiteral("微软雅黑");
 const QString SimSun = QStringLiteral("新宋体");
 
-void scaleFont(QWidget *widget, double r)
+// `widget` given `font`, its size in points times r.
+void scaleFont(QWidget *widget, QFont font, double r)
 {
-    QFont font = widget->font();
     if (font.pointSizeF() > 0) {
         font.setPointSizeF(font.pointSizeF() * r);
         widget->setFont(font);
@@ -100,6 +101,14 @@ void ToolWinSetup::place(const Control &control)
     const QRectF &t = control.twips;
     if (t.width() > 0 && t.height() > 0) {
         w->setGeometry(Twips::pixels(t, m_dpi));
+        // An option or check button grows, when its indicator and caption need it, to their
+        // width and height (its middle kept): the indicator grows with the screen's
+        // resolution while the design keeps its pixels.
+        if (control.kind == ToolControlKind::OptionButton || control.kind == ToolControlKind::CheckBox) {
+            const QSize needed = w->sizeHint();
+            const int height = std::max(w->height(), needed.height());
+            w->setGeometry(w->x(), w->y() - (height - w->height()) / 2, std::max(w->width(), needed.width()), height);
+        }
         return;
     }
     // Sized to its text, as a label with AutoSize.
@@ -158,12 +167,18 @@ void ToolWinSetup::scalingPhase()
     if (m_dpi == 96 || m_r == 1)
         return;
 
+    // Each font as designed, taken before any is scaled: a control without a font of its own
+    // shows its window's or its container's, which would otherwise be scaled a second time.
+    QList<QFont> designed;
+    for (const Control &c : m_controls)
+        designed.append(c.widget->font());
     m_windowTwips = Twips::times(m_windowTwips, m_r);
-    scaleFont(&m_widget, m_r);
+    scaleFont(&m_widget, m_widget.font(), m_r);
     placeWindow();
-    for (Control &c : m_controls) {
+    for (qsizetype i = 0; i < m_controls.size(); ++i) {
+        Control &c = m_controls[i];
         c.twips = Twips::times(c.twips, m_r);
-        scaleFont(c.widget, m_r);
+        scaleFont(c.widget, designed.at(i), m_r);
         place(c);
         switch (c.kind) {
         case ToolControlKind::ImageButton:

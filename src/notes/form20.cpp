@@ -136,6 +136,11 @@ void Form20::Form_Load()
     }
     ToolWindowFrame::placeShape(m_setup, Shape1, Picture2);
     m_setup.fontPhase();
+    // The help icon stays its design gap right of "难度", which grows with its indicator at
+    // a higher resolution.
+    const int after = Option2->x() + Option2->width() + m_setup.pixels(20 * m_setup.r());
+    if (IconImage2->x() < after)
+        IconImage2->move(after, IconImage2->y());
 }
 
 void Form20::fill(QListWidget *list, const QList<int> &sentences, const QStringList &texts)

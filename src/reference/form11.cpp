@@ -9,7 +9,6 @@
 #include "platform/rich_text_box.h"
 #include "platform/shell.h"
 #include "reference/reference.h"
-#include "reference/tool_window_fonts.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -105,7 +104,6 @@ Form11::~Form11() = default;
 
 void Form11::Form_Load()
 {
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     m_setup.fontPhase();
 }

@@ -6,7 +6,6 @@
 #include "platform/program_folder.h"
 #include "playback/playback.h"
 #include "reference/reference.h"
-#include "reference/tool_window_fonts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -152,7 +151,6 @@ Form19::~Form19() = default;
 
 void Form19::Form_Load()
 {
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     m_skin = !ImageButton::bitmap(QStringLiteral("yb.jpg")).isNull();
 }

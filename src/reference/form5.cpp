@@ -8,7 +8,6 @@
 #include "platform/rich_text_box.h"
 #include "reference/grammar_topics.h"
 #include "reference/reference.h"
-#include "reference/tool_window_fonts.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -127,7 +126,6 @@ QString Form5::fullPath(const QTreeWidgetItem *node)
 
 void Form5::Form_Load()
 {
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     const QIcon chapterPicture = nodePicture(true);
     const QIcon topicPicture = nodePicture(false);

@@ -7,7 +7,6 @@
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/program_folder.h"
-#include "reference/tool_window_fonts.h"
 #include "scores/daily_points_file.h"
 #include "scores/list_scroll_bar.h"
 #include "scores/progress_window_rows.h"
@@ -119,7 +118,6 @@ QString Form23::updateFile(Form1 &main, bool silent, QString *problem)
 
 void Form23::Form_Load()
 {
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     const QString text = updateFile(main, false);
     QStandardItemModel &model = Picture2->rowModel();

@@ -9,7 +9,6 @@
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
-#include "reference/tool_window_fonts.h"
 #include "scores/list_scroll_bar.h"
 #include "scores/progress_window_rows.h"
 
@@ -100,7 +99,6 @@ Form3::~Form3() = default;
 
 void Form3::Form_Load()
 {
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     Picture1->raise();
     QTimer::singleShot(10, this, &Form3::Timer1_Timer);

@@ -8,7 +8,6 @@
 #include "modes/form2.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
-#include "reference/tool_window_fonts.h"
 #include "scores/list_scroll_bar.h"
 #include "scores/progress_window_rows.h"
 
@@ -107,7 +106,6 @@ Form33::~Form33() = default;
 
 void Form33::Form_Load()
 {
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     ListLoad();
     m_setup.fontPhase();

@@ -9,7 +9,6 @@
 #include "library/book_tree_view.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
-#include "reference/tool_window_fonts.h"
 #include "scores/review_progress_window.h"
 
 #include <QEvent>
@@ -101,7 +100,6 @@ Form24::~Form24() = default;
 
 void Form24::Form_Load()
 {
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     // The list of the loaded lesson's book, the one the main window keeps.
     m_book = main.StudyListBook;

@@ -8,7 +8,6 @@
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
 #include "platform/twips.h"
-#include "reference/tool_window_fonts.h"
 #include "scores/statistics_book.h"
 #include "scores/statistics_rules.h"
 
@@ -191,7 +190,6 @@ Form29::Form29(Form1 &main, const StatisticsLevels &levels)
     connect(&Timer1, &VbTimer::Timer, this, &Form29::Timer1_Timer);
 
     // The load: the lesson is counted once the window is up.
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     Picture1->show();
     Picture1->raise();
@@ -199,8 +197,6 @@ Form29::Form29(Form1 &main, const StatisticsLevels &levels)
     Label13->adjustSize();
     m_shown.values[StatisticsFigures::Sentences] = Label13->text();
     m_setup.fontPhase();
-    for (QRadioButton *option : {Option3, Option4})
-        ToolWindowFonts::fitCaption(*option);
     StatText = main.lesson().LessonData;
     StatBook = main.LastBook;
     Timer1.setEnabled(true);

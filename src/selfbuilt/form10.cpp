@@ -6,7 +6,6 @@
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "reference/reference.h"
-#include "reference/tool_window_fonts.h"
 #include "selfbuilt/batch_text.h"
 #include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/form8.h"
@@ -89,7 +88,6 @@ Form10::Form10(Form1 &main)
     connect(Option1, &QRadioButton::clicked, this, &Form10::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &Form10::Option2_Click);
 
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     ++m_main.selfbuilt().InputLoad; // no sentence is spoken while the batch dialog is open
     m_holdsVoice = true;

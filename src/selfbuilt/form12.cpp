@@ -7,7 +7,6 @@
 #include "platform/media_engine.h"
 #include "platform/notice_box.h"
 #include "playback/playback.h"
-#include "reference/tool_window_fonts.h"
 #include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/lesson_edit_rules.h"
 #include "selfbuilt/selfbuilt.h"
@@ -96,7 +95,6 @@ Form12::~Form12() = default;
 
 void Form12::Form_Load()
 {
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     m_setup.fontPhase();
     // The sentence as the main window shows it, and which record of which lesson it is.

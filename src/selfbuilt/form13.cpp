@@ -6,7 +6,6 @@
 #include "lesson/study_panels.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
-#include "reference/tool_window_fonts.h"
 #include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/record_rebuild.h"
 #include "selfbuilt/sentence_encoder.h"
@@ -52,7 +51,6 @@ Form13::Form13(Form1 &main)
     m_setup.addControl(Command3, K::ImageButton, 2850, 2670, 1320, 390);
     m_setup.addControl(Command2, K::ImageButton, 4200, 2670, 1380, 390);
     m_setup.addControl(Label4, K::Label, 135, 2790);
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     m_setup.fontPhase();
 

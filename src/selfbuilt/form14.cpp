@@ -13,7 +13,6 @@
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
 #include "playback/playback.h"
-#include "reference/tool_window_fonts.h"
 #include "selfbuilt/course_lists.h"
 #include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/selfbuilt.h"
@@ -115,7 +114,6 @@ void Form14::Form_Load()
 {
     for (int n = 1; n <= CourseLists::MaxLessons; ++n)
         Combo1->addItem(QString::number(n));
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     m_setup.fontPhase();
     fitCountBox();

@@ -4,7 +4,6 @@
 #include "app/form1.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
-#include "reference/tool_window_fonts.h"
 #include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/record_rebuild.h"
 #include "selfbuilt/sentence_encoder.h"
@@ -54,7 +53,6 @@ Form6::Form6(Form1 &main)
     m_setup.addControl(Label4, K::Label, 195, 3555);
     m_setup.addControl(Command1, K::ImageButton, 3480, 3450, 1365, 390);
     m_setup.addControl(Command2, K::ImageButton, 4890, 3450, 1380, 390);
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     m_setup.fontPhase();
 

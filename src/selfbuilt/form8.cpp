@@ -8,7 +8,6 @@
 #include "library/book_tree_model.h"
 #include "platform/image_button.h"
 #include "platform/notice_box.h"
-#include "reference/tool_window_fonts.h"
 #include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/selfbuilt.h"
 #include "selfbuilt/sentence_encoder.h"
@@ -135,7 +134,6 @@ void Form8::selectTarget()
 
 void Form8::Form_Load()
 {
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     m_setup.fontPhase();
 }

@@ -12,7 +12,6 @@
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
 #include "reference/reference.h"
-#include "reference/tool_window_fonts.h"
 #include "selfbuilt/entry_boxes.h"
 #include "selfbuilt/lesson_edit_rules.h"
 #include "selfbuilt/selfbuilt.h"
@@ -182,7 +181,6 @@ void Form9::Form_Load()
     // The main window's backup engine lets the file go while this player has it.
     if (play.backupEngine())
         play.VoiceClose();
-    ToolWindowFonts::ownFonts(*this);
     m_setup.scalingPhase();
     markers(false);
     Command3->setEnabled(false);

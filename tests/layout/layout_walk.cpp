@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -31,6 +32,9 @@ const bool screenConfigured = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORLEN_LAYOUT_SCREEN);
     return true;
 }();
+
+// The design's smallest text, 9 points at 96 dots per inch, in pixels.
+constexpr int SmallestDesignPixels = 12;
 
 const QString PictureBook = u"小学英语看图说话"_s;
 const QString VideoBook = u"情景英语视频教程"_s;
@@ -243,6 +247,16 @@ QStringList LayoutTest::findings(const QString &mode, const QWidget &window, con
         if (!hidden.count(&c))
             for (const QString &misfit : c.misfits)
                 lines << u"%1 | %2 | %3 | %4"_s.arg(named(c), quoted(c.text), misfit, TextControls::rectText(c.box));
+    // A tool window keeps the pixel sizes of its design at every resolution: none of its
+    // texts is drawn smaller than the design's smallest, 9 points at 96 dots per inch.
+    for (const TextControls::TextControl &c : controls)
+        if (!c.cover && !c.text.trimmed().isEmpty() && c.widget->window() != &m()) {
+            const int pixels = QFontInfo(c.widget->font()).pixelSize();
+            if (pixels < SmallestDesignPixels)
+                lines << u"%1 | %2 | drawn %3 pixels high, below the design's smallest %4 | %5"_s.arg(
+                    named(c), quoted(c.text), QString::number(pixels), QString::number(SmallestDesignPixels),
+                    TextControls::rectText(c.box));
+        }
     const auto how = [](const TextControls::TextControl &c) {
         return c.line ? u"line"_s : c.cover ? c.text.mid(1, c.text.size() - 2) : c.opaque ? u"face"_s : u"text"_s;
     };

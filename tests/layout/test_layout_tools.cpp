@@ -1,7 +1,7 @@
 // The tool windows and the exam's panels, each opened as a learner opens it and walked as a
-// study mode is: "音量调节" and "课程编辑" from their menu items, "学习概况" over the study
-// panel, and every panel of a lesson exam from "考试中心" to the dictation test, reached by
-// answering each subject on its real panel.
+// study mode is: "课程编辑" and the full text's windows from their keys and menu items,
+// each text at no less than the design's smallest size, and every panel of a lesson exam
+// from "考试中心" to the dictation test, reached by answering each subject on its real panel.
 #include "app/form1.h"
 #include "data/lesson_file.h"
 #include "exercises/choice_listen.h"
@@ -12,11 +12,20 @@
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
+#include "library/favourites_window.h"
 #include "modes/form2.h"
+#include "notes/form20.h"
+#include "notes/form28.h"
 #include "playback/playback.h"
 #include "playback/volume_dialog.h"
+#include "scores/daily_points_window.h"
+#include "scores/progress_window.h"
+#include "scores/review_window.h"
+#include "scores/statistics_window.h"
 #include "selfbuilt/form14.h"
 #include "selfbuilt/selfbuilt.h"
+#include "words/selector_window.h"
+#include "words/word_progress_window.h"
 
 #include "layout_walk.h"
 #include "scores/modal_answer.h"
@@ -29,6 +38,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +70,44 @@ TEST_F(LayoutTest, EachToolWindowShowsItsTextWholeAndNoTextOverAnother)
     Form14 *course = main.selfbuilt().form14();
     ASSERT_TRUE(course && course->isVisible()) << "课程编辑 is not shown";
     check(u"课程编辑"_s, {}, *course);
+    course->close();
+    openBookLesson(main, u"日常口语入门"_s, 1);
+    closeNotices();
+    main.playback().VoicePause();
+
+    // The windows opened from the full text's keys and menus, each walked with its bottom
+    // row, then closed.
+    Form2 &menus = main.form2();
+    enter(u"全文浏览"_s);
+    main.playback().VoicePause();
+    const struct
+    {
+        const char *name;
+        std::function<void()> open;
+        std::function<QWidget *()> window;
+    } windows[] = {
+        {"重点句选择器, F2 in the full text",
+         [&] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &main, Qt::Key_F2); },
+         [] { return shownWindow<Form20>(); }},
+        {"本课笔记", [&] { menus.irk(9).trigger(); }, [] { return shownWindow<Form28>(); }},
+        {"收藏夹", [&] { menus.irk(3).trigger(); }, [] { return shownWindow<Form34>(); }},
+        {"课文统计", [&] { menus.irk(14).trigger(); }, [] { return shownWindow<Form29>(); }},
+        {"学习进度", [&] { menus.OpenWin(0).trigger(); }, [] { return shownWindow<Form3>(); }},
+        {"单词学习进度", [&] { menus.OpenWin(1).trigger(); }, [] { return shownWindow<Form21>(); }},
+        {"每日积分", [&] { menus.OpenWin(3).trigger(); }, [] { return shownWindow<Form23>(); }},
+        {"课程复习", [&] { menus.LessonFace(2).trigger(); }, [] { return shownWindow<Form24>(); }},
+        {"生词选择器", [&] { menus.ListAddWord->trigger(); }, [] { return shownWindow<Form18>(); }},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.name);
+        w.open();
+        closeNotices();
+        QWidget *window = w.window();
+        ASSERT_TRUE(window) << w.name << " is not shown";
+        check(QString::fromUtf8(w.name), {}, *window);
+        window->close();
+        closeNotices();
+    }
 }
 
 // A lesson of the demo's first two sentences whose one new word is "Good", so that each
