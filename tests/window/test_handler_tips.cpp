@@ -848,9 +848,24 @@ TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
              return tip.WordEnglishTextLabel->text() + tip.WordPronTextLabel->text() + tip.WordChineseTextLabel->text();
          },
          [&] { return QCursor::pos() + QPoint(r(150), r(150)); }},
-        {"词义选择 in a lesson without new words",
+        {"the pointer onto the A-B button while the sentence plays",
          [&] {
              main.words().form18()->close();
+             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::SentenceStudy));
+             Playback &play = main.playback();
+             ASSERT_NO_FATAL_FAILURE(clickOn(*play.SenPlayCommand));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return play.ABReadCommand->isEnabled(); }, 3000)) << "the voice plays";
+             ASSERT_NO_FATAL_FAILURE(moveOnto(*play.ABReadCommand));
+             play.ReadTimer.setEnabled(false);
+             play.VoicePause();
+         },
+         [&]() -> QWidget & { return main.Picture7(39); }, [] { return u8("点击选取朗读开始点"); },
+         [&] {
+             const QWidget &button = *main.playback().ABReadCommand;
+             return below(button, {button.width() + r(60), 0});
+         }},
+        {"词义选择 in a lesson without new words",
+         [&] {
              ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
              ASSERT_NO_FATAL_FAILURE(openBookLesson(main, u8("日常口语入门"), 2));
              closeBoxes();
