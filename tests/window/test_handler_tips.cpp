@@ -1,8 +1,11 @@
 // The tips and floating boxes the mouse handlers show, on the real window over a copy of
 // the demo program folder with level lists of our own: each raised by the pointer moved onto
-// its control's place on screen, in a panel made after the lesson was shown, and read as the
-// learner sees it: shown, not empty, its text whole inside it, inside its window, where it
-// belongs. The listening recall's buttons take the word's level tip away.
+// its control's place on screen, or by the learner's own step (a hold, a double click, a
+// click, a menu choice, a word or a lesson without new words shown), in a panel made after
+// the lesson was shown, and read as the learner sees it: shown, not empty, its text whole
+// inside it, over nothing that hides it, inside its window, where it belongs. The listening
+// recall's buttons take the word's level tip away; the score bars' restart links and the
+// notices' links are drawn as links.
 #include "app/form1.h"
 #include "data/slot_names.h"
 #include "exercises/choice_meaning.h"
@@ -179,6 +182,18 @@ protected:
             if (Label *label = row.at(i); label && label->text() == text && label->isVisible())
                 return label;
         return nullptr;
+    }
+
+    // 词义选择's right meaning of the word shown, clicked where it stands.
+    void chooseRightMeaning()
+    {
+        MeaningChoice &choice = m().exercises().meaningChoice();
+        QLabel *right = nullptr;
+        for (int k = 1; k <= 4; ++k)
+            if (choice.Label5(k).text() == m().Label1(144).text())
+                right = &choice.Label5(k);
+        ASSERT_NE(right, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickOn(*right));
     }
 
     // Study mode `mode` entered by a click on its tab.
@@ -624,6 +639,15 @@ TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
         m().playback().VoicePause();
         ASSERT_EQ(m().f, n);
     };
+    // The word-order dictation at sentence n, its hint box opened by "提示" and its word row
+    // clicked.
+    const auto wordRowHint = [&](int n) {
+        ASSERT_NO_FATAL_FAILURE(toSentence(n));
+        ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordOrderDictation));
+        ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QStringLiteral("WriteCommand(7)"))));
+        m().playback().VoicePause();
+        ASSERT_NO_FATAL_FAILURE(clickOn(*main.exercises().hints().WordCueImage[5]));
+    };
     struct Row
     {
         const char *what;
@@ -751,14 +775,7 @@ TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
              return below(*p().AllWordMainPicture,
                           {rows.AllWordTextLabel(1).x(), closing.y() + held.height() + r(30)});
          }},
-        {"the word-order dictation's hint box, its word row clicked",
-         [&] {
-             ASSERT_NO_FATAL_FAILURE(toSentence(1));
-             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordOrderDictation));
-             ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QStringLiteral("WriteCommand(7)"))));
-             m().playback().VoicePause();
-             ASSERT_NO_FATAL_FAILURE(clickOn(*main.exercises().hints().WordCueImage[5]));
-         },
+        {"the word-order dictation's hint box, its word row clicked", [&] { ASSERT_NO_FATAL_FAILURE(wordRowHint(1)); },
          [&]() -> QWidget & { return main.Picture7(26); }, [] { return u8("再次点击或直接双击将自动进行填写"); },
          [&] {
              const QWidget &hints = *main.exercises().hints().WordCuePicture;
@@ -766,11 +783,7 @@ TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
          }},
         {"the word row clicked on a phrase: its tip under the fill tip",
          [&] {
-             ASSERT_NO_FATAL_FAILURE(toSentence(2));
-             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordOrderDictation));
-             ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QStringLiteral("WriteCommand(7)"))));
-             m().playback().VoicePause();
-             ASSERT_NO_FATAL_FAILURE(clickOn(*main.exercises().hints().WordCueImage[5]));
+             ASSERT_NO_FATAL_FAILURE(wordRowHint(2));
              ASSERT_TRUE(main.Picture7(26).isVisible());
          },
          [&]() -> QWidget & { return main.Picture7(43); }, [] { return u8("右键点击可查看词组单词解释"); },
@@ -819,13 +832,7 @@ TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
              ASSERT_NO_FATAL_FAILURE(enter(StudyMode::WordBrowse));
              menus.WordLate(2).trigger();
              ASSERT_EQ(m().words().bmf, u8("◆"));
-             MeaningChoice &choice = main.exercises().meaningChoice();
-             QLabel *right = nullptr;
-             for (int k = 1; k <= 4; ++k)
-                 if (choice.Label5(k).text() == main.Label1(144).text())
-                     right = &choice.Label5(k);
-             ASSERT_NE(right, nullptr);
-             ASSERT_NO_FATAL_FAILURE(clickOn(*right));
+             ASSERT_NO_FATAL_FAILURE(chooseRightMeaning());
          },
          [&]() -> QWidget & { return main.Picture7(81); }, [] { return u8("选择正确，请点击页面空白处进入下一词"); },
          [&] { return below(main.Label1(330), {0, 0}); }},
@@ -959,14 +966,8 @@ TEST_F(HandlerTipsTest, TheRestartAndNoticeLinksAreDrawnAsLinks)
     }
 
     // Every new word answered right: "再次测试" shows, blue and underlined on screen.
-    MeaningChoice &choice = main.exercises().meaningChoice();
     for (int word = 0; word < 2 && main.Label1(330).isHidden(); ++word) {
-        QLabel *right = nullptr;
-        for (int k = 1; k <= 4; ++k)
-            if (choice.Label5(k).text() == main.Label1(144).text())
-                right = &choice.Label5(k);
-        ASSERT_NE(right, nullptr);
-        ASSERT_NO_FATAL_FAILURE(clickOn(*right));
+        ASSERT_NO_FATAL_FAILURE(chooseRightMeaning());
         closeBoxes();
         if (main.Label1(330).isHidden()) {
             ASSERT_NO_FATAL_FAILURE(clickOn(p().button(QStringLiteral("VoiceModeCommand(2)"))));
