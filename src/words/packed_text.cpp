@@ -11,12 +11,14 @@ namespace {
 constexpr int CompressionLevel = 1;
 
 // Compresses the whole blocks of `text` one after another into one byte run, the end of each
-// block's bytes in `ends` (relative to the run's start).
-QByteArray compressRun(QStringView text, std::vector<quint32> &ends)
+// block's bytes in `ends` (relative to the run's start); stops early when `stop` is set.
+QByteArray compressRun(QStringView text, std::vector<quint32> &ends, const std::atomic<bool> *stop)
 {
     QByteArray run;
     run.reserve(text.size()); // about half the units' bytes: a few reallocations at most
     for (qsizetype at = 0; at + PackedText::BlockUnits <= text.size(); at += PackedText::BlockUnits) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            break;
         const QStringView units = text.mid(at, PackedText::BlockUnits);
         run += qCompress(reinterpret_cast<const uchar *>(units.utf16()), qsizetype(units.size() * sizeof(char16_t)),
                          CompressionLevel);
@@ -28,19 +30,20 @@ QByteArray compressRun(QStringView text, std::vector<quint32> &ends)
 } // namespace
 
 // Compresses the whole blocks of `text` onto the packed bytes, on a few threads when there
-// are many.
-void PackedText::compressBlocks(QStringView text)
+// are many and nobody can stop it (a packing that can be stopped runs behind, where no one
+// waits for it); false when `stop` was set before the end.
+bool PackedText::compressBlocks(QStringView text, const std::atomic<bool> *stop)
 {
     const qsizetype count = text.size() / BlockUnits;
     const qsizetype threads =
-        count < 64 ? 1 : std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, 4);
+        count < 64 || stop ? 1 : std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, 4);
     const qsizetype share = (count + threads - 1) / std::max<qsizetype>(threads, 1);
     std::vector<QByteArray> runs(static_cast<size_t>(threads));
     std::vector<std::vector<quint32>> ends(static_cast<size_t>(threads));
     const auto work = [&](qsizetype t) {
         const qsizetype from = std::min(count, t * share);
         const qsizetype to = std::min(count, (t + 1) * share);
-        runs[size_t(t)] = compressRun(text.mid(from * BlockUnits, (to - from) * BlockUnits), ends[size_t(t)]);
+        runs[size_t(t)] = compressRun(text.mid(from * BlockUnits, (to - from) * BlockUnits), ends[size_t(t)], stop);
     };
     std::vector<std::thread> helpers;
     for (qsizetype t = 1; t < threads; ++t)
@@ -48,6 +51,8 @@ void PackedText::compressBlocks(QStringView text)
     work(0);
     for (std::thread &helper : helpers)
         helper.join();
+    if (stop && stop->load())
+        return false;
     qsizetype total = m_packed.size();
     for (const QByteArray &run : runs)
         total += run.size();
@@ -59,6 +64,7 @@ void PackedText::compressBlocks(QStringView text)
         for (quint32 end : ends[t])
             m_ends.push_back(base + end);
     }
+    return true;
 }
 
 void PackedText::assign(QStringView text)
@@ -66,19 +72,46 @@ void PackedText::assign(QStringView text)
     m_packed.clear();
     m_ends.clear();
     m_tail.clear();
+    m_unpacked = false;
     repackFrom(0, text);
 }
 
-void PackedText::repackFrom(qsizetype firstBlock, QStringView rest)
+bool PackedText::assign(QStringView text, const std::atomic<bool> &stop)
+{
+    m_packed.clear();
+    m_ends.clear();
+    m_tail.clear();
+    m_unpacked = false;
+    if (repackFrom(0, text, &stop))
+        return true;
+    clear();
+    return false;
+}
+
+void PackedText::holdUnpacked(const QString &text)
+{
+    m_packed.clear();
+    m_packed.squeeze();
+    m_ends.clear();
+    m_ends.shrink_to_fit();
+    m_cachedBlock = -1;
+    m_cached.clear();
+    m_tail = text;
+    m_unpacked = true;
+}
+
+bool PackedText::repackFrom(qsizetype firstBlock, QStringView rest, const std::atomic<bool> *stop)
 {
     m_cachedBlock = -1;
     m_cached.clear();
     m_ends.resize(size_t(firstBlock));
     m_packed.truncate(firstBlock > 0 ? qsizetype(m_ends.back()) : 0);
-    compressBlocks(rest);
+    if (!compressBlocks(rest, stop))
+        return false;
     m_packed.squeeze();
     m_ends.shrink_to_fit();
     m_tail = rest.mid(rest.size() / BlockUnits * BlockUnits).toString();
+    return true;
 }
 
 QStringView PackedText::block(qsizetype k) const
@@ -97,7 +130,7 @@ QChar PackedText::at(qsizetype i) const
 {
     const qsizetype k = i / BlockUnits;
     if (k >= blocks())
-        return m_tail.at(i - k * BlockUnits);
+        return m_tail.at(i - blocks() * BlockUnits);
     return block(k).at(i - k * BlockUnits);
 }
 
@@ -141,14 +174,15 @@ void PackedText::sealTail()
     const qsizetype whole = m_tail.size() / BlockUnits;
     if (whole == 0)
         return;
-    compressBlocks(m_tail);
+    compressBlocks(m_tail, nullptr);
     m_tail.remove(0, whole * BlockUnits);
 }
 
 void PackedText::append(QStringView text)
 {
     m_tail += text;
-    sealTail();
+    if (!m_unpacked)
+        sealTail();
 }
 
 void PackedText::replace(qsizetype from, qsizetype length, QStringView with)
@@ -156,6 +190,10 @@ void PackedText::replace(qsizetype from, qsizetype length, QStringView with)
     const qsizetype n = size();
     from = std::clamp<qsizetype>(from, 0, n);
     length = std::clamp<qsizetype>(length, 0, n - from);
+    if (m_unpacked) {
+        m_tail.replace(from, length, with.data(), with.size());
+        return;
+    }
     const qsizetype firstBlock = std::min(from / BlockUnits, blocks());
     const qsizetype start = firstBlock * BlockUnits;
     QString rest = mid(start, from - start);

@@ -2,12 +2,15 @@
 // UTF-16 units, each kept zlib-compressed, and an uncompressed tail where appended text
 // goes. A position is a unit index as in QString, and a block is found by division, so a
 // read decompresses only the one or two blocks it touches (the last block read is kept).
+// A text can also be held unpacked, whole in its tail, while its packed form is made on
+// another thread.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
 
+#include <atomic>
 #include <vector>
 
 class PackedText
@@ -20,7 +23,14 @@ public:
     explicit PackedText(QStringView text) { assign(text); }
 
     void assign(QStringView text);
+    // The same on the calling thread alone, looking at `stop` between blocks: false, and
+    // the text left empty, when it was set before the end.
+    bool assign(QStringView text, const std::atomic<bool> &stop);
     void clear() { assign({}); }
+    // Holds `text` as it is, unpacked: reads answer from it and changes go into it until
+    // the text is assigned again.
+    void holdUnpacked(const QString &text);
+    bool isUnpacked() const { return m_unpacked; }
 
     qsizetype size() const { return blocks() * BlockUnits + m_tail.size(); }
     bool isEmpty() const { return size() == 0; }
@@ -30,7 +40,7 @@ public:
     QString mid(qsizetype from, qsizetype length = -1) const;
     // First index >= from of c, or -1.
     qsizetype indexOf(QChar c, qsizetype from) const;
-    QString toString() const { return mid(0); }
+    QString toString() const { return m_unpacked ? m_tail : mid(0); }
 
     void append(QStringView text);
     // Replaces `length` units from `from`: the blocks before the change are kept.
@@ -42,17 +52,19 @@ public:
 private:
     // The units of block k, decompressed.
     QStringView block(qsizetype k) const;
-    // Keeps the blocks before `from` (rounded down to a block) and makes the rest anew.
-    void repackFrom(qsizetype firstBlock, QStringView rest);
+    // Keeps the blocks before `from` (rounded down to a block) and makes the rest anew;
+    // false when `stop` was set on the way.
+    bool repackFrom(qsizetype firstBlock, QStringView rest, const std::atomic<bool> *stop = nullptr);
     // Compresses whole blocks at the end of the tail.
     void sealTail();
-    void compressBlocks(QStringView text);
+    bool compressBlocks(QStringView text, const std::atomic<bool> *stop);
     qsizetype blocks() const { return qsizetype(m_ends.size()); }
 
     // The compressed blocks one after another; m_ends[k]: the end of block k's bytes.
     QByteArray m_packed;
     std::vector<quint32> m_ends;
     QString m_tail;
+    bool m_unpacked = false; // the whole text is the tail, sealed into no block
     mutable qsizetype m_cachedBlock = -1;
     mutable QByteArray m_cached;
 };

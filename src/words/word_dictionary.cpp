@@ -7,67 +7,131 @@
 
 #include <algorithm>
 
+namespace {
+
+// The text of the dictionary file at `path`, decoded; empty when it cannot be read. Read
+// here, not through FileIo: its read cache belongs to the main thread.
+QString readDictionary(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+        return {};
+    // Mapped, not read: the decoder reads the file's pages where they lie instead of a copy
+    // of megabytes in fresh memory.
+    if (const uchar *mapped = file.map(0, file.size()))
+        return TextCodec::decodeFileText(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), file.size()));
+    return TextCodec::decodeFileText(file.readAll());
+}
+
+} // namespace
+
+WordDictionaryText::~WordDictionaryText()
+{
+    stopHelper();
+}
+
 QString WordDictionaryText::text() const
 {
     settle();
+    const std::lock_guard held(m_holding);
     return m_text.toString();
 }
 
 qsizetype WordDictionaryText::size() const
 {
     settle();
+    const std::lock_guard held(m_holding);
     return m_text.size();
+}
+
+bool WordDictionaryText::isPacked() const
+{
+    settle();
+    const std::lock_guard held(m_holding);
+    return !m_text.isUnpacked();
 }
 
 void WordDictionaryText::setText(const QString &text)
 {
-    settle();
-    m_text.assign(text);
+    stopHelper();
+    m_loadPending = false;
+    m_text.holdUnpacked(text);
     forgetEntries();
     m_indexed = false;
     m_index.clear();
+    packBehind();
 }
 
 void WordDictionaryText::loadInBackground(const QString &path)
 {
-    if (m_loading.valid() && m_loadingPath == path)
+    if (m_loadPending && m_loadingPath == path)
         return;
-    settle();
+    stopHelper();
+    m_loadPending = true;
     m_loadingPath = path;
     m_text.clear();
     forgetEntries();
     m_index.clear();
     m_indexed = false;
-    // The file is read here, not through FileIo: its read cache belongs to the main thread.
-    m_loading = std::async(std::launch::async, [path] {
-        Loaded loaded;
-        // Mapped, not read: the decoder reads the file's pages where they lie instead of a
-        // copy of megabytes in fresh memory.
-        QString text;
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
-            if (const uchar *mapped = file.map(0, file.size())) {
-                const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), file.size());
-                text = TextCodec::decodeFileText(bytes);
-            } else {
-                text = TextCodec::decodeFileText(file.readAll());
-            }
+    m_decoding = true;
+    m_helper = std::thread([this, path] {
+        const QString text = readDictionary(path);
+        HeadwordIndex index;
+        index.build(text);
+        {
+            const std::lock_guard held(m_holding);
+            m_text.holdUnpacked(text);
+            m_index = std::move(index);
+            m_indexed = true;
+            m_decoding = false;
         }
-        loaded.index.build(text);
-        loaded.text.assign(text);
-        return loaded;
+        m_decodedCondition.notify_all();
+        // The look-ups answer from the decoded text from now on; packing it takes longer
+        // than the decoding and indexing together.
+        pack(text);
     });
 }
 
 void WordDictionaryText::settle() const
 {
-    if (!m_loading.valid())
+    if (!m_loadPending)
         return;
-    Loaded loaded = m_loading.get();
-    m_text = std::move(loaded.text);
-    forgetEntries();
-    m_index = std::move(loaded.index);
-    m_indexed = true;
+    std::unique_lock held(m_holding);
+    m_decodedCondition.wait(held, [this] { return !m_decoding; });
+    m_loadPending = false;
+}
+
+void WordDictionaryText::stopHelper()
+{
+    if (!m_helper.joinable())
+        return;
+    m_stop = true;
+    m_helper.join();
+    m_stop = false;
+}
+
+void WordDictionaryText::packBehind()
+{
+    if (!m_text.isUnpacked())
+        return;
+    const QString text = m_text.toString();
+    if (text.size() <= PackedBehindUnits) {
+        m_text.assign(text);
+        return;
+    }
+    m_helper = std::thread([this, text] { pack(text); });
+}
+
+void WordDictionaryText::pack(const QString &text)
+{
+    PackedText packed;
+    if (!packed.assign(text, m_stop))
+        return;
+    const std::lock_guard held(m_holding);
+    // A change stops the packing before it touches the text: not stopped, the text is
+    // still the one packed.
+    if (!m_stop)
+        m_text = std::move(packed);
 }
 
 const WordDictionaryText::Entry &WordDictionaryText::entryFrom(qsizetype start) const
@@ -107,6 +171,12 @@ void WordDictionaryText::forgetEntries() const
 void WordDictionaryText::prepareIndex() const
 {
     settle();
+    const std::lock_guard held(m_holding);
+    buildIndex();
+}
+
+void WordDictionaryText::buildIndex() const
+{
     if (!m_indexed) {
         m_index.build(m_text.toString());
         m_indexed = true;
@@ -116,12 +186,13 @@ void WordDictionaryText::prepareIndex() const
 qsizetype WordDictionaryText::find(const QString &word) const
 {
     settle();
+    const std::lock_guard held(m_holding);
     // A word that holds a separator could match across entries: search the text as it is.
     if (word.contains(u'$') || word.contains(u'[')) {
         const qsizetype at = m_text.toString().indexOf(u'$' + word + u'[', 0, Qt::CaseInsensitive);
         return at < 0 ? 0 : at + 1;
     }
-    prepareIndex();
+    buildIndex();
     const qsizetype at = m_index.find(word, [this](qsizetype dollar) {
         // An indexed "$" has its "[" before the next "$": inside the entry it opens, unless
         // that entry is too long to keep.
@@ -138,6 +209,7 @@ qsizetype WordDictionaryText::find(const QString &word) const
 qsizetype WordDictionaryText::closingAfter(qsizetype pos) const
 {
     settle();
+    const std::lock_guard held(m_holding);
     // The first "$" after position pos closes the entry read from there.
     const qsizetype at = pos >= 1 && pos <= m_text.size() ? entryFrom(pos - 1).closing : m_text.indexOf(u'$', pos);
     return at < 0 ? 0 : at + 1;
@@ -146,6 +218,7 @@ qsizetype WordDictionaryText::closingAfter(qsizetype pos) const
 QString WordDictionaryText::mid(qsizetype pos, qsizetype end) const
 {
     settle();
+    const std::lock_guard held(m_holding);
     if (pos < 1)
         return {};
     // An entry read a moment ago by its closing "$" is at hand.
@@ -178,6 +251,7 @@ bool WordDictionaryText::appendEntry(const QString &headword, const QString &pho
     if (headword.isEmpty())
         return false;
     settle();
+    stopHelper();
     const qsizetype n = m_text.size();
     const bool open = n > 0 && m_text.at(n - 1) == u'$';
     const qsizetype dollar = open ? n - 1 : n;
@@ -191,24 +265,25 @@ bool WordDictionaryText::appendEntry(const QString &headword, const QString &pho
         if (stop == headword.end() || *stop == u'[')
             m_index.add(QStringView(headword).left(stop - headword.begin()), dollar);
     }
+    packBehind();
     return true;
 }
 
 void WordDictionaryText::replace(qsizetype pos, qsizetype length, const QString &with)
 {
-    settle();
-    if (pos < 1 || pos - 1 > m_text.size())
+    if (pos < 1 || pos - 1 > size())
         return;
+    stopHelper();
     m_text.replace(pos - 1, length, with);
     forgetEntries();
     m_indexed = false;
     m_index.clear();
+    packBehind();
 }
 
 int WordDictionaryText::replaceEntries(const QString &old, const QString &with)
 {
-    settle();
-    const QString text = m_text.toString();
+    const QString text = this->text();
     qsizetype open = text.indexOf(u'$');
     if (open < 0)
         return 0;

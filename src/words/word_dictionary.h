@@ -7,7 +7,10 @@
 #include <QHash>
 #include <QString>
 
-#include <future>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 // The whole dictionary text: "$" and then entries "<headword>[<phonetic>]<meaning>", each
@@ -20,7 +23,9 @@
 // thread, and the first use of the dictionary waits for that work. The text is held packed
 // (PackedText): a look-up decodes only the few kilobytes around its entry, and the entries
 // read lately are kept decoded, so that a lesson's words, looked up anew at every opening,
-// decode nothing the second time.
+// decode nothing the second time. A long text is packed behind, on the helper thread: until
+// it is done the dictionary answers from the text as decoded, and a change made meanwhile
+// stops that packing and starts another of the changed text.
 class WordDictionaryText
 {
 public:
@@ -29,8 +34,14 @@ public:
     static constexpr qsizetype CachedEntries = 512;
     static constexpr qsizetype CachedEntryUnits = 256;
 
+    // Texts of more characters than this are packed behind; shorter ones at once.
+    static constexpr qsizetype PackedBehindUnits = 64 * PackedText::BlockUnits;
+
     WordDictionaryText() = default;
-    explicit WordDictionaryText(const QString &text) : m_text(text) {}
+    explicit WordDictionaryText(const QString &text) { setText(text); }
+    ~WordDictionaryText();
+    WordDictionaryText(const WordDictionaryText &) = delete;
+    WordDictionaryText &operator=(const WordDictionaryText &) = delete;
 
     // The whole text, unpacked.
     QString text() const;
@@ -42,6 +53,8 @@ public:
     // of the same file still at work is kept: the start-up begins it early.
     void loadInBackground(const QString &path);
     bool isEmpty() const { return size() == 0; }
+    // Whether the text is held packed yet (false while a long text's packing runs).
+    bool isPacked() const;
 
     // Builds the index now rather than at the first look-up.
     void prepareIndex() const;
@@ -82,13 +95,17 @@ public:
     int replaceEntries(const QString &old, const QString &with);
 
 private:
-    struct Loaded
-    {
-        PackedText text;
-        HeadwordIndex index;
-    };
-    // Takes over what the helper thread made, waiting for it when it is still at work.
+    // Waits for a load's decoded text and index when they are not there yet.
     void settle() const;
+    // Ends the helper thread's work (a packing stops where it is): afterwards only the
+    // calling thread touches the text.
+    void stopHelper();
+    // The text held unpacked is packed: at once when it is short, else behind.
+    void packBehind();
+    // On the helper thread: packs `text` and puts the packed form in place of the
+    // unpacked one, unless stopped first.
+    void pack(const QString &text);
+    void buildIndex() const; // with m_holding locked
 
     // The text from `start` (0-based) up to the first "$" after it, and where that "$" is
     // (-1: none, the text runs to the end). The text is empty for one too long to keep.
@@ -102,11 +119,20 @@ private:
     const Entry &entryFrom(qsizetype start) const;
     // Forgets the decoded entries: every change of the text calls it.
     void forgetEntries() const;
+    // The text and its index. The helper thread puts a load's text and index in place, and
+    // later the packed text in place of the unpacked one, both with m_holding locked; every
+    // read of the text locks it.
     mutable PackedText m_text;
     mutable HeadwordIndex m_index;
     mutable bool m_indexed = false;
-    mutable std::future<Loaded> m_loading;
-    QString m_loadingPath; // the file m_loading reads
+    mutable std::mutex m_holding;
+    mutable std::condition_variable m_decodedCondition;
+    bool m_decoding = false; // a load's text not in place yet (with m_holding)
+    std::thread m_helper;
+    std::atomic<bool> m_stop{false};
+    // A load whose text no one has asked for yet, and its file.
+    mutable bool m_loadPending = false;
+    QString m_loadingPath;
     // Decoded entries, replaced in turn; m_entryAt: the slot of each by its start. Read and
     // written only on the thread that uses the dictionary, as the packed text's own block.
     mutable std::vector<Entry> m_entries;

@@ -255,7 +255,7 @@ protected:
         // The word lists (and with them the dictionary) are read once, when Form4 loads:
         // loaded first, so the small dictionary below stays.
         m().form4();
-        m().words().WordData = WordDictionaryText(
+        m().words().WordData.setText(
             u"$play[pleɪ]v.玩$well[wel]adv.好$known fact[nəʊn fækt]n.已知事实$look[lʊk]v.看$after[ˈɑːftə]prep.在之后$"
             "take[teɪk]v.拿$a[ə]art.一个$c d[siː diː]测试$"_s);
     }
@@ -371,7 +371,7 @@ TEST_F(WordCardFillTest, APressedPhrasePartShowsItsOwnLevelAndGrade)
     lists.WordSort[0] = u"$look$"_s;
     lists.WordSort[3] = u"$internationalization$"_s;
     lists.WordSort[6] = u"$after$"_s;
-    m().words().WordData = WordDictionaryText(m().words().WordData.text() + u"internationalization[]国际化$"_s);
+    m().words().WordData.setText(m().words().WordData.text() + u"internationalization[]国际化$"_s);
 
     struct Case
     {
@@ -490,7 +490,7 @@ TEST_F(WordCardTest, WordReadOutsPlayTheirWordSounds)
     main.playback().WordSoundStop();
 
     // A phrase part's speaker plays the part's own sound; a part without one is spoken.
-    words.WordData = WordDictionaryText(u"$"_s + headword + u" off[]测试$"_s);
+    words.WordData.setText(u"$"_s + headword + u" off[]测试$"_s);
     words.setCurrentWord(headword + u" off"_s);
     words.FindCurrentWord();
     words.WordPictureSet();

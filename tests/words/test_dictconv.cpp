@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         const Conversion run = convert(kFixtures + QStringLiteral("ecdict.csv"), m_dir.path());
         ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
-        lib = WordDictionaryText(read(QStringLiteral("SETTING/lib.dll")));
+        lib.setText(read(QStringLiteral("SETTING/lib.dll")));
     }
 
     QString read(const QString &relative) const { return FileIo::readText(m_dir.filePath(relative)); }
