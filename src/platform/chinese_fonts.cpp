@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
+#include <QIODevice>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -21,23 +22,24 @@ void preferSimplified()
 
 namespace {
 
-// A mapping of /proc/self/smaps that may be given back: read-only, of a font file, and
-// without a page of its own (every page still the file's).
+// A mapping of the listing: read-only and of a font file, or not.
 struct FontMapping
 {
     quintptr start = 0;
     quintptr end = 0;
     bool font = false;
-    bool ownPages = false;
 };
 
+// Both calls leave every byte as it is whatever the range holds by now: the one reads later
+// pages one at a time, the other reclaims clean file pages and would write anonymous ones
+// to swap.
 void release(const FontMapping &m)
 {
-    if (!m.font || m.ownPages || m.end <= m.start)
+    if (!m.font || m.end <= m.start)
         return;
     void *at = reinterpret_cast<void *>(m.start);
     madvise(at, m.end - m.start, MADV_RANDOM);
-    madvise(at, m.end - m.start, MADV_DONTNEED);
+    madvise(at, m.end - m.start, MADV_PAGEOUT);
 }
 
 bool isFontFile(QByteArrayView path)
@@ -53,15 +55,20 @@ bool isFontFile(QByteArrayView path)
 
 void releaseMappedPages()
 {
-    QFile smaps(QStringLiteral("/proc/self/smaps"));
-    if (!smaps.open(QIODevice::ReadOnly))
-        return;
-    // Each mapping: "start-end perms offset dev inode path", then "Key: value kB" lines.
-    // Read a line at a time into one buffer: the whole listing is megabytes of text.
+    // The mappings alone: no page of theirs is looked at, so the short listing does.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (maps.open(QIODevice::ReadOnly))
+        releaseMappedPages(maps);
+}
+
+void releaseMappedPages(QIODevice &listing)
+{
+    // Each mapping: "start-end perms offset dev inode path" (in smaps followed by "Key: value
+    // kB" lines). Read a line at a time into one buffer.
     FontMapping current;
     char line[4096];
     qint64 length = 0;
-    while ((length = smaps.readLine(line, sizeof line)) > 0) {
+    while ((length = listing.readLine(line, sizeof line)) > 0) {
         QByteArrayView text(line, length);
         while (!text.isEmpty() && (text.back() == '\n' || text.back() == ' '))
             text.chop(1);
@@ -72,11 +79,7 @@ void releaseMappedPages()
             release(current);
             const qsizetype slash = text.lastIndexOf('/');
             current = {quintptr(start), quintptr(end),
-                       qstrcmp(perms, "r--p") == 0 && slash >= 0 && isFontFile(text.sliced(slash)), false};
-        } else if (text.startsWith("Anonymous:")) {
-            unsigned long kb = 0;
-            if (std::sscanf(line, "Anonymous: %lu", &kb) != 1 || kb > 0)
-                current.ownPages = true; // written once: its pages are not the file's any more
+                       qstrcmp(perms, "r--p") == 0 && slash >= 0 && isFontFile(text.sliced(slash))};
         }
     }
     release(current);

@@ -1,6 +1,8 @@
 // ChineseFonts: the Han characters drawn in their simplified-Chinese forms.
 #pragma once
 
+class QIODevice;
+
 namespace ChineseFonts {
 
 // Asks the font configuration for faces that cover simplified Chinese. Debian's Noto CJK
@@ -16,6 +18,14 @@ void preferSimplified();
 // drawing a few hundred glyphs leaves megabytes resident that the glyph cache no longer
 // needs. The files are read again where a new glyph needs them. Call it on the GUI
 // thread, where the font faces are opened and closed.
+//
+// The pages are reclaimed (MADV_PAGEOUT), never dropped: another thread may unmap a font
+// and map other memory at its place between the listing and the call, and that memory
+// keeps its data. The kernel reclaims only the pages no other process maps, and of a file
+// the process may not write only the pages of its own.
 void releaseMappedPages();
+// The same for the font mappings that `listing`, in the form of /proc/self/maps or
+// /proc/self/smaps, names.
+void releaseMappedPages(QIODevice &listing);
 
 } // namespace ChineseFonts

@@ -1,10 +1,12 @@
 // Han characters in their simplified-Chinese forms: Debian's Noto CJK collection puts its
 // Japanese face first for a text without a language, and "复" or "直" then show their
-// Japanese shapes in every Chinese label. The font files' mapped pages given back.
+// Japanese shapes in every Chinese label. The font files' mapped pages given back, and
+// nothing else touched.
 #include "platform/chinese_fonts.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -12,9 +14,13 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QTemporaryDir>
 #include <QTextLayout>
 
 #include <cctype>
+#include <cstring>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -30,21 +36,36 @@ QStringList facesDrawing(const QString &text, const QFont &font)
     return faces;
 }
 
-// Kilobytes of the process's mappings of CJK font collections resident now.
-qint64 residentCjkFontKb()
+// Kilobytes resident now of the process's mappings whose listing line `names` accepts.
+template<typename Names>
+qint64 residentKb(Names names)
 {
     QFile smaps(QStringLiteral("/proc/self/smaps"));
     if (!smaps.open(QIODevice::ReadOnly))
         return -1;
     qint64 kb = 0;
-    bool font = false;
+    bool counted = false;
     for (const QByteArray &line : smaps.readAll().split('\n')) {
         if (!line.isEmpty() && std::isxdigit(static_cast<unsigned char>(line.at(0))) && line.contains('-'))
-            font = line.contains("CJK") && line.endsWith(".ttc");
-        else if (font && line.startsWith("Rss:"))
+            counted = names(line);
+        else if (counted && line.startsWith("Rss:"))
             kb += line.mid(4).trimmed().split(' ').value(0).toLongLong();
     }
     return kb;
+}
+
+qint64 residentCjkFontKb()
+{
+    return residentKb([](const QByteArray &line) { return line.contains("CJK") && line.endsWith(".ttc"); });
+}
+
+// A mapping's line as /proc/self/smaps writes it, of a font file, for the bytes at `at`.
+QByteArray fontLine(const void *at, size_t bytes)
+{
+    const auto start = reinterpret_cast<quintptr>(at);
+    return QByteArray::number(qulonglong(start), 16) + '-' + QByteArray::number(qulonglong(start + bytes), 16)
+           + " r--p 00000000 08:01 4242 /usr/share/fonts/truetype/quorlen/Face.ttf\n"
+           + "Rss:                1024 kB\nAnonymous:             0 kB\n";
 }
 
 } // namespace
@@ -67,9 +88,11 @@ TEST(ChineseFonts, HanTextIsDrawnInTheSimplifiedChineseFace)
     }
 }
 
-// The pages of the mapped font files go back; text drawn afterwards, also in characters not
-// drawn before, still comes out of the same face with the same advances.
-TEST(ChineseFonts, MappedFontPagesGoBackAndTextDrawsAfterwards)
+// With the pages of the mapped font files given back, text drawn afterwards, also in
+// characters not drawn before, still comes out of the same face with the same advances.
+// (The kernel reclaims only the pages no other process maps, and of a system font only for
+// a process that may write it: the pages going back are shown on a font file of our own.)
+TEST(ChineseFonts, TextDrawsAsBeforeOnceTheFontPagesAreGivenBack)
 {
     if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC")))
         GTEST_SKIP() << "no Noto Sans CJK SC installed";
@@ -78,11 +101,9 @@ TEST(ChineseFonts, MappedFontPagesGoBackAndTextDrawsAfterwards)
     const QString after = QStringLiteral("问路：请问火车站怎么走？一直往前，在第二个路口左转。");
     ASSERT_EQ(facesDrawing(before, font), QStringList{QStringLiteral("Noto Sans CJK SC")});
     const qreal width = QFontMetricsF(font).horizontalAdvance(before);
-    const qint64 drawn = residentCjkFontKb();
-    ASSERT_GT(drawn, 0) << "the face is read from a mapped file";
+    ASSERT_GT(residentCjkFontKb(), 0) << "the face is read from a mapped file";
 
     ChineseFonts::releaseMappedPages();
-    EXPECT_LT(residentCjkFontKb(), drawn / 2);
 
     EXPECT_EQ(facesDrawing(after, font), QStringList{QStringLiteral("Noto Sans CJK SC")});
     QTextLayout layout(after, font);
@@ -96,4 +117,63 @@ TEST(ChineseFonts, MappedFontPagesGoBackAndTextDrawsAfterwards)
         EXPECT_FALSE(outline.isEmpty());
     }
     EXPECT_DOUBLE_EQ(QFontMetricsF(font).horizontalAdvance(before), width);
+}
+
+// A font file of the process's own, mapped as the font engines map one (read-only and
+// private): its pages go back, and read again they hold the file's bytes.
+TEST(ChineseFonts, AMappedFontFilesPagesGoBackAndReadAgainAsTheFile)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("Face.ttc")));
+    constexpr qint64 Bytes = 4 << 20;
+    QByteArray bytes(Bytes, Qt::Uninitialized);
+    for (qint64 i = 0; i < Bytes; ++i)
+        bytes[i] = char(i * 7 + i / 4096);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == Bytes && file.flush());
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    void *at = mmap(nullptr, size_t(Bytes), PROT_READ, MAP_PRIVATE, file.handle(), 0);
+    ASSERT_NE(at, MAP_FAILED);
+    const auto *mapped = static_cast<const uchar *>(at);
+    const auto ours = [](const QByteArray &line) { return line.endsWith("/Face.ttc"); };
+    unsigned sum = 0;
+    for (qint64 i = 0; i < Bytes; i += 4096)
+        sum += mapped[i];
+    ASSERT_GE(residentKb(ours), Bytes / 1024 / 2) << sum;
+
+    ChineseFonts::releaseMappedPages();
+    EXPECT_LT(residentKb(ours), Bytes / 1024 / 8);
+    EXPECT_EQ(std::memcmp(mapped, bytes.constData(), size_t(Bytes)), 0);
+    munmap(at, size_t(Bytes));
+}
+
+// The listing is read at one moment and the pages given back at the next: by then another
+// thread may have unmapped a font and put other memory at its place. A listing that names
+// written memory as a font mapping (anonymous memory, and a file's private mapping with
+// pages of its own) leaves every byte of it as it was.
+TEST(ChineseFonts, MemoryNamedAsAFontByAStaleListingKeepsItsData)
+{
+    constexpr size_t Bytes = 1 << 20;
+    void *anonymous = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(anonymous, MAP_FAILED);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("Other.ttf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.write(QByteArray(int(Bytes), 'f')) == qint64(Bytes) && file.flush());
+    uchar *copied = file.map(0, qint64(Bytes), QFileDevice::MapPrivateOption);
+    ASSERT_NE(copied, nullptr);
+    QByteArray pattern(int(Bytes), Qt::Uninitialized);
+    for (size_t i = 0; i < Bytes; ++i)
+        pattern[qsizetype(i)] = char(i % 251 + 1);
+    std::memcpy(anonymous, pattern.constData(), Bytes);
+    std::memcpy(copied, pattern.constData(), Bytes / 2); // half its pages the process's own
+
+    QByteArray listing = fontLine(anonymous, Bytes) + fontLine(copied, Bytes);
+    QBuffer stale(&listing);
+    ASSERT_TRUE(stale.open(QIODevice::ReadOnly));
+    ChineseFonts::releaseMappedPages(stale);
+
+    EXPECT_EQ(std::memcmp(anonymous, pattern.constData(), Bytes), 0);
+    EXPECT_EQ(std::memcmp(copied, pattern.constData(), Bytes / 2), 0);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(copied) + Bytes / 2, int(Bytes / 2)), QByteArray(int(Bytes / 2), 'f'));
+    munmap(anonymous, Bytes);
 }
