@@ -5,8 +5,11 @@
 #include <QStringDecoder>
 #include <QStringView>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -97,34 +100,38 @@ const Tables &tables()
     return *made;
 }
 
-} // namespace
+// Texts of this many bytes and more are decoded in parts, one on each of a few threads.
+constexpr qsizetype PartBytes = 1 << 20;
 
-namespace Gb18030Tables {
-
-QString byConverter(QByteArrayView bytes)
+// Where the parts of a text begin, and its end last. A part begins at a byte under 0x30,
+// which no sequence holds but as its first byte: every part begins at a character, the
+// one a decoding of the whole text would begin there.
+std::vector<qsizetype> partStarts(const quint8 *data, qsizetype n)
 {
-    QStringDecoder decoder("GB18030");
-    if (!decoder.isValid())
-        return QString::fromLocal8Bit(bytes);
-    QString text = decoder.decode(bytes);
-    // The converter keeps a sequence cut off by the end of the bytes for a next call and
-    // would drop it: a line feed given after them ends it as one U+FFFD.
-    text += decoder.decode(QByteArrayView("\n", 1));
-    text.chop(1);
-    return text;
+    const qsizetype parts = n < 2 * PartBytes ? 1 : std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, 4);
+    std::vector<qsizetype> starts{0};
+    for (qsizetype p = 1; p < parts; ++p) {
+        qsizetype at = std::max(starts.back(), n / parts * p);
+        while (at < n && data[at] >= 0x30)
+            ++at;
+        starts.push_back(at);
+    }
+    starts.push_back(n);
+    return starts;
 }
 
-QString decode(const QByteArray &bytes)
+// What the tables made of a run of bytes: the units written, and where they stopped (the
+// run's end, or the first sequence they do not hold).
+struct Run
 {
-    const Tables &t = tables();
-    const auto *data = reinterpret_cast<const quint8 *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    // A character is one byte or more, and one or two units: the text is never longer
-    // than its bytes.
-    QString out(n, Qt::Uninitialized);
-    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    qsizetype units = 0;
+    qsizetype stop = 0;
+};
+
+// Decodes bytes [i, n) of data into `to` by the tables.
+Run decodeRun(const Tables &t, const quint8 *data, qsizetype i, qsizetype n, char16_t *to)
+{
     qsizetype k = 0;
-    qsizetype i = 0;
     while (i < n) {
         const quint8 b = data[i];
         if (b < 0x80) {
@@ -164,10 +171,59 @@ QString decode(const QByteArray &bytes)
                 }
             }
         }
-        // Anything else: the converter reads the rest, from this character boundary on.
-        out.truncate(k);
-        out += byConverter(QByteArrayView(bytes).sliced(i));
-        return out;
+        break;
+    }
+    return {k, i};
+}
+
+} // namespace
+
+namespace Gb18030Tables {
+
+QString byConverter(QByteArrayView bytes)
+{
+    QStringDecoder decoder("GB18030");
+    if (!decoder.isValid())
+        return QString::fromLocal8Bit(bytes);
+    QString text = decoder.decode(bytes);
+    // The converter keeps a sequence cut off by the end of the bytes for a next call and
+    // would drop it: a line feed given after them ends it as one U+FFFD.
+    text += decoder.decode(QByteArrayView("\n", 1));
+    text.chop(1);
+    return text;
+}
+
+QString decode(const QByteArray &bytes)
+{
+    const Tables &t = tables();
+    const auto *data = reinterpret_cast<const quint8 *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    // A character is one byte or more, and one or two units: the text is never longer
+    // than its bytes, nor a part's text longer than the part's bytes, so each part is
+    // decoded where its bytes begin and the parts are moved together afterwards.
+    QString out(n, Qt::Uninitialized);
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    const std::vector<qsizetype> starts = partStarts(data, n);
+    const size_t parts = starts.size() - 1;
+    std::vector<Run> runs(parts);
+    const auto work = [&](size_t p) { runs[p] = decodeRun(t, data, starts[p], starts[p + 1], to + starts[p]); };
+    std::vector<std::thread> helpers;
+    for (size_t p = 1; p < parts; ++p)
+        helpers.emplace_back(work, p);
+    work(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+    qsizetype k = 0;
+    for (size_t p = 0; p < parts; ++p) {
+        if (k != starts[p])
+            std::memmove(to + k, to + starts[p], size_t(runs[p].units) * sizeof(char16_t));
+        k += runs[p].units;
+        if (runs[p].stop < starts[p + 1]) {
+            // Anything else: the converter reads the rest, from this character boundary on.
+            out.truncate(k);
+            out += byConverter(QByteArrayView(bytes).sliced(runs[p].stop));
+            return out;
+        }
     }
     out.truncate(k);
     // Chinese text takes two bytes a character: give back what the text does not fill.

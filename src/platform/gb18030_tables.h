@@ -14,7 +14,8 @@
 namespace Gb18030Tables {
 
 // The text of `bytes` as QStringDecoder("GB18030").decode(bytes) reads it, a sequence
-// cut off by the end of the bytes read as U+FFFD (the converter would drop it).
+// cut off by the end of the bytes read as U+FFFD (the converter would drop it). Megabytes
+// are decoded in parts, on a few threads.
 QString decode(const QByteArray &bytes);
 // The same through the converter alone (the local 8-bit codec where it is missing).
 QString byConverter(QByteArrayView bytes);

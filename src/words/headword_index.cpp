@@ -2,6 +2,7 @@
 #include "words/headword_index.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -49,23 +50,61 @@ bool foldedEquals(QStringView candidate, const QString &folded)
 
 } // namespace
 
-void HeadwordIndex::build(QStringView text)
+// The entries of the "$" of text[from, to) (`from` a "$" or the text's start), sorted.
+std::vector<HeadwordIndex::Entry> HeadwordIndex::entriesOf(QStringView text, qsizetype from, qsizetype to)
 {
-    m_entries.clear();
-    m_entries.reserve(size_t(std::count(text.begin(), text.end(), u'[')));
+    std::vector<Entry> entries;
+    entries.reserve(size_t(std::count(text.begin() + from, text.begin() + to, u'[')));
     const QChar *data = text.data();
-    const qsizetype n = text.size();
     qsizetype dollar = -1;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = from; i < to; ++i) {
         if (data[i] == u'$') {
             dollar = i;
         } else if (data[i] == u'[' && dollar >= 0) {
             const QStringView headword = text.mid(dollar + 1, i - dollar - 1);
-            m_entries.push_back({foldedHash(headword), quint32(dollar)});
+            entries.push_back({foldedHash(headword), quint32(dollar)});
             dollar = -1;
         }
     }
-    std::sort(m_entries.begin(), m_entries.end());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+void HeadwordIndex::build(QStringView text)
+{
+    // A text of megabytes is cut into a few parts at a "$" each, indexed on threads of
+    // their own (a "$" forgets the one before it, so a part's entries are those the whole
+    // text has there) and merged.
+    const qsizetype n = text.size();
+    const qsizetype parts = n < 2 * PartUnits ? 1 : std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, 4);
+    std::vector<qsizetype> starts{0};
+    for (qsizetype p = 1; p < parts; ++p) {
+        const qsizetype at = text.indexOf(u'$', std::max(starts.back(), n / parts * p));
+        starts.push_back(at < 0 ? n : at);
+    }
+    starts.push_back(n);
+    std::vector<std::vector<Entry>> found(static_cast<size_t>(parts));
+    const auto work = [&](size_t p) { found[p] = entriesOf(text, starts[p], starts[p + 1]); };
+    std::vector<std::thread> helpers;
+    for (size_t p = 1; p < size_t(parts); ++p)
+        helpers.emplace_back(work, p);
+    work(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+    if (parts == 1) {
+        m_entries = std::move(found[0]);
+    } else {
+        size_t total = 0;
+        for (const std::vector<Entry> &part : found)
+            total += part.size();
+        m_entries.clear();
+        m_entries.reserve(total);
+        for (std::vector<Entry> &part : found) {
+            const auto middle = m_entries.insert(m_entries.end(), part.begin(), part.end());
+            std::inplace_merge(m_entries.begin(), middle, m_entries.end());
+            part = std::vector<Entry>();
+        }
+    }
     m_entries.shrink_to_fit();
 }
 

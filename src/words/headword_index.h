@@ -17,7 +17,7 @@ public:
     void clear() { m_entries.clear(); }
 
     // Every "$" of `text` whose run up to the next "[" holds no other "$": the headword
-    // that "$" opens.
+    // that "$" opens. A text of megabytes is indexed in parts, on a few threads.
     void build(QStringView text);
     // Adds `headword`, opened by the "$" at `dollar` (0-based).
     void add(QStringView headword, qsizetype dollar);
@@ -40,6 +40,10 @@ private:
             return hash != other.hash ? hash < other.hash : dollar < other.dollar;
         }
     };
+
+    // Texts of twice this many units and more are indexed in parts, on a few threads.
+    static constexpr qsizetype PartUnits = 1 << 19;
+    static std::vector<Entry> entriesOf(QStringView text, qsizetype from, qsizetype to);
 
     // Sorted by hash, and by position among equal hashes, so that the first match found
     // is the first in the text.

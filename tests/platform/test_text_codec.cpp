@@ -124,6 +124,45 @@ TEST(TextCodec, EveryTextReadsAsTheConverterReadsItWhole)
     }
 }
 
+// A text of megabytes is decoded in parts on a few threads, each part beginning at a byte no
+// sequence holds past its first: it reads exactly as the converter reads it whole, valid or
+// not, also where a lead byte ends a part and where a later part holds what the tables do not.
+TEST(TextCodec, AMegabyteTextReadsAsTheConverterReadsItWhole)
+{
+    const auto whole = [](const QByteArray &bytes) -> QString {
+        QStringDecoder converter("GB18030");
+        QString text = converter.decode(bytes);
+        text += converter.decode(QByteArrayView("\n", 1));
+        text.chop(1);
+        return text;
+    };
+    // Entries as the dictionary holds them: two-byte and four-byte characters, one beyond
+    // the BMP, between "$" and blanks.
+    const QByteArray entry = "$ship[\x81\x30\x81\x30]n. \xB4\xAC\x90\x30\x81\x30 \xC4\xE3";
+    QByteArray valid;
+    for (int i = 0; valid.size() < 3 * 1024 * 1024; ++i)
+        valid += entry + QByteArray::number(i);
+    // Long runs without a byte under 0x30, a lone lead right before the first one after
+    // each place a part may begin (a half, a third, a quarter of the text).
+    QByteArray leads(3 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i + 1 < leads.size(); i += 2) {
+        leads[i] = '\xC4';
+        leads[i + 1] = '\xE3';
+    }
+    for (qsizetype q : {leads.size() / 4, leads.size() / 3, leads.size() / 2, leads.size() * 2 / 3, leads.size() * 3 / 4}) {
+        q += q % 2;
+        leads[q + 2] = '\x81';
+        leads[q + 3] = '$';
+    }
+    QByteArray late = valid;
+    late[late.size() * 9 / 10] = '\xFF';
+    for (const QByteArray &text : {valid, leads, late}) {
+        const QString expected = whole(text);
+        EXPECT_EQ(Gb18030Tables::decode(text), expected) << text.size();
+        EXPECT_EQ(TextCodec::decodePlain(text), expected) << text.size();
+    }
+}
+
 // A file whose last character was cut off (a lone lead byte, a four-byte sequence cut
 // short) keeps a mark of it instead of losing it unseen.
 TEST(TextCodec, SequenceCutOffAtTheEndReadsAsReplacement)

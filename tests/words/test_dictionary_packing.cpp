@@ -23,8 +23,9 @@ qsizetype scanFind(const QString &text, const QString &word)
 }
 
 // A dictionary of megabytes, long enough that its packing runs well after its first
-// look-up: entries "<tag><n>x", every hundredth headword again further on in capitals (the
-// first-match rule), characters outside the BMP now and then.
+// look-up: entries "<tag><n>x", every hundredth headword again further on in capitals and
+// the first ones again at the end (the first-match rule, also across the parts the index
+// is made in), characters outside the BMP now and then.
 QString longText(const QString &tag)
 {
     QString text = QStringLiteral("$");
@@ -37,6 +38,9 @@ QString longText(const QString &tag)
         if (i % 100 == 50)
             text += (tag + QString::number(i - 50) + u'x').toUpper() + QStringLiteral("[]后来的同词$");
     }
+    // The first headwords once more at the end, far from their first entries.
+    for (int i = 0; i < 3; ++i)
+        text += (tag + QString::number(i) + u'x').toUpper() + QStringLiteral("[]末尾的同词$");
     return text;
 }
 
@@ -97,7 +101,7 @@ TEST(DictionaryPacking, LooksUpAsTheWholeTextWhileAndAfterThePackingRuns)
     ASSERT_TRUE(loadedWhilePacking(d, path));
 
     const QStringList words = {
-        QStringLiteral("w0x"),    QStringLiteral("W0X"),   QStringLiteral("w150x"), QStringLiteral("w9700x"),
+        QStringLiteral("w0x"),    QStringLiteral("W1X"),   QStringLiteral("w150x"), QStringLiteral("w9700x"),
         QStringLiteral("w99999x"), QStringLiteral("w77x"), QStringLiteral("wx"),    QStringLiteral("w3x[ˈwɜːd]n. 词3；$w4x"),
     };
     expectAnswersOf(d, model, words);
