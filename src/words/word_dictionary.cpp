@@ -5,9 +5,16 @@
 
 #include <QFile>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace {
+
+// As the media library's load when it yields: at 19 a busy machine would leave the
+// packing, and the unpacked text's megabytes, for seconds.
+constexpr int PackingNice = 5;
 
 // The text of the dictionary file at `path`, decoded; empty when it cannot be read. Read
 // here, not through FileIo: its read cache belongs to the main thread.
@@ -124,6 +131,9 @@ void WordDictionaryText::packBehind()
 
 void WordDictionaryText::pack(const QString &text)
 {
+    // Nobody waits for the packing: it gives way to the threads that make the window and
+    // play the lesson. Nice is per thread on Linux, and this thread ends with the packing.
+    setpriority(PRIO_PROCESS, pid_t(gettid()), PackingNice);
     PackedText packed;
     if (!packed.assign(text, m_stop))
         return;
