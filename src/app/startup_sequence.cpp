@@ -86,8 +86,9 @@ void Form1::Form_Load()
         AfterFirstPaint::run(*this, [this] { Timer25(46).setEnabled(true); });
     }
     showStartupMessage();
-    // The font files' pages the start-up read are given back now, and those the first
-    // pictures read once they are drawn.
-    ChineseFonts::releaseMappedPages();
+    // The font files' pages the start-up and the first picture read are given back once
+    // that picture is drawn (not before: it reads many of them again), and those read by
+    // the pictures after it a while later.
+    AfterFirstPaint::run(*this, [] { ChineseFonts::releaseMappedPages(); });
     QTimer::singleShot(FontPagesReleaseMs, this, [] { ChineseFonts::releaseMappedPages(); });
 }

@@ -22,24 +22,16 @@ void preferSimplified()
 
 namespace {
 
-// A mapping of the listing: read-only and of a font file, or not.
-struct FontMapping
-{
-    quintptr start = 0;
-    quintptr end = 0;
-    bool font = false;
-};
-
 // Both calls leave every byte as it is whatever the range holds by now: the one reads later
 // pages one at a time, the other reclaims clean file pages and would write anonymous ones
 // to swap.
-void release(const FontMapping &m)
+void release(quintptr start, quintptr end)
 {
-    if (!m.font || m.end <= m.start)
+    if (end <= start)
         return;
-    void *at = reinterpret_cast<void *>(m.start);
-    madvise(at, m.end - m.start, MADV_RANDOM);
-    madvise(at, m.end - m.start, MADV_PAGEOUT);
+    void *at = reinterpret_cast<void *>(start);
+    madvise(at, end - start, MADV_RANDOM);
+    madvise(at, end - start, MADV_PAGEOUT);
 }
 
 bool isFontFile(QByteArrayView path)
@@ -64,25 +56,22 @@ void releaseMappedPages()
 void releaseMappedPages(QIODevice &listing)
 {
     // Each mapping: "start-end perms offset dev inode path" (in smaps followed by "Key: value
-    // kB" lines). Read a line at a time into one buffer.
-    FontMapping current;
+    // kB" lines). Read a line at a time into one buffer; only a font's line is parsed.
     char line[4096];
     qint64 length = 0;
     while ((length = listing.readLine(line, sizeof line)) > 0) {
         QByteArrayView text(line, length);
         while (!text.isEmpty() && (text.back() == '\n' || text.back() == ' '))
             text.chop(1);
+        const qsizetype slash = text.lastIndexOf('/');
+        if (slash < 0 || !isFontFile(text.sliced(slash)))
+            continue;
         unsigned long start = 0;
         unsigned long end = 0;
         char perms[8] = {};
-        if (std::sscanf(line, "%lx-%lx %7s", &start, &end, perms) == 3) {
-            release(current);
-            const qsizetype slash = text.lastIndexOf('/');
-            current = {quintptr(start), quintptr(end),
-                       qstrcmp(perms, "r--p") == 0 && slash >= 0 && isFontFile(text.sliced(slash))};
-        }
+        if (std::sscanf(line, "%lx-%lx %7s", &start, &end, perms) == 3 && qstrcmp(perms, "r--p") == 0)
+            release(quintptr(start), quintptr(end));
     }
-    release(current);
 }
 
 } // namespace ChineseFonts
