@@ -20,6 +20,7 @@
 #include "app/startup_steps.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "platform/chinese_fonts.h"
 #include "platform/media_engine.h"
 #include "platform/mpv_library.h"
 #include "platform/qt_translations.h"
@@ -54,8 +55,10 @@ int measure(int argc, char **argv)
     QElapsedTimer sinceMain;
     sinceMain.start();
     BenchFigures::offscreenByDefault();
+    // As the program starts: its Chinese faces asked for before the application is made,
+    // the media library loaded while the window is made.
+    ChineseFonts::preferSimplified();
     QApplication app(argc, argv);
-    // As the program starts: the media library loads while the window is made.
     Startup::prepareLessonPlayer();
     QElapsedTimer translation;
     translation.start();

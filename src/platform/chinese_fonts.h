@@ -13,7 +13,7 @@ namespace ChineseFonts {
 void preferSimplified();
 
 // Gives back the pages of the font files the process has mapped (read-only mappings of
-// .ttf, .ttc, .otf and .otc files) and asks for their later pages one by one. A CJK
+// .ttf, .ttc, .otf and .otc files) and has their later pages read without read-ahead. A CJK
 // collection is tens of megabytes; the kernel maps the pages around every page read, so
 // drawing a few hundred glyphs leaves megabytes resident that the glyph cache no longer
 // needs. The files are read again where a new glyph needs them. Call it on the GUI
