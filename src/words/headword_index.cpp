@@ -50,31 +50,32 @@ bool foldedEquals(QStringView candidate, const QString &folded)
 
 } // namespace
 
-// The entries of the "$" of text[from, to) (`from` a "$" or the text's start), sorted.
-std::vector<HeadwordIndex::Entry> HeadwordIndex::entriesOf(QStringView text, qsizetype from, qsizetype to)
+// Writes the entries of the "$" of text[from, to) (`from` a "$" or the text's start) to
+// `out`, sorted; returns how many.
+qsizetype HeadwordIndex::entriesOf(QStringView text, qsizetype from, qsizetype to, Entry *out)
 {
-    std::vector<Entry> entries;
-    entries.reserve(size_t(std::count(text.begin() + from, text.begin() + to, u'[')));
     const QChar *data = text.data();
+    qsizetype count = 0;
     qsizetype dollar = -1;
     for (qsizetype i = from; i < to; ++i) {
         if (data[i] == u'$') {
             dollar = i;
         } else if (data[i] == u'[' && dollar >= 0) {
             const QStringView headword = text.mid(dollar + 1, i - dollar - 1);
-            entries.push_back({foldedHash(headword), quint32(dollar)});
+            out[count++] = {foldedHash(headword), quint32(dollar)};
             dollar = -1;
         }
     }
-    std::sort(entries.begin(), entries.end());
-    return entries;
+    std::sort(out, out + count);
+    return count;
 }
 
 void HeadwordIndex::build(QStringView text)
 {
     // A text of megabytes is cut into a few parts at a "$" each, indexed on threads of
     // their own (a "$" forgets the one before it, so a part's entries are those the whole
-    // text has there) and merged.
+    // text has there) and merged. Each part has its room in the one vector, as many
+    // entries as it has "[" at most: the threads allocate nothing.
     const qsizetype n = text.size();
     const qsizetype parts = n < 2 * PartUnits ? 1 : std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, 4);
     std::vector<qsizetype> starts{0};
@@ -83,28 +84,29 @@ void HeadwordIndex::build(QStringView text)
         starts.push_back(at < 0 ? n : at);
     }
     starts.push_back(n);
-    std::vector<std::vector<Entry>> found(static_cast<size_t>(parts));
-    const auto work = [&](size_t p) { found[p] = entriesOf(text, starts[p], starts[p + 1]); };
+    std::vector<qsizetype> rooms{0};
+    for (qsizetype p = 0; p < parts; ++p)
+        rooms.push_back(rooms.back() + std::count(text.begin() + starts[p], text.begin() + starts[p + 1], u'['));
+    m_entries.clear();
+    m_entries.resize(size_t(rooms.back()));
+    std::vector<qsizetype> counts(static_cast<size_t>(parts));
+    const auto work = [&](size_t p) { counts[p] = entriesOf(text, starts[p], starts[p + 1], m_entries.data() + rooms[p]); };
     std::vector<std::thread> helpers;
     for (size_t p = 1; p < size_t(parts); ++p)
         helpers.emplace_back(work, p);
     work(0);
     for (std::thread &helper : helpers)
         helper.join();
-    if (parts == 1) {
-        m_entries = std::move(found[0]);
-    } else {
-        size_t total = 0;
-        for (const std::vector<Entry> &part : found)
-            total += part.size();
-        m_entries.clear();
-        m_entries.reserve(total);
-        for (std::vector<Entry> &part : found) {
-            const auto middle = m_entries.insert(m_entries.end(), part.begin(), part.end());
-            std::inplace_merge(m_entries.begin(), middle, m_entries.end());
-            part = std::vector<Entry>();
-        }
+    qsizetype merged = 0;
+    for (size_t p = 0; p < size_t(parts); ++p) {
+        const auto begin = m_entries.begin() + rooms[p];
+        if (rooms[p] != merged)
+            std::move(begin, begin + counts[p], m_entries.begin() + merged);
+        const auto middle = m_entries.begin() + merged;
+        std::inplace_merge(m_entries.begin(), middle, middle + counts[p]);
+        merged += counts[p];
     }
+    m_entries.resize(size_t(merged));
     m_entries.shrink_to_fit();
 }
 

@@ -43,7 +43,7 @@ private:
 
     // Texts of twice this many units and more are indexed in parts, on a few threads.
     static constexpr qsizetype PartUnits = 1 << 19;
-    static std::vector<Entry> entriesOf(QStringView text, qsizetype from, qsizetype to);
+    static qsizetype entriesOf(QStringView text, qsizetype from, qsizetype to, Entry *out);
 
     // Sorted by hash, and by position among equal hashes, so that the first match found
     // is the first in the text.
