@@ -1,6 +1,8 @@
 // Gb18030Tables: two-byte and four-byte GB18030 sequences by table, the rest by ICU.
 #include "platform/gb18030_tables.h"
 
+#include "platform/parallel_parts.h"
+
 #include <QList>
 #include <QStringDecoder>
 #include <QStringView>
@@ -9,7 +11,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -108,7 +109,7 @@ constexpr qsizetype PartBytes = 1 << 20;
 // one a decoding of the whole text would begin there.
 std::vector<qsizetype> partStarts(const quint8 *data, qsizetype n)
 {
-    const qsizetype parts = n < 2 * PartBytes ? 1 : std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, 4);
+    const qsizetype parts = n < 2 * PartBytes ? 1 : ParallelParts::most();
     std::vector<qsizetype> starts{0};
     for (qsizetype p = 1; p < parts; ++p) {
         qsizetype at = std::max(starts.back(), n / parts * p);
@@ -206,13 +207,7 @@ QString decode(const QByteArray &bytes)
     const std::vector<qsizetype> starts = partStarts(data, n);
     const size_t parts = starts.size() - 1;
     std::vector<Run> runs(parts);
-    const auto work = [&](size_t p) { runs[p] = decodeRun(t, data, starts[p], starts[p + 1], to + starts[p]); };
-    std::vector<std::thread> helpers;
-    for (size_t p = 1; p < parts; ++p)
-        helpers.emplace_back(work, p);
-    work(0);
-    for (std::thread &helper : helpers)
-        helper.join();
+    ParallelParts::run(int(parts), [&](size_t p) { runs[p] = decodeRun(t, data, starts[p], starts[p + 1], to + starts[p]); });
     qsizetype k = 0;
     for (size_t p = 0; p < parts; ++p) {
         if (k != starts[p])

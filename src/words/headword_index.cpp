@@ -1,8 +1,9 @@
 // HeadwordIndex: headword positions by hash of their case-folded letters.
 #include "words/headword_index.h"
 
+#include "platform/parallel_parts.h"
+
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -77,7 +78,7 @@ void HeadwordIndex::build(QStringView text)
     // text has there) and merged. Each part has its room in the one vector, as many
     // entries as it has "[" at most: the threads allocate nothing.
     const qsizetype n = text.size();
-    const qsizetype parts = n < 2 * PartUnits ? 1 : std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, 4);
+    const qsizetype parts = n < 2 * PartUnits ? 1 : ParallelParts::most();
     std::vector<qsizetype> starts{0};
     for (qsizetype p = 1; p < parts; ++p) {
         const qsizetype at = text.indexOf(u'$', std::max(starts.back(), n / parts * p));
@@ -90,13 +91,9 @@ void HeadwordIndex::build(QStringView text)
     m_entries.clear();
     m_entries.resize(size_t(rooms.back()));
     std::vector<qsizetype> counts(static_cast<size_t>(parts));
-    const auto work = [&](size_t p) { counts[p] = entriesOf(text, starts[p], starts[p + 1], m_entries.data() + rooms[p]); };
-    std::vector<std::thread> helpers;
-    for (size_t p = 1; p < size_t(parts); ++p)
-        helpers.emplace_back(work, p);
-    work(0);
-    for (std::thread &helper : helpers)
-        helper.join();
+    ParallelParts::run(int(parts), [&](size_t p) {
+        counts[p] = entriesOf(text, starts[p], starts[p + 1], m_entries.data() + rooms[p]);
+    });
     qsizetype merged = 0;
     for (size_t p = 0; p < size_t(parts); ++p) {
         const auto begin = m_entries.begin() + rooms[p];

@@ -1,8 +1,9 @@
 // PackedText: a long text as compressed blocks of fixed length and an open tail.
 #include "words/packed_text.h"
 
+#include "platform/parallel_parts.h"
+
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -35,22 +36,15 @@ QByteArray compressRun(QStringView text, std::vector<quint32> &ends, const std::
 bool PackedText::compressBlocks(QStringView text, const std::atomic<bool> *stop)
 {
     const qsizetype count = text.size() / BlockUnits;
-    const qsizetype threads =
-        count < 64 || stop ? 1 : std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, 4);
+    const qsizetype threads = count < 64 || stop ? 1 : ParallelParts::most();
     const qsizetype share = (count + threads - 1) / std::max<qsizetype>(threads, 1);
     std::vector<QByteArray> runs(static_cast<size_t>(threads));
     std::vector<std::vector<quint32>> ends(static_cast<size_t>(threads));
-    const auto work = [&](qsizetype t) {
+    ParallelParts::run(int(threads), [&](qsizetype t) {
         const qsizetype from = std::min(count, t * share);
         const qsizetype to = std::min(count, (t + 1) * share);
         runs[size_t(t)] = compressRun(text.mid(from * BlockUnits, (to - from) * BlockUnits), ends[size_t(t)], stop);
-    };
-    std::vector<std::thread> helpers;
-    for (qsizetype t = 1; t < threads; ++t)
-        helpers.emplace_back(work, t);
-    work(0);
-    for (std::thread &helper : helpers)
-        helper.join();
+    });
     if (stop && stop->load())
         return false;
     qsizetype total = m_packed.size();

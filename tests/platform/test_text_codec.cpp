@@ -8,6 +8,17 @@
 
 namespace {
 
+// What the converter reads of the whole text, then ended: a sequence cut off by the end of
+// the text is one U+FFFD.
+QString whole(const QByteArray &bytes)
+{
+    QStringDecoder converter("GB18030");
+    QString text = converter.decode(bytes);
+    text += converter.decode(QByteArrayView("\n", 1));
+    text.chop(1);
+    return text;
+}
+
 TEST(TextCodec, GbkBytesBothWays)
 {
     struct Row {
@@ -80,13 +91,6 @@ TEST(TextCodec, EveryTextReadsAsTheConverterReadsItWhole)
 {
     QStringDecoder probe("GB18030");
     ASSERT_TRUE(probe.isValid());
-    const auto whole = [](const QByteArray &bytes) -> QString {
-        QStringDecoder converter("GB18030");
-        QString text = converter.decode(bytes);
-        text += converter.decode(QByteArrayView("\n", 1));
-        text.chop(1);
-        return text;
-    };
     QByteArray pairs;
     for (int lead = 0x80; lead <= 0xFF; ++lead)
         for (int trail = 0x30; trail <= 0xFF; ++trail)
@@ -129,13 +133,6 @@ TEST(TextCodec, EveryTextReadsAsTheConverterReadsItWhole)
 // not, also where a lead byte ends a part and where a later part holds what the tables do not.
 TEST(TextCodec, AMegabyteTextReadsAsTheConverterReadsItWhole)
 {
-    const auto whole = [](const QByteArray &bytes) -> QString {
-        QStringDecoder converter("GB18030");
-        QString text = converter.decode(bytes);
-        text += converter.decode(QByteArrayView("\n", 1));
-        text.chop(1);
-        return text;
-    };
     // Entries as the dictionary holds them: two-byte and four-byte characters, one beyond
     // the BMP, between "$" and blanks.
     const QByteArray entry = "$ship[\x81\x30\x81\x30]n. \xB4\xAC\x90\x30\x81\x30 \xC4\xE3";

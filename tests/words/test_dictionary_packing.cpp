@@ -183,19 +183,22 @@ TEST(DictionaryPacking, ALoadOfAnotherFileReplacesOneAtWork)
     ASSERT_TRUE(writeUtf8(secondPath, second));
     const QStringList words = {QStringLiteral("a7x"), QStringLiteral("b7x"), QStringLiteral("B150X")};
 
-    WordDictionaryText whileDecoding;
-    whileDecoding.loadInBackground(firstPath);
-    whileDecoding.loadInBackground(secondPath);
-    expectAnswersOf(whileDecoding, second, words);
-    ASSERT_TRUE(packedWithin(whileDecoding, PackingMs));
-    EXPECT_EQ(whileDecoding.text(), second);
-
-    WordDictionaryText whilePacking;
-    ASSERT_TRUE(loadedWhilePacking(whilePacking, firstPath));
-    whilePacking.loadInBackground(secondPath);
-    expectAnswersOf(whilePacking, second, words);
-    ASSERT_TRUE(packedWithin(whilePacking, PackingMs));
-    EXPECT_EQ(whilePacking.text(), second);
+    // The first load still decoding, and already packing.
+    const std::function<bool(WordDictionaryText &)> firstAtWork[] = {
+        [&](WordDictionaryText &d) {
+            d.loadInBackground(firstPath);
+            return true;
+        },
+        [&](WordDictionaryText &d) { return loadedWhilePacking(d, firstPath); },
+    };
+    for (const auto &start : firstAtWork) {
+        WordDictionaryText d;
+        ASSERT_TRUE(start(d));
+        d.loadInBackground(secondPath);
+        expectAnswersOf(d, second, words);
+        ASSERT_TRUE(packedWithin(d, PackingMs));
+        EXPECT_EQ(d.text(), second);
+    }
 
     WordDictionaryText ended;
     ASSERT_TRUE(loadedWhilePacking(ended, firstPath));
