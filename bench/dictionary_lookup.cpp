@@ -6,8 +6,10 @@
 // Every headword of the dictionary is looked up in capitals, and as many made-up misses,
 // in several rounds: the figures are of each word's fastest round (what the look-up costs
 // without the machine's other work), the worst of all rounds shown beside them; the
-// headwords once more in a shuffled order, as a lesson's words come. The load
-// as the start-up makes it, and the reading, decoding and indexing in it, are shown apart.
+// headwords once more in a shuffled order, as a lesson's words come, all of them once the
+// text is packed. The load as the start-up makes it (until the first look-up can be
+// answered, and until the packing behind it is done), and the reading, decoding and
+// indexing in it, are shown apart.
 #include "bench_figures.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
@@ -17,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,7 +54,7 @@ int main(int argc, char **argv)
     ProgramFolder::setRoot(folder);
 
     // The file as the start-up hands it over: read, decoded and indexed on a helper thread
-    // (the first use waits for it); then its bytes and its decoding apart.
+    // (the first use waits for it), then packed there; then its bytes and its decoding apart.
     const QString path = ProgramFolder::path(u"\\SETTING\\lib.dll");
     QElapsedTimer timer;
     timer.start();
@@ -59,6 +62,9 @@ int main(int argc, char **argv)
     dictionary.loadInBackground(path);
     dictionary.text();
     const double loadMs = msSince(timer);
+    while (!dictionary.isPacked())
+        QThread::msleep(1);
+    const double packedMs = msSince(timer);
     timer.restart();
     const QByteArray bytes = FileIo::readWhole(path);
     const double readMs = msSince(timer);
@@ -80,15 +86,18 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no entries in %s/SETTING/lib.dll\n", qPrintable(folder));
         return 2;
     }
-    std::printf("dictionary: %lld entries, %lld characters; loaded (read, decoded, indexed) in %.1f ms\n",
-                static_cast<long long>(headwords.size()), static_cast<long long>(text.size()), loadMs);
+    std::printf("dictionary: %lld entries, %lld characters; loaded (read, decoded, indexed) in %.1f ms, packed "
+                "behind %.1f ms after the start\n",
+                static_cast<long long>(headwords.size()), static_cast<long long>(text.size()), loadMs, packedMs);
     std::printf("  of its %lld bytes: read %.1f ms, decoded %.1f ms\n", static_cast<long long>(bytes.size()), readMs,
                 decodeMs);
 
-    timer.restart();
-    const WordDictionaryText again(decoded);
-    again.prepareIndex();
-    std::printf("index build: %.2f ms\n", msSince(timer));
+    {
+        timer.restart();
+        const WordDictionaryText again(decoded); // its packing behind ends with it
+        again.prepareIndex();
+        std::printf("index build: %.2f ms\n", msSince(timer));
+    }
 
     const size_t n = size_t(headwords.size());
     std::vector<double> hits(n, 1e9), misses(n, 1e9), lemmas(n, 1e9);
