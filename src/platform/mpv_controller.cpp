@@ -11,7 +11,10 @@
 #include <clocale>
 #include <future>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Hands a prepared core to the controller waiting for it (a friend of the controller).
@@ -63,12 +66,45 @@ const MpvLibrary::Api &lib()
     return *MpvLibrary::api();
 }
 
-// A created and initialised core, or why there is none.
+// A created and initialised core, or why there is none, and the file it opened when made.
 struct Core
 {
-    mpv_handle *mpv = nullptr;
+    Core(mpv_handle *made = nullptr, QString why = {}) : mpv(made), error(std::move(why)) {}
+    mpv_handle *mpv;
     QString error;
+    std::optional<MpvController::EarlyOpen> opened;
 };
+
+// The file asked of a core being made, shared by the GUI thread that asks and the helper
+// that makes the core; once the core is made a request comes too late.
+struct EarlyOpenRequest
+{
+    std::mutex lock;
+    std::optional<MpvController::EarlyOpen> file;
+    bool made = false;
+};
+
+// On the helper thread, just after the core is made: opens the file asked for, as the
+// engine opens one (paused, to no end), into its window.
+std::optional<MpvController::EarlyOpen> openEarly(mpv_handle *mpv, EarlyOpenRequest &request)
+{
+    const std::lock_guard held(request.lock);
+    request.made = true;
+    if (!request.file || request.file->path.isEmpty())
+        return std::nullopt;
+    const MpvController::EarlyOpen &file = *request.file;
+    const MpvLibrary::Api &api = lib();
+    if (file.window) {
+        int64_t wid = *file.window;
+        if (api.set_property(mpv, "wid", MPV_FORMAT_INT64, &wid) < 0)
+            return std::nullopt;
+    }
+    const char *args[] = {"loadfile", file.path.constData(), "replace", nullptr};
+    if (api.set_property_string(mpv, "pause", "yes") < 0 || api.set_property_string(mpv, "end", "none") < 0
+        || api.command(mpv, args) < 0)
+        return std::nullopt;
+    return file;
+}
 
 Core createCore(const MpvController::Options &options)
 {
@@ -107,6 +143,7 @@ struct PreparedCore
     quint64 serial = 0;      // which prepare() made it
     std::future<Core> core;  // invalid until the helper has been started
     QPointer<MpvController> taker;
+    std::shared_ptr<EarlyOpenRequest> early = std::make_shared<EarlyOpenRequest>();
 
     bool isReady() const
     {
@@ -122,9 +159,11 @@ struct PreparedCore
         // mpv refuses to start unless numbers are read and written the C way; set here, on
         // the GUI thread, before the helper starts.
         std::setlocale(LC_NUMERIC, "C");
-        core = std::async(std::launch::async, [options = options, serial = serial] {
+        core = std::async(std::launch::async, [options = options, serial = serial, early = early] {
             MpvLibrary::preload();
             Core made = createCore(options);
+            if (made.mpv)
+                made.opened = openEarly(made.mpv, *early);
             if (QCoreApplication *app = QCoreApplication::instance())
                 QMetaObject::invokeMethod(app, [serial] { MpvCoreHandOver::handOver(serial); }, Qt::QueuedConnection);
             return made;
@@ -170,7 +209,7 @@ void MpvCoreHandOver::handOver(quint64 serial)
     const QPointer<MpvController> taker = prepared->taker;
     const Core core = prepared->take();
     prepared.reset();
-    taker->adopt(core.mpv, core.error);
+    taker->adopt(core.mpv, core.error, core.opened);
 }
 
 void MpvController::prepare(const Options &options, Start when)
@@ -222,7 +261,7 @@ MpvController::MpvController(const Options &options, QObject *parent)
             }
             const Core core = prepared->take();
             prepared.reset();
-            adopt(core.mpv, core.error);
+            adopt(core.mpv, core.error, core.opened);
             return;
         }
         // Prepared for other options: no controller will take it.
@@ -250,13 +289,29 @@ void MpvController::waitUntilReady()
         return;
     const Core core = prepared->take();
     prepared.reset();
-    adopt(core.mpv, core.error);
+    adopt(core.mpv, core.error, core.opened);
 }
 
-void MpvController::adopt(mpv_handle *mpv, const QString &error)
+void MpvController::openWhenMade(const EarlyOpen &file)
+{
+    std::optional<PreparedCore> &prepared = preparedCore();
+    if (!m_pending || !prepared || prepared->taker != this)
+        return;
+    const std::lock_guard held(prepared->early->lock);
+    if (!prepared->early->made)
+        prepared->early->file = file;
+}
+
+std::optional<MpvController::EarlyOpen> MpvController::takeOpenedWhenMade()
+{
+    return std::exchange(m_openedWhenMade, std::nullopt);
+}
+
+void MpvController::adopt(mpv_handle *mpv, const QString &error, const std::optional<EarlyOpen> &opened)
 {
     const bool wasPending = m_pending;
     m_pending = false;
+    m_openedWhenMade = opened;
     if (!mpv) {
         m_initError = error;
     } else {

@@ -49,6 +49,20 @@ public:
     bool isPending() const { return m_pending; }
     // Waits here until a pending core has arrived (ready() is said first).
     void waitUntilReady();
+
+    // A file the core opens on its helper thread as soon as it is made, paused and to no
+    // end, drawing into `window` when one is given: mpv opens it while the GUI thread is
+    // still busy, before the core is handed over. Asked while pending; the last request
+    // before the core is made counts, an empty path withdraws it.
+    struct EarlyOpen
+    {
+        QByteArray path;
+        std::optional<qint64> window;
+        bool operator==(const EarlyOpen &) const = default;
+    };
+    void openWhenMade(const EarlyOpen &file);
+    // What the core arrived with opened by such a request, if anything; told once.
+    std::optional<EarlyOpen> takeOpenedWhenMade();
     QString initError() const { return m_initError; }
 
     // Runs a command and waits for it to be taken; the mpv error code (0 is success).
@@ -91,12 +105,13 @@ Q_SIGNALS:
 private:
     friend struct MpvCoreHandOver;
     // Takes a created core (or its failure) and starts taking its events.
-    void adopt(mpv_handle *mpv, const QString &error);
+    void adopt(mpv_handle *mpv, const QString &error, const std::optional<EarlyOpen> &opened = std::nullopt);
     static void onWakeup(void *context);
     void handleEvent(const mpv_event &event);
 
     mpv_handle *m_mpv = nullptr;
     QString m_initError;
     bool m_pending = false;
+    std::optional<EarlyOpen> m_openedWhenMade;
     std::atomic<bool> m_drainPosted{false};
 };

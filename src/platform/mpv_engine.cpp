@@ -138,13 +138,15 @@ bool MpvEngine::open(const QString &path)
     return loadFile(autoStart(), std::nullopt);
 }
 
-bool MpvEngine::loadFile(bool wantPlay, std::optional<double> seek)
+bool MpvEngine::loadFile(bool wantPlay, std::optional<double> seek, bool openedAlready)
 {
     // Without its core yet the engine reads as loading, and the file is given to mpv when
-    // the core arrives.
+    // the core arrives; the core opens it on its helper thread if it is made after this.
     const bool waiting = m_mpv->isPending();
     qint64 entry = -1;
-    if (!waiting) {
+    if (waiting) {
+        m_mpv->openWhenMade({path().toUtf8(), windowWaiting()});
+    } else if (!openedAlready) {
         m_mpv->setFlag("pause", true);
         m_mpv->setString("end", "none");
         const int rc = m_mpv->command({"loadfile", path().toUtf8(), "replace"});
@@ -152,6 +154,8 @@ bool MpvEngine::loadFile(bool wantPlay, std::optional<double> seek)
             failLoad(QStringLiteral("无法打开媒体文件“%1”：%2").arg(path(), MpvController::errorText(rc)));
             return false;
         }
+    }
+    if (!waiting) {
         // The file just put in the emptied playlist: events of an earlier file are told
         // apart by their entry.
         entry = m_mpv->int64Property("playlist/0/id").value_or(-1);
@@ -173,25 +177,38 @@ void MpvEngine::onCoreReady()
             failLoad(m_mpv->initError());
         return;
     }
+    const std::optional<MpvController::EarlyOpen> opened = m_mpv->takeOpenedWhenMade();
+    const MpvController::EarlyOpen wanted = {path().toUtf8(), windowWaiting()};
     if (m_volumeWaiting)
         m_mpv->setDouble("volume", *m_volumeWaiting);
     m_volumeWaiting.reset();
     if (m_rate != 1.0)
         m_mpv->setDouble("speed", m_rate);
-    if (m_windowWaiting)
+    if (m_windowWaiting && (!opened || opened->window != wanted.window))
         m_mpv->setInt64("wid", qint64(*m_windowWaiting));
     m_windowWaiting.reset();
-    if (!m_openWaiting)
+    if (!m_openWaiting) {
+        // Closed again before the core came: the file it opened goes too.
+        if (opened)
+            m_mpv->command({"stop"});
         return;
+    }
     // What was asked for while waiting is done once the file has loaded, as it is for a
     // file still loading.
     const double hint = endHint();
-    if (loadFile(m_wantPlay, m_pendingSeek) && hint >= 0)
+    if (loadFile(m_wantPlay, m_pendingSeek, opened == wanted) && hint >= 0)
         setEndHint(hint);
+}
+
+std::optional<qint64> MpvEngine::windowWaiting() const
+{
+    return m_windowWaiting ? std::optional<qint64>(qint64(*m_windowWaiting)) : std::nullopt;
 }
 
 void MpvEngine::close()
 {
+    if (m_mpv->isPending())
+        m_mpv->openWhenMade({});
     if (m_load != Load::None)
         m_mpv->command({"stop"});
     reset(Load::None);

@@ -81,7 +81,9 @@ private:
     void reset(Load load);
     // Gives mpv the file of path() (or keeps it until the core arrives), to play once loaded
     // when `wantPlay` and to go to `seek`; false (the error told) when mpv refuses it.
-    bool loadFile(bool wantPlay, std::optional<double> seek);
+    // openedAlready: the core opened the file of path() when it was made.
+    bool loadFile(bool wantPlay, std::optional<double> seek, bool openedAlready = false);
+    std::optional<qint64> windowWaiting() const;
     void onCoreReady();
     void halt();
     std::optional<double> livePosition() const;

@@ -2,6 +2,7 @@
 #include "platform/gst_engine.h"
 #include "platform/media_engine.h"
 #include "platform/mpv_engine.h"
+#include "platform/mpv_library.h"
 #include "platform/sound_output.h"
 
 #include "sound_files.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gst/gst.h>
@@ -627,4 +629,93 @@ TEST_F(EngineDifferences, ACoreThatCannotStartFailsTheFileOpenedWhileWaitingForI
     // The engine made next makes a core of its own.
     MpvEngine next(MediaOutputs::nullOutputs());
     EXPECT_TRUE(next.controller()->isValid());
+}
+
+// The lesson player is made at start-up and asked for its file before its core is there:
+// the core opens that file on its helper thread as soon as it is made. The GUI thread is
+// held here while the core is made, as the window's first paint holds it, so the file has
+// loaded before the core is handed over; what the engine does then must hold for the file
+// asked for last, and for none when it was closed meanwhile.
+class EarlyOpen : public EngineDifferences
+{
+protected:
+    void SetUp() override
+    {
+        EngineDifferences::SetUp();
+        // Loaded first (a test process starts without it), so that the wait below is
+        // ample for making the core and loading a file.
+        QString error;
+        ASSERT_NE(MpvLibrary::api(&error), nullptr) << error.toStdString();
+    }
+
+    // Makes the prepared core while the GUI thread waits, does `meanwhile` and then hands
+    // the core over. Returns the duration mpv reported at the hand-over (-1: no file
+    // loaded by then).
+    double handOver(MpvEngine &engine, const std::function<void()> &meanwhile = {})
+    {
+        double durationAtHandOver = -1;
+        QObject::connect(engine.controller(), &MpvController::ready, engine.controller(), [&] {
+            durationAtHandOver = engine.controller()->doubleProperty("duration").value_or(-1);
+        });
+        MpvController::startPrepared();
+        QThread::msleep(1500);
+        if (meanwhile)
+            meanwhile();
+        EXPECT_TRUE(waitUntil([&] { return !engine.controller()->isPending(); }, SoundFiles::LongWait));
+        return durationAtHandOver;
+    }
+};
+
+TEST_F(EarlyOpen, TheFileAskedForLastIsOpenedByTheCoreAndPlaysFromWhereItWasAsked)
+{
+    const QString shorter = dir.filePath("shorter.wav");
+    ASSERT_TRUE(SoundFiles::writeWav(shorter, {{0.2, 0}, {1.3, 440}, {0.5, 0}}));
+    MpvEngine::prepare(MediaOutputs::nullOutputs(), MpvController::Start::Later);
+    MpvEngine engine(MediaOutputs::nullOutputs());
+    ASSERT_TRUE(engine.controller()->isPending());
+    QSignalSpy started(engine.controller(), &MpvController::fileStarted);
+    QSignalSpy landed(&engine, &MediaEngine::positionLanded);
+    ASSERT_TRUE(engine.open(wav));
+    ASSERT_TRUE(engine.open(shorter));
+    engine.setPosition(0.5);
+    engine.setEndHint(1.0);
+    engine.play();
+    // Loaded by the core itself: the hand-over finds its duration.
+    EXPECT_NEAR(handOver(engine), 2.0, 0.01);
+    ASSERT_TRUE(waitUntil([&] { return engine.playState() == State::Paused; }, SoundFiles::LongWait));
+    EXPECT_NEAR(landed.at(0).at(0).toDouble(), 0.5, 0.005);
+    EXPECT_NEAR(engine.position(), 1.0, 0.02);
+    EXPECT_NEAR(engine.duration(), 2.0, 0.01);
+    EXPECT_EQ(started.count(), 1); // not opened a second time
+}
+
+TEST_F(EarlyOpen, AFileClosedBeforeTheCoreCameIsNotLeftOpen)
+{
+    MpvEngine::prepare(MediaOutputs::nullOutputs(), MpvController::Start::Later);
+    MpvEngine engine(MediaOutputs::nullOutputs());
+    QSignalSpy started(engine.controller(), &MpvController::fileStarted);
+    ASSERT_TRUE(engine.open(wav));
+    engine.play();
+    // Closed once the core has opened the file, before the GUI thread took the core: the
+    // core started the file, and stops it when it comes.
+    handOver(engine, [&] { engine.close(); });
+    QTest::qWait(300);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(engine.playState(), State::Undefined);
+    EXPECT_EQ(engine.controller()->flagProperty("idle-active"), std::optional<bool>(true));
+    // Withdrawn before the core was made, the file is not opened at all.
+    MpvEngine::prepare(MediaOutputs::nullOutputs(), MpvController::Start::Later);
+    MpvEngine other(MediaOutputs::nullOutputs());
+    QSignalSpy otherStarted(other.controller(), &MpvController::fileStarted);
+    ASSERT_TRUE(other.open(wav));
+    other.close();
+    EXPECT_LT(handOver(other), 0);
+    QTest::qWait(300);
+    EXPECT_EQ(otherStarted.count(), 0);
+    // And the engine opens a file as ever afterwards.
+    QSignalSpy landed(&engine, &MediaEngine::positionLanded);
+    ASSERT_TRUE(engine.open(wav));
+    engine.setPosition(2.0);
+    ASSERT_TRUE(waitUntil([&] { return landed.count() > 0; }, SoundFiles::LongWait));
+    EXPECT_NEAR(engine.position(), 2.0, 0.005);
 }

@@ -188,8 +188,9 @@ TEST_F(PassCountersTest, EachPlaceOpensItsExercisesScoresWhereItStands)
         SCOPED_TRACE(testing::Message() << c.exercise.name << ", " << c.place);
         ASSERT_NO_FATAL_FAILURE(enter(c.exercise));
         QWidget &control = c.control(m());
-        if (auto *counter = qobject_cast<QLabel *>(&control); counter && c.place == std::string_view("[第N遍]"))
+        if (auto *counter = qobject_cast<QLabel *>(&control); counter && c.place == std::string_view("[第N遍]")) {
             EXPECT_EQ(counter->text(), u8("[第1遍]"));
+        }
         ASSERT_TRUE(onScreen(control));
         const int sentence = m().f;
         const int word = m().words().CurrentWordIndex;

@@ -365,8 +365,9 @@ TEST_F(AddSentenceTest, ABatchThatAddsNothingStaysOpenWithItsTextUnderTheRefusal
         batch->Text1->setPlainText(c.pasted);
         QTest::mouseClick(batch->Command1, Qt::LeftButton);
         QCoreApplication::processEvents();
-        if (c.warned)
+        if (c.warned) {
             ASSERT_NO_FATAL_FAILURE(confirmBatchWarning(batch));
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(m().windowState() & Qt::WindowMinimized) << "the main window is back";
 

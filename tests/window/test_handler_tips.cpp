@@ -358,8 +358,9 @@ TEST_F(HandlerTipsTest, EachHoverTipOfTheWordPanelsIsSeenWhereItsControlIs)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
-        if (m().mode() != row.mode)
+        if (m().mode() != row.mode) {
             ASSERT_NO_FATAL_FAILURE(enter(row.mode));
+        }
         ASSERT_EQ(m().words().CardWord, u8("good"));
         // The tip that the pointer is to take away is up first.
         for (int other : row.gone) {
@@ -448,8 +449,9 @@ TEST_F(HandlerTipsTest, EachFloatingPanelIsSeenInsideTheWindow)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
-        if (m().mode() != StudyMode::FullText)
+        if (m().mode() != StudyMode::FullText) {
             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
+        }
         ASSERT_NO_FATAL_FAILURE(row.raise());
         const QWidget &panel = m().Picture7(row.panel);
         ASSERT_TRUE(panel.isVisible()) << row.panel;
@@ -631,8 +633,9 @@ TEST_F(HandlerTipsTest, EachNoticeAndBubbleIsSeenWhereItsStepPutsIt)
     };
     // Sentence n chosen by a click on its first word in the full text.
     const auto toSentence = [&](int n) {
-        if (m().mode() != StudyMode::FullText)
+        if (m().mode() != StudyMode::FullText) {
             ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
+        }
         QList<QList<RowLabel *>> sentences = FullTextLabels::sentences(m());
         ASSERT_GE(sentences.size(), n);
         ASSERT_NO_FATAL_FAILURE(clickOn(*sentences.at(n - 1).at(0)));
