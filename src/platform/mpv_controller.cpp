@@ -84,8 +84,19 @@ struct EarlyOpenRequest
     bool made = false;
 };
 
+// Opens `path` in place of the file open now, paused and to no end; mpv's error code.
+int openPausedOn(mpv_handle *mpv, const QByteArray &path)
+{
+    const MpvLibrary::Api &api = lib();
+    int rc = api.set_property_string(mpv, "pause", "yes");
+    if (rc >= 0)
+        rc = api.set_property_string(mpv, "end", "none");
+    const char *args[] = {"loadfile", path.constData(), "replace", nullptr};
+    return rc < 0 ? rc : api.command(mpv, args);
+}
+
 // On the helper thread, just after the core is made: opens the file asked for, as the
-// engine opens one (paused, to no end), into its window.
+// engine opens one, into its window.
 std::optional<MpvController::EarlyOpen> openEarly(mpv_handle *mpv, EarlyOpenRequest &request)
 {
     const std::lock_guard held(request.lock);
@@ -93,15 +104,12 @@ std::optional<MpvController::EarlyOpen> openEarly(mpv_handle *mpv, EarlyOpenRequ
     if (!request.file || request.file->path.isEmpty())
         return std::nullopt;
     const MpvController::EarlyOpen &file = *request.file;
-    const MpvLibrary::Api &api = lib();
     if (file.window) {
         int64_t wid = *file.window;
-        if (api.set_property(mpv, "wid", MPV_FORMAT_INT64, &wid) < 0)
+        if (lib().set_property(mpv, "wid", MPV_FORMAT_INT64, &wid) < 0)
             return std::nullopt;
     }
-    const char *args[] = {"loadfile", file.path.constData(), "replace", nullptr};
-    if (api.set_property_string(mpv, "pause", "yes") < 0 || api.set_property_string(mpv, "end", "none") < 0
-        || api.command(mpv, args) < 0)
+    if (openPausedOn(mpv, file.path) < 0)
         return std::nullopt;
     return file;
 }
@@ -395,6 +403,11 @@ std::vector<const char *> argumentVector(const QList<QByteArray> &args)
 }
 
 } // namespace
+
+int MpvController::openPaused(const QByteArray &path)
+{
+    return m_mpv ? openPausedOn(m_mpv, path) : MPV_ERROR_UNINITIALIZED;
+}
 
 int MpvController::command(const QList<QByteArray> &args)
 {

@@ -67,6 +67,9 @@ public:
 
     // Runs a command and waits for it to be taken; the mpv error code (0 is success).
     int command(const QList<QByteArray> &args);
+    // Opens `path` in place of the file open now, paused and to no end (as openWhenMade()
+    // opens it); the mpv error code.
+    int openPaused(const QByteArray &path);
 
     bool setString(const char *name, const QByteArray &value);
     bool setFlag(const char *name, bool value);

@@ -147,10 +147,7 @@ bool MpvEngine::loadFile(bool wantPlay, std::optional<double> seek, bool openedA
     if (waiting) {
         m_mpv->openWhenMade({path().toUtf8(), windowWaiting()});
     } else if (!openedAlready) {
-        m_mpv->setFlag("pause", true);
-        m_mpv->setString("end", "none");
-        const int rc = m_mpv->command({"loadfile", path().toUtf8(), "replace"});
-        if (rc < 0) {
+        if (const int rc = m_mpv->openPaused(path().toUtf8()); rc < 0) {
             failLoad(QStringLiteral("无法打开媒体文件“%1”：%2").arg(path(), MpvController::errorText(rc)));
             return false;
         }

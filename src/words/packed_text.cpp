@@ -63,18 +63,12 @@ bool PackedText::compressBlocks(QStringView text, const std::atomic<bool> *stop)
 
 void PackedText::assign(QStringView text)
 {
-    m_packed.clear();
-    m_ends.clear();
-    m_tail.clear();
     m_unpacked = false;
     repackFrom(0, text);
 }
 
 bool PackedText::assign(QStringView text, const std::atomic<bool> &stop)
 {
-    m_packed.clear();
-    m_ends.clear();
-    m_tail.clear();
     m_unpacked = false;
     if (repackFrom(0, text, &stop))
         return true;

@@ -223,10 +223,11 @@ TEST_F(FillInTest, TheFirstWordsBadgeShowsInAPanelMadeByItsTab)
     for (const auto &row : rows) {
         SCOPED_TRACE(testing::Message() << "mode " << int(row.mode) << (row.marked ? ", marked" : ", unmarked"));
         ASSERT_NO_FATAL_FAILURE(startFresh([&] {
-            if (row.marked)
+            if (row.marked) {
                 ASSERT_NO_FATAL_FAILURE(editLesson(1, [&](int n, const QString &record) {
                     return withNewWords(n, record, ThreeWords);
                 }));
+            }
         }));
         ModeSwitch &modes = m().form2().modeSwitch();
         QTest::mouseClick(modes.tabs().TabImage(int(StudyMode::FullText)), Qt::LeftButton);

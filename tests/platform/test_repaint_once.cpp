@@ -79,7 +79,7 @@ TEST(RepaintOnce, WidgetsShownInOneStepAreAllPainted)
         }
         RepaintOnce::collapsePendingUpdates();
         // Within the next turns of the event loop, as their own requests would be.
-        QTest::qWaitFor([&] { return watch.painted.size() == qsizetype(labels.size()); }, 1000);
-        EXPECT_EQ(watch.painted.size(), qsizetype(labels.size()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watch.painted.size() == qsizetype(labels.size()); }, 1000))
+            << watch.painted.size() << " of " << labels.size() << " painted";
     }
 }
