@@ -15,13 +15,6 @@
 
 namespace {
 
-QLabel *image(QWidget *parent)
-{
-    auto *image = new QLabel(parent);
-    image->setScaledContents(true);
-    return image;
-}
-
 QLabel *label(const QString &caption, const QColor &colour, bool bold, QWidget *parent)
 {
     auto *text = new QLabel(caption, parent);
@@ -55,7 +48,7 @@ Form31::Form31(Form1 &main)
     m_setup.setBackgroundFile(QStringLiteral("face07.jpg"));
     m_setup.setWindowDesign(5670, 7200, ToolWindowFrame::simSun());
 
-    IconImage24 = image(this);
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("错词统计"));
     Label1 = label(QStringLiteral("错词统计"), Qt::white, true, this);
     ExitCommand = m_frame.makeExitCommand();
     Label2[0] = label(QStringLiteral("全部错词（错误次数/单词）："), Qt::black, false, this);
@@ -70,7 +63,7 @@ Form31::Form31(Form1 &main)
     List2 = list(QStringLiteral("全部错词"), Picture1);
     Picture2 = new QWidget(this);
     List3 = list(QStringLiteral("非生词错词"), Picture2);
-    Image1 = image(this);
+    Image1 = ToolWindowFrame::hintIcon(this);
     Command2 = new ImageButton(QStringLiteral("转为生词"), this);
     Command3 = new ImageButton(QStringLiteral("退出"), this);
     Command2->setFont(QFont(QStringLiteral("宋体"), 9));

@@ -31,8 +31,7 @@ Form30::Form30(Form1 &main)
     setAutoFillBackground(true);
     m_setup.setWindowDesign(7950, 5490, ToolWindowFrame::simSun());
 
-    IconImage24 = new QLabel(this);
-    IconImage24->setScaledContents(true);
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("教材简介"));
     Label1 = new QLabel(QStringLiteral("教材简介"), this);
     Label1->setFont(ToolWindowFrame::simSun(true));
     QPalette white = Label1->palette();

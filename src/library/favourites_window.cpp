@@ -14,14 +14,6 @@
 
 namespace {
 
-// An image control; its picture comes with the interface pictures.
-QLabel *image(QWidget *parent)
-{
-    auto *image = new QLabel(parent);
-    image->setScaledContents(true);
-    return image;
-}
-
 QLabel *label(const QString &caption, const QColor &colour, const QFont &font, QWidget *parent)
 {
     auto *text = new QLabel(caption, parent);
@@ -46,7 +38,7 @@ Form34::Form34(Form1 &main)
     setAttribute(Qt::WA_DeleteOnClose);
     m_setup.setWindowDesign(7950, 5490, ToolWindowFrame::simSun());
 
-    IconImage24 = image(this);
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("课文收藏夹"));
     Label10 = label(QStringLiteral("课文收藏夹"), Qt::white, ToolWindowFrame::simSun(true), this);
     ExitCommand = m_frame.makeExitCommand();
     Shape1 = m_frame.makeShape();
@@ -55,7 +47,7 @@ Form34::Form34(Form1 &main)
     List2->setFont(ToolWindowFrame::simSun());
     List2->setStyleSheet(QStringLiteral("QListWidget { background: white; color: black; }"));
     List2->setAccessibleName(QStringLiteral("课文收藏夹"));
-    Image1 = image(this);
+    Image1 = ToolWindowFrame::hintIcon(this);
     Label8 = label(QStringLiteral("双击列表中的课程即可进入学习"), Qt::black, ToolWindowFrame::simSun(), this);
     Command2 = new ImageButton(QStringLiteral("进入"), this);
     Command3 = new ImageButton(QStringLiteral("删除"), this);

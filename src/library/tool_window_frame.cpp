@@ -68,6 +68,17 @@ QLabel *ToolWindowFrame::titleIcon(QWidget *parent, const QString &name)
     return icon;
 }
 
+QLabel *ToolWindowFrame::hintIcon(QWidget *parent, const QString &objectName)
+{
+    // Drawn larger than its 16 pixels, so that it stays sharp on a screen the toolkit scales.
+    auto *icon = new QLabel(parent);
+    icon->setObjectName(objectName);
+    icon->setScaledContents(true);
+    icon->setPixmap(DrawnIcons::hint(48));
+    icon->setAccessibleName(QStringLiteral("提示"));
+    return icon;
+}
+
 namespace {
 const QColor LinkBlue(0, 0, 128);
 }

@@ -5,13 +5,13 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 
 class ImageButton;
 class QColor;
 class QFont;
 class QFrame;
 class QLabel;
-class QString;
 class QWidget;
 class ToolWinSetup;
 
@@ -39,6 +39,10 @@ public:
     // The title icon IconImage(24) left of the title: the program's icon stretched over
     // the image, `name` its accessible name.
     static QLabel *titleIcon(QWidget *parent, const QString &name);
+    // The icon at the start of a window's bottom line, before its explanation or hint
+    // (`objectName` its control name, Image1 in most windows): the drawn hint picture
+    // stretched over the image.
+    static QLabel *hintIcon(QWidget *parent, const QString &objectName = QStringLiteral("Image1"));
     // The title's close button "×" with its red hover; the window connects its click.
     ImageButton *makeExitCommand();
     // The frame control: a one-pixel line of the windows' frame colour, see-through inside.

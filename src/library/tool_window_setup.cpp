@@ -5,7 +5,6 @@
 #include "platform/image_button.h"
 #include "platform/twips.h"
 
-#include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
@@ -151,16 +150,6 @@ void ToolWinSetup::scalingPhase()
         m_widget.setPalette(palette);
         m_widget.setAutoFillBackground(true);
     }
-    // The title icon: an image on the title band that has no picture of its own shows the
-    // program's icon.
-    for (const Control &c : m_controls) {
-        auto *icon = qobject_cast<QLabel *>(c.widget);
-        if (c.kind == ToolControlKind::Image && icon && icon->pixmap().isNull() && onTitleBand(c)) {
-            icon->setScaledContents(true);
-            icon->setPixmap(ImageButton::bitmap(QStringLiteral("logo.ico")));
-        }
-    }
-
     if (m_dpi <= 0)
         return;
     m_r = float(1440.0 / m_dpi / 15.0);

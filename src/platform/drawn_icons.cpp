@@ -171,6 +171,21 @@ QPixmap keyMark(int size)
     return picture;
 }
 
+QPixmap hint(int side)
+{
+    QPixmap picture = blank(side);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double s = picture.width();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(47, 128, 237));
+    painter.drawEllipse(QRectF(0.04 * s, 0.04 * s, 0.92 * s, 0.92 * s));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(0.42 * s, 0.18 * s, 0.16 * s, 0.16 * s));
+    painter.drawRoundedRect(QRectF(0.42 * s, 0.4 * s, 0.16 * s, 0.42 * s), 0.06 * s, 0.06 * s);
+    return picture;
+}
+
 QPixmap balloon(int width, int height)
 {
     QPixmap picture(std::max(1, width), std::max(1, height));

@@ -66,9 +66,7 @@ Form11::Form11(Form1 &main, QWidget *owner)
     m_setup.setBackgroundFile(QStringLiteral("face01.jpg"));
     m_setup.setWindowDesign(12000, 9000, ToolWindowFrame::simSun());
 
-    IconImage24 = new QLabel(this);
-    IconImage24->setScaledContents(true);
-    IconImage24->setPixmap(ImageButton::bitmap(QStringLiteral("logo.ico")));
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("示例文本"));
     Label1 = new QLabel(QStringLiteral("示例文本"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(ToolWindowFrame::simSun(true));
@@ -112,6 +110,7 @@ void Form11::showText(const QString &title, const QString &file)
 {
     Label1->setText(title);
     Label1->adjustSize();
+    IconImage24->setAccessibleName(title);
     RichTextBox1->setAccessibleName(title);
     const QString path = ProgramFolder::path(file);
     if (path.isEmpty() || !QFileInfo(path).isFile() || !RichTextBox1->loadFile(path))

@@ -107,9 +107,7 @@ Form19::Form19(Form1 &main)
     m_setup.setBackgroundFile(QStringLiteral("yb.jpg"));
     m_setup.setWindowDesign(8160, 7185, ToolWindowFrame::simSun());
 
-    IconImage24 = new QLabel(this);
-    IconImage24->setScaledContents(true);
-    IconImage24->setPixmap(ImageButton::bitmap(QStringLiteral("logo.ico")));
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("音标教程"));
     Label1_111 = new QLabel(QStringLiteral("音标教程"), this);
     Label1_111->setObjectName(QStringLiteral("Label1(111)"));
     Label1_111->setFont(ToolWindowFrame::simSun(true));

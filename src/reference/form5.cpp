@@ -67,9 +67,7 @@ Form5::Form5(Form1 &main)
     m_setup.setBackgroundFile(QStringLiteral("face01.jpg"));
     m_setup.setWindowDesign(12000, 9000, ToolWindowFrame::simSun());
 
-    IconImage24 = new QLabel(this);
-    IconImage24->setScaledContents(true);
-    IconImage24->setPixmap(ImageButton::bitmap(QStringLiteral("logo.ico")));
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("语法教程"));
     Label1_111 = new QLabel(QStringLiteral("语法教程"), this);
     Label1_111->setObjectName(QStringLiteral("Label1(111)"));
     Label1_111->setFont(ToolWindowFrame::simSun(true));

@@ -59,8 +59,7 @@ Form24::Form24(Form1 &main)
     List1 = list(Picture1, QStringLiteral("本册今天需要复习的课程："));
     List2 = list(Picture2, QStringLiteral("复习完成的课程："));
     // The note's icon before it.
-    IconImage65 = ToolWindowFrame::label(QStringLiteral("ⓘ"), QColor(0x33, 0x66, 0xCC), font, this);
-    IconImage65->setObjectName(QStringLiteral("IconImage(65)"));
+    IconImage65 = ToolWindowFrame::hintIcon(this, QStringLiteral("IconImage(65)"));
     IconImage2 = ToolWindowFrame::label(QStringLiteral("?"), QColor(0x33, 0x66, 0xCC), ToolWindowFrame::simSun(true), this);
     IconImage2->setAccessibleName(QStringLiteral("帮助"));
     IconImage2->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 #include "data/slot_names.h"
+#include "library/tool_window_frame.h"
 #include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "platform/font_points.h"
@@ -68,6 +69,12 @@ constexpr int ListHeight = 7980;
 constexpr int TitleColumn = 3100;
 constexpr int TitleColumnBars = 2600;
 constexpr int AttemptColumn = 630;
+// The title icon's left, the bottom line's icon and explanation lefts, and the icons' side.
+constexpr int TitleIconLeft = 90;
+constexpr int HintIconLeft = 105;
+constexpr int ExplanationLeft = 435;
+constexpr int ExplanationWidth = 5490;
+constexpr int IconSide = 240;
 
 const QColor Background(224, 224, 224);
 
@@ -144,6 +151,9 @@ void ScoreWindow::build()
     const QString yahei = u"微软雅黑"_s;
     const QString song = u"新宋体"_s;
     const QString uiFont = main.WinOrder == 1 ? yahei : song;
+
+    IconImage24 = ToolWindowFrame::titleIcon(this, windowTitle());
+    IconImage24->setGeometry(px(TitleIconLeft), px(exam ? 135 : 120), px(IconSide), px(IconSide));
 
     Label10 = new QLabel(windowTitle(), this);
     Label10->setObjectName(u"Label10"_s);
@@ -252,10 +262,12 @@ void ScoreWindow::build()
     m_pages->addWidget(panel);
 
     const int bottom = exam ? 8670 : 8910;
+    Image1 = ToolWindowFrame::hintIcon(this);
+    Image1->setGeometry(px(HintIconLeft), px(bottom), px(IconSide), px(IconSide));
     Label8 = new QLabel(QString::fromUtf16(u"按空格关闭"), this);
     Label8->setObjectName(u"Label8"_s);
     Label8->setFont(designFont(uiFont));
-    Label8->setGeometry(px(ListLeft), px(bottom + 30), px(5800), px(240));
+    Label8->setGeometry(px(ExplanationLeft), px(bottom + 30), px(ExplanationWidth), px(240));
 
     Label15 = new QLabel(ScoreDisplay::linkCaption(ScoreDisplay::List), this);
     Label15->setObjectName(u"Label15"_s);

@@ -66,6 +66,8 @@ public:
     void Label15_Click();
 
     // Controls by their names in the window's design.
+    QLabel *IconImage24 = nullptr; // IconImage(24), the title icon
+    QLabel *Image1 = nullptr;      // the icon before the explanation line
     QLabel *Label1 = nullptr;   // the subject's title (kept off screen)
     QLabel *Label8 = nullptr;   // the explanation line
     QLabel *Label10 = nullptr;  // the window's title

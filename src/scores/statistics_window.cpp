@@ -96,8 +96,7 @@ Form29::Form29(Form1 &main, const StatisticsLevels &levels)
     m_setup.setBackgroundFile(QStringLiteral("face10.jpg"));
     using K = ToolControlKind;
 
-    IconImage24 = new QLabel(this);
-    IconImage24->setScaledContents(true);
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("课文统计"));
     m_setup.addControl(IconImage24, K::Image, 90, 135, 240, 240);
     Label1 = label(QStringLiteral("课文统计"), 390, 165, true);
     QPalette white = Label1->palette();

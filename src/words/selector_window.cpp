@@ -58,9 +58,7 @@ Form18::Form18(Form1 &main)
     m_setup.setBackgroundFile(QStringLiteral("face08.jpg"));
     m_setup.setWindowDesign(7080, 9000, ToolWindowFrame::simSun());
 
-    IconImage24 = new QLabel(this);
-    IconImage24->setScaledContents(true);
-    IconImage24->setPixmap(ImageButton::bitmap(QStringLiteral("logo.ico")));
+    IconImage24 = ToolWindowFrame::titleIcon(this, QStringLiteral("生词选择器"));
     Label1_111 = ToolWindowFrame::label(QStringLiteral("生词选择器"), Qt::white, ToolWindowFrame::simSun(true), this);
     ExitCommand = m_frame.makeExitCommand();
     Shape1 = m_frame.makeShape();

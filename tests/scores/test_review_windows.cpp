@@ -135,7 +135,7 @@ TEST_F(ReviewWindowsTest, ReviewListsTodaysLessonsAndAClickMarksOne)
     const QLabel &note = *w->Label1_2;
     const QLabel &icon = *w->IconImage65;
     EXPECT_TRUE(note.isVisible() && icon.isVisible());
-    EXPECT_FALSE(icon.text().isEmpty());
+    EXPECT_FALSE(icon.pixmap().isNull());
     EXPECT_LE(icon.x() + icon.width(), note.x());
     EXPECT_GE(icon.geometry().center().y(), note.y());
     EXPECT_LE(icon.geometry().center().y(), note.y() + note.height());
