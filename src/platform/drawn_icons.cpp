@@ -177,12 +177,12 @@ QPixmap hint(int side)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = picture.width();
+    painter.setPen(QPen(QColor(0xB0, 0x80, 0x10), std::max(1.0, s / 16)));
+    painter.setBrush(QColor(0xFF, 0xD2, 0x3C));
+    painter.drawEllipse(QRectF(s * 0.2, s * 0.05, s * 0.6, s * 0.6));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(47, 128, 237));
-    painter.drawEllipse(QRectF(0.04 * s, 0.04 * s, 0.92 * s, 0.92 * s));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(0.42 * s, 0.18 * s, 0.16 * s, 0.16 * s));
-    painter.drawRoundedRect(QRectF(0.42 * s, 0.4 * s, 0.16 * s, 0.42 * s), 0.06 * s, 0.06 * s);
+    painter.setBrush(QColor(0x70, 0x78, 0x88));
+    painter.drawRect(QRectF(s * 0.36, s * 0.66, s * 0.28, s * 0.26));
     return picture;
 }
 

@@ -23,7 +23,7 @@ QPixmap volume(QSize size);
 QPixmap note(int side);
 // A key sentence's marker: a red pennant on its staff.
 QPixmap keyMark(int side);
-// A blue disc holding a white "i": the hint beside an explanation line.
+// A small light bulb: the mark of a help line or of a window's explanation line.
 QPixmap hint(int side);
 // A red balloon on its string, `width` by `height` pixels: a sentence's courseware.
 QPixmap balloon(int width, int height);

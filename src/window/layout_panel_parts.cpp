@@ -7,12 +7,11 @@
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "platform/drawn_icons.h"
 #include "video/backup_display.h"
 #include "window/window_frame_design.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 #include <algorithm>
@@ -49,23 +48,6 @@ QColor colour(unsigned rgb)
     return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
 }
 
-// A small light bulb: the mark of a help line.
-QPixmap bulb(int size)
-{
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
-    painter.setPen(QPen(QColor(0xB0, 0x80, 0x10), std::max(1.0, s / 16)));
-    painter.setBrush(QColor(0xFF, 0xD2, 0x3C));
-    painter.drawEllipse(QRectF(s * 0.2, s * 0.05, s * 0.6, s * 0.6));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x70, 0x78, 0x88));
-    painter.drawRect(QRectF(s * 0.36, s * 0.66, s * 0.28, s * 0.26));
-    return picture;
-}
-
 void setBackColour(QWidget &widget, const QColor &back)
 {
     QPalette palette = widget.palette();
@@ -94,7 +76,7 @@ void WindowLayout::makePanelParts()
             QWidget *panel = panels().modePanel(hint.mode);
             QLabel &icon = main.lesson().opener().IconImage(hint.icon);
             adopt(icon, *panel);
-            icon.setPixmap(bulb(std::max(8, px(HintIconSize))));
+            icon.setPixmap(DrawnIcons::hint(std::max(8, px(HintIconSize))));
             icon.resize(icon.pixmap().size());
             icon.setAccessibleName(QStringLiteral("提示"));
             placeHintIcon(hint.icon, hint.line);
