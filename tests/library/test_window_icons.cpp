@@ -7,7 +7,6 @@
 #include "app/form1.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
-#include "library/book_library.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "platform/image_button.h"
@@ -245,6 +244,11 @@ TEST_F(WindowIconsTest, EachToolWindowDrawsItsTitleAndBottomLineIcons)
         ASSERT_TRUE(window) << "the window does not show";
         QTest::qWait(50); // the windows that fill their lists a moment after they show
         checkLine(window, c.title);
+        // The title icon is the program's icon.
+        const QRect title = designPlace(c.title.icon);
+        if (auto *icon = qobject_cast<QLabel *>(window->childAt(title.center()))) {
+            EXPECT_EQ(icon->pixmap().toImage(), ImageButton::bitmap(u8("logo.ico")).toImage());
+        }
         if (c.bottom)
             checkLine(window, *c.bottom);
         closeMessages();
