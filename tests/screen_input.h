@@ -1,9 +1,11 @@
 // Input as a learner gives it: a press at a control's place on screen, delivered to the
-// widget found there (so a covered or misplaced control is not reached), and text typed
-// into the box that has the focus, key by key or committed by an input method.
+// widget found there (so a covered or misplaced control is not reached), the pointer moved
+// onto a place, and text typed into the box that has the focus, key by key or committed by
+// an input method.
 #pragma once
 
 #include <QApplication>
+#include <QCursor>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
@@ -25,6 +27,25 @@ inline QWidget *click(const QWidget *control, Qt::MouseButton button = Qt::LeftB
     if (found)
         QTest::mouseClick(found, button, {}, found->mapFromGlobal(global));
     return found;
+}
+
+// The pointer moved onto `at` (in `control`'s own coordinates) as a person moves it: two
+// moves, from a pixel beside it, delivered to the control's window there, which hands them
+// to the widget under the pointer; with `screenPointer` the screen's pointer is put there
+// first (a tip may stand by it; the platform hands that move to the window there). The
+// widget found at that place.
+inline QWidget *moveOnto(const QWidget &control, QPoint at, bool screenPointer = true)
+{
+    QWidget *top = control.window();
+    const QPoint place = control.mapTo(top, at);
+    if (screenPointer) {
+        QCursor::setPos(top->mapToGlobal(place));
+        QApplication::processEvents();
+    }
+    QTest::mouseMove(top->windowHandle(), place + QPoint(-1, 0));
+    QTest::mouseMove(top->windowHandle(), place);
+    QApplication::processEvents();
+    return top->childAt(place);
 }
 
 // Whether `found` is `control` or lies inside it (a text box's viewport, a label's child).

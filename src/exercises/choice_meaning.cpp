@@ -118,7 +118,10 @@ void MeaningChoice::setUp()
     stats->setGeometry(tw(390), tw(1700), tw(8200), tw(750));
     // A press on its blank space or a heading goes on to the panel behind (a plain widget
     // passes it up); the pass counter and the other figures keep theirs. Made transparent
-    // for the mouse, the box would hide them all from the pointer.
+    // for the mouse, the box would hide them all from the pointer. A move without a button
+    // goes on as well only from a widget that tracks the mouse (the toolkit drops it at one
+    // that does not), so the box tracks it: the panel's hover steps run over it too.
+    stats->setMouseTracking(true);
     icons.IconImage(62).setVisible(completeShown);
     ChoiceOptionRows::placeStatistics(main, *stats, statistics(), 0);
     // The tick of a right answer stands beside the status, in its row.

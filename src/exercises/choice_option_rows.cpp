@@ -100,6 +100,8 @@ void placeStatistics(Form1 &main, QWidget &box, const Statistics &row, int top)
             label = new QLabel(heading, &box);
             label->setObjectName(name);
             label->setAccessibleName(heading);
+            // A move over a heading is one over the box, as a press on it is.
+            label->setMouseTracking(true);
         }
         label->adjustSize();
         label->move(tw(main, left), tw(main, rowTop));

@@ -31,7 +31,8 @@ void highlight(QWidget &area, const QString &labels, int k);
 // The statistics rows of a choice panel in `box`, from `top` twips down: the answered, the
 // right and the accuracy after their headings with the item's status, then "测试进度："
 // with the progress bar (track and fill), the progress figure and the pass counter.
-// `item` names what is tested ("单词" or "句子"). Each figure is as wide as its text.
+// `item` names what is tested ("单词" or "句子"). Each figure is as wide as its text; a
+// move over a heading is one over the box.
 struct Statistics
 {
     const char16_t *item;

@@ -36,6 +36,7 @@
 #include "words/words.h"
 
 #include "exercises/dictation_form.h"
+#include "screen_input.h"
 #include "video/video_book_node.h"
 
 #include <gtest/gtest.h>
@@ -114,18 +115,8 @@ protected:
         ASSERT_TRUE(found == &control || control.isAncestorOf(found))
             << control.objectName().toStdString() << " is covered by "
             << (found ? found->metaObject()->className() + (" " + found->objectName().toStdString()) : std::string("nothing"));
-        QWidget *top = control.window();
-        const QPoint place = control.mapTo(top, at);
-        // The pointer of the screen there too (a tip may stand by it); the platform hands
-        // that move to the window there first.
-        if (top == &m()) {
-            QCursor::setPos(top->mapToGlobal(place));
-            QApplication::processEvents();
-        }
-        // Two steps, as a pointer arrives from beside the control.
-        QTest::mouseMove(top->windowHandle(), place + QPoint(-1, 0));
-        QTest::mouseMove(top->windowHandle(), place);
-        QApplication::processEvents();
+        // The pointer of the screen there too over the main window.
+        ScreenInput::moveOnto(control, at, control.window() == &m());
     }
     void moveOnto(QWidget &control) { moveOnto(control, control.rect().center()); }
 
