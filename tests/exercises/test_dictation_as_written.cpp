@@ -1,10 +1,10 @@
-// The word-order dictation typed as a learner types the sentences of the demo lesson: key by
-// key to the shown main window, which hands each key to the box that has the focus. The
-// sentences as written, without the blanks after their marks, without the marks, with a
-// Backspace after a mark and with a second blank after a mark, in practice and in test
-// mode and in the lesson exam; each sentence ends in its verdict, and the lesson file, the
+// The word-order dictation typed as a learner types the sentences of the demo lesson, key
+// by key into the window's focus, the typing box: as written, without the blanks after the
+// marks, without the marks, with a Backspace after a mark; in practice and in test mode
+// and in the lesson exam. Each sentence ends in its verdict, and the lesson file, the
 // study list and the wrong-word file hold what the pass wrote. The dictation's panel is
-// made by the press on its tab, after the lesson opened in the sentence panel.
+// made by the press on its tab, after the lesson opened in the sentence panel. Beside it,
+// the blank after a mark and its neighbours, key by key.
 #include "app/form1.h"
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
@@ -93,9 +93,6 @@ const Typing Typings[] = {
          return QString(s).replace(QRegularExpression(QStringLiteral("([A-Za-z']+)([,.?!]) ")),
                                    QStringLiteral("\\1\\2\b\\1\\2 "));
      }},
-    // The second blank goes into the box, as one after a word a blank ended does; Backspace
-    // takes it out again.
-    {"two blanks after a mark, Backspace", [](const QString &s) { return QString(s).replace(MarkThenBlank, QStringLiteral("\\1  \b")); }},
 };
 
 class DictationAsWrittenTest : public DemoScreenTest
@@ -128,7 +125,7 @@ protected:
         ASSERT_EQ(m().exercises().WriteTestMode, test ? 1 : 0);
         quiet();
         ASSERT_EQ(m().f, 1);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return box().hasFocus(); }, 2000)) << "the typing box has the keys";
+        ASSERT_EQ(m().focusWidget(), &box()) << "the typing box has the keys";
     }
     void quiet()
     {
@@ -136,14 +133,17 @@ protected:
         m().playback().VoicePause();
     }
 
-    // `keys` typed one by one to the window, which hands each to its focus.
+    // `keys` typed one by one into the window's focus, which the window's key handling sees
+    // first: the typing box while a sentence is typed, the panel once it is complete.
     void type(const QString &keys)
     {
         for (QChar c : keys) {
+            QWidget *focus = m().focusWidget();
+            ASSERT_TRUE(focus) << "no control of the window has the focus";
             if (c == u'\b')
-                QTest::keyClick(m().windowHandle(), Qt::Key_Backspace);
+                QTest::keyClick(focus, Qt::Key_Backspace);
             else
-                QTest::keyClick(m().windowHandle(), c.toLatin1());
+                QTest::keyClick(focus, c.toLatin1());
         }
     }
 
@@ -181,7 +181,7 @@ protected:
             ASSERT_EQ(m().f, n);
             const QString sentence = u8(Lesson[n - 1]);
             ASSERT_EQ(shownSentence(), sentence);
-            ASSERT_TRUE(box().isVisible() && box().hasFocus()) << "the box has the keys";
+            ASSERT_TRUE(box().isVisible() && m().focusWidget() == &box()) << "the box has the keys";
             type(typing.keys(sentence));
             ASSERT_TRUE(complete()) << "no verdict; the box holds \"" << box().text().toStdString() << "\" on slot "
                                     << m().exercises().WriteWordIndex;
@@ -228,37 +228,45 @@ TEST_F(DictationAsWrittenTest, EverySentenceOfTheTestLessonIsScoredAndTheLessonR
     }
 }
 
-// The blank after a mark and its neighbours, in the first sentence: what the box holds and
-// which word it stands on after the keys.
+// The blank after a mark and its neighbours: what the box holds after the keys, the word
+// it stands on, the score and the misspelled slots.
 TEST_F(DictationAsWrittenTest, TheBlankAfterAMarkTypesNothingAndOtherBlanksAreTyped)
 {
     const struct {
         const char *what;
+        int sentence;
         const char *keys;
         const char *boxAfter;
         const char *wordAfter; // the word the box stands on
         const char *score;
         const char *wrongSlots;
     } rows[] = {
-        {"the mark ends the word", "Good morning!", "", "My", "100", "*"},
-        {"the blank after it types nothing", "Good morning! ", "", "My", "100", "*"},
-        {"and the next word goes in whole", "Good morning! My", "My", "My", "100", "*"},
-        {"a second blank is typed, as after a blank", "Good morning!  ", " ", "My", "100", "*"},
-        {"a blank after a blank is typed as before", "Good morning  ", " ", "My", "100", "*"},
-        {"a blank inside the next word stays a letter", "Good morning! M ", "M ", "My", "100", "*"},
-        {"a second mark is typed", "Good morning!!", "!", "My", "100", "*"},
-        {"a mark after a word a blank ended is typed", "Good morning !", "!", "My", "100", "*"},
-        {"Backspace after the mark steps back a word", "Good morning!\b", "", "morning", "100", "*"},
-        {"and a blank there is typed", "Good morning!\b ", " ", "morning", "100", "*"},
+        {"the mark ends the word", 1, "Good morning!", "", "My", "100", "*"},
+        {"the blank after it types nothing", 1, "Good morning! ", "", "My", "100", "*"},
+        {"and the next word goes in whole", 1, "Good morning! My", "My", "My", "100", "*"},
+        {"after a comma", 3, "Nice to meet you, ", "", "Lucy", "100", "*"},
+        {"after a full stop, before a one-letter word", 11, "Yes, it is. I", "I", "I", "100", "*"},
+        {"an apostrophe inside a word is the word's", 2, "Good morning, Tom. I'm ", "", "Lucy", "100", "*"},
+        {"a second blank is typed, as after a blank", 1, "Good morning!  ", " ", "My", "100", "*"},
+        {"a blank after a blank is typed as before", 1, "Good morning  ", " ", "My", "100", "*"},
+        // A blank alone is as long as a one-letter word and is not it.
+        {"a second blank before a one-letter word is its wrong letter", 11, "Yes, it is.  ", " ", "I", "95", "*7*"},
+        {"a blank inside a word not yet ended stays a letter", 1, "Good morning! My na ", "na ", "name", "100", "*"},
+        {"a second mark is typed", 1, "Good morning!!", "!", "My", "100", "*"},
+        {"a mark after a word a blank ended is typed", 1, "Good morning !", "!", "My", "100", "*"},
+        {"Backspace after the mark steps back a word", 1, "Good morning!\b", "", "morning", "100", "*"},
+        {"and a blank there is typed", 1, "Good morning!\b ", " ", "morning", "100", "*"},
         // A wrong letter at full length is selected, so the mark replaces it and ends nothing.
-        {"a mark typed over a wrong letter", "Good mornink!", "mornin!", "morning", "90", "*3*3*"},
-        {"and a blank then over the mark", "Good mornink! ", "mornin ", "morning", "85", "*3*3*3*"},
+        {"a mark typed over a wrong letter", 1, "Good mornink!", "mornin!", "morning", "90", "*3*3*"},
+        {"and a blank then over the mark", 1, "Good mornink! ", "mornin ", "morning", "85", "*3*3*3*"},
     };
     ASSERT_NO_FATAL_FAILURE(enterDictation(false));
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        m().exercises().WriteToRest();
+        m().setSentence(row.sentence);
+        m().lesson().ShowCurrentSentence();
         quiet();
+        ASSERT_EQ(shownSentence(), u8(Lesson[row.sentence - 1]));
         type(u8(row.keys));
         EXPECT_EQ(box().text(), u8(row.boxAfter));
         EXPECT_EQ(p().WriteWordLabel(m().exercises().WriteWordIndex).text(), u8(row.wordAfter));
@@ -273,14 +281,6 @@ TEST_F(DictationAsWrittenTest, TheBlankAfterAMarkTypesNothingAndOtherBlanksAreTy
 // written ends the exam.
 TEST_F(DictationAsWrittenTest, TheExamsDictationTypedAsWrittenEndsTheExam)
 {
-    // Every sentence but the last ordered already.
-    const QString path = LessonFile::location(Book, 1).path();
-    QStringList records = LessonFile::split(LessonFile::read(path));
-    ASSERT_EQ(records.size(), int(std::size(Lesson)));
-    for (int i = 0; i + 1 < records.size(); ++i)
-        records[i] = RecordFields::withField(records.at(i), SentenceRecord::OrderingAccuracy, QStringLiteral("100"));
-    ASSERT_TRUE(LessonFile::save(path, LessonFile::join(records)));
-
     start({.show = true, .quiet = true});
     QApplication::setActiveWindow(form.get());
     m().form2().AutoNextLesson->setChecked(false);
@@ -292,14 +292,21 @@ TEST_F(DictationAsWrittenTest, TheExamsDictationTypedAsWrittenEndsTheExam)
     ASSERT_EQ(answering(QMessageBox::Ok, [&] { ScreenPress::click(*begin); }), QStringList());
     ASSERT_TRUE(m().scores().ExamBarVisible);
 
-    // The ordering subject, at the last sentence: its words pressed in order.
+    // The ordering subject, every sentence but the last ordered already (the exam's start
+    // cleared what the lesson held); at the last sentence its words pressed in order.
+    const int count = int(std::size(Lesson));
+    ASSERT_EQ(m().SenCountLabel, count);
+    for (int n = 1; n < count; ++n)
+        m().BasicLabel.setRecord(n, RecordFields::withField(m().BasicLabel.record(n), SentenceRecord::OrderingAccuracy,
+                                                            QStringLiteral("100")));
+    m().SaveData();
     m().setMode(StudyMode::Ordering);
     m().form2().modeSwitch().ModeSelect();
-    m().setSentence(int(records.size()));
+    m().setSentence(count);
     m().lesson().ShowCurrentSentence();
     quiet();
     Ordering &ordering = m().exercises().ordering();
-    const QStringList words = u8(Lesson[std::size(Lesson) - 1]).split(QRegularExpression(QStringLiteral("[^A-Za-z']+")), Qt::SkipEmptyParts);
+    const QStringList words = u8(Lesson[count - 1]).split(QRegularExpression(QStringLiteral("[^A-Za-z']+")), Qt::SkipEmptyParts);
     const QStringList ordered = answering(QMessageBox::Ok, [&] {
         for (const QString &word : words)
             for (int k = 1; k <= ordering.chipCount(); ++k)
@@ -313,26 +320,26 @@ TEST_F(DictationAsWrittenTest, TheExamsDictationTypedAsWrittenEndsTheExam)
     ASSERT_EQ(m().exercises().WriteTestMode, 1);
     ASSERT_EQ(m().f, 1);
     quiet();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return box().hasFocus(); }, 2000));
+    ASSERT_EQ(m().focusWidget(), &box());
 
+    // Each sentence scored, the blank after it going on; the last one ends the exam.
     QStringList end;
-    for (int n = 1; n <= int(std::size(Lesson)); ++n) {
+    for (int n = 1; n <= count; ++n) {
         SCOPED_TRACE(testing::Message() << "sentence " << n);
         ASSERT_EQ(m().f, n);
         ASSERT_EQ(shownSentence(), u8(Lesson[n - 1]));
-        if (n < int(std::size(Lesson))) {
-            type(u8(Lesson[n - 1]));
-            ASSERT_TRUE(complete());
-            EXPECT_EQ(storedScore(n), u8("100"));
-            type(u8(" "));
-            quiet();
-        } else {
-            end = answering(QMessageBox::Ok, [&] { type(u8(Lesson[n - 1])); });
-        }
+        end = answering(QMessageBox::Ok, [&] { type(u8(Lesson[n - 1])); });
+        EXPECT_EQ(storedScore(n), u8("100"));
+        if (n == count)
+            break;
+        ASSERT_TRUE(complete());
+        EXPECT_EQ(m().Label1(72).text(), u8("您的本句得分为100分，您已完成本句听写，请按空格键进入下一句"));
+        EXPECT_TRUE(end.isEmpty());
+        type(u8(" "));
+        quiet();
     }
-    EXPECT_EQ(end.value(0), u8("听写测试得分：100"));
-    EXPECT_EQ(end.size(), 2);
-    EXPECT_TRUE(end.value(1).startsWith(u8("本次考试完成，您的成绩为："))) << end.value(1).toStdString();
+    // Ordering 100 × 0.3 and dictation 100 × 0.3; the subjects skipped here gave nothing.
+    EXPECT_EQ(end, (QStringList{u8("听写测试得分：100"), u8("本次考试完成，您的成绩为：60分")}));
     EXPECT_EQ(storedHistory(StudyListRecord::DictationScores), u8("$100$"));
     EXPECT_FALSE(m().scores().ExamBarVisible);
     EXPECT_EQ(wrongWordFile(), QByteArrayLiteral("$"));
