@@ -27,6 +27,7 @@
 
 #include "demo_screen_test.h"
 #include "scores/modal_answer.h"
+#include "screen_input.h"
 #include "screen_press.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,19 @@ TEST_F(DictationAsWrittenTest, TheBlankAfterAMarkTypesNothingAndOtherBlanksAreTy
         EXPECT_EQ(m().Label1(89).text(), u8(row.wrongSlots));
         EXPECT_FALSE(complete());
     }
+
+    // Through an input method in its Chinese mode: the full-width mark and blank.
+    m().setSentence(1);
+    m().lesson().ShowCurrentSentence();
+    quiet();
+    type(u8("Good "));
+    ScreenInput::commit(m(), u8("morning！"));
+    ScreenInput::commit(m(), u8("\u3000"));
+    EXPECT_EQ(box().text(), QString());
+    EXPECT_EQ(p().WriteWordLabel(m().exercises().WriteWordIndex).text(), u8("My"));
+    type(u8("My name is Tom Baker."));
+    EXPECT_TRUE(complete());
+    EXPECT_EQ(m().Label1(89).text(), u8("*"));
 }
 
 // The lesson exam's last subject: the ordering of the lesson's last sentence ends the
