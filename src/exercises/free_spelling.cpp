@@ -40,11 +40,6 @@ void playEffect(const char16_t *relative)
     EffectSound::shared().play(ProgramPath(relative).path());
 }
 
-bool isSeparator(QChar c)
-{
-    return c == u' ' || c == u',' || c == u'.' || c == u'?' || c == u'!';
-}
-
 } // namespace
 
 // --- The change of the box ---------------------------------------------------------------
@@ -85,7 +80,7 @@ void FreeSpelling::BackText_Change()
     //    prompt then shows again below).
     const int chosenSlot = ex.BackWordIndex;
     const QString word = slotCaption(chosenSlot);
-    if (text.size() - 1 >= word.size() && !text.isEmpty() && isSeparator(text.back())) {
+    if (text.size() - 1 >= word.size() && !text.isEmpty() && WordOrderRules::isWordEnd(text.back())) {
         text.chop(1);
         box.setText(text);
         box.setCursorPosition(int(text.size()));

@@ -255,6 +255,7 @@ void WordOrderDictation::WriteWordAdvance()
     // again for it alone, when it is reached from another mode) leaves them as the learner
     // left them there.
     const bool window = p.fillsWindow();
+    m_wordEndedBy = QChar(); // a word's end is read on the slot after it only
     main.Picture7(5).hide();
     main.Picture7(38).hide();
     if (window)

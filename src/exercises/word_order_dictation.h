@@ -5,6 +5,7 @@
 
 #include "platform/vb_timer.h"
 
+#include <QChar>
 #include <QObject>
 #include <QString>
 
@@ -120,6 +121,9 @@ private:
     static void popupMenu(QMenu *menu);
     bool m_wired = false;
     bool m_sentenceCounted = false; // the sentence is in the spelled-sentence tally
+    // The character that ended the word before the box's slot, kept from the word's end
+    // to the next change of the box or the next word step: the blank after a mark.
+    QChar m_wordEndedBy;
 
 public:
     // A new sentence is shown: its spelling may be counted once more.

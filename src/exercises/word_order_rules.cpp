@@ -95,12 +95,22 @@ bool isRight(QStringView text, QStringView word, QStringView headword)
     return sameText(text, word) || (!headword.isEmpty() && sameText(text, headword));
 }
 
+bool isEndMark(QChar c)
+{
+    return c == u',' || c == u'.' || c == u'?' || c == u'!';
+}
+
+bool isWordEnd(QChar c)
+{
+    return c == u' ' || isEndMark(c);
+}
+
 bool endsWord(QStringView text, QStringView word, QStringView headword)
 {
     if (text.isEmpty())
         return false;
     const QChar last = text.back();
-    bool ender = last == u',' || last == u'.' || last == u'?' || last == u'!';
+    bool ender = isEndMark(last);
     if (last == u' ') {
         const bool exactHeadword = !headword.isEmpty() && sameText(text, headword.toString() + u' ');
         const bool insidePhrase = word.contains(u' ') && text.lastIndexOf(u' ') + 1 < word.size();
@@ -108,6 +118,11 @@ bool endsWord(QStringView text, QStringView word, QStringView headword)
     }
     const qsizetype before = text.size() - 1;
     return ender && (before >= headword.size() || before >= word.size());
+}
+
+bool blankAfterMark(QStringView text, QChar endedBy)
+{
+    return text == u" " && isEndMark(endedBy);
 }
 
 int firstWrongLetter(QStringView text, QStringView headword)

@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace {
 
 // Text typed through an input method in its Chinese mode: full-width letters, blanks and
@@ -51,6 +53,12 @@ void WordOrderDictation::WriteWordText_Change()
         b->setText(plain); // the check runs on the plain text
         return;
     }
+    // The blank typed after the mark that ended the word before belongs to that word's
+    // end: it types nothing into this word's box. Any other change ends that chance.
+    if (WordOrderRules::blankAfterMark(b->text(), std::exchange(m_wordEndedBy, QChar()))) {
+        b->clear();
+        return;
+    }
     const QString word = currentWord();
     const QString headword = currentHeadword();
     const QLabel *label = p.WriteWordLabel.at(ex.WriteWordIndex);
@@ -66,6 +74,7 @@ void WordOrderDictation::WriteWordText_Change()
         main.Picture7(34).hide();
 
         if (WordOrderRules::endsWord(b->text(), word, headword)) {
+            const QChar ender = b->text().back();
             b->setText(b->text().chopped(1)); // the check runs again on the word alone
             ex.WordCueVisible = false;
             main.words().WordCardShown = false;
@@ -75,6 +84,7 @@ void WordOrderDictation::WriteWordText_Change()
                 b->clear();
                 ex.WriteFillCount = 0;
                 playEffect(u"\\SETTING\\Sound\\WordRight.wav");
+                m_wordEndedBy = ender; // read by the next change, on the next word
             } else {
                 WordCheck();
             }

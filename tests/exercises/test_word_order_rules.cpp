@@ -1,6 +1,6 @@
 // The word-order dictation's rules without widgets: when a typed character ends a word
-// (end marks, the phrase guard, the headword), where the first wrong letter stands, the
-// penalty tiers and the completion prompts by input means.
+// (end marks, the phrase guard, the headword), the blank after a mark, where the first
+// wrong letter stands, the penalty tiers and the completion prompts by input means.
 #include "exercises/word_order_rules.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,35 @@ TEST(WordOrderRules, EndOfAWord)
         SCOPED_TRACE(row.text);
         EXPECT_EQ(WordOrderRules::endsWord(u8(row.text), u8(row.word), u8(row.headword)), row.ends);
     }
+}
+
+// The blank a learner types after a word's mark, as the sentence is written, belongs to
+// the word's end; every other blank, and a blank after a blank, is typed as before.
+TEST(WordOrderRules, BlankAfterAMark)
+{
+    const struct {
+        const char *text;
+        char16_t endedBy;
+        bool afterMark;
+    } rows[] = {
+        {" ", u'!', true},  {" ", u',', true},  {" ", u'.', true},  {" ", u'?', true},
+        {" ", u' ', false},                      // the word was ended by a blank: a second one
+        {" ", 0, false},                         // nothing ended a word here, or the box changed
+        {" ", u'-', false},                      // not an end mark
+        {"M", u'!', false},                      // a letter is the next word's
+        {"  ", u'!', false}, {"M ", u'!', false}, {"", u'!', false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.text) + " after " + QString(QChar(row.endedBy)).toStdString());
+        EXPECT_EQ(WordOrderRules::blankAfterMark(u8(row.text), QChar(row.endedBy)), row.afterMark);
+    }
+    for (QChar mark : {u',', u'.', u'?', u'!'}) {
+        EXPECT_TRUE(WordOrderRules::isEndMark(mark));
+        EXPECT_TRUE(WordOrderRules::isWordEnd(mark));
+    }
+    EXPECT_TRUE(WordOrderRules::isWordEnd(u' '));
+    for (QChar other : {u' ', u';', u':', u'-', u'\'', u'"', u'a'})
+        EXPECT_FALSE(WordOrderRules::isEndMark(other)) << QString(other).toStdString();
 }
 
 TEST(WordOrderRules, FirstWrongLetterAgainstTheHeadword)
