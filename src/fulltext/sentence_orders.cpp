@@ -118,12 +118,8 @@ void FullText::LessonShowOrder(LessonLayout layout)
         notice.show();
     }
 
-    // 2. An article book without its Chinese is re-ordered as English-only word rows.
-    const bool article = isArticleBook();
-    if (om != 1 && article && AllChineseCheck == u"0") {
-        OnlyShowEnglish();
-        ResetCommand_Click();
-    }
+    // 2.
+    articleInEnglishRows();
 
     // 3. The list of orders 2 to 4 from the English texts; 5 and 6 come filled.
     if (om >= SentenceOrder::Alphabetical && om <= SentenceOrder::ByLengthReversed) {
@@ -160,9 +156,7 @@ void FullText::LessonShowOrder(LessonLayout layout)
         Words &words = m_main.words();
         words.LoadWordList();
         words.ListMode();
-        words.SetWordTop();
-        SetKeyImage();
-        SetVScroll();
+        placeBelowRows();
     }
     // The views show again, their rows in their new places drawn with one repaint of the
     // window (also when a list that could not be walked left the lesson in lesson order).
@@ -171,6 +165,39 @@ void FullText::LessonShowOrder(LessonLayout layout)
         sentenceList.reset();
         RepaintOnce::collapsePendingUpdates();
     }
+}
+
+void FullText::keepOrderAfterLayout()
+{
+    if (om <= SentenceOrder::LessonOrder || !orderListUsable())
+        return;
+    StudyPanels &panels = m_main.lesson().panels();
+    {
+        const RepaintOnce::OutOfSight fullText(panels.AllWordMainPicture), sentenceList(panels.MainPicture);
+        articleInEnglishRows();
+        relayFullTextInOrder();
+        relaySentenceRowsInOrder();
+        numberRowsInOrder();
+        List4Index = selectInList4(m_main.f);
+        placeBelowRows();
+    }
+    RepaintOnce::collapsePendingUpdates();
+}
+
+void FullText::articleInEnglishRows()
+{
+    // An article book without its Chinese is re-ordered as English-only word rows.
+    if (om != 1 && isArticleBook() && AllChineseCheck == u"0") {
+        OnlyShowEnglish();
+        ResetCommand_Click();
+    }
+}
+
+void FullText::placeBelowRows()
+{
+    m_main.words().SetWordTop();
+    SetKeyImage();
+    SetVScroll();
 }
 
 void FullText::relayFullTextInOrder()
