@@ -12,7 +12,6 @@
 #include "playback/playback.h"
 #include "words/words.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 
@@ -98,24 +97,13 @@ void FullText::LessonShowOrder(LessonLayout layout)
         sentenceList.emplace(panels.MainPicture);
     }
 
-    // 1. The wait notice over the sentence panel while the views are re-laid, from
+    // 1. The wait notice over the sentence panel, drawn before the views are re-laid from
     //    lesson order (a re-render that kept the views, as of a missing lesson file, may
     //    have left them in an order already).
     if (om > 1) {
+        showOrderWaitNotice();
         if (layout == LessonLayout::LayOutFirst)
             layoutLesson();
-        QLabel &wait = m_main.Label1(398);
-        if (wait.parentWidget() != &notice) {
-            wait.setParent(&notice);
-            wait.move(panels.px(120), panels.px(120));
-        }
-        wait.setText(QStringLiteral("正在进行课文排序，请稍候..."));
-        wait.adjustSize();
-        wait.show();
-        const QWidget &sen = *panels.SenModePicture;
-        notice.setGeometry(sen.x(), sen.y(), std::max(0, sen.width() - sen.x()), notice.height());
-        notice.raise();
-        notice.show();
     }
 
     // 2.
@@ -139,6 +127,8 @@ void FullText::LessonShowOrder(LessonLayout layout)
         List4ListIndex = -1;
     }
     if (om > 1) {
+        if (OrderRelayStarts)
+            OrderRelayStarts();
         relayFullTextInOrder();
         SetOneSen();
         relaySentenceRowsInOrder();
