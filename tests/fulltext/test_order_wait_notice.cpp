@@ -1,9 +1,9 @@
 // The wait notice "正在进行课文排序，请稍候..." while a long lesson is put in a sorted order
 // chosen in the full-text menu as the learner chooses it: what the window has drawn when the
-// views start to be re-laid shows the notice over the sentence panel, as wide as the Part
-// gives and as tall as its text, the text whole inside it; once the order is applied nothing
+// views start to be re-laid shows the notice at the sentence panel's corner, as wide as the
+// panel less its left and as tall as its text, the text whole inside it; once the order is applied nothing
 // of it is left on screen. From a start in the full text and from one in sentence study, the
-// full text shown afterwards. Built for 96 dots per inch, for 144 (QUORLEN_SCREEN_144DPI)
+// full text entered afterwards. Built for 96 dots per inch, for 144 (QUORLEN_SCREEN_144DPI)
 // and with the interface font "微软雅黑" installed (QUORLEN_INTERFACE_YAHEI).
 #ifdef QUORLEN_INTERFACE_YAHEI
 #include "yahei_font.h"
@@ -148,6 +148,18 @@ protected:
         seen.onTop = ScreenPress::widgetAt(line) == &line;
     }
 
+    // Study mode `mode` entered by a click on its tab, nothing playing after.
+    void enter(StudyMode mode)
+    {
+        ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(mode));
+        ASSERT_NE(tab, nullptr);
+        ASSERT_EQ(ScreenPress::click(*tab), tab);
+        m().playback().ReadTimer.setEnabled(false);
+        m().playback().VoicePause();
+        ASSERT_EQ(m().mode(), mode);
+        settle();
+    }
+
     // The order item `caption` clicked in the submenu "句子排序" of "全文模式设置".
     void chooseOrder(const QString &caption)
     {
@@ -173,7 +185,7 @@ protected:
     }
 
     // The notice as the learner saw it while the order was applied: drawn in the window over
-    // the sentence panel's corner, the Part's width, its text line whole inside it with its
+    // the sentence panel's corner, as wide as the panel less its left, its text line whole inside it with its
     // margins and no taller than that, the text's letters drawn across its whole length.
     void expectNoticeWasDrawn()
     {
@@ -275,25 +287,24 @@ TEST_F(OrderWaitNoticeTest, TheNoticeIsDrawnWhileTheFullTextIsSortedAndGoesAfter
     EXPECT_TRUE(m().Picture7(90).isHidden());
 }
 
-// From a start in sentence study: the notice covers the sentence panel on screen, and the
-// full text entered afterwards by its tab shows the order, with no notice left.
-TEST_F(OrderWaitNoticeTest, AnOrderChosenInSentenceStudyShowsTheNoticeOverItsPanel)
+// From a start in sentence study: the full text, made up to date when its tab is clicked,
+// shows the notice while the order is applied, and sentence study entered again shows the
+// first sentence of the order.
+TEST_F(OrderWaitNoticeTest, AnOrderChosenAfterAStartInSentenceStudyShowsTheNotice)
 {
     ASSERT_NO_FATAL_FAILURE(open(StudyMode::SentenceStudy));
-    ASSERT_TRUE(p().SenModePicture->isVisible());
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
     ASSERT_NO_FATAL_FAILURE(chooseOrder(QStringLiteral("长度顺序")));
     EXPECT_EQ(m().fulltext().om, SentenceOrder::ByLength);
     ASSERT_NO_FATAL_FAILURE(expectNoticeWasDrawn());
     ASSERT_NO_FATAL_FAILURE(expectNoticeGone());
-
-    ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::FullText));
-    ASSERT_NE(tab, nullptr);
-    ASSERT_EQ(ScreenPress::click(*tab), tab);
-    m().playback().ReadTimer.setEnabled(false);
-    m().playback().VoicePause();
-    ASSERT_EQ(m().mode(), StudyMode::FullText);
-    EXPECT_EQ(seen.calls, 1) << "the full text shown is not sorted again";
     expectFullTextInOrder();
+
+    ASSERT_NO_FATAL_FAILURE(enter(StudyMode::SentenceStudy));
+    EXPECT_EQ(seen.calls, 1) << "the sentence panel shown is not sorted again";
+    const int first = SentenceOrder::sentenceOfRow(m().fulltext().List4.first());
+    EXPECT_EQ(m().f, first);
+    EXPECT_EQ(m().lesson().SenEnglishTextLabel()->text(), LessonView::englishText(m().BasicLabel.record(first)));
     ASSERT_NO_FATAL_FAILURE(expectNoticeGone());
 }
 
