@@ -4,6 +4,7 @@
 #include "platform/control_array.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -221,6 +222,12 @@ public:
     // opening and the window's re-layout lay the text out before they apply the order).
     enum class LessonLayout { LayOutFirst, JustLaidOut };
     void LessonShowOrder(LessonLayout layout = LessonLayout::LayOutFirst);
+    // The views, just laid out again in lesson order for a panel catching up with a layout
+    // of the window that ran while it was hidden, put back in the sorted order in force;
+    // the current sentence stays current. Nothing in lesson order.
+    void keepOrderAfterLayout();
+    // Called as the views start to be re-laid in a sorted order, the wait notice up (tests).
+    std::function<void()> OrderRelayStarts;
     int ChineseLineWidth = 0; // widest Chinese line of the full text before it wraps, pixels
 
     // --- Sentence orders and the key-sentence view -------------------------------------
@@ -249,6 +256,12 @@ private:
     void underline(RowLine &line, int i);
     // Orders: List4 names sentences 1 to AllSenCount once each.
     bool orderListUsable() const;
+    // Picture7(90) with its text over the sentence panel, drawn at once.
+    void showOrderWaitNotice();
+    // An article book without its Chinese laid out as English-only rows for a sorted order.
+    void articleInEnglishRows();
+    // The word list below the last row, the key-sentence markers and the scroll bar.
+    void placeBelowRows();
     void relayFullTextInOrder();
     void relaySentenceRowsInOrder();
     void numberRowsInOrder();

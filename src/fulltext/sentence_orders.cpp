@@ -12,7 +12,6 @@
 #include "playback/playback.h"
 #include "words/words.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 
@@ -98,32 +97,17 @@ void FullText::LessonShowOrder(LessonLayout layout)
         sentenceList.emplace(panels.MainPicture);
     }
 
-    // 1. The wait notice over the sentence panel while the views are re-laid, from
+    // 1. The wait notice over the sentence panel, drawn before the views are re-laid from
     //    lesson order (a re-render that kept the views, as of a missing lesson file, may
     //    have left them in an order already).
     if (om > 1) {
+        showOrderWaitNotice();
         if (layout == LessonLayout::LayOutFirst)
             layoutLesson();
-        QLabel &wait = m_main.Label1(398);
-        if (wait.parentWidget() != &notice) {
-            wait.setParent(&notice);
-            wait.move(panels.px(120), panels.px(120));
-        }
-        wait.setText(QStringLiteral("正在进行课文排序，请稍候..."));
-        wait.adjustSize();
-        wait.show();
-        const QWidget &sen = *panels.SenModePicture;
-        notice.setGeometry(sen.x(), sen.y(), std::max(0, sen.width() - sen.x()), notice.height());
-        notice.raise();
-        notice.show();
     }
 
-    // 2. An article book without its Chinese is re-ordered as English-only word rows.
-    const bool article = isArticleBook();
-    if (om != 1 && article && AllChineseCheck == u"0") {
-        OnlyShowEnglish();
-        ResetCommand_Click();
-    }
+    // 2.
+    articleInEnglishRows();
 
     // 3. The list of orders 2 to 4 from the English texts; 5 and 6 come filled.
     if (om >= SentenceOrder::Alphabetical && om <= SentenceOrder::ByLengthReversed) {
@@ -143,6 +127,8 @@ void FullText::LessonShowOrder(LessonLayout layout)
         List4ListIndex = -1;
     }
     if (om > 1) {
+        if (OrderRelayStarts)
+            OrderRelayStarts();
         relayFullTextInOrder();
         SetOneSen();
         relaySentenceRowsInOrder();
@@ -160,9 +146,7 @@ void FullText::LessonShowOrder(LessonLayout layout)
         Words &words = m_main.words();
         words.LoadWordList();
         words.ListMode();
-        words.SetWordTop();
-        SetKeyImage();
-        SetVScroll();
+        placeBelowRows();
     }
     // The views show again, their rows in their new places drawn with one repaint of the
     // window (also when a list that could not be walked left the lesson in lesson order).
@@ -171,6 +155,39 @@ void FullText::LessonShowOrder(LessonLayout layout)
         sentenceList.reset();
         RepaintOnce::collapsePendingUpdates();
     }
+}
+
+void FullText::keepOrderAfterLayout()
+{
+    if (om <= SentenceOrder::LessonOrder || !orderListUsable())
+        return;
+    StudyPanels &panels = m_main.lesson().panels();
+    {
+        const RepaintOnce::OutOfSight fullText(panels.AllWordMainPicture), sentenceList(panels.MainPicture);
+        articleInEnglishRows();
+        relayFullTextInOrder();
+        relaySentenceRowsInOrder();
+        numberRowsInOrder();
+        List4Index = selectInList4(m_main.f);
+        placeBelowRows();
+    }
+    RepaintOnce::collapsePendingUpdates();
+}
+
+void FullText::articleInEnglishRows()
+{
+    // An article book without its Chinese is re-ordered as English-only word rows.
+    if (om != 1 && isArticleBook() && AllChineseCheck == u"0") {
+        OnlyShowEnglish();
+        ResetCommand_Click();
+    }
+}
+
+void FullText::placeBelowRows()
+{
+    m_main.words().SetWordTop();
+    SetKeyImage();
+    SetVScroll();
 }
 
 void FullText::relayFullTextInOrder()

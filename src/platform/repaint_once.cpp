@@ -54,3 +54,11 @@ void RepaintOnce::collapsePendingUpdates()
     // The cover's own request, posted as it was shown, would find it hidden: drop it too.
     QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
 }
+
+void RepaintOnce::drawWholeNow(QWidget &window)
+{
+    if (!window.isVisible())
+        return;
+    invalidateWhole(window);
+    window.repaint();
+}

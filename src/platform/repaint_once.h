@@ -15,6 +15,12 @@ namespace RepaintOnce {
 // in the labels. One whole repaint draws the same.
 void collapsePendingUpdates();
 
+// Draws `window` whole on screen now, opaque panels included, in the state its widgets
+// have: for a notice shown before a long step that does not return to the event loop.
+// Drawing only what is marked to be drawn would show parts the step left half done (a
+// list scrolled inside the window's buffer, the place of a menu just closed).
+void drawWholeNow(QWidget &window);
+
 // Keeps a view's content hidden while a step rebuilds or re-lays it, when it is on screen:
 // moving, hiding and showing each of its thousands of labels in sight repaints each on its
 // own, measured against every sibling above it, and announces each; out of sight none, and

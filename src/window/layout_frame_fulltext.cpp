@@ -84,6 +84,11 @@ void WindowLayout::frameAndLists()
     if (p.fills(StudyMode::FullText) || p.fills(StudyMode::TextRecall)) {
         main.words().wordList().fitWidth();
         main.fulltext().layoutLesson();
+        // A view catching up with a layout it missed goes back to the sorted order in
+        // force; for the window the layout's caller applies the order (the re-layout, the
+        // lesson opening).
+        if (!p.fillsWindow())
+            main.fulltext().keepOrderAfterLayout();
     }
 
     if (p.fillsWindow()) {

@@ -14,6 +14,8 @@
 #include "lesson/sentence_split.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
 #include "playback/repeat_loop.h"
@@ -21,6 +23,7 @@
 #include "words/words.h"
 
 #include "lesson_builders.h"
+#include "screen_press.h"
 #include "playback/repeat_loop_fixture.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +313,58 @@ TEST_F(SentenceOrderTest, AnOpeningInAStoredOrderLaysTheTextOutOnceWhereTheOrder
         EXPECT_EQ(list4(), LongestFirst);
     }
     main.playback().VoicePause();
+}
+
+// The full text and the sentence list entered from another mode, after the window's layout
+// ran while they were hidden, catch up with that layout in the order in force, the current
+// sentence kept: from a start in sentence study in a stored order, and after a re-layout of
+// the window in sentence study.
+TEST_F(SentenceOrderTest, ViewsCatchingUpWithALayoutKeepTheOrder)
+{
+    const struct {
+        const char *name;
+        bool relayoutInSentenceStudy; // else the start itself is in sentence study
+    } cases[] = {{"a start in sentence study", false}, {"a re-layout in sentence study", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        storeSetting(SettingsField::TM57, QStringLiteral("4"));
+        storeSetting(SettingsField::ModeIndex, QString::number(int(c.relayoutInSentenceStudy ? StudyMode::FullText
+                                                                                             : StudyMode::SentenceStudy)));
+        Form1 &main = DemoFormTest::start({.show = true, .quiet = true});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        ModeTabs &tabs = main.form2().modeSwitch().tabs();
+        const auto enter = [&](StudyMode mode) {
+            ImageButton *tab = tabs.TabImage(int(mode));
+            ASSERT_NE(tab, nullptr);
+            ASSERT_EQ(ScreenPress::click(*tab), tab);
+            main.playback().ReadTimer.setEnabled(false);
+            main.playback().VoicePause();
+            ASSERT_EQ(main.mode(), mode);
+        };
+        if (c.relayoutInSentenceStudy) {
+            ASSERT_NO_FATAL_FAILURE(enter(StudyMode::SentenceStudy));
+            main.chrome().tnk();
+            main.playback().VoicePause();
+        }
+        ASSERT_EQ(main.mode(), StudyMode::SentenceStudy);
+        // The learner steps on to the third row of the order.
+        main.playback().PlayMode = 0;
+        main.playback().loop().SenFrist();
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(button("SenNextCommand"), Qt::LeftButton);
+        main.playback().VoicePause();
+        ASSERT_EQ(main.f, LongestFirst.at(2));
+
+        ASSERT_NO_FATAL_FAILURE(enter(StudyMode::FullText));
+        EXPECT_EQ(list4(), LongestFirst);
+        expectLaidOutIn(LongestFirst);
+        EXPECT_EQ(main.f, LongestFirst.at(2));
+        EXPECT_EQ(main.fulltext().List4Index, 2);
+        EXPECT_EQ(counter(), SentenceSplit::positionText(3, 5));
+        ASSERT_NO_FATAL_FAILURE(enter(StudyMode::TextRecall));
+        expectLaidOutIn(LongestFirst);
+        EXPECT_EQ(main.f, LongestFirst.at(2));
+    }
 }
 
 // The difficulty orders rank the sentences by their words' grades; the rows come with the

@@ -6,7 +6,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
@@ -82,4 +86,52 @@ TEST(RepaintOnce, WidgetsShownInOneStepAreAllPainted)
         EXPECT_TRUE(QTest::qWaitFor([&] { return watch.painted.size() == qsizetype(labels.size()); }, 1000))
             << watch.painted.size() << " of " << labels.size() << " painted";
     }
+}
+
+namespace {
+
+// A patch of one colour, changed without asking for a repaint: what the window's buffer
+// holds of it is stale, as a list scrolled inside the buffer leaves its place.
+struct Swatch : QWidget
+{
+    using QWidget::QWidget;
+    QColor colour = Qt::red;
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), colour); }
+};
+
+QColor drawnAt(QWidget &window, QPoint at)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().pixelColor(at);
+}
+
+} // namespace
+
+// Drawn whole now, before the step goes on and with no turn of the event loop: every widget
+// as it stands, one inside an opaque panel included, whether it asked to be drawn or not.
+TEST(RepaintOnce, AWindowDrawnWholeNowShowsEveryWidgetAsItStands)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 300, 200);
+    panel->setAutoFillBackground(true);
+    auto *swatch = new Swatch(panel);
+    swatch->setGeometry(20, 20, 60, 40);
+    auto *label = new QLabel(QStringLiteral("wait"), &window);
+    label->setGeometry(150, 20, 100, 30);
+    label->setAutoFillBackground(true);
+    label->hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(drawnAt(window, {50, 40}), QColor(Qt::red));
+
+    swatch->colour = Qt::blue;
+    QPalette sheet = label->palette();
+    sheet.setColor(QPalette::Window, Qt::green);
+    label->setPalette(sheet);
+    label->show();
+    RepaintOnce::drawWholeNow(window);
+    EXPECT_EQ(drawnAt(window, {50, 40}), QColor(Qt::blue));
+    EXPECT_EQ(drawnAt(window, {240, 45}), QColor(Qt::green));
 }
