@@ -220,7 +220,10 @@ public:
     // the lesson order's layout: made here, unless the caller has just made it (the lesson
     // opening and the window's re-layout lay the text out before they apply the order).
     enum class LessonLayout { LayOutFirst, JustLaidOut };
-    void LessonShowOrder(LessonLayout layout = LessonLayout::LayOutFirst);
+    // The order's first sentence is shown and played (SetOneSen), or the current sentence
+    // is kept as it stands (a re-layout for a size from outside: what was typed stays).
+    enum class OrderSentence { First, Kept };
+    void LessonShowOrder(LessonLayout layout = LessonLayout::LayOutFirst, OrderSentence sentence = OrderSentence::First);
     int ChineseLineWidth = 0; // widest Chinese line of the full text before it wraps, pixels
 
     // --- Sentence orders and the key-sentence view -------------------------------------

@@ -82,7 +82,7 @@ bool FullText::orderListUsable() const
     return true;
 }
 
-void FullText::LessonShowOrder(LessonLayout layout)
+void FullText::LessonShowOrder(LessonLayout layout, OrderSentence sentence)
 {
     StudyPanels &panels = m_main.lesson().panels();
     LessonRows &r = m_main.lesson().opener().rows();
@@ -97,6 +97,13 @@ void FullText::LessonShowOrder(LessonLayout layout)
         fullText.emplace(panels.AllWordMainPicture);
         sentenceList.emplace(panels.MainPicture);
     }
+
+    // Both lists are re-laid row by row from their lesson-order layout at the window's
+    // size: a list that a re-layout left behind while it was hidden catches up first, else
+    // its catching up when one of its controls is next reached (the word list's below)
+    // would lay it out in lesson order again.
+    if (om > 1)
+        panels.forEachBuilt({StudyMode::FullText, StudyMode::TextRecall}, [&panels](StudyMode mode) { panels.ready(mode); });
 
     // 1. The wait notice over the sentence panel while the views are re-laid, from
     //    lesson order (a re-render that kept the views, as of a missing lesson file, may
@@ -144,7 +151,8 @@ void FullText::LessonShowOrder(LessonLayout layout)
     }
     if (om > 1) {
         relayFullTextInOrder();
-        SetOneSen();
+        if (sentence == OrderSentence::First)
+            SetOneSen();
         relaySentenceRowsInOrder();
         // 4. Row numbers and the row of the current sentence.
         numberRowsInOrder();
