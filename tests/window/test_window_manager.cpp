@@ -55,7 +55,7 @@ std::string rectText(const QRect &r)
 const QStringList StoredRectangle{u"1500"_s, u"1200"_s, u"16500"_s, u"11250"_s};
 
 // A request to the window manager, or input through the X server; whether it ran.
-bool x(const QString &program, const QStringList &args)
+bool xRequest(const QString &program, const QStringList &args)
 {
     return QProcess::execute(program, args) == 0;
 }
@@ -124,13 +124,13 @@ protected:
         const QPoint at = control->mapToGlobal(control->rect().center());
         QWidget *found = QApplication::widgetAt(at);
         ASSERT_TRUE(found == control || control->isAncestorOf(found)) << control->objectName().toStdString();
-        ASSERT_TRUE(x(u"xdotool"_s, {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()),
-                                     u"click"_s, u"1"_s}));
+        ASSERT_TRUE(xRequest(u"xdotool"_s,
+                             {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s}));
     }
     // Keys typed through the X server at a person's pace into the window with the focus.
     void typeOnScreen(const QString &text)
     {
-        ASSERT_TRUE(x(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"120"_s, text}));
+        ASSERT_TRUE(xRequest(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"120"_s, text}));
     }
 
     // The window buttons at the right end of the title band, the restore button shown in
@@ -160,7 +160,7 @@ TEST_F(WindowManagerTest, AMaximiseByTheManagerKeepsTheNormalSizeForTheRestore)
         {"\"还原\" pressed", [this] { clickOnScreen(chrome().NormalCommand); }},
         {"the manager's restore",
          [this] {
-             ASSERT_TRUE(x(u"wmctrl"_s, {u"-i"_s, u"-r"_s, id(), u"-b"_s, u"remove,maximized_vert,maximized_horz"_s}));
+             ASSERT_TRUE(xRequest(u"wmctrl"_s, {u"-i"_s, u"-r"_s, id(), u"-b"_s, u"remove,maximized_vert,maximized_horz"_s}));
          }},
     };
     for (const auto &row : rows) {
@@ -168,7 +168,7 @@ TEST_F(WindowManagerTest, AMaximiseByTheManagerKeepsTheNormalSizeForTheRestore)
         ASSERT_NO_FATAL_FAILURE(startNormal());
         const QRect normal = m().geometry();
         const QRect workArea = m().screen()->availableGeometry();
-        ASSERT_TRUE(x(u"wmctrl"_s, {u"-i"_s, u"-r"_s, id(), u"-b"_s, u"add,maximized_vert,maximized_horz"_s}));
+        ASSERT_TRUE(xRequest(u"wmctrl"_s, {u"-i"_s, u"-r"_s, id(), u"-b"_s, u"add,maximized_vert,maximized_horz"_s}));
         ASSERT_TRUE(waitUntilItStandsAt(workArea)) << rectText(m().geometry());
         EXPECT_TRUE(m().windowState() & Qt::WindowMaximized);
         EXPECT_EQ(chrome().WindowsMode, u"1"_s);
@@ -198,7 +198,7 @@ TEST_F(WindowManagerTest, AMoveByTheManagerStaysThroughTheNextLesson)
 {
     ASSERT_EQ(m().mode(), StudyMode::FullText);
     const QRect moved = m().geometry().translated(120, 70);
-    ASSERT_TRUE(x(u"xdotool"_s, {u"windowmove"_s, id(), QString::number(moved.x()), QString::number(moved.y())}));
+    ASSERT_TRUE(xRequest(u"xdotool"_s, {u"windowmove"_s, id(), QString::number(moved.x()), QString::number(moved.y())}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m().geometry() == moved; }, 8000)) << rectText(m().geometry());
     EXPECT_EQ(m().Slots.TM(Slot::WindowLeft), NumberText::str(m().twips(moved.x())));
     EXPECT_EQ(m().Slots.TM(Slot::WindowTop), NumberText::str(m().twips(moved.y())));
@@ -236,7 +236,7 @@ TEST_F(WindowManagerTest, ASizeFromTheManagerKeepsTheTypedDictation)
     const int sentence = m().f;
 
     const QRect larger = m().geometry().adjusted(0, 0, 160, 90);
-    ASSERT_TRUE(x(u"xdotool"_s, {u"windowsize"_s, id(), QString::number(larger.width()), QString::number(larger.height())}));
+    ASSERT_TRUE(xRequest(u"xdotool"_s, {u"windowsize"_s, id(), QString::number(larger.width()), QString::number(larger.height())}));
     ASSERT_TRUE(waitUntilItStandsAt(larger)) << rectText(m().geometry());
     EXPECT_EQ(m().fulltext().om, 2);
     EXPECT_EQ(m().f, sentence);
