@@ -5,7 +5,9 @@ QUORLEN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Build tools and GoogleTest; Qt 6; the two media engines (libmpv, and GStreamer with the
 # plugins of its playbin: WAV in -good, MP3 in -libav, the video lessons' ASF in -ugly, an X
-# video sink in -x, and Xvfb for the video screenshots); the CJK font of the Chinese text;
+# video sink in -x, and Xvfb for the video screenshots); a window manager and the tools that
+# send it requests and input, for the test of the window under it (openbox, wmctrl,
+# xdotool); the CJK font of the Chinese text;
 # the demo builder's voice, MP3 encoder and decoder (espeak-ng, lame, ffmpeg), lame also
 # for the tests' own MP3s; the dictionary converter's Python, the npm client that fetches
 # its sources and WordNet (python3, npm, wordnet-base); the voices (flite, espeak-ng) and
@@ -18,6 +20,7 @@ QUORLEN_PACKAGES=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-plugins-ugly gstreamer1.0-x xvfb
+  openbox wmctrl xdotool
   fonts-noto-cjk fonts-liberation2
   espeak-ng lame ffmpeg
   flite1-dev libespeak-ng-dev gstreamer1.0-alsa

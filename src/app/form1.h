@@ -238,6 +238,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // The window's own events go to the window chrome (form1_events.cpp).
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -5,11 +5,21 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 
 void Form1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     chrome().Form_Resize();
+}
+
+// A move the window system reports (a window manager's move, its maximise) comes as a
+// spontaneous event; the program's own moves do not.
+void Form1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (event->spontaneous())
+        chrome().outsideMove(event->oldPos());
 }
 
 void Form1::changeEvent(QEvent *event)
@@ -21,6 +31,9 @@ void Form1::changeEvent(QEvent *event)
         else
             chrome().Form_Deactivate();
     } else if (event->type() == QEvent::WindowStateChange) {
+        // A state the window manager gave (maximised, full screen, back to normal).
+        if (event->spontaneous())
+            chrome().outsideState();
         chrome().Form_Resize();
     }
 }

@@ -221,7 +221,10 @@ public:
     // the lesson order's layout: made here, unless the caller has just made it (the lesson
     // opening and the window's re-layout lay the text out before they apply the order).
     enum class LessonLayout { LayOutFirst, JustLaidOut };
-    void LessonShowOrder(LessonLayout layout = LessonLayout::LayOutFirst);
+    // The order's first sentence is shown and played (SetOneSen), or the current sentence
+    // is kept as it stands (a re-layout for a size from outside: what was typed stays).
+    enum class OrderSentence { First, Kept };
+    void LessonShowOrder(LessonLayout layout = LessonLayout::LayOutFirst, OrderSentence sentence = OrderSentence::First);
     // The views, just laid out again in lesson order for a panel catching up with a layout
     // of the window that ran while it was hidden, put back in the sorted order in force;
     // the current sentence stays current. Nothing in lesson order.

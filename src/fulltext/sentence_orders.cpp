@@ -81,7 +81,7 @@ bool FullText::orderListUsable() const
     return true;
 }
 
-void FullText::LessonShowOrder(LessonLayout layout)
+void FullText::LessonShowOrder(LessonLayout layout, OrderSentence sentence)
 {
     StudyPanels &panels = m_main.lesson().panels();
     LessonRows &r = m_main.lesson().opener().rows();
@@ -130,7 +130,8 @@ void FullText::LessonShowOrder(LessonLayout layout)
         if (OrderRelayStarts)
             OrderRelayStarts();
         relayFullTextInOrder();
-        SetOneSen();
+        if (sentence == OrderSentence::First)
+            SetOneSen();
         relaySentenceRowsInOrder();
         // 4. Row numbers and the row of the current sentence.
         numberRowsInOrder();

@@ -58,6 +58,8 @@ void MiniMode::EnterMiniModeReturn()
 
 void MiniMode::enter(bool fromLink)
 {
+    // A size or place from outside still waiting is the one the window comes back to.
+    main.chrome().takeOutsideChange();
     QWidget *strip = window().MiniModePicture();
     strip->move(0, 0);
     main.resize(strip->size());

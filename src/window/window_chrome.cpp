@@ -83,7 +83,7 @@ WindowChrome::WindowChrome(Form1 &main)
     makeFrame();
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
-    QObject::connect(&m_settle, &QTimer::timeout, &m_main, [this] { outsideResizeSettled(); });
+    QObject::connect(&m_settle, &QTimer::timeout, &m_main, [this] { settleOutsideChange(true); });
 }
 
 WindowChrome::~WindowChrome() = default;

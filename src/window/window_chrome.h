@@ -126,10 +126,21 @@ public:
     void resizeHandleUp();
     // A size the window was given from outside (a window manager, a tiling desktop): the
     // frame follows at once, as in a grip drag; once the size has stood for SettleMs, the
-    // window is laid out as at a grip's release. Sizes the program sets itself are laid out
-    // by their own steps and start nothing. Run at the end of the size-change handler.
+    // window is laid out as at a grip's release, its sentence not shown and played again.
+    // Sizes the program sets itself are laid out by their own steps and start nothing. Run
+    // at the end of the size-change handler.
     void outsideResize();
     static constexpr int SettleMs = 250;
+    // A move by the window manager (from `from`): the windows over the main window follow
+    // at once, and in the normal state the place is stored as a drag by the title stores it.
+    void outsideMove(QPoint from);
+    // A state the window manager gave the window: a maximise is the program's own
+    // maximised state ("1", the restore button, the normal rectangle kept), its end the
+    // normal state, once the window's size has stood.
+    void outsideState();
+    // A change from outside still waiting to stand is taken in now, before a step of the
+    // program's own places the window (a lesson opening, the window buttons, mini mode).
+    void takeOutsideChange();
     // The window's Left and Top, or its Width and Height, into the normal rectangle's
     // slots (TM19, TM20 or TM21, TM22), in twips.
     void storePlace();
@@ -174,11 +185,38 @@ private:
     void resizeWindow(int width, int height);
     // One step of a window drag by the background or a title tile.
     void dragStep(Qt::MouseButtons buttons, QPoint pos);
-    // The laying out once a size from outside has settled, unless a step of the program's
-    // own has laid the window out at that size meanwhile.
-    void outsideResizeSettled();
+    // The windows over the main window placed after it moved: the count badge, the
+    // dictation's tag windows, the video window and the subtitle strip.
+    void windowsOverFollow();
+    void videoWindowsFollow();
+    // The border tiles a grip drag hid, shown again.
+    void showBorders();
+    // The maximise or the restore button, as the window covers the work area or not (after
+    // every size change, and a move from outside, which may come after its size).
+    void showMaxOrRestore();
+    // The system's maximised and full-screen states left, so that the window takes the size
+    // the program gives it.
+    void leaveSystemStates();
+    // The re-layout for a size from outside: as tnk, but in a sentence order the sentence
+    // stays as it is (not shown and played again), so typed answers stay.
+    void relayoutKeepingSentence();
+    // A change from outside that has stood: the state it leaves, the normal rectangle
+    // stored in the normal state, and with `layOut` the re-layout at its size, unless a
+    // step of the program's own has laid the window out at that size meanwhile.
+    void settleOutsideChange(bool layOut);
+    bool outsideChangeIgnored() const;
     bool outsideResizePending() const;
+    // The change starts or restarts the wait; the stored place from before a series of
+    // changes is kept for a maximise at its end.
+    void startSettle();
+    // Whether the window manager holds the window maximised or full screen.
+    bool systemMaximised() const;
+    // TM19, TM20 from the window's place when it stands elsewhere.
+    void storePlaceIfMoved();
     QTimer m_settle;
+    // The window system moved the window or changed its state since the last settling.
+    bool m_outsideChange = false;
+    QString m_placeBefore[2]; // TM19, TM20 when the series of changes began
     // A resize handle is being dragged: the window lays itself out at the release.
     bool m_handleHeld = false;
     int px(double twips) const;

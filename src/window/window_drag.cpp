@@ -31,50 +31,59 @@ void hideIfShown(Form1 &main, int index)
 
 void WindowChrome::dragStep(Qt::MouseButtons buttons, QPoint pos)
 {
-    const StudyMode mode = m_main.mode();
-    const double r = m_main.DpiRatio;
     if (buttons == Qt::LeftButton) {
-        StudyPanels &panels = m_main.lesson().panels();
         if (WindowsMode == QLatin1String("0")) {
             // The window moves by the pointer's movement since the last step, in one move.
             m_main.move(m_main.x() - int(DragX) + pos.x(), m_main.y() - int(DragY) + pos.y());
-            m_main.fulltext().SetNumForm();
-            // The word-level tip stays at the dictation input box, placed as the box's
-            // steps place it.
-            if (mode == StudyMode::WordOrderDictation && m_main.words().Form26 && panels.WriteWordText())
-                m_main.exercises().wordOrder().placeLevelTip();
-            if (mode == StudyMode::FreeSentenceSpelling)
-                m_main.exercises().SetBackXY();
+            windowsOverFollow();
             storePlace();
         }
-
         // The video windows follow in every state.
-        Video &video = m_main.video();
-        QWidget *player = video.VideoForm;
-        QWidget *strip = video.Form15;
-        const bool backup = m_main.playback().backupEngine();
-        if (!backup && player) {
-            if (mode == StudyMode::MiniWindow) {
-                player->hide();
-            } else if (mode == StudyMode::VideoPlay) {
-                player->move(m_main.x() + panels.VideoModePicture->x() + m_main.tw(75 * r),
-                             m_main.y() + m_main.tw(2030 * r));
-                if (strip)
-                    strip->move(player->x(), player->y() + player->height() - strip->height());
-            } else {
-                // The video area at the top of the left pane.
-                player->move(m_main.x() + m_main.tw(105 * r), m_main.y() + m_main.tw(1670 * r));
-            }
-        } else if (backup && strip) {
-            const QWidget &panel = *panels.VideoModePicture;
-            const QWidget &picture = *panels.Picture8();
-            strip->move(m_main.x() + panel.x() + picture.x(),
-                        m_main.y() + panel.y() + picture.y() + picture.height() - strip->height());
-        }
+        videoWindowsFollow();
     }
-    if (mode == StudyMode::VideoPlay) {
+    if (m_main.mode() == StudyMode::VideoPlay) {
         hideIfShown(m_main, 15);
         hideIfShown(m_main, 18);
+    }
+}
+
+void WindowChrome::windowsOverFollow()
+{
+    const StudyMode mode = m_main.mode();
+    m_main.fulltext().SetNumForm();
+    // The word-level tip stays at the dictation input box, placed as the box's steps
+    // place it.
+    if (mode == StudyMode::WordOrderDictation && m_main.words().Form26 && m_main.lesson().panels().WriteWordText())
+        m_main.exercises().wordOrder().placeLevelTip();
+    if (mode == StudyMode::FreeSentenceSpelling)
+        m_main.exercises().SetBackXY();
+}
+
+void WindowChrome::videoWindowsFollow()
+{
+    const StudyMode mode = m_main.mode();
+    const double r = m_main.DpiRatio;
+    StudyPanels &panels = m_main.lesson().panels();
+    Video &video = m_main.video();
+    QWidget *player = video.VideoForm;
+    QWidget *strip = video.Form15;
+    const bool backup = m_main.playback().backupEngine();
+    if (!backup && player) {
+        if (mode == StudyMode::MiniWindow) {
+            player->hide();
+        } else if (mode == StudyMode::VideoPlay) {
+            player->move(m_main.x() + panels.VideoModePicture->x() + m_main.tw(75 * r), m_main.y() + m_main.tw(2030 * r));
+            if (strip)
+                strip->move(player->x(), player->y() + player->height() - strip->height());
+        } else {
+            // The video area at the top of the left pane.
+            player->move(m_main.x() + m_main.tw(105 * r), m_main.y() + m_main.tw(1670 * r));
+        }
+    } else if (backup && strip) {
+        const QWidget &panel = *panels.VideoModePicture;
+        const QWidget &picture = *panels.Picture8();
+        strip->move(m_main.x() + panel.x() + picture.x(),
+                    m_main.y() + panel.y() + picture.y() + picture.height() - strip->height());
     }
 }
 
@@ -122,12 +131,17 @@ void WindowChrome::resizeHandleUp()
 {
     m_handleHeld = false;
     tnk();
+    showBorders();
+    storeSize();
+    m_main.reference().SetPictureSize();
+}
+
+void WindowChrome::showBorders()
+{
     const auto show = [](int, QLabel &tile) { tile.show(); };
     Image14.forEach(show);
     Image5.forEach(show);
     Image8.forEach(show);
-    storeSize();
-    m_main.reference().SetPictureSize();
 }
 
 void WindowChrome::storePlace()

@@ -130,6 +130,7 @@ void WindowChrome::applyNormalRectangle()
 
 void WindowChrome::applyWindowsMode()
 {
+    takeOutsideChange();
     WindowsMode = readWindowsMode(WindowsMode);
     if (WindowsMode == QLatin1String("1")) {
         applyWorkArea();
@@ -147,9 +148,11 @@ void WindowChrome::WinSize()
 
 void WindowChrome::MaxCommand_Click()
 {
+    takeOutsideChange();
     WindowsMode = QStringLiteral("1");
     MaxCommand->hide();
     NormalCommand->show();
+    leaveSystemStates();
     applyWorkArea();
     tnk();
     m_main.reference().SetPictureSize();
@@ -157,13 +160,23 @@ void WindowChrome::MaxCommand_Click()
 
 void WindowChrome::NormalCommand_Click()
 {
+    takeOutsideChange();
     WindowsMode = QStringLiteral("0");
     m_main.form2().SetFoc();
     NormalCommand->hide();
     MaxCommand->show();
+    leaveSystemStates();
     applyNormalRectangle();
     tnk();
     m_main.reference().SetPictureSize();
+}
+
+void WindowChrome::leaveSystemStates()
+{
+    // The window manager holds a maximised or full-screen window at its own size.
+    const Qt::WindowStates held = m_main.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (held)
+        m_main.setWindowState(m_main.windowState() & ~held);
 }
 
 void WindowChrome::MiniCommand_Click()
@@ -217,9 +230,9 @@ void WindowChrome::Form_Resize()
                                     && !notePanel);
     }
 
-    // 3. The subtitle strip follows the window's state in video mode.
-    const Qt::WindowStates state = m_main.windowState();
-    const bool normal = !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    // 3. The subtitle strip follows the window's state in video mode. A window the window
+    // manager maximised is in the program's maximised state, which is no system state.
+    const bool normal = !(m_main.windowState() & Qt::WindowMinimized);
     if (normal) {
         Timer8.setEnabled(true);
         if (mode == StudyMode::VideoPlay && video.Form15)
@@ -257,10 +270,8 @@ void WindowChrome::Form_Resize()
         edge.move(W - edge.width(), edge.y());
     }
 
-    // 6. The restore button shows while the window covers the work area exactly.
-    const bool coversWorkArea = m_main.geometry() == workArea();
-    MaxCommand->setVisible(!coversWorkArea);
-    NormalCommand->setVisible(coversWorkArea);
+    // 6.
+    showMaxOrRestore();
 
     // 7. The grips at the new edges.
     QLabel &grip = Image9(1);
@@ -277,6 +288,14 @@ void WindowChrome::Form_Resize()
 
     // A size the program did not lay out itself: laid out once it stands.
     outsideResize();
+}
+
+void WindowChrome::showMaxOrRestore()
+{
+    // The restore button shows while the window covers the work area exactly.
+    const bool coversWorkArea = m_main.geometry() == workArea();
+    MaxCommand->setVisible(!coversWorkArea);
+    NormalCommand->setVisible(coversWorkArea);
 }
 
 // ---- placements ------------------------------------------------------------------------

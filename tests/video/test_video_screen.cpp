@@ -4,6 +4,7 @@
 // the subtitle strip over it.
 #include "playback/repeat_loop_fixture.h"
 #include "video_book_node.h"
+#include "x_server.h"
 
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
@@ -19,18 +20,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
-#include <QThread>
 
-#include <csignal>
-#include <sys/prctl.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -147,48 +141,13 @@ TEST_F(VideoScreenTest, SceneColourAndWhiteSubtitlesUnderBothEngines)
     }
 }
 
-// Starts Xvfb on a free display; its process id, 0 when it did not come up.
-pid_t startXvfb(QString *display)
-{
-    for (int n = 90 + int(getpid() % 50); n < 200; ++n) {
-        if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            continue;
-        const QByteArray name = ':' + QByteArray::number(n);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            // The server goes with the test, however the test ends.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", name.constData(), "-screen", "0", "1920x1200x24", "-nolisten", "tcp", nullptr);
-            _exit(127);
-        }
-        for (int i = 0; i < 100; ++i) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-                *display = QString::fromLatin1(name);
-                return pid;
-            }
-            if (waitpid(pid, nullptr, WNOHANG) == pid)
-                break;
-            QThread::msleep(50);
-        }
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // libxkbcommon-x11 reads strings the address checker's strict string checks take for
-    // overflows: the test runs itself again without those checks.
-    if (qEnvironmentVariableIsEmpty("QUORLEN_SCREEN_TEST_CHILD")) {
-        qputenv("QUORLEN_SCREEN_TEST_CHILD", "1");
-        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":strict_string_checks=0");
-        execv("/proc/self/exe", argv);
-    }
+    XServer::runWithoutStrictStringChecks(argv);
     QString display;
-    const pid_t xvfb = startXvfb(&display);
+    const pid_t xvfb = XServer::startXvfb(&display);
     if (!xvfb) {
         std::fprintf(stderr, "Xvfb could not be started\n");
         return 1;
@@ -208,7 +167,6 @@ int main(int argc, char **argv)
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+    XServer::stop(xvfb);
     return result;
 }

@@ -1,0 +1,297 @@
+// The main window under a real window manager: Xvfb and openbox, started by this test, with
+// the window on the X server over a copy of the demo program folder. The manager maximises,
+// moves and sizes the window as wmctrl and xdotool ask it (the requests a keyboard shortcut
+// or a tiling desktop makes); the learner's clicks and keys go through the X server too
+// (xdotool). A maximise by the manager is the window's maximised state and "还原" (or the
+// manager's own restore) gives the last normal size back, which the settings file keeps; a
+// move by the manager stays through the next lesson's opening; a size from the manager with
+// another sentence order keeps the letters typed into the dictation box. Run again at 144
+// dots per inch that the toolkit does not scale (QT_FONT_DPI=144, no scaling).
+#include "app/form1.h"
+#include "data/settings_fields.h"
+#include "data/settings_file.h"
+#include "data/slot_names.h"
+#include "fulltext/fulltext.h"
+#include "lesson/lesson_view.h"
+#include "lesson/study_panels.h"
+#include "modes/command_bar.h"
+#include "modes/form2.h"
+#include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
+#include "platform/chinese_fonts.h"
+#include "platform/file_io.h"
+#include "platform/image_button.h"
+#include "platform/number_text.h"
+#include "platform/qt_translations.h"
+#include "window/window_chrome.h"
+#include "window/window_layout.h"
+
+#include "demo_form.h"
+#include "exercises/panel_messages.h"
+#include "x_server.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::string rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The stored normal rectangle in twips: on the 2400 x 1500 screen, 100, 80, 1100 x 750
+// pixels at 96 dots per inch and 150, 120, 1650 x 1125 at 144, above the minimum at both.
+const QStringList StoredRectangle{u"1500"_s, u"1200"_s, u"16500"_s, u"11250"_s};
+
+// A request to the window manager, or input through the X server; whether it ran.
+bool xRequest(const QString &program, const QStringList &args)
+{
+    return QProcess::execute(program, args) == 0;
+}
+
+class WindowManagerTest : public DemoFormTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoFormTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
+        ASSERT_NO_FATAL_FAILURE(startNormal());
+    }
+    void TearDown() override
+    {
+        closeMessages();
+        DemoFormTest::TearDown();
+    }
+
+    // The program started at the stored normal rectangle, as the window manager shows it.
+    void startNormal()
+    {
+        SettingsText text = SettingsText::read(setFile());
+        text.setField(SettingsField::WindowsMode, u"0"_s);
+        const int fields[] = {SettingsField::TM19, SettingsField::TM20, SettingsField::TM21, SettingsField::TM22};
+        for (int i = 0; i < 4; ++i)
+            text.setField(fields[i], StoredRectangle.at(i));
+        ASSERT_TRUE(FileIo::writePlainText(setFile(), text.toText()));
+        Form1 &main = start({.show = true, .quiet = true});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        // Whatever the manager does when it maps the window has stood.
+        QTest::qWait(WindowChrome::SettleMs + 150);
+        ASSERT_EQ(chrome().WindowsMode, u"0"_s);
+        ASSERT_EQ(main.geometry(), normalRectangle());
+        ASSERT_EQ(slots(), StoredRectangle);
+    }
+
+    WindowChrome &chrome() { return m().chrome(); }
+    QString id() { return QString::number(m().winId()); }
+    QRect normalRectangle()
+    {
+        return QRect(m().tw(NumberText::val(StoredRectangle[0])), m().tw(NumberText::val(StoredRectangle[1])),
+                     m().tw(NumberText::val(StoredRectangle[2])), m().tw(NumberText::val(StoredRectangle[3])));
+    }
+    QStringList slots()
+    {
+        const SettingSlots &s = m().Slots;
+        return {s.TM(Slot::WindowLeft), s.TM(Slot::WindowTop), s.TM(Slot::WindowWidth), s.TM(Slot::WindowHeight)};
+    }
+
+    // The window stands at `rect` and has been laid out there.
+    bool standsAt(const QRect &rect) { return m().geometry() == rect && chrome().layout().LaidOutSize == rect.size(); }
+    bool waitUntilItStandsAt(const QRect &rect)
+    {
+        const bool reached = QTest::qWaitFor([&] { return standsAt(rect); }, 8000);
+        // Nothing else comes after it.
+        QTest::qWait(WindowChrome::SettleMs + 150);
+        return reached && standsAt(rect);
+    }
+
+    // A click through the X server at the middle of `control`, which must be the widget
+    // found there.
+    void clickOnScreen(const QWidget *control)
+    {
+        const QPoint at = control->mapToGlobal(control->rect().center());
+        QWidget *found = QApplication::widgetAt(at);
+        ASSERT_TRUE(found == control || control->isAncestorOf(found)) << control->objectName().toStdString();
+        ASSERT_TRUE(xRequest(u"xdotool"_s,
+                             {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s}));
+    }
+    // Keys typed through the X server at a person's pace into the window with the focus.
+    void typeOnScreen(const QString &text)
+    {
+        ASSERT_TRUE(xRequest(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"120"_s, text}));
+    }
+
+    // The window buttons at the right end of the title band, the restore button shown in
+    // the maximised state.
+    void expectButtonsAtTheRightEdge(bool maximised)
+    {
+        const ImageButton &exit = *chrome().ExitCommand;
+        EXPECT_EQ(chrome().MaxCommand->isHidden(), maximised);
+        EXPECT_EQ(chrome().NormalCommand->isHidden(), !maximised);
+        const ImageButton &shown = maximised ? *chrome().NormalCommand : *chrome().MaxCommand;
+        EXPECT_EQ(exit.geometry().right(), m().width() - 1);
+        EXPECT_EQ(shown.geometry().right(), exit.x() - 1);
+        EXPECT_EQ(chrome().FaceImage(0).width(), m().width()) << "the title band";
+    }
+};
+
+// Maximised by the window manager: the program's maximised state over the work area, the
+// normal rectangle untouched; back to the last normal size by "还原" pressed where it shows,
+// or by the manager's own restore; the settings file written at exit keeps it.
+TEST_F(WindowManagerTest, AMaximiseByTheManagerKeepsTheNormalSizeForTheRestore)
+{
+    const struct
+    {
+        const char *way;
+        std::function<void()> restore;
+    } rows[] = {
+        {"\"还原\" pressed", [this] { clickOnScreen(chrome().NormalCommand); }},
+        {"the manager's restore",
+         [this] {
+             ASSERT_TRUE(xRequest(u"wmctrl"_s, {u"-i"_s, u"-r"_s, id(), u"-b"_s, u"remove,maximized_vert,maximized_horz"_s}));
+         }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.way);
+        ASSERT_NO_FATAL_FAILURE(startNormal());
+        const QRect normal = m().geometry();
+        const QRect workArea = m().screen()->availableGeometry();
+        ASSERT_TRUE(xRequest(u"wmctrl"_s, {u"-i"_s, u"-r"_s, id(), u"-b"_s, u"add,maximized_vert,maximized_horz"_s}));
+        ASSERT_TRUE(waitUntilItStandsAt(workArea)) << rectText(m().geometry());
+        EXPECT_TRUE(m().windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(chrome().WindowsMode, u"1"_s);
+        expectButtonsAtTheRightEdge(true);
+        EXPECT_EQ(slots(), StoredRectangle);
+
+        ASSERT_NO_FATAL_FAILURE(row.restore());
+        EXPECT_TRUE(waitUntilItStandsAt(normal)) << rectText(m().geometry());
+        EXPECT_FALSE(m().windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(chrome().WindowsMode, u"0"_s);
+        expectButtonsAtTheRightEdge(false);
+        EXPECT_EQ(slots(), StoredRectangle);
+
+        ASSERT_NO_FATAL_FAILURE(clickOnScreen(chrome().ExitCommand));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m().hasExited(); }, 5000));
+        const SettingsText saved = SettingsText::read(setFile());
+        EXPECT_EQ(saved.field(SettingsField::WindowsMode), u"0"_s);
+        EXPECT_EQ((QStringList{saved.field(SettingsField::TM19), saved.field(SettingsField::TM20),
+                               saved.field(SettingsField::TM21), saved.field(SettingsField::TM22)}),
+                  StoredRectangle);
+    }
+}
+
+// Moved by the window manager: the place stored as a drag stores it, so "下一课", pressed
+// where it shows, opens the next lesson with the window where it was moved.
+TEST_F(WindowManagerTest, AMoveByTheManagerStaysThroughTheNextLesson)
+{
+    ASSERT_EQ(m().mode(), StudyMode::FullText);
+    const QRect moved = m().geometry().translated(120, 70);
+    ASSERT_TRUE(xRequest(u"xdotool"_s, {u"windowmove"_s, id(), QString::number(moved.x()), QString::number(moved.y())}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m().geometry() == moved; }, 8000)) << rectText(m().geometry());
+    EXPECT_EQ(m().Slots.TM(Slot::WindowLeft), NumberText::str(m().twips(moved.x())));
+    EXPECT_EQ(m().Slots.TM(Slot::WindowTop), NumberText::str(m().twips(moved.y())));
+
+    const int lesson = m().LessonIndex;
+    ImageButton *next = m().form2().commandBar().button(25);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickOnScreen(next));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m().LessonIndex == lesson + 1; }, 8000));
+    EXPECT_TRUE(waitUntilItStandsAt(moved)) << rectText(m().geometry());
+    EXPECT_EQ(m().Slots.TM(Slot::WindowLeft), NumberText::str(m().twips(moved.x())));
+    EXPECT_EQ(m().Slots.TM(Slot::WindowTop), NumberText::str(m().twips(moved.y())));
+}
+
+// Sized by the window manager in alphabetical order while the word-order dictation's box
+// holds typed letters: the panels are laid out at the new size, the rows in the order, and
+// the letters, the sentence and the box's focus stay, so the next key goes on the word.
+TEST_F(WindowManagerTest, ASizeFromTheManagerKeepsTheTypedDictation)
+{
+    m().form2().LessonOrder(1).trigger(); // "字母顺序"
+    ASSERT_EQ(m().fulltext().om, 2);
+    const ModeTabs &tabs = m().form2().modeSwitch().tabs();
+    const int tab = !tabs.TabImage(4)->isHidden() ? 4 : !tabs.TabImage(7)->isHidden() ? 7 : 11;
+    ASSERT_NO_FATAL_FAILURE(clickOnScreen(tabs.TabImage(tab)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isDictation(m().mode()); }, 5000));
+    m().form2().PenWriteModeSet(0).trigger(); // "单词顺序听写"
+    closeMessages();
+    ASSERT_EQ(m().mode(), StudyMode::WordOrderDictation);
+    QLineEdit *box = m().lesson().panels().WriteWordText();
+    ASSERT_NE(box, nullptr);
+    // The box takes the focus as the mode opens (a click on it would give a letter).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(typeOnScreen(u"Go"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->text() == u"Go"_s; }, 5000)) << box->text().toStdString();
+    const int sentence = m().f;
+
+    const QRect larger = m().geometry().adjusted(0, 0, 160, 90);
+    ASSERT_TRUE(xRequest(u"xdotool"_s, {u"windowsize"_s, id(), QString::number(larger.width()), QString::number(larger.height())}));
+    ASSERT_TRUE(waitUntilItStandsAt(larger)) << rectText(m().geometry());
+    EXPECT_EQ(m().fulltext().om, 2);
+    EXPECT_EQ(m().f, sentence);
+    EXPECT_EQ(box->text(), u"Go"_s);
+    const QWidget &panel = *m().lesson().panels().SenModePicture;
+    EXPECT_NEAR(panel.geometry().right() + 1, larger.width() - m().tw(90 * m().DpiRatio), 1);
+    EXPECT_EQ(slots().mid(2), (QStringList{NumberText::str(m().twips(larger.width())),
+                                           NumberText::str(m().twips(larger.height()))}));
+
+    ASSERT_NO_FATAL_FAILURE(typeOnScreen(u"o"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == u"Goo"_s; }, 5000)) << box->text().toStdString();
+}
+
+// The screen's resolution as the run asks for it, unscaled, and the layout scale from it.
+TEST_F(WindowManagerTest, TheScreenIsAtTheResolutionAskedFor)
+{
+    const double dpi = qEnvironmentVariableIsSet("QT_FONT_DPI") ? qEnvironmentVariableIntValue("QT_FONT_DPI") : 96;
+    const QScreen *screen = m().screen();
+    EXPECT_EQ(screen->logicalDotsPerInchX(), dpi);
+    EXPECT_EQ(screen->devicePixelRatio(), 1);
+    EXPECT_NEAR(m().DpiRatio, 1440.0 / dpi / 15, 1e-6);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    XServer::runWithoutStrictStringChecks(argv);
+    QString display;
+    const pid_t xvfb = XServer::startXvfb(&display, "2400x1500x24");
+    if (!xvfb) {
+        std::fprintf(stderr, "Xvfb could not be started\n");
+        return 1;
+    }
+    qputenv("DISPLAY", display.toLatin1());
+    const pid_t openbox = XServer::startOpenbox();
+    if (!openbox) {
+        std::fprintf(stderr, "openbox could not be started on %s\n", qPrintable(display));
+        XServer::stop(xvfb);
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("QUORLEN_MEDIA_OUTPUT"))
+        qputenv("QUORLEN_MEDIA_OUTPUT", "null");
+    if (qEnvironmentVariableIsEmpty("QUORLEN_DEMO_DIR"))
+        qputenv("QUORLEN_DEMO_DIR", QUORLEN_BINARY_DIR "/demo");
+    ChineseFonts::preferSimplified();
+    int result = 1;
+    {
+        QApplication app(argc, argv);
+        QtTranslations::install();
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    XServer::stop(openbox);
+    XServer::stop(xvfb);
+    return result;
+}
