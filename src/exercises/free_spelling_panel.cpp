@@ -135,7 +135,9 @@ void FreeSpelling::setUp()
     doneText.setStyleSheet(QStringLiteral("color: #b35900;"));
     doneText.move(tw(130), tw(30));
     doneText.show();
-    done.move(0, box->y() + box->height() + tw(60) + line.height() + tw(90));
+    // Right under the box, so that it ends above the score strip, which the sentence's end
+    // puts 900 twips below the area's top.
+    done.move(0, box->y() + box->height() + tw(60));
     PromptFrame::attach(done, 14);
     done.hide();
     area.resize(area.width(), done.y() + tw(600));

@@ -103,9 +103,14 @@ QFrame *ToolWindowFrame::underline(QWidget *parent)
 
 ImageButton *ToolWindowFrame::makeExitCommand()
 {
+    return makeExitCommand(m_window);
+}
+
+ImageButton *ToolWindowFrame::makeExitCommand(QWidget &window)
+{
     // The close picture: a white cross on the title band, red under the pointer. Drawn at
     // the design size, 645 x 315 twips.
-    auto *button = new ImageButton(&m_window);
+    auto *button = new ImageButton(&window);
     button->setObjectName(QStringLiteral("ExitCommand"));
     const DrawnIcons::ButtonPictures close = DrawnIcons::windowButtonOnBand(QSize(43, 21), DrawnIcons::WindowGlyph::Close);
     button->setPictures(close.normal, close.hover, close.pressed);

@@ -43,8 +43,10 @@ public:
     // (`objectName` its control name, Image1 in most windows): the drawn hint picture
     // stretched over the image.
     static QLabel *hintIcon(QWidget *parent, const QString &objectName = QStringLiteral("Image1"));
-    // The title's close button "×" with its red hover; the window connects its click.
+    // The title's close button "×" with its red hover; the window connects its click. The
+    // static form serves a window that moves itself without the frame's drag.
     ImageButton *makeExitCommand();
+    static ImageButton *makeExitCommand(QWidget &window);
     // The frame control: a one-pixel line of the windows' frame colour, see-through inside.
     QFrame *makeShape();
     // Lays `shape` one pixel (15 twips, scaled) outside `content`, below it.

@@ -7,6 +7,7 @@
 #include "lesson/lesson_view.h"
 #include "modes/form2.h"
 #include "platform/font_points.h"
+#include "platform/image_button.h"
 #include "platform/program_folder.h"
 #include "scores/score_bar_delegate.h"
 #include "scores/score_table_model.h"
@@ -26,7 +27,6 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -162,16 +162,10 @@ void ScoreWindow::build()
     Label10->move(px(exam ? 400 : 360), px(exam ? 150 : 135) - px(60));
     Label10->adjustSize();
 
-    ExitCommand = new QToolButton(this);
-    ExitCommand->setObjectName(u"ExitCommand"_s);
-    ExitCommand->setText(u"×"_s);
-    ExitCommand->setAccessibleName(u"关闭"_s);
-    ExitCommand->setToolTip(u"关闭"_s);
-    ExitCommand->setAutoRaise(true);
-    ExitCommand->setStyleSheet(u"QToolButton { color: white; border: none; font-size: 14px; }"
-                               u"QToolButton:hover { background: #e81123; }"_s);
+    // The tool windows' close button; the window drags itself, so no frame of theirs.
+    ExitCommand = ToolWindowFrame::makeExitCommand(*this);
     ExitCommand->setGeometry(px(6435), 0, px(645), px(315));
-    connect(ExitCommand, &QToolButton::clicked, this, &QWidget::close);
+    connect(ExitCommand, &ImageButton::clicked, this, &QWidget::close);
 
     const int listTop = exam ? 570 : 830;
     if (!exam) {

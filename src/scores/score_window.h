@@ -11,11 +11,11 @@
 
 class Form1;
 class AttemptBarsModel;
+class ImageButton;
 class QLabel;
 class QStackedWidget;
 class QTabBar;
 class QTableView;
-class QToolButton;
 class ScoreBarDelegate;
 class ScoreTableModel;
 
@@ -74,7 +74,7 @@ public:
     QLabel *Label15 = nullptr;  // the display-mode link
     QLabel *Label4_8 = nullptr; // the title of the current lesson's bars
     QTabBar *Image3 = nullptr;  // the subject tabs (exercise window only)
-    QToolButton *ExitCommand = nullptr;
+    ImageButton *ExitCommand = nullptr; // the close button
     QTableView *table = nullptr;   // the lessons
     QTableView *bars = nullptr;    // the current lesson's attempts
     ScoreTableModel *model = nullptr;

@@ -114,6 +114,21 @@ protected:
         closeMessages();
     }
 
+    // The score window `name` closed by a press on the drawn cross at the title band's right
+    // end, 6435 twips from its left, the button named "关闭" for a screen reader.
+    void expectClosedByItsCross(const char *name)
+    {
+        QWidget *window = shownWindow(u8(name));
+        ASSERT_TRUE(window) << name;
+        auto *cross = window->findChild<ImageButton *>(QStringLiteral("ExitCommand"));
+        ASSERT_TRUE(cross) << name;
+        EXPECT_EQ(cross->geometry(), QRect(pixels(6435), 0, pixels(645), pixels(315))) << name;
+        EXPECT_EQ(cross->accessibleName(), u8("关闭")) << name;
+        EXPECT_EQ(ScreenPress::click(*cross), cross) << name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(shownWindow(u8(name))) << name;
+    }
+
     // The label of `window` that shows `text`.
     static QLabel *labelShowing(QWidget *window, const QString &text)
     {
@@ -274,6 +289,7 @@ TEST_F(WindowIconsTest, EachToolWindowDrawsItsTitleAndBottomLineIcons)
               ScreenPress::click(centreButton("Command12(39)"));
           },
           {{90, 135}, "考试成绩"}, IconLine{{105, 8670}, "列表中的分数为本册每课和每次的考试得分"}});
+    expectClosedByItsCross("Form35");
     ScreenPress::click(centreButton("Command12(37)"));
     EXPECT_FALSE(m().Picture7(84).isVisible());
 
@@ -282,6 +298,7 @@ TEST_F(WindowIconsTest, EachToolWindowDrawsItsTitleAndBottomLineIcons)
     walk({"Form25", "排序练习's score icon",
           [](Form1 &m) { ScreenPress::click(m.lesson().opener().IconImage(35)); },
           {{90, 120}, "单项测试成绩"}, IconLine{{105, 8910}, "列表中的分数为该课排序完成后句子平均正确率"}});
+    expectClosedByItsCross("Form25");
     // "错词统计" from the word-order dictation's menu.
     enter(StudyMode::WordOrderDictation);
     walk({"Form31", "逐词听写设置 > 错词统计", [](Form1 &m) { m.form2().WriteSetList(2).trigger(); },
