@@ -114,19 +114,18 @@ protected:
         closeMessages();
     }
 
-    // The score window `name` closed by a press on the drawn cross at the title band's right
-    // end, 6435 twips from its left, the button named "关闭" for a screen reader.
-    void expectClosedByItsCross(const char *name)
+    // A score window closed by a press on the drawn cross at the title band's right end,
+    // 6435 twips from its left, the button named "关闭" for a screen reader.
+    static void closedByItsCross(QWidget *window)
     {
-        QWidget *window = shownWindow(u8(name));
-        ASSERT_TRUE(window) << name;
+        const QString name = window->objectName();
         auto *cross = window->findChild<ImageButton *>(QStringLiteral("ExitCommand"));
-        ASSERT_TRUE(cross) << name;
-        EXPECT_EQ(cross->geometry(), QRect(pixels(6435), 0, pixels(645), pixels(315))) << name;
-        EXPECT_EQ(cross->accessibleName(), u8("关闭")) << name;
-        EXPECT_EQ(ScreenPress::click(*cross), cross) << name;
+        ASSERT_TRUE(cross);
+        EXPECT_EQ(cross->geometry(), QRect(pixels(6435), 0, pixels(645), pixels(315)));
+        EXPECT_EQ(cross->accessibleName(), u8("关闭"));
+        EXPECT_EQ(ScreenPress::click(*cross), cross);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(shownWindow(u8(name))) << name;
+        EXPECT_FALSE(shownWindow(name)) << "the window stays open";
     }
 
     // The label of `window` that shows `text`.
@@ -251,7 +250,8 @@ const WindowCase SelfBuiltWindows[] = {
 
 TEST_F(WindowIconsTest, EachToolWindowDrawsItsTitleAndBottomLineIcons)
 {
-    const auto walk = [this](const WindowCase &c) {
+    // `last` runs on the window before the walk closes what is left open.
+    const auto walk = [this](const WindowCase &c, const std::function<void(QWidget *)> &last = {}) {
         SCOPED_TRACE(testing::Message() << c.window << " from " << c.opening);
         c.open(m());
         QApplication::processEvents();
@@ -266,6 +266,8 @@ TEST_F(WindowIconsTest, EachToolWindowDrawsItsTitleAndBottomLineIcons)
         }
         if (c.bottom)
             checkLine(window, *c.bottom);
+        if (last)
+            last(window);
         closeMessages();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w != &m() && w->isWindow() && w->isVisible() && w->objectName().startsWith(u8("Form")))
@@ -288,8 +290,8 @@ TEST_F(WindowIconsTest, EachToolWindowDrawsItsTitleAndBottomLineIcons)
               m.form2().LessonFace(3).trigger();
               ScreenPress::click(centreButton("Command12(39)"));
           },
-          {{90, 135}, "考试成绩"}, IconLine{{105, 8670}, "列表中的分数为本册每课和每次的考试得分"}});
-    expectClosedByItsCross("Form35");
+          {{90, 135}, "考试成绩"}, IconLine{{105, 8670}, "列表中的分数为本册每课和每次的考试得分"}},
+         closedByItsCross);
     ScreenPress::click(centreButton("Command12(37)"));
     EXPECT_FALSE(m().Picture7(84).isVisible());
 
@@ -297,8 +299,8 @@ TEST_F(WindowIconsTest, EachToolWindowDrawsItsTitleAndBottomLineIcons)
     enter(StudyMode::Ordering);
     walk({"Form25", "排序练习's score icon",
           [](Form1 &m) { ScreenPress::click(m.lesson().opener().IconImage(35)); },
-          {{90, 120}, "单项测试成绩"}, IconLine{{105, 8910}, "列表中的分数为该课排序完成后句子平均正确率"}});
-    expectClosedByItsCross("Form25");
+          {{90, 120}, "单项测试成绩"}, IconLine{{105, 8910}, "列表中的分数为该课排序完成后句子平均正确率"}},
+         closedByItsCross);
     // "错词统计" from the word-order dictation's menu.
     enter(StudyMode::WordOrderDictation);
     walk({"Form31", "逐词听写设置 > 错词统计", [](Form1 &m) { m.form2().WriteSetList(2).trigger(); },

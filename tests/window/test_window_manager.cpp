@@ -118,12 +118,19 @@ protected:
     }
 
     // A click through the X server at the middle of `control`, which must be the widget
-    // found there.
+    // found there (on a loaded machine once what the last step showed or hid has been
+    // drawn).
     void clickOnScreen(const QWidget *control)
     {
         const QPoint at = control->mapToGlobal(control->rect().center());
-        QWidget *found = QApplication::widgetAt(at);
-        ASSERT_TRUE(found == control || control->isAncestorOf(found)) << control->objectName().toStdString();
+        QWidget *found = nullptr;
+        const bool there = QTest::qWaitFor([&] {
+            found = QApplication::widgetAt(at);
+            return found == control || control->isAncestorOf(found);
+        }, 3000);
+        ASSERT_TRUE(there) << control->objectName().toStdString() << " under "
+                           << (found ? found->objectName().toStdString() + " of " + found->window()->objectName().toStdString()
+                                     : std::string("nothing"));
         ASSERT_TRUE(xRequest(u"xdotool"_s,
                              {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s}));
     }
