@@ -6,6 +6,7 @@
 #include "lesson/lesson_counters.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "platform/box_caption.h"
 #include "platform/number_text.h"
 #include "platform/program_folder.h"
 #include "playback/deferred_widgets.h"
@@ -97,11 +98,9 @@ void placeStatistics(Form1 &main, QWidget &box, const Statistics &row, int top)
         const QString name = QStringLiteral("ChoiceHeading(%1)").arg(heading);
         auto *label = box.findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
         if (!label) {
-            label = new QLabel(heading, &box);
+            label = boxCaption(heading, box);
             label->setObjectName(name);
             label->setAccessibleName(heading);
-            // A move over a heading is one over the box, as a press on it is.
-            label->setMouseTracking(true);
         }
         label->adjustSize();
         label->move(tw(main, left), tw(main, rowTop));

@@ -18,6 +18,7 @@
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
+#include "platform/box_caption.h"
 #include "platform/caption_fit.h"
 #include "platform/number_text.h"
 #include "playback/playback.h"
@@ -79,7 +80,7 @@ void FillIn::makeResultsBox()
     box.setParent(m_panel);
     box.resize(tw(5200), tw(1900));
     for (const ResultRow &row : ResultRows) {
-        auto *caption = new QLabel(QString::fromUtf16(row.caption), &box);
+        QLabel *caption = boxCaption(QString::fromUtf16(row.caption), box);
         caption->move(0, tw(row.top));
         caption->adjustSize();
         QLabel &value = main.Label1(row.label);

@@ -21,6 +21,7 @@
 #include "modes/menu_array.h"
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
+#include "platform/box_caption.h"
 #include "platform/caption_fit.h"
 #include "platform/drawn_icons.h"
 #include "platform/effect_sound.h"
@@ -125,7 +126,7 @@ void Ordering::setUp()
     const int rows[] = {45, 360, 675, 990, 1305};
     const char16_t *captions[] = {u"单词数量：", u"点击次数：", u"正确率：", u"每句平均：", u"完成句子："};
     for (int r = 0; r < 5; ++r) {
-        auto *label = new QLabel(QString::fromUtf16(captions[r]), &box);
+        QLabel *label = boxCaption(QString::fromUtf16(captions[r]), box);
         label->setObjectName(QStringLiteral("OrderResultCaption(%1)").arg(r + 1));
         label->move(tw(45), tw(rows[r]));
         label->adjustSize();

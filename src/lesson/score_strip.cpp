@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
+#include "platform/box_caption.h"
 #include "platform/caption_fit.h"
 #include "platform/drawn_icons.h"
 #include "window/window_chrome.h"
@@ -39,7 +40,7 @@ const QColor BarColor(46, 160, 67);
 
 QLabel *caption(QWidget &strip, const char *text, int left, int top)
 {
-    auto *label = new QLabel(QString::fromUtf8(text), &strip);
+    QLabel *label = boxCaption(QString::fromUtf8(text), strip);
     label->setAccessibleName(label->text());
     label->move(left, top);
     label->adjustSize();

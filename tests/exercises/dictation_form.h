@@ -1,5 +1,6 @@
 // The main window over a copy of the demo program folder, with the lesson-file helpers the
-// dictation tests share.
+// dictation tests share; on one offscreen screen of 144 dots per inch when the test program
+// is built with QUORLEN_SCREEN_144DPI.
 #pragma once
 
 #include "app/form1.h"
@@ -9,6 +10,9 @@
 
 #include "demo_form.h"
 #include "panel_messages.h"
+#ifdef QUORLEN_SCREEN_144DPI
+#include "screen_144dpi.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -39,6 +43,9 @@ class DictationForm : public DemoFormTest
 protected:
     void SetUp() override
     {
+#ifdef QUORLEN_SCREEN_144DPI
+        ASSERT_TRUE(screenAt144dpi());
+#endif
         DemoFormTest::SetUp();
         // With the lesson sound, so that no notice of a missing sound stands open.
         useDemo(DemoFolder::Sound::Link);

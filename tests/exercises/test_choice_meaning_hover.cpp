@@ -25,9 +25,6 @@
 #include "dictation_form.h"
 #include "screen_input.h"
 #include "screen_press.h"
-#ifdef QUORLEN_SCREEN_144DPI
-#include "screen_144dpi.h"
-#endif
 
 #include <gtest/gtest.h>
 
@@ -59,14 +56,6 @@ enum class Way {
 class MeaningChoiceHoverTest : public DictationForm
 {
 protected:
-    void SetUp() override
-    {
-#ifdef QUORLEN_SCREEN_144DPI
-        ASSERT_TRUE(screenAt144dpi());
-#endif
-        DictationForm::SetUp();
-    }
-
     // The window started in the full text over a fresh copy of the folder with the marked
     // lesson, then word browse's tab clicked and 词义选择 shown in the way given.
     void enter(Way way)
