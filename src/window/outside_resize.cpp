@@ -8,7 +8,6 @@
 
 #include "app/form1.h"
 #include "data/slot_names.h"
-#include "fulltext/fulltext.h"
 #include "platform/number_text.h"
 #include "reference/reference.h"
 #include "video/video.h"
@@ -119,7 +118,7 @@ void WindowChrome::settleOutsideChange(bool layOut)
     }
 
     if (newSize && layOut) {
-        relayoutKeepingSentence();
+        tnk(SortedSentence::Kept);
         showBorders();
         m_main.reference().SetPictureSize();
     }
@@ -127,17 +126,5 @@ void WindowChrome::settleOutsideChange(bool layOut)
         if (newSize)
             storeSize();
         storePlaceIfMoved();
-    }
-}
-
-void WindowChrome::relayoutKeepingSentence()
-{
-    relayout();
-    FullText &text = m_main.fulltext();
-    if (text.om > 1) {
-        // The rows, just laid out in lesson order, are sorted again around the sentence.
-        text.LessonShowOrder(FullText::LessonLayout::JustLaidOut, FullText::OrderSentence::Kept);
-        text.TextScrollSen();
-        text.AllSen();
     }
 }

@@ -91,8 +91,11 @@ public:
     void SetModeCommand();
     // Leaves the mini window.
     void MiniClose();
-    // Lays the main window out again, keeping the sentence.
-    void tnk();
+    // Lays the main window out again, keeping the sentence. In a sorted order the rows are
+    // sorted again and the sentence is shown and played anew, or kept as it stands (a size
+    // from outside: what was typed stays).
+    enum class SortedSentence { ShownAgain, Kept };
+    void tnk(SortedSentence sentence = SortedSentence::ShownAgain);
 
     // Switches the main window's interface texts to "微软雅黑" (once, at the end of start-up,
     // when that font is installed).
@@ -197,9 +200,6 @@ private:
     // The system's maximised and full-screen states left, so that the window takes the size
     // the program gives it.
     void leaveSystemStates();
-    // The re-layout for a size from outside: as tnk, but in a sentence order the sentence
-    // stays as it is (not shown and played again), so typed answers stay.
-    void relayoutKeepingSentence();
     // A change from outside that has stood: the state it leaves, the normal rectangle
     // stored in the normal state, and with `layOut` the re-layout at its size, unless a
     // step of the program's own has laid the window out at that size meanwhile.

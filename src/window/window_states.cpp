@@ -188,18 +188,21 @@ void WindowChrome::MiniCommand_Click()
     }
 }
 
-void WindowChrome::tnk()
+void WindowChrome::tnk(SortedSentence sentence)
 {
-    const int sentence = m_main.f;
+    const int current = m_main.f;
     relayout();
     FullText &text = m_main.fulltext();
     if (text.om > 1) {
-        // A sorted order: the rows, just laid out in lesson order, are sorted again and the
-        // sentence shown and played anew.
-        text.LessonShowOrder(FullText::LessonLayout::JustLaidOut);
-        m_main.setSentence(sentence);
-        m_main.lesson().ShowCurrentSentence();
-        m_main.playback().SenPlaySound();
+        // A sorted order: the rows, just laid out in lesson order, are sorted again.
+        if (sentence == SortedSentence::Kept) {
+            text.LessonShowOrder(FullText::LessonLayout::JustLaidOut, FullText::OrderSentence::Kept);
+        } else {
+            text.LessonShowOrder(FullText::LessonLayout::JustLaidOut);
+            m_main.setSentence(current);
+            m_main.lesson().ShowCurrentSentence();
+            m_main.playback().SenPlaySound();
+        }
         text.TextScrollSen();
         text.AllSen();
     }

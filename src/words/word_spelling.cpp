@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "exercises/exercises.h"
 #include "exercises/typing_box_size.h"
+#include "exercises/word_order_rules.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -35,11 +36,6 @@ void playSound(const char *name)
     EffectSound::shared().play(ProgramFolder::path(u"\\SETTING\\Sound\\"_s + QString::fromLatin1(name)));
 }
 
-bool closesAttempt(QChar c)
-{
-    return c == u' ' || c == u',' || c == u'.' || c == u'?' || c == u'!';
-}
-
 } // namespace
 
 void Words::SpellBoxNewWord()
@@ -60,7 +56,7 @@ void Words::Text1_Change(int Index)
     // wrong attempt: it is taken out again and the part from the first wrong letter on is
     // selected. Taking it out runs this check on the shorter text first.
     const QString typed = box->text();
-    if (typed.size() > head.size() && closesAttempt(typed.back())) {
+    if (typed.size() > head.size() && WordOrderRules::isWordEnd(typed.back())) {
         const QString shortened = typed.left(typed.size() - 1);
         box->setText(shortened);
         qsizetype wrong = shortened.size();
