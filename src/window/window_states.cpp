@@ -295,10 +295,11 @@ void WindowChrome::Form_Resize()
 
 void WindowChrome::showMaxOrRestore()
 {
-    // The restore button shows while the window covers the work area exactly.
-    const bool coversWorkArea = m_main.geometry() == workArea();
-    MaxCommand->setVisible(!coversWorkArea);
-    NormalCommand->setVisible(coversWorkArea);
+    // The restore button shows while the window covers the work area exactly, or while the
+    // window manager holds it maximised (its place may reach the toolkit after its size).
+    const bool maximised = m_main.geometry() == workArea() || systemMaximised();
+    MaxCommand->setVisible(!maximised);
+    NormalCommand->setVisible(maximised);
 }
 
 // ---- placements ------------------------------------------------------------------------

@@ -107,8 +107,33 @@ protected:
         return {s.TM(Slot::WindowLeft), s.TM(Slot::WindowTop), s.TM(Slot::WindowWidth), s.TM(Slot::WindowHeight)};
     }
 
-    // The window stands at `rect` and has been laid out there.
-    bool standsAt(const QRect &rect) { return m().geometry() == rect && chrome().layout().LaidOutSize == rect.size(); }
+    // The window's place on the screen as the X server has it. The toolkit learns a move
+    // by the manager from an event of its own, which under openbox may come late or not at
+    // all.
+    QPoint placeOnScreen()
+    {
+        QProcess query;
+        query.start(u"xdotool"_s, {u"getwindowgeometry"_s, u"--shell"_s, id()});
+        if (!query.waitForFinished(5000))
+            return QPoint(-1, -1);
+        QPoint at(-1, -1);
+        for (const QByteArray &line : query.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("X="))
+                at.setX(line.mid(2).toInt());
+            else if (line.startsWith("Y="))
+                at.setY(line.mid(2).toInt());
+        }
+        return at;
+    }
+
+    // The window stands at `rect` and has been laid out at its size: at its place as the
+    // program has it or as the X server has it, whichever of the two the manager's events
+    // have reached.
+    bool standsAt(const QRect &rect)
+    {
+        return m().size() == rect.size() && chrome().layout().LaidOutSize == rect.size()
+            && (m().geometry().topLeft() == rect.topLeft() || placeOnScreen() == rect.topLeft());
+    }
     bool waitUntilItStandsAt(const QRect &rect)
     {
         const bool reached = QTest::qWaitFor([&] { return standsAt(rect); }, 8000);
@@ -118,19 +143,19 @@ protected:
     }
 
     // A click through the X server at the middle of `control`, which must be the widget
-    // found there (on a loaded machine once what the last step showed or hid has been
-    // drawn).
+    // found there in the window (once what the last step showed or hid has been drawn), at
+    // its place on the screen as the X server has the window.
     void clickOnScreen(const QWidget *control)
     {
-        const QPoint at = control->mapToGlobal(control->rect().center());
+        const QPoint inWindow = control->mapTo(&m(), control->rect().center());
         QWidget *found = nullptr;
         const bool there = QTest::qWaitFor([&] {
-            found = QApplication::widgetAt(at);
+            found = m().childAt(inWindow);
             return found == control || control->isAncestorOf(found);
         }, 3000);
         ASSERT_TRUE(there) << control->objectName().toStdString() << " under "
-                           << (found ? found->objectName().toStdString() + " of " + found->window()->objectName().toStdString()
-                                     : std::string("nothing"));
+                           << (found ? found->objectName().toStdString() : std::string("nothing"));
+        const QPoint at = placeOnScreen() + inWindow;
         ASSERT_TRUE(xRequest(u"xdotool"_s,
                              {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s}));
     }
