@@ -10,6 +10,7 @@
 #include "exercises/fill_in_rules.h"
 #include "exercises/tip_place.h"
 #include "exercises/typing_box_size.h"
+#include "exercises/written_marks.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
@@ -41,8 +42,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -267,6 +270,22 @@ void FillIn::CurrentWordWriteText_Change()
     const QString token = SentenceSplit::tokens(RecordFields::field(main.BasicLabel.record(main.f), SentenceRecord::English))
                               .value(main.words().CurrentWriteIndex - 1);
     const QString headword = token.section(u'$', 1, 1);
+
+    // The mark the sentence prints after the word, typed after the word in full, is typed
+    // as written: it is taken out again at no cost. The word was found complete when its
+    // last letter came, so it is not counted, saved or announced again.
+    if (text.size() > 1 && FillInRules::isComplete(text.chopped(1), word, headword)
+        && WrittenMarks::isOwnMark(text.back(),
+                                   WrittenMarks::after(RecordFields::field(main.BasicLabel.record(main.f),
+                                                                           SentenceRecord::English),
+                                                       main.words().CurrentWriteIndex))) {
+        std::optional<QSignalBlocker> quiet;
+        if (promptShown())
+            quiet.emplace(box);
+        box.setText(text.chopped(1));
+        box.setCursorPosition(int(box.text().size()));
+        return;
+    }
 
     // The box is as wide as the word, wider while the text needs more, and never narrower
     // than a letter. The typed text is measured as the box shows it, with its frame and

@@ -3,6 +3,8 @@
 #include "exercises/free_spelling.h"
 
 #include "app/form1.h"
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
 #include "exercises/exercises.h"
 #include "exercises/word_order_rules.h"
 #include "lesson/lesson_view.h"
@@ -65,8 +67,9 @@ void FreeSpelling::BackText_Change()
     Exercises &ex = main.exercises();
     QString text = box.text();
 
-    // 1. A leading space (the one that accepted the word before) is dropped.
-    if (text.startsWith(u' ')) {
+    // 1. A leading space (the one that accepted the word before) is dropped, and so is
+    //    what the sentence prints after the word accepted, typed as written.
+    if (m_gap.swallow(text) || text.startsWith(u' ')) {
         box.clear(); // runs this handler on the empty box
         ex.BackFillCount = 0;
         main.Picture7(24).hide();
@@ -80,6 +83,18 @@ void FreeSpelling::BackText_Change()
     //    prompt then shows again below).
     const int chosenSlot = ex.BackWordIndex;
     const QString word = slotCaption(chosenSlot);
+    //    The word typed right and followed by the mark the sentence prints after it is
+    //    taken as written: accepted as by Space, at no cost.
+    if (!word.isEmpty() && isMasked(chosenSlot) && text.size() == word.size() + 1
+        && text.startsWith(word, Qt::CaseInsensitive)) {
+        const QString printed = printedAfter(chosenSlot);
+        if (const QChar mark = text.back(); WrittenMarks::isOwnMark(mark, printed)) {
+            acceptWord(true);
+            countWrittenSentence();
+            m_gap.wordEndedBy(mark);
+            return;
+        }
+    }
     if (text.size() - 1 >= word.size() && !text.isEmpty() && WordOrderRules::isWordEnd(text.back())) {
         text.chop(1);
         box.setText(text);
@@ -175,6 +190,7 @@ void FreeSpelling::acceptWord(bool spaceKey)
         main.lesson().show().CurrentWriteCount += 1;
     }
     reveal(ex.BackWordIndex);
+    m_gap = WrittenMarks::Gap(printedAfter(ex.BackWordIndex));
     main.words().ChosenWordIndex = ex.BackWordIndex;
     main.words().GetWord();
     BackText().clear();
@@ -188,6 +204,28 @@ void FreeSpelling::acceptWord(bool spaceKey)
         if (isMasked(k))
             if (QLabel *slot = main.lesson().panels().BackLabel.at(k))
                 setForeColor(*slot, colour);
+}
+
+void FreeSpelling::countWrittenSentence()
+{
+    // 8. The sentence is written once all its words came by Space or their own marks.
+    Exercises &ex = main.exercises();
+    if (!m_sentenceCounted && main.lesson().show().CurrentWriteCount >= main.form2().hints().SenSlotCount()) {
+        m_sentenceCounted = true;
+        ex.WriteSenCount += 1;
+        ex.TodaySenCount += 1;
+    }
+}
+
+QString FreeSpelling::printedAfter(int k) const
+{
+    return WrittenMarks::after(RecordFields::field(main.BasicLabel.record(main.f), SentenceRecord::English), k);
+}
+
+void FreeSpelling::sentenceShown()
+{
+    m_sentenceCounted = false;
+    m_gap = WrittenMarks::Gap(printedAfter(0));
 }
 
 // --- The key press in the box ------------------------------------------------------------
@@ -208,13 +246,7 @@ void FreeSpelling::BackText_KeyPress(int &KeyAscii)
     // 2. Space accepts a word typed right; every other key clicks.
     if (KeyAscii == ' ' && !main.Picture7(6).isHidden()) {
         acceptWord(true);
-        // 8. The sentence is written once all its words came by Space.
-        SentenceShow &show = main.lesson().show();
-        if (!m_sentenceCounted && show.CurrentWriteCount >= main.form2().hints().SenSlotCount()) {
-            m_sentenceCounted = true;
-            ex.WriteSenCount += 1;
-            ex.TodaySenCount += 1;
-        }
+        countWrittenSentence();
     } else {
         playEffect(u"\\SETTING\\Sound\\type.wav");
     }

@@ -3,6 +3,8 @@
 // test-mode score of each sentence.
 #pragma once
 
+#include "exercises/written_marks.h"
+
 #include <QColor>
 #include <QLineEdit>
 #include <QObject>
@@ -53,8 +55,9 @@ public:
     void BackModePicture_MouseMove();
     void BackModePicture_MouseUp(Qt::MouseButton button);
 
-    // A new sentence is shown: its written-sentence tally may count once again.
-    void sentenceShown() { m_sentenceCounted = false; }
+    // A new sentence is shown: its written-sentence tally may count once again, and what
+    // it prints before its first word may be typed as written.
+    void sentenceShown();
     // One error of the chosen slot's word for the lesson's wrong-word list; false (nothing
     // counted) when no slot of the sentence is chosen.
     bool countWrongWord();
@@ -89,6 +92,10 @@ protected:
 
 private:
     void setWordPrompt(const QString &text);
+    // The written-sentence tally, once all the sentence's words were typed and ended.
+    void countWrittenSentence();
+    // What the sentence prints after token `k` (0: before its first word).
+    QString printedAfter(int k) const;
     // The strip under the typing box, the rewrite icon right of it and the word-correct
     // prompt after the icon, placed by the box's width.
     void placeBoxParts();
@@ -112,5 +119,8 @@ private:
     Form1 &main;
     QPointer<QLineEdit> m_box;
     bool m_sentenceCounted = false;
+    // What the sentence prints after the word last accepted that may still be typed as
+    // written: it types nothing into the box.
+    WrittenMarks::Gap m_gap;
     int m_watchedSlots = 0;
 };

@@ -51,6 +51,7 @@ void FreeSpelling::maskAllWords()
     main.chrome().mouse().WordCardHold() = false;
     BackText().clear();
     main.exercises().BackFillCount = 0;
+    m_gap = WrittenMarks::Gap(printedAfter(0)); // typed again from its start
 }
 
 void FreeSpelling::BackCaption()

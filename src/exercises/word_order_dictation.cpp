@@ -203,6 +203,11 @@ QString WordOrderDictation::currentHeadword() const
     return headword.isEmpty() ? currentWord() : headword;
 }
 
+QString WordOrderDictation::printedAfter(int slot) const
+{
+    return WrittenMarks::after(RecordFields::field(main.BasicLabel.record(main.f), SentenceRecord::English), slot);
+}
+
 void WordOrderDictation::hideWord(int i)
 {
     StudyPanels &p = main.lesson().panels();
@@ -255,7 +260,9 @@ void WordOrderDictation::WriteWordAdvance()
     // again for it alone, when it is reached from another mode) leaves them as the learner
     // left them there.
     const bool window = p.fillsWindow();
-    m_wordEndedBy = QChar(); // a word's end is read on the slot after it only
+    // What the sentence prints after the word just completed (before its first word at a
+    // sentence's start) may be typed as written into the next word's box.
+    m_gap = WrittenMarks::Gap(printedAfter(ex.WriteWordIndex));
     main.Picture7(5).hide();
     main.Picture7(38).hide();
     if (window)

@@ -3,6 +3,7 @@
 // and word steps, the whole-sentence hint and the panel's buttons.
 #pragma once
 
+#include "exercises/written_marks.h"
 #include "platform/vb_timer.h"
 
 #include <QChar>
@@ -121,9 +122,12 @@ private:
     static void popupMenu(QMenu *menu);
     bool m_wired = false;
     bool m_sentenceCounted = false; // the sentence is in the spelled-sentence tally
-    // The character that ended the word before the box's slot, kept from the word's end
-    // to the next change of the box or the next word step: the blank after a mark.
-    QChar m_wordEndedBy;
+    // What the sentence prints before the box's word that may still be typed as written:
+    // set by the word step, worn down by the word's end and the keys after it, ended by
+    // any other text and by a step back.
+    WrittenMarks::Gap m_gap;
+    // What the sentence prints after token `slot` (0: before its first word).
+    QString printedAfter(int slot) const;
 
 public:
     // A new sentence is shown: its spelling may be counted once more.

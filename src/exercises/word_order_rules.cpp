@@ -4,6 +4,7 @@
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
 #include "data/separator_text.h"
+#include "exercises/written_marks.h"
 
 #include <algorithm>
 #include <iterator>
@@ -105,12 +106,12 @@ bool isWordEnd(QChar c)
     return c == u' ' || isEndMark(c);
 }
 
-bool endsWord(QStringView text, QStringView word, QStringView headword)
+bool endsWord(QStringView text, QStringView word, QStringView headword, QStringView printedAfter)
 {
     if (text.isEmpty())
         return false;
     const QChar last = text.back();
-    bool ender = isEndMark(last);
+    bool ender = isEndMark(last) || WrittenMarks::isOwnMark(last, printedAfter);
     if (last == u' ') {
         const bool exactHeadword = !headword.isEmpty() && sameText(text, headword.toString() + u' ');
         const bool insidePhrase = word.contains(u' ') && text.lastIndexOf(u' ') + 1 < word.size();
@@ -118,11 +119,6 @@ bool endsWord(QStringView text, QStringView word, QStringView headword)
     }
     const qsizetype before = text.size() - 1;
     return ender && (before >= headword.size() || before >= word.size());
-}
-
-bool blankAfterMark(QStringView text, QChar endedBy)
-{
-    return text == u" " && isEndMark(endedBy);
 }
 
 int firstWrongLetter(QStringView text, QStringView headword)

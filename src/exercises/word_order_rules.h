@@ -1,6 +1,5 @@
 // WordOrderRules: the checks and texts of the word-order dictation that need no widget: the
-// penalty tiers, when a typed character ends a word, the blank after a mark, where the
-// first wrong letter stands, the completion prompts and the rewrite of a scored sentence
+// penalty tiers, when a typed character ends a word, where the first wrong letter stands, the completion prompts and the rewrite of a scored sentence
 // record.
 #pragma once
 
@@ -27,20 +26,13 @@ bool isEndMark(QChar c);
 // A blank or an end mark.
 bool isWordEnd(QChar c);
 
-// Whether the last character of `text` ends the word: it is an end mark, or a blank that
-// is not inside a phrase, and the text before it is at least as long as the headword or
-// the word. A blank is inside a phrase while the word holds a blank and the text's last
-// blank stands (from 1) before the word's length; the headword followed by one blank is
-// never inside.
-bool endsWord(QStringView text, QStringView word, QStringView headword);
-
-// Whether the box's `text` is the lone blank typed after a mark: the word before was
-// ended by its own end mark (`endedBy`; a null character when it was not, or when the box
-// changed since) and the blank is the first thing typed for the next word. A learner who
-// types the sentence as written types that blank as part of the word's end, so it types
-// nothing into the next word's box. Any other blank, a second one after the mark too, is
-// a character of the box as before.
-bool blankAfterMark(QStringView text, QChar endedBy);
+// Whether the last character of `text` ends the word: it is an end mark, the sentence's
+// own mark after the word (the first character of `printedAfter`, what the sentence
+// prints after it), or a blank that is not inside a phrase; and the text before it is at
+// least as long as the headword or the word. A blank is inside a phrase while the word
+// holds a blank and the text's last blank stands (from 1) before the word's length; the
+// headword followed by one blank is never inside.
+bool endsWord(QStringView text, QStringView word, QStringView headword, QStringView printedAfter = {});
 
 // The position (from 1) of the first letter of `text` that differs from the headword's,
 // case ignored; the text's length + 1 when every letter matches.

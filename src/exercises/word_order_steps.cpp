@@ -241,7 +241,7 @@ void WordOrderDictation::WritWordBack()
 
     ex.wnt = 0;
     ex.WordCueVisible = false;
-    m_wordEndedBy = QChar();
+    m_gap = {};
     setFillEnabled(true);
     if (!main.Picture7(5).isHidden()) {
         ex.WriteWordIndex += 1;

@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <utility>
 
 namespace {
 
@@ -53,9 +52,9 @@ void WordOrderDictation::WriteWordText_Change()
         b->setText(plain); // the check runs on the plain text
         return;
     }
-    // The blank typed after the mark that ended the word before belongs to that word's
-    // end: it types nothing into this word's box. Any other change ends that chance.
-    if (WordOrderRules::blankAfterMark(b->text(), std::exchange(m_wordEndedBy, QChar()))) {
+    // What the sentence prints before this word, typed as written, types nothing into
+    // its box; any other text ends that chance.
+    if (m_gap.swallow(b->text())) {
         b->clear();
         return;
     }
@@ -73,7 +72,7 @@ void WordOrderDictation::WriteWordText_Change()
         main.Picture7(33).hide();
         main.Picture7(34).hide();
 
-        if (WordOrderRules::endsWord(b->text(), word, headword)) {
+        if (WordOrderRules::endsWord(b->text(), word, headword, printedAfter(ex.WriteWordIndex))) {
             const QChar ender = b->text().back();
             b->setText(b->text().chopped(1)); // the check runs again on the word alone
             ex.WordCueVisible = false;
@@ -84,7 +83,7 @@ void WordOrderDictation::WriteWordText_Change()
                 b->clear();
                 ex.WriteFillCount = 0;
                 playEffect(u"\\SETTING\\Sound\\WordRight.wav");
-                m_wordEndedBy = ender; // read by the next change, on the next word
+                m_gap.wordEndedBy(ender); // the word step set the gap after this word
             } else {
                 WordCheck();
             }

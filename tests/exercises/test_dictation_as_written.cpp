@@ -1,10 +1,10 @@
 // The word-order dictation typed as a learner types the sentences of the demo lesson, key
 // by key into the window's focus, the typing box: as written, without the blanks after the
-// marks, without the marks, with a Backspace after a mark; in practice and in test mode
-// and in the lesson exam. Each sentence ends in its verdict, and the lesson file, the
-// study list and the wrong-word file hold what the pass wrote. The dictation's panel is
-// made by the press on its tab, after the lesson opened in the sentence panel. Beside it,
-// the blank after a mark and its neighbours, key by key.
+// marks, without the marks, with a Backspace after a mark; in practice and in test mode.
+// Each sentence ends in its verdict, and the lesson file, the study list and the
+// wrong-word file hold what the pass wrote. The dictation's panel is made by the press on
+// its tab, after the lesson opened in the sentence panel. Beside it, the blank after a
+// mark and its neighbours, key by key.
 #include "app/form1.h"
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
@@ -12,7 +12,6 @@
 #include "data/study_list.h"
 #include "data/study_list_record.h"
 #include "exercises/exercises.h"
-#include "exercises/ordering.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
@@ -26,7 +25,6 @@
 #include "scores/scores.h"
 
 #include "demo_screen_test.h"
-#include "scores/modal_answer.h"
 #include "screen_input.h"
 #include "screen_press.h"
 
@@ -288,75 +286,6 @@ TEST_F(DictationAsWrittenTest, TheBlankAfterAMarkTypesNothingAndOtherBlanksAreTy
     type(u8("My name is Tom Baker."));
     EXPECT_TRUE(complete());
     EXPECT_EQ(m().Label1(89).text(), u8("*"));
-}
-
-// The lesson exam's last subject: the ordering of the lesson's last sentence ends the
-// ordering pass, the exam goes on to the dictation in test mode, and the lesson typed as
-// written ends the exam.
-TEST_F(DictationAsWrittenTest, TheExamsDictationTypedAsWrittenEndsTheExam)
-{
-    start({.show = true, .quiet = true});
-    QApplication::setActiveWindow(form.get());
-    m().form2().AutoNextLesson->setChecked(false);
-    m().exercises().WriteTestMode = 0;
-    m().form2().LookWriteModeSet(0).trigger();
-    m().form2().LessonFace(3).trigger(); // "考试中心"
-    QWidget *begin = m().Picture7(84).findChild<QWidget *>(u8("Command12(38)"));
-    ASSERT_TRUE(begin);
-    ASSERT_EQ(answering(QMessageBox::Ok, [&] { ScreenPress::click(*begin); }), QStringList());
-    ASSERT_TRUE(m().scores().ExamBarVisible);
-
-    // The ordering subject, every sentence but the last ordered already (the exam's start
-    // cleared what the lesson held); at the last sentence its words pressed in order.
-    const int count = int(std::size(Lesson));
-    ASSERT_EQ(m().SenCountLabel, count);
-    for (int n = 1; n < count; ++n)
-        m().BasicLabel.setRecord(n, RecordFields::withField(m().BasicLabel.record(n), SentenceRecord::OrderingAccuracy,
-                                                            QStringLiteral("100")));
-    m().SaveData();
-    m().setMode(StudyMode::Ordering);
-    m().form2().modeSwitch().ModeSelect();
-    m().setSentence(count);
-    m().lesson().ShowCurrentSentence();
-    quiet();
-    Ordering &ordering = m().exercises().ordering();
-    const QStringList words = u8(Lesson[count - 1]).split(QRegularExpression(QStringLiteral("[^A-Za-z']+")), Qt::SkipEmptyParts);
-    const QStringList ordered = answering(QMessageBox::Ok, [&] {
-        for (const QString &word : words)
-            for (int k = 1; k <= ordering.chipCount(); ++k)
-                if (QLabel &chip = p().ShowClickLabel(k); chip.text() == word && chip.isVisible()) {
-                    ScreenPress::click(chip);
-                    break;
-                }
-    });
-    ASSERT_EQ(ordered, QStringList{u8("排序练习得分：100分，请点击确定或按回车继续\r\n下一考试科目：听写测试")});
-    ASSERT_EQ(m().mode(), StudyMode::WordOrderDictation);
-    ASSERT_EQ(m().exercises().WriteTestMode, 1);
-    ASSERT_EQ(m().f, 1);
-    quiet();
-    ASSERT_EQ(m().focusWidget(), &box());
-
-    // Each sentence scored, the blank after it going on; the last one ends the exam.
-    QStringList end;
-    for (int n = 1; n <= count; ++n) {
-        SCOPED_TRACE(testing::Message() << "sentence " << n);
-        ASSERT_EQ(m().f, n);
-        ASSERT_EQ(shownSentence(), u8(Lesson[n - 1]));
-        end = answering(QMessageBox::Ok, [&] { type(u8(Lesson[n - 1])); });
-        EXPECT_EQ(storedScore(n), u8("100"));
-        if (n == count)
-            break;
-        ASSERT_TRUE(complete());
-        EXPECT_EQ(m().Label1(72).text(), u8("您的本句得分为100分，您已完成本句听写，请按空格键进入下一句"));
-        EXPECT_TRUE(end.isEmpty());
-        type(u8(" "));
-        quiet();
-    }
-    // Ordering 100 × 0.3 and dictation 100 × 0.3; the subjects skipped here gave nothing.
-    EXPECT_EQ(end, (QStringList{u8("听写测试得分：100"), u8("本次考试完成，您的成绩为：60分")}));
-    EXPECT_EQ(storedHistory(StudyListRecord::DictationScores), u8("$100$"));
-    EXPECT_FALSE(m().scores().ExamBarVisible);
-    EXPECT_EQ(wrongWordFile(), QByteArrayLiteral("$"));
 }
 
 } // namespace

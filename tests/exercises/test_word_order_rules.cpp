@@ -1,9 +1,14 @@
 // The word-order dictation's rules without widgets: when a typed character ends a word
-// (end marks, the phrase guard, the headword), the blank after a mark, where the first
-// wrong letter stands, the penalty tiers and the completion prompts by input means.
+// (end marks, the sentence's own marks, the phrase guard, the headword), what a sentence
+// prints between its words as a learner types it, where the first wrong letter stands, the penalty tiers and the completion prompts by input means.
 #include "exercises/word_order_rules.h"
+#include "exercises/written_marks.h"
 
 #include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <cstring>
 
 namespace {
 
@@ -35,28 +40,99 @@ TEST(WordOrderRules, EndOfAWord)
         SCOPED_TRACE(row.text);
         EXPECT_EQ(WordOrderRules::endsWord(u8(row.text), u8(row.word), u8(row.headword)), row.ends);
     }
+
+    // The sentence's own mark after the word ends it as an end mark does.
+    const struct {
+        const char *text, *word, *printedAfter;
+        bool ends;
+    } own[] = {
+        {"eighty-", "eighty", "-", true},
+        {"back:", "back", ": ", true},
+        {"What'", "What", "'", true},
+        {"cat;", "cat", "; ", true},
+        {"cat;", "cat", ", ", false},   // not the sentence's mark there
+        {"cat-", "cat", " - ", false},  // the sentence prints a blank first
+        {"eight-", "eighty", "-", false}, // too short: the hyphen is a typed letter
+        {"cat,", "cat", "-", true},     // an end mark ends the word wherever it is typed
+    };
+    for (const auto &row : own) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(WordOrderRules::endsWord(u8(row.text), u8(row.word), u8(row.word), u8(row.printedAfter)), row.ends);
+    }
 }
 
-// The blank a learner types after a word's mark, as the sentence is written, belongs to
-// the word's end; every other blank, and a blank after a blank, is typed as before.
-TEST(WordOrderRules, BlankAfterAMark)
+// What a sentence prints between two words, typed as written after the word before it
+// ended: each of its characters types nothing, a blank after a mark neither, once; any
+// other text ends the chance. `keys` are the changes of the box one at a time, each
+// written as the box's whole text; "+" marks a change the gap takes, "-" one it does not.
+TEST(WrittenMarks, TheGapAfterAWord)
 {
     const struct {
-        const char *text;
-        char16_t endedBy;
-        bool afterMark;
+        const char *what;
+        const char *printed; // what the sentence prints after the word
+        char16_t ender;      // what ended the word
+        const char *keys;    // each change as the box's text, separated by "|"
+        const char *taken;   // "+" or "-" for each change
     } rows[] = {
-        {" ", u'!', true},  {" ", u',', true},  {" ", u'.', true},  {" ", u'?', true},
-        {" ", u' ', false},                      // the word was ended by a blank: a second one
-        {" ", 0, false},                         // nothing ended a word here, or the box changed
-        {" ", u'-', false},                      // not an end mark
-        {"M", u'!', false},                      // a letter is the next word's
-        {"  ", u'!', false}, {"M ", u'!', false}, {"", u'!', false},
+        {"the blank after a comma", ", ", u',', " |M", "+-"},
+        {"a second blank is typed", ", ", u',', " | ", "+-"},
+        {"a second mark is typed", "! ", u'!', "!", "-"},
+        {"a hyphen, nothing after it", "-", u'-', "f", "-"},
+        {"and a blank after the hyphen", "-", u'-', " |f", "+-"},
+        {"a colon and its blank", ": ", u':', " |s", "+-"},
+        {"an ellipsis", "... ", u'.', ".|.| |I", "+++-"},
+        {"a quote after a comma", ", \"", u',', " |\"|G", "++-"},
+        {"the quote left out", ", \"", u',', " |G", "+-"},
+        {"a digit after a blank", " 5 ", u' ', "5| |o", "++-"},
+        {"the digit left out", " 5 ", u' ', "o", "-"},
+        {"a blank where the sentence prints a mark first", "! ", u' ', "!", "-"},
+        {"a blank for a hyphen", "-", u' ', " ", "-"},
+        {"a mark of the four where the sentence has another", ". ", u',', " |.", "+-"},
+        {"two characters at once are typed", ", ", u',', "  ", "-"},
+        {"a change ends the chance", "... ", u'.', "x|.", "--"},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(std::string(row.text) + " after " + QString(QChar(row.endedBy)).toStdString());
-        EXPECT_EQ(WordOrderRules::blankAfterMark(u8(row.text), QChar(row.endedBy)), row.afterMark);
+        SCOPED_TRACE(row.what);
+        WrittenMarks::Gap gap{u8(row.printed)};
+        gap.wordEndedBy(QChar(row.ender));
+        const QStringList keys = u8(row.keys).split(u'|');
+        ASSERT_EQ(keys.size(), qsizetype(strlen(row.taken)));
+        QString taken;
+        for (const QString &key : keys)
+            taken += gap.swallow(key) ? u'+' : u'-';
+        EXPECT_EQ(taken, u8(row.taken));
     }
+
+    // An empty box (the box emptied by the step itself) leaves the gap as it was.
+    WrittenMarks::Gap gap{u8(", ")};
+    gap.wordEndedBy(u',');
+    EXPECT_FALSE(gap.swallow(u""));
+    EXPECT_TRUE(gap.swallow(u" "));
+    // Before the first word: what the sentence prints there, with nothing ended yet.
+    WrittenMarks::Gap start{u8("\"")};
+    EXPECT_TRUE(start.swallow(u"\""));
+    EXPECT_FALSE(start.swallow(u"H"));
+}
+
+// The text between words comes from the sentence's own tokens.
+TEST(WrittenMarks, WhatTheSentencePrintsAfterAWord)
+{
+    const QString english = u8("^\"^Of$of$$$$$^ ^course$course$$$$$^. ^eighty$eighty$$$$$^-^five$five$$$$$^.\"^");
+    EXPECT_EQ(WrittenMarks::after(english, 0), u8("\""));
+    EXPECT_EQ(WrittenMarks::after(english, 2), u8(" "));
+    EXPECT_EQ(WrittenMarks::after(english, 4), u8(". "));
+    EXPECT_EQ(WrittenMarks::after(english, 6), u8("-"));
+    EXPECT_EQ(WrittenMarks::after(english, 8), u8(".\""));
+    EXPECT_EQ(WrittenMarks::after(english, 9), QString());
+    // A contraction kept in three tokens, a digit between words.
+    const QString split = u8("^It$it$$$$$^'^s$s$$$$$^ 5 ^o$o$$$$$^'^clock$clock$$$$$^, ^Tom$Tom$$$$$^.^");
+    EXPECT_EQ(WrittenMarks::after(split, 1), u8("'"));
+    EXPECT_EQ(WrittenMarks::after(split, 3), u8(" 5 "));
+    EXPECT_TRUE(WrittenMarks::isOwnMark(u'\'', u8("'")));
+    EXPECT_TRUE(WrittenMarks::isOwnMark(u'-', u8("-")));
+    EXPECT_FALSE(WrittenMarks::isOwnMark(u' ', u8(" 5 "))) << "a blank is no mark";
+    EXPECT_FALSE(WrittenMarks::isOwnMark(u'5', u8(" 5 "))) << "the mark comes after the blank";
+    EXPECT_FALSE(WrittenMarks::isOwnMark(u'-', u8(". ")));
     for (QChar mark : {u',', u'.', u'?', u'!'}) {
         EXPECT_TRUE(WordOrderRules::isEndMark(mark));
         EXPECT_TRUE(WordOrderRules::isWordEnd(mark));

@@ -1,0 +1,71 @@
+// WrittenMarks: the text between a sentence's words and what of it is still to be typed.
+#include "exercises/written_marks.h"
+
+#include "lesson/sentence_split.h"
+
+#include <algorithm>
+
+namespace WrittenMarks {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ';
+}
+
+} // namespace
+
+QString after(QStringView english, int word)
+{
+    const QStringList tokens = SentenceSplit::tokens(english);
+    QString printed;
+    for (qsizetype i = std::max(word, 0); i < tokens.size(); ++i) {
+        const QString caption = SentenceSplit::tokenCaption(tokens.at(i));
+        if (SentenceSplit::isWord(caption))
+            break;
+        printed += caption;
+    }
+    return printed;
+}
+
+bool isOwnMark(QChar c, QStringView printed)
+{
+    return !isBlank(c) && printed.startsWith(c);
+}
+
+void Gap::wordEndedBy(QChar ender)
+{
+    if (m_rest.startsWith(ender)) {
+        m_rest.remove(0, 1);
+    } else if (isBlank(ender)) {
+        const qsizetype blank = m_rest.indexOf(u' ');
+        m_rest = blank < 0 ? QString() : m_rest.mid(blank + 1);
+    } else {
+        m_rest.clear(); // another mark than the sentence's: only the blank after it may follow
+    }
+    m_blankAfterMark = !isBlank(ender);
+}
+
+bool Gap::swallow(QStringView typed)
+{
+    if (typed.isEmpty())
+        return false;
+    const QChar c = typed.front();
+    if (typed.size() == 1 && m_rest.startsWith(c)) {
+        m_rest.remove(0, 1);
+        m_blankAfterMark = !isBlank(c);
+        return true;
+    }
+    if (typed.size() == 1 && isBlank(c) && m_blankAfterMark) {
+        // The marks still to come were left out; the blank after the mark is the word's.
+        const qsizetype blank = m_rest.indexOf(u' ');
+        m_rest = blank < 0 ? QString() : m_rest.mid(blank + 1);
+        m_blankAfterMark = false;
+        return true;
+    }
+    *this = Gap();
+    return false;
+}
+
+} // namespace WrittenMarks
