@@ -3,14 +3,14 @@
 // inch when built with QUORLEN_SCREEN_144DPI): once a sentence has been typed to its end
 // (no typing box, the completion prompt up), "最大化" and "还原" pressed where they show, a
 // size from outside, a minimise and restore, and the way out of the mode and back leave the
-// tag off the panel and count no study of a word; while a word is being typed, the same
-// re-layouts keep the tag just above the typing box with the word's level in it.
+// tag off the panel and count no study of a word; so does a re-layout while the whole
+// sentence shows as a hint; while a word is being typed, the same re-layouts keep the tag
+// just above the typing box with the word's level in it.
 #include "app/form1.h"
 #include "data/slot_names.h"
 #include "data/study_tallies.h"
 #include "exercises/exercises.h"
 #include "lesson/lesson_view.h"
-#include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
@@ -21,12 +21,9 @@
 #include "words/form26.h"
 #include "words/words.h"
 
-#include "demo_form.h"
+#include "demo_screen_test.h"
 #include "exercises/panel_messages.h"
 #include "screen_input.h"
-#ifdef QUORLEN_SCREEN_144DPI
-#include "screen_144dpi.h"
-#endif
 
 #include <gtest/gtest.h>
 
@@ -41,6 +38,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 inline void PrintTo(const QString &text, std::ostream *os)
 {
@@ -67,23 +65,15 @@ QRect onScreen(const QWidget &w)
     return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
 }
 
-class LevelTipRelayoutTest : public DemoFormTest
+class LevelTipRelayoutTest : public DemoScreenTest
 {
 protected:
     void SetUp() override
     {
-#ifdef QUORLEN_SCREEN_144DPI
-        ASSERT_TRUE(screenAt144dpi());
-#else
+#ifndef QUORLEN_SCREEN_144DPI
         ASSERT_TRUE(screenConfigured);
 #endif
-        DemoFormTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
-    }
-    void TearDown() override
-    {
-        closeMessages();
-        DemoFormTest::TearDown();
+        DemoScreenTest::SetUp();
     }
 
     // The program started on the demo's first-start settings (the full text), its dictation
@@ -267,8 +257,10 @@ TEST_F(LevelTipRelayoutTest, AfterTheSentenceEndsARelayoutLeavesTheTagHidden)
     for (const Relayout &row : rows) {
         SCOPED_TRACE(row.what);
         ASSERT_NO_FATAL_FAILURE(openDictation());
-        if (&row == &rows.at(1))
+        const bool restore = &row == &rows.at(1); // "还原" wants the window maximised first
+        if (restore) {
             ASSERT_NO_FATAL_FAILURE(rows.front().run());
+        }
         EXPECT_NO_FATAL_FAILURE(relayoutAfterTheEnd(row));
     }
 }
