@@ -129,7 +129,15 @@ void WordOrderDictation::showLevelTip()
 {
     if (QLineEdit *typing = box(); typing && typing->isVisible())
         placeLevelTip();
-    main.exercises().Form26Shown = main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+    // With no box there is nothing for it to stand beside: over the finished sentence it
+    // would name a word no longer typed.
+    main.exercises().Form26Shown = boxOnWord() && main.Slots.TM(Slot::DictationWordLevel) == QLatin1String("1");
+}
+
+bool WordOrderDictation::boxOnWord() const
+{
+    const QLineEdit *typing = box();
+    return typing && !typing->isHidden();
 }
 
 QLabel *WordOrderDictation::score() const

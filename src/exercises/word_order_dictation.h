@@ -48,8 +48,12 @@ public:
     // Reveals the current word without looking at the box and goes on.
     void WritWordNext();
     // The word-level tip window Form26 placed at the typing box, just above it (over the
-    // box it would hide the typed letters), and shown when "提示单词级别" is ticked.
+    // box it would hide the typed letters), and shown when "提示单词级别" is ticked while the
+    // box stands on a word.
     void showLevelTip();
+    // Whether the typing box stands on a word: not once the sentence has ended, nor while the
+    // whole sentence shows as a hint. The tip and the study it counts belong to that word.
+    bool boxOnWord() const;
     // Only its place at the typing box (the re-layout moves it with the box).
     void placeLevelTip();
     // The typing box over the current word's slot again (after the row moved or its font

@@ -402,7 +402,9 @@ bool SentenceShow::marksShown() const
 void SentenceShow::followWordRows()
 {
     // The dictation's typing box on its word in every mode; in the dictation its level
-    // tip beside it (re-read 50 ms later) and the focus back.
+    // tip beside it (re-read 50 ms later, which counts a study of the word) and the focus
+    // back. With no box (the sentence ended, or shown whole as a hint) the tip stays hidden
+    // and no study is counted.
     StudyPanels &p = panels();
     Exercises &ex = main.exercises();
     const StudyMode mode = main.mode();
@@ -411,10 +413,12 @@ void SentenceShow::followWordRows()
     if (!p.fillsWindow())
         return;
     if (mode == StudyMode::WordOrderDictation) {
-        main.Timer25(48).setEnabled(true);
-        ex.wordOrder().placeLevelTip();
-        if (main.Slots.TM(Slot::DictationWordLevel) == u"1")
-            ex.Form26Shown = true;
+        if (WordOrderDictation &dictation = ex.wordOrder(); dictation.boxOnWord()) {
+            main.Timer25(48).setEnabled(true);
+            dictation.placeLevelTip();
+            if (main.Slots.TM(Slot::DictationWordLevel) == u"1")
+                ex.Form26Shown = true;
+        }
         main.form2().SetFoc();
     }
     // The hint box under its word, kept inside the window; shown or not as it was.

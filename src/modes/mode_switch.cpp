@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "data/book_kinds.h"
 #include "exercises/exercises.h"
+#include "exercises/word_order_dictation.h"
 #include "exercises/write_hear.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_media.h"
@@ -268,8 +269,10 @@ void ModeSwitch::ModeSelect()
                                                         : (panels.picture7Shown(2) && main.Picture7(2).isVisible() ? 1025 : 645);
     score.move(score.x(), chinese->y() + chinese->height() + panels.SenModePicture->y() + px(k));
 
+    // The dictation's tip comes back beside its typing box, and only while the box stands on
+    // a word: a finished sentence gets neither the tip nor another study of its last word.
     ex.Form26Shown = false;
-    if (mode == StudyMode::WordOrderDictation)
+    if (mode == StudyMode::WordOrderDictation && ex.wordOrder().boxOnWord())
         main.Timer25(48).setEnabled(true);
     if (mode == StudyMode::FreeSentenceSpelling && main.Picture7(24).isVisible()) {
         ex.SetBackXY();
