@@ -20,6 +20,7 @@
 #include "modes/mode_tabs.h"
 #include "platform/notice_box.h"
 #include "platform/number_text.h"
+#include "platform/pointer_box.h"
 #include "platform/program_folder.h"
 #include "playback/deferred_widgets.h"
 #include "scores/scores.h"
@@ -118,10 +119,10 @@ void MeaningChoice::setUp()
     stats->setGeometry(tw(390), tw(1700), tw(8200), tw(750));
     // A press on its blank space or a heading goes on to the panel behind (a plain widget
     // passes it up); the pass counter and the other figures keep theirs. Made transparent
-    // for the mouse, the box would hide them all from the pointer. A move without a button
-    // goes on as well only from a widget that tracks the mouse (the toolkit drops it at one
-    // that does not), so the box tracks it: the panel's hover steps run over it too.
-    stats->setMouseTracking(true);
+    // for the mouse, the box would hide them all from the pointer. A move over any of its
+    // parts, the figures and the bar included, is a move over the box, which passes it on:
+    // the panel's hover steps run over the whole box.
+    PointerBox::install(*stats);
     icons.IconImage(62).setVisible(completeShown);
     ChoiceOptionRows::placeStatistics(main, *stats, statistics(), 0);
     // The tick of a right answer stands beside the status, in its row.
