@@ -9,7 +9,9 @@
 // round includes building the two look-up indexes, as the first sentence after start-up
 // does. Then, on a copy of the folder with the main window started (offscreen), 500 pasted
 // pairs go through "批量添加句子"'s OK into an empty self-built lesson, each round into
-// another: encoding, the lesson's save and its opening at the last sentence.
+// another: encoding, the lesson's save, its opening at the last sentence and the window's
+// re-layout, timed from the close of the box that says the batch takes time. A folder whose
+// settings hold a sentence order (field 166, TM57, e.g. "6") measures the batch in that order.
 #include "bench_figures.h"
 #include "app/form1.h"
 #include "playback/playback.h"
@@ -21,6 +23,7 @@
 #include "selfbuilt/sentence_encoder.h"
 #include "words/word_dictionary.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -115,8 +118,16 @@ int main(int argc, char **argv)
         if (!batch)
             return 1;
         batch->Text1->setPlainText(pasted);
-        all.start();
+        // OK shows the box that the batch takes time; the batch runs once it is closed.
         batch->Command1_Click();
+        QMessageBox *warning = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible())
+                warning = box;
+        if (!warning || !warning->button(QMessageBox::Ok))
+            return 1;
+        all.start();
+        warning->button(QMessageBox::Ok)->click();
         ends.push_back(all.nsecsElapsed() / 1e6);
         if (window.SenCountLabel != Pairs) {
             std::fprintf(stderr, "the lesson holds %d sentences, not %d\n", window.SenCountLabel, Pairs);

@@ -11,7 +11,6 @@
 #include "selfbuilt/form8.h"
 #include "selfbuilt/selfbuilt.h"
 #include "window/window_chrome.h"
-#include "window/window_layout.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -165,14 +164,16 @@ void Form10::runBatch()
     const QList<SentenceEncoder::Texts> pairs = BatchText::pairs(lines, Option1->isChecked(), boxes);
 
     // The main window is out of the way while the lesson is written and opened, and back,
-    // laid out for its size, whatever came of it. Every pair is checked and encoded as OK
-    // does it; the lesson is written and opened once, at the end.
+    // laid out for its size, whatever came of it: in the sentence order in force, on the
+    // sentence it shows (the new one, which the opening has shown and played), scrolled to
+    // it. Every pair is checked and encoded as OK does it; the lesson is written and opened
+    // once, at the end.
     WindowChrome &chrome = m_main.chrome();
     chrome.MiniCommand_Click();
     const Form8::Added added = form8->addSentences(pairs, this);
     m_main.setWindowState(m_main.windowState() & ~Qt::WindowMinimized);
     if (added.failed || added.sentences == 0) {
-        chrome.layout().WinMax();
+        chrome.tnk(WindowChrome::SortedSentence::Kept);
         // Until the lesson is saved this dialog stays open with the text, under the refusal.
         if (!added.failed)
             NoticeBox::open(this, QStringLiteral("请输入英文！"));
@@ -181,7 +182,7 @@ void Form10::runBatch()
     Text1->clear();
     hide();
     form8->hide();
-    chrome.layout().WinMax();
+    chrome.tnk(WindowChrome::SortedSentence::Kept);
     // Both dialogs close now: what is said stands over the main window.
     NoticeBox::open(&m_main, QStringLiteral("批量添加句子完成！"));
     if (added.withoutEnglish > 0)

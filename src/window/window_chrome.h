@@ -91,9 +91,11 @@ public:
     void SetModeCommand();
     // Leaves the mini window.
     void MiniClose();
-    // Lays the main window out again, keeping the sentence. In a sorted order the rows are
-    // sorted again and the sentence is shown and played anew, or kept as it stands (a size
-    // from outside: what was typed stays).
+    // Lays the main window out again, keeping the sentence: every full re-layout of a shown
+    // lesson goes through here, as the re-layout flows the text in lesson order. In a sorted
+    // order the rows are sorted again and the sentence is shown and played anew, or kept as
+    // it stands (a size from outside: what was typed stays; the end of a batch add: its new
+    // sentence shown and played already), and both lists are scrolled to it.
     enum class SortedSentence { ShownAgain, Kept };
     void tnk(SortedSentence sentence = SortedSentence::ShownAgain);
 

@@ -27,6 +27,7 @@
 
 #include "demo_screen_test.h"
 #include "lesson_builders.h"
+#include "menu_press.h"
 #include "screen_press.h"
 
 #include <gtest/gtest.h>
@@ -163,23 +164,8 @@ protected:
     // The order item `caption` clicked in the submenu "句子排序" of "全文模式设置".
     void chooseOrder(const QString &caption)
     {
-        QMenu *full = m().form2().AllModeSet;
-        QMenu *orders = nullptr;
-        for (QAction *entry : full->actions())
-            if (entry->menu() && entry->text() == QStringLiteral("句子排序"))
-                orders = entry->menu();
-        ASSERT_NE(orders, nullptr);
-        QAction *item = nullptr;
-        for (QAction *entry : orders->actions())
-            if (entry->text() == caption)
-                item = entry;
-        ASSERT_NE(item, nullptr) << caption.toStdString();
-        orders->popup(m().mapToGlobal(QPoint(200, 120)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(orders));
-        const QRect at = orders->actionGeometry(item);
-        ASSERT_TRUE(at.isValid());
-        QTest::mouseClick(orders, Qt::LeftButton, {}, at.center());
-        ASSERT_TRUE(QTest::qWaitFor([orders] { return !orders->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(MenuPress::choose(*m().form2().AllModeSet, QStringLiteral("句子排序"), caption,
+                                                  m().mapToGlobal(QPoint(200, 120))));
         m().playback().ReadTimer.setEnabled(false);
         m().playback().VoicePause();
     }
