@@ -32,4 +32,17 @@ inline QString english(const QStringList &words, const QString &close = QStringL
     return field + close + u'^';
 }
 
+// The words of sentence n of a long lesson: `count` words of a small list, the first
+// capitalised, so that every sentence order mixes the lesson up.
+inline QStringList mixedWords(int n, int count)
+{
+    static const char *const words[] = {"morning", "river",  "apple", "quiet",  "table",  "window", "green",  "under",
+                                        "zebra",   "bright", "letter", "yellow", "kitchen", "orange", "summer", "doctor"};
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out.append(QString::fromLatin1(words[(n * 7 + i * 5 + n / 16) % 16]));
+    out[0][0] = out[0][0].toUpper();
+    return out;
+}
+
 } // namespace LessonBuilders

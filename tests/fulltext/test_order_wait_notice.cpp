@@ -49,18 +49,10 @@ const QString DefaultBook = QStringLiteral("日常口语入门");
 const QString WaitText = QStringLiteral("正在进行课文排序，请稍候...");
 constexpr int Sentences = 160;
 
-// Sentence n of the long lesson: three to eight words of a small list, so that every order
-// mixes the lesson up.
+// Sentence n of the long lesson: three to eight words.
 QStringList wordsOf(int n)
 {
-    static const char *const words[] = {"morning", "river",  "apple", "quiet",  "table",  "window", "green",  "under",
-                                        "zebra",   "bright", "letter", "yellow", "kitchen", "orange", "summer", "doctor"};
-    QStringList out;
-    const int count = 3 + n % 6;
-    for (int i = 0; i < count; ++i)
-        out.append(QString::fromLatin1(words[(n * 7 + i * 5 + n / 16) % 16]));
-    out[0][0] = out[0][0].toUpper();
-    return out;
+    return LessonBuilders::mixedWords(n, 3 + n % 6);
 }
 
 QString longLesson()

@@ -40,6 +40,7 @@ const bool screenChosen = [] {
 
 #include "demo_screen_test.h"
 #include "fulltext/fulltext_labels.h"
+#include "lesson_builders.h"
 #include "menu_press.h"
 #include "screen_press.h"
 
@@ -61,19 +62,14 @@ namespace {
 
 const QString Book = QStringLiteral("[自建]课本1");
 constexpr int Pairs = 150;
+const QString BatchWarning =
+    QStringLiteral("课文转换需要一定时间，请耐心等待，在此期间软件将会自动最小化，您可以进行其他工作，转换完成后自动恢复界面。");
+const QString BatchDone = QStringLiteral("批量添加句子完成！");
 
-// Pair n of the pasted text: three to eleven words of a small list, so that every order
-// mixes the lesson up.
+// The English of pair n of the pasted text: three to eleven words.
 QString englishOf(int n)
 {
-    static const char *const words[] = {"morning", "river",  "apple", "quiet",   "table",  "window", "green",  "under",
-                                        "zebra",   "bright", "letter", "yellow", "kitchen", "orange", "summer", "doctor"};
-    QStringList out;
-    const int count = 3 + (n * 5) % 9;
-    for (int i = 0; i < count; ++i)
-        out.append(QString::fromLatin1(words[(n * 7 + i * 5 + n / 16) % 16]));
-    out[0][0] = out[0][0].toUpper();
-    return out.join(u' ') + u'.';
+    return LessonBuilders::mixedWords(n, 3 + (n * 5) % 9).join(u' ') + u'.';
 }
 
 QString pastedText()
@@ -199,6 +195,18 @@ protected:
         settle();
     }
 
+    // `text` pasted into the batch dialog and its "确定" pressed, the box that the batch takes
+    // time closed and then the box that says `told`; nothing playing after.
+    void runBatch(Form10 &batch, const QString &text, const QString &told)
+    {
+        ASSERT_NO_FATAL_FAILURE(paste(batch, text));
+        ASSERT_EQ(ScreenPress::click(*batch.Command1), batch.Command1);
+        ASSERT_NO_FATAL_FAILURE(pressOk(BatchWarning));
+        ASSERT_NO_FATAL_FAILURE(pressOk(told));
+        quiet();
+        settle();
+    }
+
     QList<int> order()
     {
         QList<int> out;
@@ -310,13 +318,7 @@ TEST_F(BatchAddOrderTest, ABatchInASortedOrderKeepsTheOrderAndShowsTheNewSentenc
         Form10 *batch = openBatch();
         ASSERT_NE(batch, nullptr);
         ASSERT_TRUE(batch->Option1->isChecked()) << "English line first";
-        ASSERT_NO_FATAL_FAILURE(paste(*batch, pastedText()));
-        ASSERT_EQ(ScreenPress::click(*batch->Command1), batch->Command1);
-        ASSERT_NO_FATAL_FAILURE(pressOk(QStringLiteral(
-            "课文转换需要一定时间，请耐心等待，在此期间软件将会自动最小化，您可以进行其他工作，转换完成后自动恢复界面。")));
-        ASSERT_NO_FATAL_FAILURE(pressOk(QStringLiteral("批量添加句子完成！")));
-        quiet();
-        settle();
+        ASSERT_NO_FATAL_FAILURE(runBatch(*batch, pastedText(), BatchDone));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(m().findChild<Form10 *>(QStringLiteral("Form10")), nullptr);
         EXPECT_FALSE(m().windowState() & Qt::WindowMinimized);
@@ -341,12 +343,7 @@ TEST_F(BatchAddOrderTest, ARefusedBatchInASortedOrderLeavesTheLessonAndItsSenten
     ASSERT_NO_FATAL_FAILURE(chooseOrder(QStringLiteral("难度顺序")));
     Form10 *batch = openBatch();
     ASSERT_NE(batch, nullptr);
-    ASSERT_NO_FATAL_FAILURE(paste(*batch, pastedText()));
-    ASSERT_EQ(ScreenPress::click(*batch->Command1), batch->Command1);
-    ASSERT_NO_FATAL_FAILURE(pressOk(QStringLiteral(
-        "课文转换需要一定时间，请耐心等待，在此期间软件将会自动最小化，您可以进行其他工作，转换完成后自动恢复界面。")));
-    ASSERT_NO_FATAL_FAILURE(pressOk(QStringLiteral("批量添加句子完成！")));
-    quiet();
+    ASSERT_NO_FATAL_FAILURE(runBatch(*batch, pastedText(), BatchDone));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // A sentence in the middle of the order made current, then a batch of one Chinese line
@@ -359,23 +356,21 @@ TEST_F(BatchAddOrderTest, ARefusedBatchInASortedOrderLeavesTheLessonAndItsSenten
     batch = openBatch();
     ASSERT_NE(batch, nullptr);
     ASSERT_EQ(ScreenPress::click(*batch->Option2), batch->Option2) << "Chinese line first";
-    ASSERT_NO_FATAL_FAILURE(paste(*batch, QStringLiteral("晚安。\n")));
-    ASSERT_EQ(ScreenPress::click(*batch->Command1), batch->Command1);
-    ASSERT_NO_FATAL_FAILURE(pressOk(QStringLiteral(
-        "课文转换需要一定时间，请耐心等待，在此期间软件将会自动最小化，您可以进行其他工作，转换完成后自动恢复界面。")));
-    ASSERT_NO_FATAL_FAILURE(pressOk(QStringLiteral("请输入英文！")));
-    quiet();
+    ASSERT_NO_FATAL_FAILURE(runBatch(*batch, QStringLiteral("晚安。\n"), QStringLiteral("请输入英文！")));
     EXPECT_TRUE(batch->isVisible()) << "the batch stays open with its text";
     EXPECT_FALSE(m().windowState() & Qt::WindowMinimized);
-    // "取消": the main window shows under it again.
+    // "取消", then the add-sentence dialog's close button: the main window shows whole again.
     ImageButton *cancel = batch->Command2;
     ASSERT_EQ(ScreenPress::click(*cancel), cancel);
     settle();
+    Form8 *adder = m().selfbuilt().form8();
+    ASSERT_NE(adder, nullptr);
+    ImageButton *close = adder->ExitCommand;
+    ASSERT_EQ(ScreenPress::click(*close), close);
+    settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(m().findChild<Form10 *>(QStringLiteral("Form10")), nullptr);
-    if (Form8 *adder = m().selfbuilt().form8())
-        adder->close();
-    settle();
+    ASSERT_EQ(m().selfbuilt().form8(), nullptr);
 
     EXPECT_EQ(m().AllSenCount, count);
     EXPECT_EQ(m().fulltext().om, 5);
