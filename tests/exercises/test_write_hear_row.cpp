@@ -4,9 +4,10 @@
 // ones too, stepped to with PageDown, its line of blanks and, after F10, the sentence
 // itself. The box's text, laid out as the box lays it out, stands whole inside the box's
 // visible area with nothing left to scroll to, on one line when the room allows it; the box
-// lies inside its panel, above the Chinese line and the typing box. At the window's start
-// size and at a narrower one, where long sentences take more lines; at 96 dots per inch, at
-// 144 in the _144dpi program and with the interface font "微软雅黑" in the _yahei program.
+// lies inside its panel, above the Chinese line and the typing box. Beside them, a
+// self-built lesson's long sentences, whose rows take as many lines as they need. At 96
+// dots per inch, at 144 in the _144dpi program and with the interface font "微软雅黑" in
+// the _yahei program.
 #ifdef QUORLEN_YAHEI_FONT
 #include "yahei_font.h"
 #endif
@@ -36,8 +37,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
-#include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
@@ -46,7 +45,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -98,12 +96,7 @@ protected:
     // 句子自由拼写 chosen in the panel's menu.
     void enterFreeSpelling()
     {
-        start({.show = true, .quiet = true});
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        m().StartCount = 5; // no beginner tips
-        m().form2().AutoNextLesson->setChecked(false);
-        ASSERT_EQ(m().mode(), StudyMode::FullText);
+        ASSERT_NO_FATAL_FAILURE(startShown());
         ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::WordOrderDictation));
         ASSERT_TRUE(tab && tab->isVisible());
         ASSERT_EQ(ScreenPress::click(*tab), tab);
