@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
 class DemoScreenTest : public DemoFormTest
 {
 protected:
@@ -27,5 +31,18 @@ protected:
     {
         closeMessages();
         DemoFormTest::TearDown();
+    }
+
+    // The window started over the folder and shown as the learner finds it: active and
+    // exposed, in the full text, without beginner tips, and staying in its lesson after the
+    // last sentence.
+    void startShown()
+    {
+        start({.show = true, .quiet = true});
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        m().StartCount = 5;
+        m().form2().AutoNextLesson->setChecked(false);
+        ASSERT_EQ(m().mode(), StudyMode::FullText);
     }
 };

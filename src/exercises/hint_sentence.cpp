@@ -34,7 +34,7 @@ void Exercises::CueEnglishCommand_Click()
     WriteSenEnglishText = p.WriteSenEnglishLabel()->text();
     // A flat 10 whatever the sentence's length, on every use.
     hints().charge(QStringLiteral("WordCueCountLabel"), 10);
-    p.RichTextBox2()->resize(p.WriteSenEnglishLabel()->width() + p.px(60), p.WriteSenEnglishLabel()->height());
+    p.RichTextBox2()->resize(p.WriteSenEnglishLabel()->size());
     // The uncovered sentence shows where the last check found the first mistake.
     if (WriteChecked)
         panel.markWrongLetter();

@@ -3,12 +3,16 @@
 
 #include "app/form1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 
 namespace TypingBoxSize {
 
@@ -88,6 +92,39 @@ void placeOver(QLineEdit &box, const QRect &word, int width)
     const int inset = box.hasFrame() ? 0 : textLeft(box);
     box.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     box.setGeometry(word.x() - inset, word.y() + word.height() - h, std::max(word.width() + inset, width), h);
+}
+
+namespace {
+
+// What a text box keeps round its viewport: its frame, in its contents margins (the boxes
+// give their viewports no margins of their own).
+QMargins aroundViewport(const QTextEdit &box)
+{
+    return box.contentsMargins();
+}
+
+} // namespace
+
+int width(const QTextEdit &box, int lineWidth)
+{
+    const QMargins around = aroundViewport(box);
+    const int margin = int(std::ceil(box.document()->documentMargin()));
+    return lineWidth + 2 * margin + around.left() + around.right();
+}
+
+int height(const QTextEdit &box, const QString &text, const QFont &font, int width)
+{
+    // The text laid out as the box lays out its own: in a document with the box's margins,
+    // wrapping and caret, as wide as the box's viewport.
+    const QMargins around = aroundViewport(box);
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(box.document()->documentMargin());
+    document.setDefaultTextOption(box.document()->defaultTextOption());
+    document.documentLayout()->setProperty("cursorWidth", box.cursorWidth());
+    document.setPlainText(text);
+    document.setTextWidth(std::max(0, width - around.left() - around.right()));
+    return int(std::ceil(document.size().height())) + around.top() + around.bottom();
 }
 
 int leastWidth(Form1 &main)

@@ -1,6 +1,7 @@
-// TypingBoxSize: how large a one-line typing box over a word slot must be to show a text
-// whole. The box draws a frame and margins round its text, so the slot's own size (that of
-// the word's label) cuts the word's first or last letters, or its descenders, off.
+// TypingBoxSize: how large a one-line typing box over a word slot, or a text box that
+// shows a sentence, must be to show a text whole. A box draws a frame and margins round its
+// text, so the size of the text alone (that of the word's label, of the sentence's runs)
+// cuts the first or last letters, the descenders or the last line off.
 #pragma once
 
 #include <QRect>
@@ -8,7 +9,9 @@
 #include <QStyleOptionFrame>
 
 class Form1;
+class QFont;
 class QLineEdit;
+class QTextEdit;
 
 namespace TypingBoxSize {
 
@@ -29,6 +32,13 @@ int textLeft(const QLineEdit &box);
 // word, `width` when more, and as high as the box's font needs, its foot on the word's and
 // its text at its foot, so that the text stands on the line of the row's other words.
 void placeOver(QLineEdit &box, const QRect &word, int width);
+// The width at which text box `box` has lines `lineWidth` wide for its text: its frame
+// and its document's margins round them.
+int width(const QTextEdit &box, int lineWidth);
+// The height at which text box `box`, `width` wide, shows `text` in `font` whole: every
+// line it wraps the text into, its document's margins and its frame.
+int height(const QTextEdit &box, const QString &text, const QFont &font, int width);
+
 // The narrowest a typing box over a word may be: the width of the main window's gauge
 // Label1(60), which holds one letter "A" in the typing boxes' font.
 int leastWidth(Form1 &main);

@@ -28,7 +28,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -42,8 +41,6 @@
 
 namespace {
 
-const QString Arial = QStringLiteral("Arial");
-const QString TimesNewRoman = QStringLiteral("Times New Roman");
 // The text colour of a Chinese line while its Chinese is hidden (that of the placeholder).
 const QString HiddenChineseStyle = QStringLiteral("color: #555;");
 const QString ShownChineseStyle = QStringLiteral("color: black;");
@@ -291,18 +288,18 @@ void WriteHear::SetWriteSenEnglishLabel()
     StudyPanels &p = main.lesson().panels();
     const QString shape = WriteHearCheck::mask(sentence());
     p.WriteSenEnglishLabel()->setText(shape);
-    setFamily(*p.WriteSenEnglishLabel(), TimesNewRoman);
-    setFamily(*p.RichTextBox2(), TimesNewRoman);
+    setFamily(*p.WriteSenEnglishLabel(), WriteHear::MaskFamily);
+    setFamily(*p.RichTextBox2(), WriteHear::MaskFamily);
     p.RichTextBox2()->setPlainText(shape);
-    p.RichTextBox2()->resize(p.WriteSenEnglishLabel()->width() + px(60), p.WriteSenEnglishLabel()->height());
+    p.RichTextBox2()->resize(p.WriteSenEnglishLabel()->size());
 }
 
 void WriteHear::showSentence()
 {
     StudyPanels &p = main.lesson().panels();
     p.WriteSenEnglishLabel()->setText(sentence());
-    setFamily(*p.WriteSenEnglishLabel(), Arial);
-    setFamily(*p.RichTextBox2(), Arial);
+    setFamily(*p.WriteSenEnglishLabel(), WriteHear::SentenceFamily);
+    setFamily(*p.RichTextBox2(), WriteHear::SentenceFamily);
     p.RichTextBox2()->setPlainText(sentence());
 }
 
@@ -328,20 +325,10 @@ void WriteHear::SetWriteSenLayout()
     if (!p.fills(StudyMode::WriteWhatYouHear))
         return;
     QLabel &frame = *p.WriteSenEnglishLabel();
-    const int r60 = px(60);
     if (main.mode() == StudyMode::WriteWhatYouHear) {
-        // The sentence in runs of letters and hyphens and runs of the rest, in the sentence
-        // word font, the lines starting at the template cell's right edge.
-        const QFontMetrics metrics(Label4(0).font());
-        const int start = r60 + metrics.horizontalAdvance(QStringLiteral("w"));
-        const int wrap = main.lesson().show().WriteSenMaxWidth; // WriteWrapWidth
-        const auto box = WriteHearCheck::placeRuns(
-            WriteHearCheck::runs(sentence()), [&metrics](const QString &run) { return metrics.horizontalAdvance(run); },
-            metrics.height(), start, wrap);
         frame.setText(sentence());
         frame.raise();
-        frame.resize(box.width, box.height);
-        p.RichTextBox2()->setGeometry(frame.x(), frame.y(), box.width + r60, box.height);
+        sizeAnswerRow();
         p.RichTextBox2()->raise();
     }
 

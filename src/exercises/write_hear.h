@@ -30,6 +30,11 @@ public:
     // The answer row in word runs (in study mode 7), then the Chinese line, its switch and
     // captions and the typing box under it.
     void SetWriteSenLayout();
+    // The answer row's frame and box as large as either of its texts needs, the mask in
+    // its face and the sentence in its own, each in word runs to the wrap width: every
+    // line the box wraps them into shows whole inside its margins, so the hint (F10)
+    // changes nothing under it.
+    void sizeAnswerRow();
     // The typing box WriteText as wide as the answer row and down to the panel's foot,
     // inside the panel's frame.
     void sizeTypingBox();
@@ -58,6 +63,11 @@ public:
     void WriteSenBackCommand_Click();
     void WriteSenNextCommand_Click();
     void WriteSenChineseLabel_Click();
+
+    // The faces of the answer row: the mask's, whose blanks show the shape of the words,
+    // and the sentence's.
+    static inline const QString MaskFamily = QStringLiteral("Times New Roman");
+    static inline const QString SentenceFamily = QStringLiteral("Arial");
 
     // Label4(0): the hidden template cell on whose font the answer row measures the
     // sentence; made with the sentence word font, the font command sets it after.

@@ -92,12 +92,7 @@ protected:
         form.reset();
         home = m_dir.path() + QStringLiteral("/%1").arg(n);
         ASSERT_NO_FATAL_FAILURE(useDemo(DemoFolder::Sound::Link));
-        start({.show = true, .quiet = true});
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        m().StartCount = 5; // no beginner tips
-        m().form2().AutoNextLesson->setChecked(false);
-        ASSERT_EQ(m().mode(), StudyMode::FullText);
+        ASSERT_NO_FATAL_FAILURE(startShown());
         ASSERT_FALSE(p().built(StudyMode::FreeSentenceSpelling));
         ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::WordOrderDictation));
         ASSERT_TRUE(tab && tab->isVisible());
