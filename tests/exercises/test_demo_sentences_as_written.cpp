@@ -5,8 +5,8 @@
 // In 单词顺序听写 and 听出哪词写哪词, in practice and in test mode, each sentence ends in its
 // verdict with no mistake counted, the test mode stores 100 in the lesson file, and no
 // lesson's wrong-word file gets a word. Beside it, the lesson exam's dictation typed as
-// written, in both variants, on a lesson with a hyphenated word; 句子填空's new words typed
-// with the marks after them; and the marks of single sentences key by key.
+// written, in both variants, on a lesson with a hyphenated word; 句子自由拼写's sentences and
+// 句子填空's new words typed with their marks; and the marks of single sentences key by key.
 #include "app/form1.h"
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
@@ -49,6 +49,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <cstddef>
@@ -275,6 +276,43 @@ TEST_P(DemoSentencesTypedTest, EverySentenceOfEveryLessonEndsInItsVerdict)
 
 INSTANTIATE_TEST_SUITE_P(Passes, DemoSentencesTypedTest, testing::ValuesIn(Passes),
                          [](const testing::TestParamInfo<Pass> &info) { return std::string(info.param.name); });
+
+// 句子自由拼写 over every lesson: each sentence typed as written into its one box and
+// checked with Return is right (only its letters are checked), and Return goes on.
+TEST_F(DemoSentences, TheSentenceSpellingTakesEverySentenceAsWritten)
+{
+    start({.show = true, .quiet = true});
+    QApplication::setActiveWindow(form.get());
+    m().form2().AutoNextLesson->setChecked(false);
+    m().setMode(StudyMode::SentenceStudy);
+    m().form2().modeSwitch().ModeSelect();
+    m().form2().LookWriteModeSet(2).trigger();
+    ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::WriteWhatYouHear));
+    ASSERT_TRUE(tab);
+    ScreenPress::click(*tab);
+    ASSERT_EQ(m().mode(), StudyMode::WriteWhatYouHear);
+    QTextEdit &spelling = *p().WriteText();
+    for (int node : lessonNodes()) {
+        ASSERT_NO_FATAL_FAILURE(open(node));
+        SCOPED_TRACE((m().CurrentBook + u' ' + QString::number(m().LessonIndex)).toStdString());
+        if (m().f != 1)
+            m().playback().loop().SenFrist();
+        const int count = m().SenCountLabel;
+        for (int n = 1; n <= count; ++n) {
+            ASSERT_EQ(m().f, n);
+            const QString sentence = captionsOf(m().BasicLabel.record(n)).join(QString());
+            SCOPED_TRACE(sentence.toStdString());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m().focusWidget() == &spelling; }, 2000)) << "the box has the keys";
+            type(sentence);
+            QTest::keyClick(m().focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(spelling.toPlainText(), sentence);
+            EXPECT_FALSE(m().Picture7(31).isHidden()) << "the sentence is right";
+            EXPECT_TRUE(m().Label1(92).text().startsWith(u8("句子拼写正确"))) << m().Label1(92).text().toStdString();
+            if (n < count)
+                QTest::keyClick(m().focusWidget(), Qt::Key_Return);
+        }
+    }
+}
 
 // 句子填空 in test mode over every lesson: each new word typed followed by the mark the
 // sentence prints after it, as a learner typing the sentence as written goes on; the mark
