@@ -276,9 +276,7 @@ void FillIn::CurrentWordWriteText_Change()
     // last letter came, so it is not counted, saved or announced again.
     if (text.size() > 1 && FillInRules::isComplete(text.chopped(1), word, headword)
         && WrittenMarks::isOwnMark(text.back(),
-                                   WrittenMarks::after(RecordFields::field(main.BasicLabel.record(main.f),
-                                                                           SentenceRecord::English),
-                                                       main.words().CurrentWriteIndex))) {
+                                   WrittenMarks::after(main.BasicLabel.record(main.f), main.words().CurrentWriteIndex))) {
         std::optional<QSignalBlocker> quiet;
         if (promptShown())
             quiet.emplace(box);

@@ -3,8 +3,6 @@
 #include "exercises/free_spelling.h"
 
 #include "app/form1.h"
-#include "data/record_fields.h"
-#include "data/sentence_record.h"
 #include "exercises/exercises.h"
 #include "exercises/word_order_rules.h"
 #include "lesson/lesson_view.h"
@@ -219,7 +217,7 @@ void FreeSpelling::countWrittenSentence()
 
 QString FreeSpelling::printedAfter(int k) const
 {
-    return WrittenMarks::after(RecordFields::field(main.BasicLabel.record(main.f), SentenceRecord::English), k);
+    return WrittenMarks::after(main.BasicLabel.record(main.f), k);
 }
 
 void FreeSpelling::sentenceShown()

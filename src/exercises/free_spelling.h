@@ -94,7 +94,7 @@ private:
     void setWordPrompt(const QString &text);
     // The written-sentence tally, once all the sentence's words were typed and ended.
     void countWrittenSentence();
-    // What the sentence prints after token `k` (0: before its first word).
+    // What the shown sentence prints after token `k` (0: before its first word).
     QString printedAfter(int k) const;
     // The strip under the typing box, the rewrite icon right of it and the word-correct
     // prompt after the icon, placed by the box's width.

@@ -94,20 +94,10 @@ void placeOver(QLineEdit &box, const QRect &word, int width)
     box.setGeometry(word.x() - inset, word.y() + word.height() - h, std::max(word.width() + inset, width), h);
 }
 
-namespace {
-
-// What a text box keeps round its viewport: its frame, in its contents margins (the boxes
-// give their viewports no margins of their own).
-QMargins aroundViewport(const QTextEdit &box)
-{
-    return box.contentsMargins();
-}
-
-} // namespace
-
 int width(const QTextEdit &box, int lineWidth)
 {
-    const QMargins around = aroundViewport(box);
+    // The frame stands in the contents margins; the viewport has no margins of its own.
+    const QMargins around = box.contentsMargins();
     const int margin = int(std::ceil(box.document()->documentMargin()));
     return lineWidth + 2 * margin + around.left() + around.right();
 }
@@ -116,7 +106,7 @@ int height(const QTextEdit &box, const QString &text, const QFont &font, int wid
 {
     // The text laid out as the box lays out its own: in a document with the box's margins,
     // wrapping and caret, as wide as the box's viewport.
-    const QMargins around = aroundViewport(box);
+    const QMargins around = box.contentsMargins();
     QTextDocument document;
     document.setDefaultFont(font);
     document.setDocumentMargin(box.document()->documentMargin());

@@ -211,11 +211,6 @@ QString WordOrderDictation::currentHeadword() const
     return headword.isEmpty() ? currentWord() : headword;
 }
 
-QString WordOrderDictation::printedAfter(int slot) const
-{
-    return WrittenMarks::after(RecordFields::field(main.BasicLabel.record(main.f), SentenceRecord::English), slot);
-}
-
 void WordOrderDictation::hideWord(int i)
 {
     StudyPanels &p = main.lesson().panels();
@@ -270,7 +265,7 @@ void WordOrderDictation::WriteWordAdvance()
     const bool window = p.fillsWindow();
     // What the sentence prints after the word just completed (before its first word at a
     // sentence's start) may be typed as written into the next word's box.
-    m_gap = WrittenMarks::Gap(printedAfter(ex.WriteWordIndex));
+    m_gap = WrittenMarks::Gap(WrittenMarks::after(main.BasicLabel.record(main.f), ex.WriteWordIndex));
     main.Picture7(5).hide();
     main.Picture7(38).hide();
     if (window)

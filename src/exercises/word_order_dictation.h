@@ -130,8 +130,6 @@ private:
     // set by the word step, worn down by the word's end and the keys after it, ended by
     // any other text and by a step back.
     WrittenMarks::Gap m_gap;
-    // What the sentence prints after token `slot` (0: before its first word).
-    QString printedAfter(int slot) const;
 
 public:
     // A new sentence is shown: its spelling may be counted once more.

@@ -1,6 +1,6 @@
 // WordOrderRules: the checks and texts of the word-order dictation that need no widget: the
-// penalty tiers, when a typed character ends a word, where the first wrong letter stands, the completion prompts and the rewrite of a scored sentence
-// record.
+// penalty tiers, when a typed character ends a word, where the first wrong letter stands,
+// the completion prompts and the rewrite of a scored sentence record.
 #pragma once
 
 #include <QString>

@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-
 namespace {
 
 // Text typed through an input method in its Chinese mode: full-width letters, blanks and
@@ -72,7 +71,7 @@ void WordOrderDictation::WriteWordText_Change()
         main.Picture7(33).hide();
         main.Picture7(34).hide();
 
-        if (WordOrderRules::endsWord(b->text(), word, headword, printedAfter(ex.WriteWordIndex))) {
+        if (WordOrderRules::endsWord(b->text(), word, headword, WrittenMarks::after(main.BasicLabel.record(main.f), ex.WriteWordIndex))) {
             const QChar ender = b->text().back();
             b->setText(b->text().chopped(1)); // the check runs again on the word alone
             ex.WordCueVisible = false;

@@ -1,6 +1,8 @@
 // WrittenMarks: the text between a sentence's words and what of it is still to be typed.
 #include "exercises/written_marks.h"
 
+#include "data/record_fields.h"
+#include "data/sentence_record.h"
 #include "lesson/sentence_split.h"
 
 #include <algorithm>
@@ -16,9 +18,9 @@ bool isBlank(QChar c)
 
 } // namespace
 
-QString after(QStringView english, int word)
+QString after(QStringView record, int word)
 {
-    const QStringList tokens = SentenceSplit::tokens(english);
+    const QStringList tokens = SentenceSplit::tokens(RecordFields::field(record, SentenceRecord::English));
     QString printed;
     for (qsizetype i = std::max(word, 0); i < tokens.size(); ++i) {
         const QString caption = SentenceSplit::tokenCaption(tokens.at(i));

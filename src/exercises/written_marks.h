@@ -14,10 +14,9 @@
 
 namespace WrittenMarks {
 
-// The text the sentence prints after token `word` (from 1; 0 for the start of the
-// sentence) up to its next word token: the captions of the tokens between them, joined.
-// `english` is the sentence record's English field.
-QString after(QStringView english, int word);
+// The text sentence `record` prints after its token `word` (from 1; 0 for the start of
+// the sentence) up to its next word token: the captions of the tokens between them, joined.
+QString after(QStringView record, int word);
 
 // Whether `c`, typed right after a word, is the sentence's own mark there: the first of
 // the characters the sentence prints after the word (`printed`), and no blank.

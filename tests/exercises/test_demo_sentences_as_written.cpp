@@ -11,6 +11,7 @@
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
 #include "data/sentence_record.h"
+#include "data/slot_names.h"
 #include "data/study_list.h"
 #include "data/study_list_record.h"
 #include "exercises/exercises.h"
@@ -38,6 +39,7 @@
 
 #include "demo_screen_test.h"
 #include "scores/modal_answer.h"
+#include "menu_press.h"
 #include "screen_press.h"
 
 #include <gtest/gtest.h>
@@ -142,8 +144,9 @@ protected:
     QString wrongSlots() { return m().Label1(wordOrder() ? 89 : 153).text(); }
     QString score() { return p().label(QStringLiteral("SenFractionLabel"))->text(); }
 
-    // The window started in the sentence panel; the variant chosen in its menu and its tab
-    // pressed where it stands, which makes the panel; in test mode the menu's test row.
+    // The window started in the sentence panel; the dictation's tab pressed where it stands,
+    // which makes the panel of the variant in the settings; the variant and, in test mode,
+    // the test row clicked in the panel's menu where they stand.
     void enterDictation(Variant variant, bool test)
     {
         m_variant = variant;
@@ -152,15 +155,22 @@ protected:
         m().form2().AutoNextLesson->setChecked(false);
         m().setMode(StudyMode::SentenceStudy);
         m().form2().modeSwitch().ModeSelect();
-        ASSERT_FALSE(p().built(modeOf(variant))) << "the panel is made by the switch";
-        m().form2().LookWriteModeSet(int(variant)).trigger();
-        ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(modeOf(variant)));
+        ASSERT_FALSE(p().built(modeOf(variant))) << "the panel is made by the choice";
+        ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::WordOrderDictation));
         ASSERT_TRUE(tab);
         ScreenPress::click(*tab);
+        ASSERT_EQ(m().mode(), StudyMode::WordOrderDictation) << "the demo's settings hold 单词顺序听写";
+        const QPoint menuAt = m().mapToGlobal(QPoint(m().width() / 2, m().height() / 4));
+        ASSERT_NO_FATAL_FAILURE(MenuPress::chooseItem(*m().form2().WriteSet, variantCaption(variant), menuAt));
         ASSERT_EQ(m().mode(), modeOf(variant));
         if (test)
-            (wordOrder() ? m().form2().PenStudySet(1) : m().form2().BackTestSet(1)).trigger();
+            ASSERT_NO_FATAL_FAILURE(MenuPress::choose(wordOrder() ? *m().form2().WriteSet : *m().form2().BackSet,
+                                                      u8("模式选择"), u8("测试模式（计分/只能使用键盘输入）"), menuAt));
         ASSERT_EQ(m().exercises().WriteTestMode, test ? 1 : 0);
+    }
+    static QString variantCaption(Variant v)
+    {
+        return v == Variant::WordOrder ? u8("单词顺序听写") : u8("听出哪词写哪词");
     }
 
     // `keys` typed one by one into the window's focus, which the window's key handling sees
@@ -237,8 +247,9 @@ protected:
             EXPECT_EQ(wrongSlots(), u8("*")) << "no word was misspelled";
             EXPECT_EQ(score(), u8("100"));
             EXPECT_FALSE(prompt().contains(MistakesSuffix)) << prompt().toStdString();
-            if (test)
+            if (test) {
                 EXPECT_TRUE(prompt().startsWith(u8("您的本句得分为100分"))) << prompt().toStdString();
+            }
             const QString stored =
                 RecordFields::field(LessonFile::split(lessonFile()).value(n - 1), SentenceRecord::DictationScore);
             EXPECT_EQ(stored, test ? u8("100") : QString()) << "the lesson file's score";
@@ -286,10 +297,11 @@ TEST_F(DemoSentences, TheSentenceSpellingTakesEverySentenceAsWritten)
     m().form2().AutoNextLesson->setChecked(false);
     m().setMode(StudyMode::SentenceStudy);
     m().form2().modeSwitch().ModeSelect();
-    m().form2().LookWriteModeSet(2).trigger();
-    ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::WriteWhatYouHear));
+    ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::WordOrderDictation));
     ASSERT_TRUE(tab);
     ScreenPress::click(*tab);
+    ASSERT_NO_FATAL_FAILURE(MenuPress::chooseItem(*m().form2().WriteSet, u8("句子自由拼写"),
+                                                  m().mapToGlobal(QPoint(m().width() / 2, m().height() / 4))));
     ASSERT_EQ(m().mode(), StudyMode::WriteWhatYouHear);
     QTextEdit &spelling = *p().WriteText();
     for (int node : lessonNodes()) {
@@ -322,13 +334,16 @@ TEST_F(DemoSentences, TheFillInTakesEachNewWordWithItsMarkAsWritten)
     start({.show = true, .quiet = true});
     QApplication::setActiveWindow(form.get());
     m().form2().AutoNextLesson->setChecked(false);
-    m().form2().SetTheMode(1).trigger(); // test mode
     m().setMode(StudyMode::SentenceStudy);
     m().form2().modeSwitch().ModeSelect();
     ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::SentenceFillIn));
     ASSERT_TRUE(tab);
     ScreenPress::click(*tab);
     ASSERT_EQ(m().mode(), StudyMode::SentenceFillIn);
+    ASSERT_NO_FATAL_FAILURE(MenuPress::choose(*m().form2().CurrentWordModeSet, u8("模式选择"),
+                                              u8("测试模式（计分/只能使用键盘输入）"),
+                                              m().mapToGlobal(QPoint(m().width() / 2, m().height() / 4))));
+    ASSERT_EQ(m().Slots.TM(Slot::FillInTestMode), u8("1"));
     QLineEdit &fillBox = m().exercises().fillIn().CurrentWordWriteText();
     int withMark = 0;
     int lessons = 0;
@@ -348,7 +363,7 @@ TEST_F(DemoSentences, TheFillInTakesEachNewWordWithItsMarkAsWritten)
             const QString word = captionsOf(record).value(token - 1);
             SCOPED_TRACE(word.toStdString());
             const bool newWord = SentenceSplit::isNewWord(SentenceSplit::tokens(RecordFields::field(record, SentenceRecord::English)).value(token - 1));
-            const QString after = WrittenMarks::after(RecordFields::field(record, SentenceRecord::English), token);
+            const QString after = WrittenMarks::after(record, token);
             QString keys = word;
             if (!after.isEmpty() && after.front() != u' ') {
                 keys += after.front();
@@ -523,7 +538,9 @@ TEST_P(DemoExamTypedTest, TheExamsDictationTypedAsWrittenEndsTheExam)
     QApplication::setActiveWindow(form.get());
     m().form2().AutoNextLesson->setChecked(false);
     m().exercises().WriteTestMode = 0;
-    m().form2().LookWriteModeSet(int(exam.variant)).trigger();
+    ASSERT_NO_FATAL_FAILURE(MenuPress::chooseItem(*m().form2().WriteSet, variantCaption(exam.variant),
+                                                  m().mapToGlobal(QPoint(m().width() / 2, m().height() / 4))));
+    ASSERT_EQ(m().mode(), modeOf(exam.variant));
     const QList<int> lessons = lessonNodes();
     const auto first = std::find_if(lessons.begin(), lessons.end(),
                                     [&](int n) { return m().bookTree().text(m().bookTree().node(n).parent) == u8(exam.book); });

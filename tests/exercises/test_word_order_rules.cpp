@@ -114,18 +114,19 @@ TEST(WrittenMarks, TheGapAfterAWord)
     EXPECT_FALSE(start.swallow(u"H"));
 }
 
-// The text between words comes from the sentence's own tokens.
+// The text between words comes from the sentence's own tokens, in its English field only.
 TEST(WrittenMarks, WhatTheSentencePrintsAfterAWord)
 {
-    const QString english = u8("^\"^Of$of$$$$$^ ^course$course$$$$$^. ^eighty$eighty$$$$$^-^five$five$$$$$^.\"^");
-    EXPECT_EQ(WrittenMarks::after(english, 0), u8("\""));
-    EXPECT_EQ(WrittenMarks::after(english, 2), u8(" "));
-    EXPECT_EQ(WrittenMarks::after(english, 4), u8(". "));
-    EXPECT_EQ(WrittenMarks::after(english, 6), u8("-"));
-    EXPECT_EQ(WrittenMarks::after(english, 8), u8(".\""));
-    EXPECT_EQ(WrittenMarks::after(english, 9), QString());
+    const QString record =
+        u8("^\"^Of$of$$$$$^ ^course$course$$$$$^. ^eighty$eighty$$$$$^-^five$five$$$$$^.\"^#“当然。”八十五。#1.5#3.2#");
+    EXPECT_EQ(WrittenMarks::after(record, 0), u8("\""));
+    EXPECT_EQ(WrittenMarks::after(record, 2), u8(" "));
+    EXPECT_EQ(WrittenMarks::after(record, 4), u8(". "));
+    EXPECT_EQ(WrittenMarks::after(record, 6), u8("-"));
+    EXPECT_EQ(WrittenMarks::after(record, 8), u8(".\""));
+    EXPECT_EQ(WrittenMarks::after(record, 9), QString());
     // A contraction kept in three tokens, a digit between words.
-    const QString split = u8("^It$it$$$$$^'^s$s$$$$$^ 5 ^o$o$$$$$^'^clock$clock$$$$$^, ^Tom$Tom$$$$$^.^");
+    const QString split = u8("^It$it$$$$$^'^s$s$$$$$^ 5 ^o$o$$$$$^'^clock$clock$$$$$^, ^Tom$Tom$$$$$^.^#五点了，汤姆。#0#0#");
     EXPECT_EQ(WrittenMarks::after(split, 1), u8("'"));
     EXPECT_EQ(WrittenMarks::after(split, 3), u8(" 5 "));
     EXPECT_TRUE(WrittenMarks::isOwnMark(u'\'', u8("'")));

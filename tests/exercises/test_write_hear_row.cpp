@@ -31,6 +31,7 @@
 
 #include "demo_screen_test.h"
 #include "lesson_builders.h"
+#include "menu_press.h"
 #include "screen_press.h"
 #include "window/layout_checks.h"
 
@@ -101,7 +102,8 @@ protected:
         ASSERT_TRUE(tab && tab->isVisible());
         ASSERT_EQ(ScreenPress::click(*tab), tab);
         quiet();
-        m().form2().PenWriteModeSet(2).trigger();
+        ASSERT_NO_FATAL_FAILURE(MenuPress::chooseItem(*m().form2().WriteSet, QStringLiteral("句子自由拼写"),
+                                                      m().mapToGlobal(QPoint(m().width() / 2, m().height() / 4))));
         quiet();
         ASSERT_EQ(m().mode(), StudyMode::WriteWhatYouHear);
         closeMessages();

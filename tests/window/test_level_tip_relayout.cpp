@@ -7,9 +7,12 @@
 // sentence shows as a hint; while a word is being typed, the same re-layouts keep the tag
 // just above the typing box with the word's level in it.
 #include "app/form1.h"
+#include "data/setting_slots.h"
+#include "data/settings_file.h"
 #include "data/slot_names.h"
 #include "data/study_tallies.h"
 #include "exercises/exercises.h"
+#include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
@@ -22,6 +25,7 @@
 #include "words/words.h"
 
 #include "demo_screen_test.h"
+#include "menu_press.h"
 #include "exercises/panel_messages.h"
 #include "screen_input.h"
 
@@ -78,19 +82,23 @@ protected:
 
     // The program started on the demo's first-start settings (the full text), its dictation
     // tab pressed where it shows, "单词顺序听写" chosen and "提示单词级别" ticked in its menu.
-    void openDictation()
+    // `order` is the sentence order's menu index in the settings ("0" lesson order).
+    void openDictation(const char *order = "0")
     {
         QFile::remove(setFile());
         ASSERT_TRUE(QFile::copy(home + QStringLiteral("/SETTING/SetFileDefault.dat"), setFile()));
+        SettingsText settings = SettingsText::readSetFile();
+        settings.setField(SettingSlots::field(Slot::SentenceOrder), QString::fromLatin1(order));
+        ASSERT_TRUE(settings.saveSetFile());
         Form1 &main = start({.show = true, .quiet = true});
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
         ASSERT_NO_FATAL_FAILURE(pressDictationTab());
-        m().form2().PenWriteModeSet(0).trigger();
+        const QPoint menuAt = m().mapToGlobal(QPoint(m().width() / 2, m().height() / 4));
+        ASSERT_NO_FATAL_FAILURE(MenuPress::chooseItem(*m().form2().WriteSet, QStringLiteral("单词顺序听写"), menuAt));
         closeMessages();
         ASSERT_EQ(m().mode(), StudyMode::WordOrderDictation);
-        QAction &level = m().form2().WriteSetNum(0);
-        if (!level.isChecked())
-            level.trigger();
+        if (!m().form2().WriteSetNum(0).isChecked())
+            ASSERT_NO_FATAL_FAILURE(MenuPress::chooseItem(*m().form2().WriteSet, QStringLiteral("提示单词级别"), menuAt));
         ASSERT_EQ(m().Slots.TM(Slot::DictationWordLevel), QStringLiteral("1"));
         m().playback().VoicePause();
         ASSERT_TRUE(QTest::qWaitFor([&] { return box().hasFocus(); }, 2000));
@@ -262,6 +270,20 @@ TEST_F(LevelTipRelayoutTest, AfterTheSentenceEndsARelayoutLeavesTheTagHidden)
             ASSERT_NO_FATAL_FAILURE(rows.front().run());
         }
         EXPECT_NO_FATAL_FAILURE(relayoutAfterTheEnd(row));
+    }
+}
+
+// In a sorted order (难度顺序) the re-layouts that keep the sentence as it stands (a size
+// from outside, a minimise and restore) leave the finished sentence, its prompt and its
+// hidden tag as they were, as in lesson order.
+TEST_F(LevelTipRelayoutTest, InASortedOrderARelayoutAfterTheEndLeavesTheSentenceAndItsTag)
+{
+    const std::vector<Relayout> rows = relayouts();
+    for (const Relayout *row : {&rows.at(2), &rows.at(3)}) {
+        SCOPED_TRACE(row->what);
+        ASSERT_NO_FATAL_FAILURE(openDictation("6"));
+        ASSERT_GT(m().fulltext().om, 1) << "a sorted order";
+        EXPECT_NO_FATAL_FAILURE(relayoutAfterTheEnd(*row));
     }
 }
 
