@@ -174,13 +174,17 @@ protected:
     }
 
     // `keys` typed one by one into the window's focus, which the window's key handling sees
-    // first: the typing box while a sentence is typed, the panel once it is complete.
+    // first: the typing box while a sentence is typed, the panel once it is complete; "\b"
+    // is Backspace.
     void type(const QString &keys)
     {
         for (QChar c : keys) {
             QWidget *focus = m().focusWidget();
             ASSERT_TRUE(focus) << "no control of the window has the focus";
-            QTest::keyClick(focus, c.toLatin1());
+            if (c == u'\b')
+                QTest::keyClick(focus, Qt::Key_Backspace);
+            else
+                QTest::keyClick(focus, c.toLatin1());
             QTest::qWait(KeyPace);
         }
     }
@@ -412,6 +416,10 @@ const Keys WordOrderKeys[] = {
     {"a second hyphen is typed", "生活情景对话", 1, 11, "Of course. That comes to eighty--", "-", "five", "100", "*"},
     {"a hyphen before the word is complete is a letter", "生活情景对话", 1, 11, "Of course. That comes to eight-", "eight-",
      "eighty", "95", "*11*"},
+    {"Backspace after the hyphen steps back to the word", "生活情景对话", 1, 11, "Of course. That comes to eighty-\b", "",
+     "eighty", "100", "*"},
+    {"and the word and its hyphen typed again go on", "生活情景对话", 1, 11, "Of course. That comes to eighty-\beighty-five",
+     "five", "five", "100", "*"},
     {"a colon ends the word and its blank types nothing", "生活情景对话", 2, 9, "Let me read it back: ", "", "six", "100", "*"},
     {"a mark the sentence has not there is a letter", "生活情景对话", 2, 9, "Let me read it back;", "back;", "back", "97",
      "*9*"},
