@@ -7,11 +7,14 @@
 #include "platform/notice_box.h"
 #include "platform/qt_translations.h"
 #include "platform/sound_output.h"
+#include "platform/standard_streams.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // Nothing opened from here on lands on descriptor 0, 1 or 2.
+    StandardStreams::hold();
     // Tool windows and tips are placed at screen coordinates and some windows stay on
     // top, which only X11 allows; under Wayland this runs through XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -22,6 +25,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlen"));
+    // The video output fits the display, before the first player core is prepared.
+    MediaOutputs::fitVideoToDisplay();
     // The media library loads on a helper thread while the window is made.
     Startup::prepareLessonPlayer();
     // Qt's own dialogs and standard buttons in Chinese, like the rest of the program.

@@ -218,15 +218,18 @@ QVector<InterfacePicture> makeInterfacePictures()
         p.fillRect(QRectF(0, 0, s, 28), kBlue);
     });
 
-    // The skin of the volume dialog (378 x 150 pixels): the title band, the pale blue sheet
-    // its options stand on, a thin frame round it.
-    jpg("face06.jpg", 378, 150, [](QPainter &p, double s) {
-        const double h = s * 150 / 378;
+    // The skins of the volume dialog (378 x 150 pixels) and of the wrong-word statistics
+    // (378 x 480): the title band under the white title and the close button, the pale
+    // blue sheet the controls stand on, a thin frame round it.
+    const auto framedSheet = [](QPainter &p, double s) {
+        const double h = p.device()->height();
         p.fillRect(QRectF(0, 0, s, h), QColor(240, 247, 255));
         p.fillRect(QRectF(0, 0, s, 28), kBlue);
         p.setPen(QColor(163, 186, 210));
         p.drawRect(QRectF(0.5, 28.5, s - 1, h - 29));
-    });
+    };
+    jpg("face06.jpg", 378, 150, framedSheet);
+    jpg("face07.jpg", 378, 480, framedSheet);
 
     // The skin of the lesson statistics (428 x 563 pixels): the blue title band, a light
     // sheet below it.

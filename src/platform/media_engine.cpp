@@ -1,6 +1,7 @@
 // MediaEngine: the shared part of both players, and the media outputs.
 #include "platform/media_engine.h"
 
+#include "platform/native_video_window.h"
 #include "platform/sound_output.h"
 
 namespace {
@@ -39,6 +40,27 @@ MediaOutputs MediaOutputs::defaults()
 void MediaOutputs::setDefaults(const MediaOutputs &outputs)
 {
     currentDefaults() = outputs;
+}
+
+QString MediaOutputs::desktopVideo()
+{
+    const QString both = MediaOutputs().mpvVideo;
+    return NativeVideoWindow::rendersDirectly().value_or(true) ? both : QStringLiteral("x11");
+}
+
+void MediaOutputs::fitVideoToDisplay()
+{
+    MediaOutputs &outputs = currentDefaults();
+    if (outputs.mpvVideo == MediaOutputs().mpvVideo)
+        outputs.mpvVideo = desktopVideo();
+}
+
+MediaOutputs MediaOutputs::withoutPicture() const
+{
+    MediaOutputs outputs = *this;
+    outputs.mpvVideo = nullOutputs().mpvVideo;
+    outputs.gstVideo = nullOutputs().gstVideo;
+    return outputs;
 }
 
 MediaEngine::MediaEngine(QObject *parent)

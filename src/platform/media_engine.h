@@ -25,7 +25,9 @@
 struct MediaOutputs
 {
     QString mpvAudio = QStringLiteral("pipewire,pulse,alsa"); // mpv's audio output list
-    QString mpvVideo = QStringLiteral("gpu,x11"); // gpu on a desktop, x11 without OpenGL
+    // mpv's video output list: its GPU output, then its plain X11 output; fitVideoToDisplay
+    // leaves only the X11 output where the X server has no direct rendering.
+    QString mpvVideo = QStringLiteral("gpu,x11");
     QString gstAudio;                             // a GStreamer sink description; empty: the desktop's
     QString gstVideo = QStringLiteral("autovideosink");
 
@@ -38,6 +40,19 @@ struct MediaOutputs
     // server (SoundOutput::keepServersFromStarting).
     static MediaOutputs defaults();
     static void setDefaults(const MediaOutputs &outputs);
+
+    // mpv's video output list for the display the program shows on: the GPU output first
+    // where the X server renders directly on a graphics card, else the X11 output alone
+    // (the GPU output would draw through a software renderer there).
+    static QString desktopVideo();
+    // Fits the defaults' video output to the display (desktopVideo), unless they are the
+    // null outputs or were set by setDefaults. Call once the application has its display,
+    // before the first player is made.
+    static void fitVideoToDisplay();
+
+    // These outputs without a picture, for a player made only to check that an engine can
+    // play a file: such a check builds no video output.
+    MediaOutputs withoutPicture() const;
 };
 
 class MediaEngine : public QObject

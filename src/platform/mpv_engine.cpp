@@ -52,6 +52,13 @@ MpvController::Options engineOptions(const MediaOutputs &outputs, const MpvContr
         // the file with an error.
         {"audio-fallback-to-null", "yes"},
         {"vo", outputs.mpvVideo.toUtf8()},
+        // The GPU output draws through EGL on the X server and tries nothing else. Left to
+        // probe every context, mpv 0.35 also tries the text console's DRM context (which
+        // leaves two pipes open each time) and Vulkan's display context, whose failed start
+        // closes descriptor 0 of the process, owned by whatever opened it last. Named, the context
+        // also takes a software renderer: the output list has the GPU output only where the
+        // server renders directly (MediaOutputs::desktopVideo).
+        {"gpu-context", "x11egl"},
         // The program's own handlers take the mouse over the picture.
         {"input-cursor", "no"},
         {"cursor-autohide", "no"},

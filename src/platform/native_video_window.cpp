@@ -53,3 +53,26 @@ void NativeVideoWindow::showChildren(WId window)
     std::free(tree);
     xcb_flush(c);
 }
+
+bool NativeVideoWindow::rendersDirectly(const QStringList &extensions)
+{
+    for (const char *name : {"DRI3", "DRI2", "NV-GLX"})
+        if (extensions.contains(QLatin1String(name)))
+            return true;
+    return false;
+}
+
+std::optional<bool> NativeVideoWindow::rendersDirectly()
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return std::nullopt;
+    xcb_list_extensions_reply_t *list = xcb_list_extensions_reply(c, xcb_list_extensions(c), nullptr);
+    if (!list)
+        return std::nullopt;
+    QStringList names;
+    for (xcb_str_iterator_t name = xcb_list_extensions_names_iterator(list); name.rem; xcb_str_next(&name))
+        names << QString::fromLatin1(xcb_str_name(name.data), xcb_str_name_length(name.data));
+    std::free(list);
+    return rendersDirectly(names);
+}

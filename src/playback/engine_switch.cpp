@@ -48,15 +48,17 @@ QString probe(MediaEngine &engine, const QString &path)
 
 QString Playback::engineProblem(bool backup)
 {
+    // The check player shows no picture: it runs beside the lesson's own player, and a
+    // second video output on the same X server is work the check does not need.
     if (backup) {
-        GstEngine engine(MediaOutputs::defaults());
+        GstEngine engine(MediaOutputs::defaults().withoutPicture());
         if (!engine.pipeline()) {
             engine.open(GetCurrentPath); // gives the reason the engine could not be made
             return engine.lastError();
         }
         return probe(engine, GetCurrentPath);
     }
-    MpvEngine engine(MediaOutputs::defaults());
+    MpvEngine engine(MediaOutputs::defaults().withoutPicture());
     if (engine.controller())
         engine.controller()->waitUntilReady();
     if (!engine.controller() || !engine.controller()->isValid())

@@ -462,13 +462,25 @@ TEST(DemoDictionary, EveryPhoneticIsInOneNotation)
     EXPECT_TRUE(faults.isEmpty()) << s(faults.join(u'\n'));
 }
 
+// Every interface picture a window or panel of the program loads from the Bitmap folder.
+// The phonetic chart's skin "yb.jpg" is not among them: without the file the chart draws
+// its own table of the symbols.
+const char *const InterfacePictures[] = {
+    "logo.ico", "Point.gif", "Read_0.gif", "Read_1.gif", "WordAdd.gif", "SenRead.gif",
+    "check_0.jpg", "check_1.jpg", "EnglishCheck_0.jpg", "EnglishCheck_1.jpg", "ChineseCheck_0.jpg",
+    "ChineseCheck_1.jpg", "Star_0.jpg", "Star_1.jpg", "option_0.bmp", "option_1.bmp", "o.bmp", "t.bmp",
+    "face01.jpg", "face02.jpg", "face03.jpg", "face04.jpg", "face05.jpg", "face06.jpg", "face07.jpg",
+    "face08.jpg", "face10.jpg", "face11.jpg",
+    "l0.jpg", "l1.jpg", "l2.jpg", "l3.jpg", "l4.jpg", "l5.jpg",
+    "w0.jpg", "w1.jpg", "w2.jpg", "w3.jpg", "w4.jpg", "w5.jpg", "w6.jpg", "w7.jpg", "w8.jpg", "w9.jpg", "w10.jpg",
+    "word1.gif", "word2.gif", "word3.gif", "word4.gif", "word5.gif",
+    "word1.bmp", "word2.bmp", "word3.bmp", "word4.bmp", "word5.bmp",
+    "wordcue1.bmp", "wordcue2.bmp", "wordcue3.bmp", "wordcue4.bmp", "wordcue5.bmp",
+};
+
 TEST(DemoPictures, EachPictureIsARealFileOfItsKind)
 {
-    const char *pictures[] = {"logo.ico", "Point.gif", "Read_0.gif", "Read_1.gif", "WordAdd.gif", "SenRead.gif",
-                              "check_0.jpg", "check_1.jpg", "EnglishCheck_0.jpg", "EnglishCheck_1.jpg",
-                              "ChineseCheck_0.jpg", "ChineseCheck_1.jpg", "Star_0.jpg", "Star_1.jpg", "option_0.bmp",
-                              "option_1.bmp", "face01.jpg", "word1.gif", "word5.gif", "wordcue3.bmp", "word2.bmp"};
-    for (const char *name : pictures) {
+    for (const char *name : InterfacePictures) {
         QFile file(programFile(QStringLiteral("Bitmap/") + QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         QImageReader reader(&file);

@@ -3,7 +3,8 @@
 // demo folder: the title icon at the design's place and size, and the icon at the start of
 // the bottom line where the window has one. On the window as drawn: the control found at
 // the place is the icon, its picture shows there (the window looks different without it),
-// and the title or explanation beside it stands whole, with nothing over its text.
+// and the title or explanation beside it stands whole, with nothing over its text; the
+// title's letters stand out from the skin behind them.
 #include "app/form1.h"
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_view.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -192,6 +194,55 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The contrast of two colours as screens show them (1 for the same colour, 21 for
+    // black on white).
+    static double contrast(QColor a, QColor b)
+    {
+        const auto luminance = [](QColor c) {
+            const auto channel = [](double v) {
+                v /= 255.0;
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+        };
+        const double x = luminance(a), y = luminance(b);
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    }
+
+    // The title's letters stand out from what the window draws behind them: the colour
+    // most of the place of the letters shows without the title (the skin there) against
+    // the letters' own.
+    static ::testing::AssertionResult readable(QWidget *window, QLabel *title)
+    {
+        const QRect box(title->mapTo(window, QPoint(0, 0)), title->size());
+        const QImage with = window->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+        title->hide();
+        const QImage without = window->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+        title->show();
+        QRect letters;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    letters |= QRect(x, y, 1, 1);
+        if (letters.isEmpty())
+            return ::testing::AssertionFailure() << "the title draws nothing";
+        QHash<QRgb, int> counts;
+        for (int y = letters.top(); y <= letters.bottom(); ++y)
+            for (int x = letters.left(); x <= letters.right(); ++x)
+                ++counts[without.pixel(x, y)];
+        QRgb behind = 0;
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most)
+                most = it.value(), behind = it.key();
+        const QColor colour = title->palette().color(title->foregroundRole());
+        const double ratio = contrast(colour, QColor(behind));
+        if (ratio < 3.0)
+            return ::testing::AssertionFailure() << "letters " << colour.name().toStdString() << " on "
+                                                 << QColor(behind).name().toStdString() << ": contrast " << ratio;
+        return ::testing::AssertionSuccess();
+    }
+
     void checkLine(QWidget *window, const IconLine &line)
     {
         SCOPED_TRACE(line.text);
@@ -259,6 +310,8 @@ TEST_F(WindowIconsTest, EachToolWindowDrawsItsTitleAndBottomLineIcons)
         ASSERT_TRUE(window) << "the window does not show";
         QTest::qWait(50); // the windows that fill their lists a moment after they show
         checkLine(window, c.title);
+        if (QLabel *title = labelShowing(window, u8(c.title.text)))
+            EXPECT_TRUE(readable(window, title)) << "the title on the window's skin";
         // The title icon is the program's icon.
         const QRect title = designPlace(c.title.icon);
         if (auto *icon = qobject_cast<QLabel *>(window->childAt(title.center()))) {

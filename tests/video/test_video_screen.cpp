@@ -4,7 +4,8 @@
 // the subtitle strip over it.
 #include "playback/repeat_loop_fixture.h"
 #include "video_book_node.h"
-#include "x_server.h"
+#include "video_screen.h"
+#include "video_x_main.h"
 
 #include "lesson/lesson_opener.h"
 #include "lesson/lesson_rows.h"
@@ -29,14 +30,10 @@
 namespace {
 
 const QString VideoBook = QStringLiteral("情景英语视频教程");
-// The scene colour of the demo's second sentence (the demo builder's second colour).
-const QColor SceneTwo(0x29, 0x80, 0xB9);
+const QColor SceneTwo = VideoScreen::sceneColour(2);
+using VideoScreen::near;
+using VideoScreen::share;
 
-bool near(QColor a, QColor b, int tolerance)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
-}
 
 class VideoScreenTest : public DemoFolderTest
 {
@@ -62,23 +59,6 @@ protected:
         QTest::mouseClick(main.video().VideoPauseCommand, Qt::LeftButton);
         QTest::qWait(400);
         return main.screen()->grabWindow(0).toImage();
-    }
-
-    // Share of the pixels of `area` (in the program's own coordinates; the shot is in the
-    // screen's pixels, more of them under Qt's scaling) within `tolerance` of `colour`.
-    static double share(const QImage &screen, const QRect &area, QColor colour, int tolerance)
-    {
-        int hits = 0, all = 0;
-        const qreal ratio = screen.devicePixelRatio();
-        const QRect native(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
-                           QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)));
-        const QRect inside = native.intersected(screen.rect());
-        for (int y = inside.top(); y <= inside.bottom(); y += 2)
-            for (int x = inside.left(); x <= inside.right(); x += 2) {
-                ++all;
-                hits += near(screen.pixelColor(x, y), colour, tolerance);
-            }
-        return all ? double(hits) / all : 0.0;
     }
 
     void expectSceneAndSubtitles(Form1 &main, const QImage &screen, const QRect &picture)
@@ -145,28 +125,11 @@ TEST_F(VideoScreenTest, SceneColourAndWhiteSubtitlesUnderBothEngines)
 
 int main(int argc, char **argv)
 {
-    XServer::runWithoutStrictStringChecks(argv);
-    QString display;
-    const pid_t xvfb = XServer::startXvfb(&display);
-    if (!xvfb) {
-        std::fprintf(stderr, "Xvfb could not be started\n");
-        return 1;
-    }
-    qputenv("DISPLAY", display.toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    if (qEnvironmentVariableIsEmpty("QUORLEN_DEMO_DIR"))
-        qputenv("QUORLEN_DEMO_DIR", QUORLEN_BINARY_DIR "/demo");
-    // Real pictures on the X server; no sound anywhere.
-    MediaOutputs outputs = MediaOutputs::nullOutputs();
-    outputs.mpvVideo = QStringLiteral("x11");
-    outputs.gstVideo = QStringLiteral("ximagesink");
-    MediaOutputs::setDefaults(outputs);
-    int result = 1;
-    {
-        QApplication app(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    XServer::stop(xvfb);
-    return result;
+    return runVideoTestsOnXvfb(argc, argv, [] {
+        // Real pictures on the X server; no sound anywhere.
+        MediaOutputs outputs = MediaOutputs::nullOutputs();
+        outputs.mpvVideo = QStringLiteral("x11");
+        outputs.gstVideo = QStringLiteral("ximagesink");
+        MediaOutputs::setDefaults(outputs);
+    });
 }
