@@ -24,6 +24,7 @@
 #include "platform/media_engine.h"
 #include "platform/mpv_library.h"
 #include "platform/qt_translations.h"
+#include "platform/standard_streams.h"
 #include "playback/playback.h"
 
 #include <QApplication>
@@ -57,8 +58,10 @@ int measure(int argc, char **argv)
     BenchFigures::offscreenByDefault();
     // As the program starts: its Chinese faces asked for before the application is made,
     // the media library loaded while the window is made.
+    StandardStreams::hold();
     ChineseFonts::preferSimplified();
     QApplication app(argc, argv);
+    MediaOutputs::fitVideoToDisplay();
     Startup::prepareLessonPlayer();
     QElapsedTimer translation;
     translation.start();
