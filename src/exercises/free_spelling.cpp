@@ -65,9 +65,16 @@ void FreeSpelling::BackText_Change()
     Exercises &ex = main.exercises();
     QString text = box.text();
 
-    // 1. A leading space (the one that accepted the word before) is dropped, and so is
-    //    what the sentence prints after the word accepted, typed as written.
-    if (m_gap.swallow(text) || text.startsWith(u' ')) {
+    // 1. A leading space (the one that accepted the word before, or went on to this
+    //    sentence) is dropped, and so is what the sentence prints after the word accepted,
+    //    typed as written. A space the gap does not take types nothing and leaves the gap
+    //    as it was: the one that went on to this sentence keeps its opening marks.
+    const bool blank = text.startsWith(u' ');
+    WrittenMarks::Gap gap = m_gap;
+    const bool taken = gap.swallow(text);
+    if (taken || !blank)
+        m_gap = gap;
+    if (taken || blank) {
         box.clear(); // runs this handler on the empty box
         ex.BackFillCount = 0;
         main.Picture7(24).hide();

@@ -48,6 +48,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 WordOrderDictation::WordOrderDictation(Form1 &main)
     : main(main)
@@ -252,7 +253,7 @@ void WordOrderDictation::placeBoxOnWord()
     TypingBoxSize::placeOver(*typing, label->geometry(), std::max(TypingBoxSize::leastWidth(main), typed));
 }
 
-void WordOrderDictation::WriteWordAdvance()
+void WordOrderDictation::WriteWordAdvance(QChar ender)
 {
     Exercises &ex = main.exercises();
     StudyPanels &p = main.lesson().panels();
@@ -264,8 +265,11 @@ void WordOrderDictation::WriteWordAdvance()
     // left them there.
     const bool window = p.fillsWindow();
     // What the sentence prints after the word just completed (before its first word at a
-    // sentence's start) may be typed as written into the next word's box.
+    // sentence's start) may be typed as written into the next word's box; the word's end
+    // takes its share now, while the gap is still this sentence's.
     m_gap = WrittenMarks::Gap(WrittenMarks::after(main.BasicLabel.record(main.f), ex.WriteWordIndex));
+    if (!ender.isNull())
+        m_gap.wordEndedBy(ender);
     main.Picture7(5).hide();
     main.Picture7(38).hide();
     if (window)
@@ -376,7 +380,12 @@ void WordOrderDictation::sentenceEnd()
             });
         return;
     }
+    // What the sentence still prints after its last word goes on into the next sentence's
+    // first box, before what that sentence prints before its first word.
+    WrittenMarks::Gap ended = std::exchange(m_gap, WrittenMarks::Gap());
     loop.SenNextCommand_Click();
+    ended.thenSentence(m_gap.rest());
+    m_gap = ended;
 }
 
 void WordOrderDictation::showPrompt()

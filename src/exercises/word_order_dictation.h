@@ -30,7 +30,9 @@ public:
 
     // The word step: reveals the word just completed (WriteWordIndex) and puts the box on
     // the next blank; with none left the sentence ends, and in test mode it is scored.
-    void WriteWordAdvance();
+    // `ender` is the blank or mark typed to end the word, which takes its share of what
+    // the sentence prints after it (none for a word accepted otherwise).
+    void WriteWordAdvance(QChar ender = QChar());
     // The completion prompt for the input that acted last, into Label1(72).
     void SetWritePicture();
     // The same with the mistakes flag as it stood before (the sentence show gives the

@@ -78,11 +78,10 @@ void WordOrderDictation::WriteWordText_Change()
             main.words().WordCardShown = false;
             if (WordOrderRules::isRight(b->text(), word, headword)) {
                 setBackEnabled(true);
-                WriteWordAdvance();
+                WriteWordAdvance(ender);
                 b->clear();
                 ex.WriteFillCount = 0;
                 playEffect(u"\\SETTING\\Sound\\WordRight.wav");
-                m_gap.wordEndedBy(ender); // the word step set the gap after this word
             } else {
                 WordCheck();
             }

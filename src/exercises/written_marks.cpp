@@ -6,6 +6,7 @@
 #include "lesson/sentence_split.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace WrittenMarks {
 
@@ -54,6 +55,10 @@ bool Gap::swallow(QStringView typed)
     if (typed.isEmpty())
         return false;
     const QChar c = typed.front();
+    if (typed.size() == 1 && m_rest.isEmpty() && m_next.startsWith(c)) {
+        // The sentence that ended is typed to its end; the next one's opening goes on.
+        m_rest = std::exchange(m_next, QString());
+    }
     if (typed.size() == 1 && m_rest.startsWith(c)) {
         m_rest.remove(0, 1);
         m_blankAfterMark = !isBlank(c);
@@ -61,6 +66,8 @@ bool Gap::swallow(QStringView typed)
     }
     if (typed.size() == 1 && isBlank(c) && m_blankAfterMark) {
         // The marks still to come were left out; the blank after the mark is the word's.
+        // It passes over them to the end of their sentence at most: the next sentence's
+        // opening is still to be typed.
         const qsizetype blank = m_rest.indexOf(u' ');
         m_rest = blank < 0 ? QString() : m_rest.mid(blank + 1);
         m_blankAfterMark = false;

@@ -39,11 +39,18 @@ public:
     // goes on after it. Any other text ends the gap; an empty box leaves it as it is.
     bool swallow(QStringView typed);
 
+    // The sentence ended with the word before the gap and the next one is shown: what
+    // that one prints before its first word (`opening`) comes after what is left here, so
+    // the marks still to come of the sentence that ended, the one blank after its last
+    // mark and the next sentence's own opening marks all type nothing into its first box.
+    void thenSentence(QString opening) { m_next = std::move(opening); }
+
     // The text still to come, for tests and for a step that shows it.
-    const QString &rest() const { return m_rest; }
+    QString rest() const { return m_rest + m_next; }
 
 private:
     QString m_rest;
+    QString m_next; // the next sentence's opening, while nothing of it is typed
     bool m_blankAfterMark = false;
 };
 

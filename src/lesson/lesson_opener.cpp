@@ -1005,6 +1005,9 @@ void LessonOpener::picturePage()
             picture->setText(QStringLiteral("本课没有点读图片"));
         main.reference().vdm();
         main.reference().cvl();
+        // The Chinese tip was placed under a sentence of the page drawn before (another
+        // lesson, the zoom step before): it goes with that page.
+        main.Picture7(97).hide();
     } else {
         main.reference().clearPicturePage();
     }

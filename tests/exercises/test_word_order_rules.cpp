@@ -8,8 +8,6 @@
 
 #include <QStringList>
 
-#include <cstring>
-
 namespace {
 
 QString u8(const char *text)
@@ -61,6 +59,16 @@ TEST(WordOrderRules, EndOfAWord)
     }
 }
 
+// The changes of the box `keys` (each the box's whole text, separated by "|") given to
+// `gap` one at a time: "+" for each it takes, "-" for each it does not.
+QString takenOf(WrittenMarks::Gap &gap, const char *keys)
+{
+    QString taken;
+    for (const QString &key : u8(keys).split(u'|'))
+        taken += gap.swallow(key) ? u'+' : u'-';
+    return taken;
+}
+
 // What a sentence prints between two words, typed as written after the word before it
 // ended: each of its characters types nothing, a blank after a mark neither, once; any
 // other text ends the chance. `keys` are the changes of the box one at a time, each
@@ -95,12 +103,7 @@ TEST(WrittenMarks, TheGapAfterAWord)
         SCOPED_TRACE(row.what);
         WrittenMarks::Gap gap{u8(row.printed)};
         gap.wordEndedBy(QChar(row.ender));
-        const QStringList keys = u8(row.keys).split(u'|');
-        ASSERT_EQ(keys.size(), qsizetype(strlen(row.taken)));
-        QString taken;
-        for (const QString &key : keys)
-            taken += gap.swallow(key) ? u'+' : u'-';
-        EXPECT_EQ(taken, u8(row.taken));
+        EXPECT_EQ(takenOf(gap, row.keys), u8(row.taken));
     }
 
     // An empty box (the box emptied by the step itself) leaves the gap as it was.
@@ -112,6 +115,45 @@ TEST(WrittenMarks, TheGapAfterAWord)
     WrittenMarks::Gap start{u8("\"")};
     EXPECT_TRUE(start.swallow(u"\""));
     EXPECT_FALSE(start.swallow(u"H"));
+}
+
+// A sentence ended with its last word and the next one shown at once: what the sentence
+// still prints after that word, one blank after its last mark and what the next sentence
+// prints before its first word type nothing, in that order; the blank never passes over
+// the next sentence's opening.
+TEST(WrittenMarks, TheGapGoesOnIntoTheNextSentence)
+{
+    const struct {
+        const char *what;
+        const char *printed; // what the sentence prints after its last word
+        char16_t ender;      // what ended the word
+        const char *opening; // what the next sentence prints before its first word
+        const char *keys;    // each change as the box's text, separated by "|"
+        const char *taken;   // "+" or "-" for each change
+    } rows[] = {
+        {"a closing quote after the full stop", ".\"", u'.', "", "\"|H", "+-"},
+        {"a second end mark", "?!", u'?', "", "!|W", "+-"},
+        {"an ellipsis", "...", u'.', "", ".|.|W", "++-"},
+        {"the next sentence's opening quote", ".", u'.', "\"", "\"|H", "+-"},
+        {"the closing quote, then the next opening one", ".\"", u'.', "\"", "\"|\"|H", "++-"},
+        {"a digit and its blank opening the next sentence", ".", u'.', "3 ", "3| |b", "++-"},
+        {"the blank after the last mark keeps the opening", ".", u'.', "\"", " |\"|H", "++-"},
+        {"the closing quote left out for that blank", ".\"", u'.', "\"", " |\"|H", "++-"},
+        {"a second blank is typed", ".", u'.', "\"", " | ", "+-"},
+        {"the last word ended by a blank", ".\"", u' ', "\"", "\"|H", "+-"},
+        {"the opening left out", ".", u'.', "\"", "H", "-"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        WrittenMarks::Gap gap{u8(row.printed)};
+        gap.wordEndedBy(QChar(row.ender));
+        gap.thenSentence(u8(row.opening));
+        EXPECT_EQ(takenOf(gap, row.keys), u8(row.taken));
+    }
+    WrittenMarks::Gap gap{u8(".\"")};
+    gap.wordEndedBy(u'.');
+    gap.thenSentence(u8("\""));
+    EXPECT_EQ(gap.rest(), u8("\"\"")) << "the closing quote, then the opening one";
 }
 
 // The text between words comes from the sentence's own tokens, in its English field only.

@@ -31,6 +31,7 @@
 
 #include "demo_form.h"
 #include "reference/desktop_stub.h"
+#include "reference/page_words.h"
 
 #include <gtest/gtest.h>
 
@@ -202,14 +203,8 @@ protected:
     // The label number of the word `surface` in sentence `n`.
     int wordLabel(int n, const QString &surface)
     {
-        int sentence = 1;
-        for (int k = 1; k <= m().lesson().opener().AllWordCount; ++k) {
-            const QString caption = rows().AllWordTextLabel(k).caption();
-            if (caption.startsWith(u'#'))
-                ++sentence;
-            else if (sentence == n && caption == surface)
-                return k;
-        }
+        if (const int k = PageWords::label(m(), n, surface))
+            return k;
         ADD_FAILURE() << "no word " << surface.toStdString() << " in sentence " << n;
         return 1;
     }
