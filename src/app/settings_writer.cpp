@@ -137,7 +137,8 @@ void Form1::SetDat()
         {F::CurrentWordPron, mark(menus.CurrentWordPron)},
         {F::CurrentWordEnglish, mark(menus.CurrentWordEnglish)},
         {F::CurrentWordRead, mark(menus.CurrentWordRead)},
-        {F::WriteMode, ex.WriteMode},
+        // The learner's variant, also while the exam's stand-in takes its place.
+        {F::WriteMode, sc.LearnerWriteMode.isEmpty() ? ex.WriteMode : sc.LearnerWriteMode},
         {F::PlayEngine, play.PlayEngine},
         {F::SenIndexShown, text.SenIndexShown},
         {F::OrderReadCount, str(play.OrderReadCount)},

@@ -6,6 +6,16 @@
 
 #include <QAction>
 
+#include <iterator>
+
+int dictationVariantRow(const QString &writeMode)
+{
+    const QString code = writeMode.trimmed();
+    for (int row = 0; row < int(std::size(DictationVariants)); ++row)
+        if (code == QLatin1String(DictationVariants[row].code))
+            return row;
+    return -1;
+}
 
 void Exercises::SetWriteModeIndex()
 {
@@ -13,20 +23,10 @@ void Exercises::SetWriteModeIndex()
     if (!isDictation(mode))
         return;
     // The variant, its study mode and its row in the three selectors.
-    const QString variant = WriteMode.trimmed();
-    int row = -1;
-    if (variant == QLatin1String("1")) {
-        m_main.setMode(StudyMode::WriteWhatYouHear);
-        row = 2;
-    } else if (variant == QLatin1String("2")) {
-        m_main.setMode(StudyMode::WordOrderDictation);
-        row = 0;
-    } else if (variant == QLatin1String("5")) {
-        m_main.setMode(StudyMode::FreeSentenceSpelling);
-        row = 1;
-    }
+    const int row = dictationVariantRow(WriteMode);
     if (row < 0)
         return;
+    m_main.setMode(DictationVariants[row].mode);
     Form2 &menus = m_main.form2();
     for (MenuArray *rows : {&menus.LookWriteModeSet, &menus.PenWriteModeSet, &menus.BackWriteModeSet})
         (*rows)(row).setChecked(true);

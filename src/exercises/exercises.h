@@ -1,6 +1,7 @@
 // Exercises: the options of the dictation, fill-in, recall, choice and ordering panels.
 #pragma once
 
+#include "data/study_mode.h"
 #include "exercises/back_text.h"
 #include "exercises/hint_bindings.h"
 #include "platform/vb_timer.h"
@@ -22,6 +23,23 @@ class Ordering;
 class HintBox;
 class WordOrderDictation;
 class WriteHear;
+
+// The three dictation variants by their row in the variant selectors LookWriteModeSet,
+// BackWriteModeSet and PenWriteModeSet: the study mode and the WriteMode code of each.
+struct DictationVariant
+{
+    StudyMode mode;
+    const char *code;
+};
+inline constexpr DictationVariant DictationVariants[] = {
+    {StudyMode::WordOrderDictation, "2"},   // "单词顺序听写"
+    {StudyMode::FreeSentenceSpelling, "5"}, // "听出哪词写哪词"
+    {StudyMode::WriteWhatYouHear, "1"},     // "句子自由拼写", the unscored one
+};
+inline constexpr int UnscoredVariantRow = 2;
+
+// The row of the variant a WriteMode code names, blanks around it aside; -1 for another code.
+int dictationVariantRow(const QString &writeMode);
 
 // Members of subsystems 10 to 12 that the start-up restores; the panels come with the
 // exercises themselves.

@@ -468,6 +468,8 @@ public:
     void ytm_Click(int Index);
     // PenModeSet
     void PenWriteModeSet_Click(int Index);
+    // Row `row` of the three variant selectors checked and the other two unchecked in each.
+    void checkWriteModeRow(int row);
     // The dictation variant of row WriteModeChoice of the three selectors: its panel, tab,
     // study mode and WriteMode.
     void WriteModeLoad();

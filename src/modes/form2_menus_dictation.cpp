@@ -41,32 +41,26 @@ void Form2::PenWriteModeSet_Click(int Index)
 {
     if (Index < 0 || Index > 2)
         return;
-    for (MenuArray *rows : {&LookWriteModeSet, &PenWriteModeSet, &BackWriteModeSet}) {
-        for (int i = 0; i <= 2; ++i)
-            (*rows)(i).setChecked(false);
-        (*rows)(Index).setChecked(true);
-    }
+    checkWriteModeRow(Index);
     WriteModeChoice = Index;
     WriteModeLoad();
 }
 
+void Form2::checkWriteModeRow(int row)
+{
+    for (MenuArray *rows : {&LookWriteModeSet, &PenWriteModeSet, &BackWriteModeSet})
+        for (int i = 0; i <= 2; ++i)
+            (*rows)(i).setChecked(i == row);
+}
+
 void Form2::WriteModeLoad()
 {
-    // Row by row: the variant's study mode, its WriteMode code and its panel.
-    struct Variant
-    {
-        StudyMode mode;
-        QString code;
-        QWidget *StudyPanels::*panel;
-    };
-    const Variant variants[] = {
-        {StudyMode::WordOrderDictation, u"2"_s, &StudyPanels::WriteWordModePicture},
-        {StudyMode::FreeSentenceSpelling, u"5"_s, &StudyPanels::BackModePicture},
-        {StudyMode::WriteWhatYouHear, u"1"_s, &StudyPanels::WriteModePicture},
-    };
+    // Row by row: the variant's panel; its study mode and WriteMode code are the table's.
+    QWidget *StudyPanels::*const panels[] = {&StudyPanels::WriteWordModePicture, &StudyPanels::BackModePicture,
+                                             &StudyPanels::WriteModePicture};
     if (WriteModeChoice < 0 || WriteModeChoice > 2)
         return;
-    const Variant &chosen = variants[WriteModeChoice];
+    const DictationVariant &chosen = DictationVariants[WriteModeChoice];
     StudyPanels &p = main.lesson().panels();
     QTextEdit &box = *p.WriteText();
     if (chosen.mode == StudyMode::WordOrderDictation) {
@@ -76,12 +70,13 @@ void Form2::WriteModeLoad()
         box.move(box.x(), p.WriteSenChineseLabel()->y() + p.WriteSenChineseLabel()->height() + p.px(110));
     }
     ModeTabs &tabs = modeSwitch().tabs();
-    for (const Variant &variant : variants) {
-        (p.*variant.panel)->setVisible(variant.mode == chosen.mode);
-        tabs.TabImage(int(variant.mode))->setVisible(variant.mode == chosen.mode);
+    for (int row = 0; row <= 2; ++row) {
+        const StudyMode mode = DictationVariants[row].mode;
+        (p.*panels[row])->setVisible(mode == chosen.mode);
+        tabs.TabImage(int(mode))->setVisible(mode == chosen.mode);
     }
     main.setMode(chosen.mode);
-    main.exercises().WriteMode = chosen.code;
+    main.exercises().WriteMode = QString::fromLatin1(chosen.code);
     ModeSelectProc();
     if (chosen.mode == StudyMode::WriteWhatYouHear)
         main.exercises().writeHear().sizeTypingBox();

@@ -1,5 +1,5 @@
-// The lesson exam: its start from the exam centre, giving back the settings it changed,
-// recording its score, and the tab shield's click.
+// The lesson exam: its start from the exam centre, the lock of the menus and giving back
+// the settings it changed, recording its score, and the tab shield's click.
 #include "scores/exam_chain.h"
 
 #include "app/form1.h"
@@ -51,7 +51,55 @@ void switchMode(Form1 &main, int mode)
     modes.tabs().moveMarker(StudyMode(mode));
 }
 
+QList<QAction *> lockedItems(Form2 &menus)
+{
+    return {&menus.WordLate(0), &menus.WordLate(1), &menus.PenStudySet(0), &menus.BackWriteModeSet(2),
+            &menus.BackTestSet(0), &menus.LookWriteModeSet(2), &menus.ClickModeNum(0), &menus.ClickModeNum(1),
+            &menus.SetTheMode(0)};
+}
+
 } // namespace ExamChain
+
+namespace {
+
+// The dictation variant of row `row` as the menus show it: its row checked in the three
+// selectors and its tab the dictation tab of the tab row.
+void showVariant(Form1 &main, int row)
+{
+    Form2 &menus = main.form2();
+    menus.checkWriteModeRow(row);
+    menus.modeSwitch().tabs().showDictationTab(DictationVariants[row].mode);
+}
+
+} // namespace
+
+void Scores::MenuTest()
+{
+    Form1 &main = m_main;
+    for (QAction *item : ExamChain::lockedItems(main.form2()))
+        item->setEnabled(false);
+
+    // The exam's dictation is the chosen variant's, and the unscored one is locked now:
+    // "听出哪词写哪词" stands in for it until MenuReturn gives the learner's back (the
+    // settings file keeps the learner's, so a resumed exam's lock puts the stand-in in
+    // again). Code, rows and tab agree, so that the mode switch keeps the dictation mode
+    // the exam asks for; rows that no dictation has checked since the start get their
+    // check here.
+    Exercises &ex = main.exercises();
+    int row = dictationVariantRow(ex.WriteMode);
+    if (row == UnscoredVariantRow) {
+        LearnerWriteMode = ex.WriteMode;
+        row = ExamChain::StandInRow;
+        ex.WriteMode = QString::fromLatin1(DictationVariants[row].code);
+    }
+    if (row < 0)
+        return;
+    showVariant(main, row);
+    // An exam resumed in its dictation: the start-up followed the stored variant into the
+    // unscored panel.
+    if (ExamBarVisible && main.mode() == DictationVariants[UnscoredVariantRow].mode)
+        ExamChain::switchMode(main, int(DictationVariants[row].mode));
+}
 
 void Scores::SetLessonTest()
 {
@@ -117,9 +165,7 @@ void Scores::MenuReturn()
     const QString &click = values[0], &view = values[1], &fill = values[2], &dictation = values[3];
 
     // 3. The nine items again.
-    for (QAction *item : {&menus.WordLate(0), &menus.WordLate(1), &menus.PenStudySet(0), &menus.BackWriteModeSet(2),
-                          &menus.BackTestSet(0), &menus.LookWriteModeSet(2), &menus.ClickModeNum(0),
-                          &menus.ClickModeNum(1), &menus.SetTheMode(0)})
+    for (QAction *item : ExamChain::lockedItems(menus))
         item->setEnabled(true);
 
     // 4. The word view; the exam's own view 3 stays.
@@ -146,12 +192,20 @@ void Scores::MenuReturn()
             main.exercises().recall().showVariantItems(*variant);
         main.exercises().ClickText();
     }
-    // 7. The dictation back in practice.
+    // 7. The dictation back in practice, in the menus of the variant the exam ran.
     if (dictation == u"0"_s) {
         if (menus.LookWriteModeSet(0).isChecked())
             menus.wpt();
         else if (menus.LookWriteModeSet(1).isChecked())
             menus.hst();
+    }
+    // The learner's own dictation variant in place of the stand-in the lock put there.
+    if (!LearnerWriteMode.isEmpty()) {
+        Exercises &ex = main.exercises();
+        ex.WriteMode = LearnerWriteMode;
+        LearnerWriteMode.clear();
+        if (const int row = dictationVariantRow(ex.WriteMode); row >= 0)
+            showVariant(main, row);
     }
     // 8, 9.
     if (menus.ReadAfterWrite)

@@ -3,9 +3,20 @@
 
 #include "scores/score_history.h"
 
+#include <QList>
+
 class Form1;
+class Form2;
+class QAction;
 
 namespace ExamChain {
+
+// The row of the dictation variant that stands in for the unscored one during the exam:
+// "听出哪词写哪词".
+inline constexpr int StandInRow = 1;
+
+// The nine menu items the exam locks: the practice and unscored choices of its exercises.
+QList<QAction *> lockedItems(Form2 &menus);
 
 // The four settings the exam overrides as they are now: TM27, ViewIndex, TM48 and
 // WriteTestMode.

@@ -54,8 +54,12 @@ public:
     QString FristDay;           // first day of study, with "/" between its parts
     int StudyDate = 0;          // days of study, the first and today both counted; 0 unknown
 
-    // Locks the practice items of the exercise menus while a lesson exam runs.
+    // Locks the practice items of the exercise menus while a lesson exam runs; the unscored
+    // dictation variant among them gives way to a scored one (exam_chain.cpp).
     void MenuTest();
+    // The learner's own dictation variant (a WriteMode code) while the exam's stand-in is in
+    // its place; empty when the exam changed none. MenuReturn gives it back.
+    QString LearnerWriteMode;
 
     // Timer25(20), every second: one more second of study, in all and today (study_clocks.cpp).
     void mbw();

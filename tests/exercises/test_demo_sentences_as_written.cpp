@@ -5,8 +5,9 @@
 // In 单词顺序听写 and 听出哪词写哪词, in practice and in test mode, each sentence ends in its
 // verdict with no mistake counted, the test mode stores 100 in the lesson file, and no
 // lesson's wrong-word file gets a word. Beside it, the lesson exam's dictation typed as
-// written, in both variants, on a lesson with a hyphenated word; 句子自由拼写's sentences and
-// 句子填空's new words typed with their marks; and the marks of single sentences key by key.
+// written, in both variants, on a lesson with a hyphenated word and after 句子自由拼写 was
+// the variant chosen; 句子自由拼写's sentences and 句子填空's new words typed with their
+// marks; and the marks of single sentences key by key.
 #include "app/form1.h"
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
@@ -515,12 +516,16 @@ TEST_F(DemoKeysTest, FreeSpellingTakesTheSentencesOwnMarksAsWritten)
 
 // The lesson exam's last subject: the ordering of the lesson's last sentence ends the
 // ordering pass, the exam goes on to the dictation in test mode, and the lesson typed as
-// written ends the exam with its full score.
+// written ends the exam with its full score. The variant chosen before the exam is back
+// after it; 句子自由拼写, which the exam does not score, gives way to 听出哪词写哪词.
 struct Exam
 {
     const char *name;
     const char *book;
-    Variant variant;
+    int lesson;
+    const char *chosen; // the variant chosen before the exam
+    Variant variant;    // the exam's dictation
+    bool hyphen;        // the lesson's dictation holds a hyphenated word
 };
 
 void PrintTo(const Exam &exam, std::ostream *os)
@@ -529,9 +534,10 @@ void PrintTo(const Exam &exam, std::ostream *os)
 }
 
 const Exam Exams[] = {
-    {"WordOrderGreetings", "日常口语入门", Variant::WordOrder},
-    {"WordOrderWithAHyphen", "生活情景对话", Variant::WordOrder},
-    {"FreeSpellingWithAHyphen", "生活情景对话", Variant::FreeSpelling},
+    {"WordOrderGreetings", "日常口语入门", 1, "单词顺序听写", Variant::WordOrder, false},
+    {"WordOrderWithAHyphen", "生活情景对话", 1, "单词顺序听写", Variant::WordOrder, true},
+    {"FreeSpellingWithAHyphen", "生活情景对话", 1, "听出哪词写哪词", Variant::FreeSpelling, true},
+    {"SentenceSpellingChosenBefore", "生活情景对话", 2, "句子自由拼写", Variant::FreeSpelling, false},
 };
 
 class DemoExamTypedTest : public DemoSentences, public testing::WithParamInterface<Exam>
@@ -546,15 +552,19 @@ TEST_P(DemoExamTypedTest, TheExamsDictationTypedAsWrittenEndsTheExam)
     QApplication::setActiveWindow(form.get());
     m().form2().AutoNextLesson->setChecked(false);
     m().exercises().WriteTestMode = 0;
-    ASSERT_NO_FATAL_FAILURE(MenuPress::chooseItem(*m().form2().WriteSet, variantCaption(exam.variant),
+    ASSERT_NO_FATAL_FAILURE(MenuPress::chooseItem(*m().form2().WriteSet, u8(exam.chosen),
                                                   m().mapToGlobal(QPoint(m().width() / 2, m().height() / 4))));
-    ASSERT_EQ(m().mode(), modeOf(exam.variant));
+    ASSERT_TRUE(isDictation(m().mode()));
+    const StudyMode chosenMode = m().mode();
+    const QString chosenVariant = m().exercises().WriteMode;
     const QList<int> lessons = lessonNodes();
-    const auto first = std::find_if(lessons.begin(), lessons.end(),
-                                    [&](int n) { return m().bookTree().text(m().bookTree().node(n).parent) == u8(exam.book); });
-    ASSERT_NE(first, lessons.end());
-    ASSERT_NO_FATAL_FAILURE(open(*first));
-    ASSERT_EQ(m().LessonIndex, 1);
+    const auto node = std::find_if(lessons.begin(), lessons.end(), [&](int n) {
+        const BookNode &lesson = m().bookTree().node(n);
+        return m().bookTree().text(lesson.parent) == u8(exam.book) && lesson.row + 1 == exam.lesson;
+    });
+    ASSERT_NE(node, lessons.end());
+    ASSERT_NO_FATAL_FAILURE(open(*node));
+    ASSERT_EQ(m().LessonIndex, exam.lesson);
     m().form2().LessonFace(3).trigger(); // "考试中心"
     QWidget *begin = m().Picture7(84).findChild<QWidget *>(u8("Command12(38)"));
     ASSERT_TRUE(begin);
@@ -609,13 +619,21 @@ TEST_P(DemoExamTypedTest, TheExamsDictationTypedAsWrittenEndsTheExam)
         EXPECT_TRUE(end.isEmpty());
         type(u8(" "));
     }
-    EXPECT_EQ(hyphen, exam.book != u8("日常口语入门")) << "the lesson's dictation holds a hyphenated word";
+    EXPECT_EQ(hyphen, exam.hyphen) << "the lesson's dictation holds a hyphenated word";
     // Ordering 100 × 0.3 and dictation 100 × 0.3; the subjects skipped here gave nothing.
     EXPECT_EQ(end, (QStringList{u8("听写测试得分：100"), u8("本次考试完成，您的成绩为：60分")}));
     const StudyList list = StudyList::read(StudyList::location(u8(exam.book)).path());
     EXPECT_EQ(list.field(list.find(m().Label1(13).text()), StudyListRecord::DictationScores), u8("$100$"));
     EXPECT_FALSE(m().scores().ExamBarVisible);
     EXPECT_EQ(wrongWordFile(), QByteArrayLiteral("$"));
+
+    // The learner's variant again, and its panel behind the dictation's tab.
+    EXPECT_EQ(m().exercises().WriteMode, chosenVariant);
+    ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(chosenMode));
+    ASSERT_TRUE(tab);
+    ASSERT_FALSE(tab->isHidden());
+    ScreenPress::click(*tab);
+    EXPECT_EQ(m().mode(), chosenMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exams, DemoExamTypedTest, testing::ValuesIn(Exams),
