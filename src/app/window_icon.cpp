@@ -1,6 +1,7 @@
 // WindowIcon: the window's icon file, decoded on a helper thread while the window is built.
 #include "app/window_icon.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QList>
@@ -62,6 +63,15 @@ void WindowIcon::prepare(const QString &path)
 {
     prepared().reset(); // an earlier one not taken is waited for and dropped
     prepared() = Prepared{path, std::async(std::launch::async, readPictures, path)};
+    // Pictures never taken are dropped while the application still stands: the reader's
+    // thread uses the image plugins, and the pictures their data, which the application's
+    // end takes away before static objects go.
+    static const bool dropAtEnd = [] {
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { prepared().reset(); });
+        return true;
+    }();
+    static_cast<void>(dropAtEnd);
 }
 
 QIcon WindowIcon::take(const QString &path)

@@ -84,8 +84,10 @@ void DeferredActions::recallToggle()
 
 void DeferredActions::hideFirstNotices()
 {
+    // A notice of a panel not made yet is hidden when the panel is made.
     for (int i : {19, 28, 29})
-        main.Picture7(i).hide();
+        if (QWidget *notice = main.lesson().panels().picture7IfMade(i))
+            notice->hide();
 }
 
 void DeferredActions::hideBackTips()

@@ -49,8 +49,11 @@ void Words::GetWord()
         }
         k = ChosenWordIndex > 0 ? ChosenWordIndex : std::max(best, 1);
     }
-    if (QWidget *prompt = panels.picture7IfMade(0))
-        prompt->hide();
+    // The fill-in's word-complete prompt, and below the first-word notices, belong to
+    // their panels: a catch-up of another panel leaves them as the learner left them.
+    if (panels.fillsPicture7(0))
+        if (QWidget *prompt = panels.picture7IfMade(0))
+            prompt->hide();
     if (window)
         setCurrentWord(k);
     ShowCurrentWord();
@@ -74,8 +77,9 @@ void Words::GetWord()
     // The fill word's set-up showed the buttons of the word before; now they follow this one.
     SetCurrentNext();
     for (int notice : {28, 19})
-        if (QWidget *shown = panels.picture7IfMade(notice))
-            shown->hide();
+        if (panels.fillsPicture7(notice))
+            if (QWidget *shown = panels.picture7IfMade(notice))
+                shown->hide();
     if (main.mode() == StudyMode::WordBrowse)
         if (QWidget *box = panels.control(StudyMode::WordBrowse, u"RichTextBox5"_s); box && panels.VoiceModePicture)
             box->resize(box->width(), panels.VoiceModePicture->height() - box->y() - panels.px(PanelDesign::ContentFoot));

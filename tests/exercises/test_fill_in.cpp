@@ -36,6 +36,8 @@
 
 #include "dictation_form.h"
 #include "file_size_limit.h"
+#include "book_tree_press.h"
+#include "screen_press.h"
 #include "typing_box_view.h"
 
 #include <gtest/gtest.h>
@@ -944,6 +946,51 @@ TEST_F(FillInTest, TheStepButtonsFollowTheFillWord)
     EXPECT_EQ(fillWord(), u8("name"));
     EXPECT_TRUE(shown("Command1"));
     EXPECT_FALSE(shown("Command6"));
+}
+
+// "上一词" at the first word shows "当前已是第1词" for a second. A word typed whole while it
+// shows keeps its verdict when the notice goes, also when word browse, hidden, is behind
+// the lesson opened meanwhile: the notice's end leaves that panel's notices to the panel,
+// which catches up when it is next shown.
+TEST_F(FillInTest, TheFirstWordNoticeGoesAndLeavesTheWordTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(startFresh([] {}));
+    form->form2().AutoNextLesson->setChecked(false);
+    QApplication::setActiveWindow(form.get());
+    ImageButton *fillInTab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::SentenceFillIn));
+    ASSERT_TRUE(fillInTab);
+    ASSERT_EQ(ScreenPress::click(*fillInTab), fillInTab);
+    ASSERT_EQ(m().mode(), StudyMode::SentenceFillIn);
+    // Lesson 2 opened from the tree while the fill-in shows.
+    const int lessonOne = m().NodeIndex;
+    ASSERT_NO_FATAL_FAILURE(BookTreePress::click(*m().TreeView1, lessonOne + 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m().LessonIndex == 2; }, 3000));
+    m().playback().VoicePause();
+    const QString word = fillWord(); // the first sentence's word
+    ASSERT_FALSE(word.isEmpty());
+    ASSERT_TRUE(m().lesson().panels().steps().behind(StudyMode::WordBrowse)) << "word browse is behind the lesson";
+
+    ImageButton &previous = fill().button(u8("Command7(3)"));
+    ASSERT_TRUE(previous.isVisible());
+    ASSERT_EQ(ScreenPress::click(previous), &previous) << "上一词 pressed where it stands";
+    QWidget &notice = m().Picture7(28);
+    ASSERT_TRUE(notice.isVisible());
+    typeOnScreen(word);
+    ASSERT_EQ(box().text(), word);
+    ASSERT_TRUE(complete()) << "the word is complete";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice.isHidden(); }, 3000)) << "the notice goes after a second";
+    QTest::qWait(50);
+    EXPECT_TRUE(complete()) << "the word's verdict went with the notice";
+    EXPECT_TRUE(m().Picture7(0).isVisible());
+    EXPECT_EQ(box().text(), word);
+
+    // Word browse, shown by its tab, has caught up with lesson 2 and shows no notice.
+    ImageButton *browseTab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::WordBrowse));
+    ASSERT_TRUE(browseTab);
+    ASSERT_EQ(ScreenPress::click(*browseTab), browseTab);
+    ASSERT_EQ(m().mode(), StudyMode::WordBrowse);
+    EXPECT_FALSE(m().lesson().panels().steps().behind(StudyMode::WordBrowse));
+    EXPECT_TRUE(m().Picture7(19).isHidden());
 }
 
 TEST_F(FillInTest, TheResultsBoxOfTestModeCoversNoButton)

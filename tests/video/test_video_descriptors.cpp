@@ -11,11 +11,11 @@
 #include "video_screen.h"
 #include "video_x_main.h"
 
+#include "book_tree_press.h"
 #include "exercises/panel_messages.h"
 #include "fulltext/fulltext_labels.h"
 #include "lesson/lesson_view.h"
 #include "library/book_tree_model.h"
-#include "library/book_tree_view.h"
 #include "menu_press.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
@@ -145,8 +145,7 @@ protected:
             EXPECT_LE(pipes, m_pipes) << what << ": round " << round << " left pipes open";
     }
 
-    // The lesson's row of the book tree pressed where it stands, after its book was opened
-    // and the row scrolled into view.
+    // The lesson's row of the book tree pressed where it stands.
     void pressLesson(const QString &book, int lesson)
     {
         BookTreeModel &model = m().bookTree();
@@ -155,16 +154,7 @@ protected:
             if (model.text(n) == book && BookTreeModel::isBookKind(model.node(n).kind))
                 node = n;
         ASSERT_GT(node, 0) << book.toStdString();
-        BookTreeView &tree = *m().TreeView1;
-        QTreeWidgetItem *item = tree.item(node + lesson);
-        ASSERT_TRUE(item);
-        for (QTreeWidgetItem *up = item->parent(); up; up = up->parent())
-            up->setExpanded(true);
-        tree.scrollToItem(item);
-        QApplication::processEvents();
-        const QPoint at = tree.viewport()->mapTo(&m(), tree.visualItemRect(item).center());
-        ASSERT_EQ(m().childAt(at), tree.viewport()) << "the row is there to press";
-        QTest::mouseClick(m().windowHandle(), Qt::LeftButton, {}, at);
+        ASSERT_NO_FATAL_FAILURE(BookTreePress::click(*m().TreeView1, node + lesson));
         ASSERT_TRUE(waitFor([&] { return m().CurrentBook == book && m().LessonIndex == lesson; }, 5000))
             << "the tree opened " << book.toStdString() << " " << lesson;
         closeMessages();
