@@ -61,6 +61,27 @@ inline void type(QWidget &window, const QString &text)
         QTest::keyClicks(focus, text);
 }
 
+// `keys` typed one by one, `paceMs` apart, into whichever widget of `window` has the focus
+// when each comes ("\b" a Backspace, "\r" a Return), as the window's key handling sees
+// them; false when a key found no widget with the focus.
+inline bool typeKeys(QWidget &window, const QString &keys, int paceMs = 0)
+{
+    for (QChar c : keys) {
+        QWidget *focus = window.focusWidget();
+        if (!focus)
+            return false;
+        if (c == u'\b')
+            QTest::keyClick(focus, Qt::Key_Backspace);
+        else if (c == u'\r')
+            QTest::keyClick(focus, Qt::Key_Return);
+        else
+            QTest::keyClick(focus, c.toLatin1());
+        if (paceMs > 0)
+            QTest::qWait(paceMs);
+    }
+    return true;
+}
+
 // Text committed by an input method (Chinese) into the widget of `window` with the focus.
 inline void commit(QWidget &window, const QString &text)
 {

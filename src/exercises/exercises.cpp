@@ -4,8 +4,6 @@
 #include "app/form1.h"
 #include "modes/form2.h"
 
-#include <QAction>
-
 #include <iterator>
 
 int dictationVariantRow(const QString &writeMode)
@@ -27,7 +25,5 @@ void Exercises::SetWriteModeIndex()
     if (row < 0)
         return;
     m_main.setMode(DictationVariants[row].mode);
-    Form2 &menus = m_main.form2();
-    for (MenuArray *rows : {&menus.LookWriteModeSet, &menus.PenWriteModeSet, &menus.BackWriteModeSet})
-        (*rows)(row).setChecked(true);
+    m_main.form2().checkWriteModeRow(row);
 }

@@ -69,12 +69,9 @@ void Form2::WriteModeLoad()
     } else if (chosen.mode == StudyMode::WriteWhatYouHear) {
         box.move(box.x(), p.WriteSenChineseLabel()->y() + p.WriteSenChineseLabel()->height() + p.px(110));
     }
-    ModeTabs &tabs = modeSwitch().tabs();
-    for (int row = 0; row <= 2; ++row) {
-        const StudyMode mode = DictationVariants[row].mode;
-        (p.*panels[row])->setVisible(mode == chosen.mode);
-        tabs.TabImage(int(mode))->setVisible(mode == chosen.mode);
-    }
+    for (int row = 0; row <= 2; ++row)
+        (p.*panels[row])->setVisible(DictationVariants[row].mode == chosen.mode);
+    modeSwitch().tabs().showDictationTab(chosen.mode);
     main.setMode(chosen.mode);
     main.exercises().WriteMode = QString::fromLatin1(chosen.code);
     ModeSelectProc();

@@ -25,6 +25,7 @@
 #include "demo_screen_test.h"
 #include "screen_press.h"
 #include "window/layout_checks.h"
+#include "screen_input.h"
 
 #include <gtest/gtest.h>
 
@@ -118,14 +119,7 @@ protected:
     // `keys` typed one by one into the window's focus; "\r" is Enter.
     void type(const QString &keys)
     {
-        for (QChar c : keys) {
-            QWidget *focus = m().focusWidget();
-            ASSERT_TRUE(focus) << "no control of the window has the focus";
-            if (c == u'\r')
-                QTest::keyClick(focus, Qt::Key_Return);
-            else
-                QTest::keyClick(focus, c.toLatin1());
-        }
+        ASSERT_TRUE(ScreenInput::typeKeys(m(), keys)) << "no control of the window has the focus";
     }
 
     // The sentence typed to its end as each variant takes it: in word order as written, in

@@ -42,6 +42,7 @@
 #include "scores/modal_answer.h"
 #include "menu_press.h"
 #include "screen_press.h"
+#include "screen_input.h"
 
 #include <gtest/gtest.h>
 
@@ -179,15 +180,7 @@ protected:
     // is Backspace.
     void type(const QString &keys)
     {
-        for (QChar c : keys) {
-            QWidget *focus = m().focusWidget();
-            ASSERT_TRUE(focus) << "no control of the window has the focus";
-            if (c == u'\b')
-                QTest::keyClick(focus, Qt::Key_Backspace);
-            else
-                QTest::keyClick(focus, c.toLatin1());
-            QTest::qWait(KeyPace);
-        }
+        ASSERT_TRUE(ScreenInput::typeKeys(m(), keys, KeyPace)) << "no control of the window has the focus";
     }
 
     // The lesson nodes of the tree's books, built-in and self-built, in the tree's order.

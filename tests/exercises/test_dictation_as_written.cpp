@@ -136,14 +136,7 @@ protected:
     // first: the typing box while a sentence is typed, the panel once it is complete.
     void type(const QString &keys)
     {
-        for (QChar c : keys) {
-            QWidget *focus = m().focusWidget();
-            ASSERT_TRUE(focus) << "no control of the window has the focus";
-            if (c == u'\b')
-                QTest::keyClick(focus, Qt::Key_Backspace);
-            else
-                QTest::keyClick(focus, c.toLatin1());
-        }
+        ASSERT_TRUE(ScreenInput::typeKeys(m(), keys)) << "no control of the window has the focus";
     }
 
     // The sentence the word rows show, word labels and what stands between them.

@@ -124,6 +124,21 @@ public: // the table rows of a test act through these
     QString fillWord() { return m().lesson().panels().CurrentWordSenLabel(m().words().CurrentWriteIndex).text(); }
     bool complete() { return !m().Picture7(0).isHidden(); }
     QString prompt() { return m().Label1(46).text(); }
+    // `box` on screen with a label showing `text` whole inside it, the box the widget the
+    // window finds at its middle (nothing covers it).
+    void expectShownWhole(QWidget &box, const QString &text)
+    {
+        ASSERT_TRUE(box.isVisible());
+        const QLabel *label = nullptr;
+        for (const QLabel *l : box.findChildren<QLabel *>())
+            if (l->isVisible() && l->text() == text)
+                label = l;
+        ASSERT_TRUE(label) << "no label of the box shows " << text.toStdString();
+        const QRect drawn(label->pos(), QSize(label->fontMetrics().horizontalAdvance(text), label->fontMetrics().height()));
+        EXPECT_TRUE(box.rect().contains(drawn)) << text.toStdString() << " is clipped by its box";
+        QWidget *found = m().childAt(box.mapTo(&m(), box.rect().center()));
+        EXPECT_TRUE(found == &box || box.isAncestorOf(found)) << "the box is covered";
+    }
     void type(const QString &text) { QTest::keyClicks(&box(), text); }
     // Keys as the learner types them: to the window, which gives them to its focus.
     void typeOnScreen(const QString &text)
@@ -975,13 +990,16 @@ TEST_F(FillInTest, TheFirstWordNoticeGoesAndLeavesTheWordTyped)
     ASSERT_EQ(ScreenPress::click(previous), &previous) << "上一词 pressed where it stands";
     QWidget &notice = m().Picture7(28);
     ASSERT_TRUE(notice.isVisible());
+    expectShownWhole(notice, u8("当前已是第1词"));
     typeOnScreen(word);
     ASSERT_EQ(box().text(), word);
     ASSERT_TRUE(complete()) << "the word is complete";
+    const QString verdict = prompt();
+    ASSERT_FALSE(verdict.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice.isHidden(); }, 3000)) << "the notice goes after a second";
     QTest::qWait(50);
     EXPECT_TRUE(complete()) << "the word's verdict went with the notice";
-    EXPECT_TRUE(m().Picture7(0).isVisible());
+    expectShownWhole(m().Picture7(0), verdict);
     EXPECT_EQ(box().text(), word);
 
     // Word browse, shown by its tab, has caught up with lesson 2 and shows no notice.

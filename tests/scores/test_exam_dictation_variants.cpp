@@ -177,12 +177,7 @@ protected:
     // `keys` typed one by one into the window's focus.
     void type(const QString &keys)
     {
-        for (QChar c : keys) {
-            QWidget *focus = m().focusWidget();
-            ASSERT_TRUE(focus) << "no control of the window has the focus";
-            QTest::keyClick(focus, c.toLatin1());
-            QTest::qWait(KeyPace);
-        }
+        ASSERT_TRUE(ScreenInput::typeKeys(m(), keys, KeyPace)) << "no control of the window has the focus";
     }
 
     static QString subjectEnd(const char *subject, const char *next)

@@ -15,7 +15,6 @@
 #include "exercises/panel_messages.h"
 #include "fulltext/fulltext_labels.h"
 #include "lesson/lesson_view.h"
-#include "library/book_tree_model.h"
 #include "menu_press.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
@@ -148,11 +147,7 @@ protected:
     // The lesson's row of the book tree pressed where it stands.
     void pressLesson(const QString &book, int lesson)
     {
-        BookTreeModel &model = m().bookTree();
-        int node = 0;
-        for (int n = 1; n <= model.count() && !node; ++n)
-            if (model.text(n) == book && BookTreeModel::isBookKind(model.node(n).kind))
-                node = n;
+        const int node = bookNode(m(), book);
         ASSERT_GT(node, 0) << book.toStdString();
         ASSERT_NO_FATAL_FAILURE(BookTreePress::click(*m().TreeView1, node + lesson));
         ASSERT_TRUE(waitFor([&] { return m().CurrentBook == book && m().LessonIndex == lesson; }, 5000))

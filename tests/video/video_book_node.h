@@ -7,14 +7,21 @@
 
 #include <gtest/gtest.h>
 
-// Every book node is followed by its lessons, so lesson k of a book is the book's node + k.
+// The tree node of the book titled `book`, 0 for none. Every book node is followed by its
+// lessons, so lesson k of a book is the book's node + k.
+inline int bookNode(Form1 &main, const QString &book)
+{
+    const BookTreeModel &tree = main.bookTree();
+    for (int n = 1; n <= tree.count(); ++n)
+        if (tree.text(n) == book && BookTreeModel::isBookKind(tree.node(n).kind))
+            return n;
+    return 0;
+}
+
 inline void openBookLesson(Form1 &main, const QString &book, int lesson)
 {
     BookTreeModel &tree = main.bookTree();
-    int node = 0;
-    for (int n = 1; n <= tree.count() && !node; ++n)
-        if (tree.text(n) == book && BookTreeModel::isBookKind(tree.node(n).kind))
-            node = n;
+    const int node = bookNode(main, book);
     ASSERT_GT(node, 0) << book.toStdString();
     main.NodeIndex = node + lesson;
     ASSERT_TRUE(tree.TreeToNum());
