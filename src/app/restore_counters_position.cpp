@@ -14,6 +14,7 @@
 #include "video/video.h"
 #include "window/fulltext_fonts.h"
 #include "window/fulltext_theme.h"
+#include "window/mini_mode.h"
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
 #include "wordlist/word_list.h"
@@ -113,7 +114,7 @@ void Startup::restoreCountersAndPosition(Form1 &main)
     main.LastGoodNode = main.NodeIndex;
     main.SavedSen = int(NumberText::valInt(field(main, SettingsField::SavedSen)));
     main.StartSen = main.SavedSen;
-    main.setMode(studyMode(number(SettingsField::ModeIndex)));
+    main.setMode(main.chrome().mini().modeToOpenIn(studyMode(number(SettingsField::ModeIndex))));
     main.chrome().ReturnMode = main.mode();
     main.form2().modeSwitch().TabModeIndex = main.mode(); // the tab the mode came from
     main.video().VideoLayoutMode = main.mode();

@@ -8,6 +8,8 @@
 #include "platform/mpv_library.h"
 #include "platform/read_cache.h"
 #include "platform/write_behind.h"
+#include "window/mini_mode.h"
+#include "window/window_chrome.h"
 #include "words/words.h"
 
 #include <QRegularExpression>
@@ -77,6 +79,7 @@ void Form1::Form_Load()
     Startup::restoreLast(*this);                 // 29
     GetTime();                                   // 30
     words().loadLevelStrip();                    // the level tag strip Form26, hidden
+    chrome().mini().enterAtStart();              // a program that ended in the mini window
     Slots.setTM(Slot::StartedUp, QStringLiteral("1")); // 31
     m_loaded = true;
     // The first sentence is counted as studied once the learner can see it: the count, and

@@ -56,6 +56,22 @@ void MiniMode::EnterMiniModeReturn()
     enter(false);
 }
 
+StudyMode MiniMode::modeToOpenIn(StudyMode stored)
+{
+    // The settings keep the mini window as the mode but not the mode it was entered from,
+    // so the mini window returns to the full text, opened and laid out as any start does.
+    m_startInMiniWindow = stored == StudyMode::MiniWindow;
+    return m_startInMiniWindow ? StudyMode::FullText : stored;
+}
+
+void MiniMode::enterAtStart()
+{
+    if (!m_startInMiniWindow)
+        return;
+    m_startInMiniWindow = false;
+    EnterMiniMode();
+}
+
 void MiniMode::enter(bool fromLink)
 {
     // A size or place from outside still waiting is the one the window comes back to.

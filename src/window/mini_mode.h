@@ -30,6 +30,11 @@ public:
     void EnterMiniModeReturn();
     // Leaves the mini window and returns to the mode and window state it was entered from.
     void MiniClose();
+    // A start whose stored mode is the mini window: the lesson opens in the mode the mini
+    // window returns to (given back here for the stored one), and the start-up's last step
+    // brings the mini window up over it on the stored sentence.
+    StudyMode modeToOpenIn(StudyMode stored);
+    void enterAtStart();
     // Lays the mini window out for the current sentence (called for every sentence shown);
     // does nothing unless the mini window is up (StudyMode::MiniWindow).
     void SetMiniMode();
@@ -66,6 +71,7 @@ private:
     void applyFonts();
 
     Form1 &main;
+    bool m_startInMiniWindow = false;
     std::unique_ptr<MiniWindow> m_window;
     friend class MiniWindow;
 };

@@ -2,7 +2,8 @@
 // outputs: entering shrinks the main window to the strip and plays the lesson sentence by
 // sentence; leaving gives back the mode and the normal or maximised window; the strip's
 // word rows flow under the screen-width limit; the mini menu steps, pauses, hides the
-// Chinese, changes the fonts and stores its settings; an empty lesson does not break it.
+// Chinese, changes the fonts and stores its settings; an empty lesson does not break it; a
+// program that ended in the mini window starts in it again.
 #include "app/form1.h"
 #include "data/settings_fields.h"
 #include "exercises/exercises.h"
@@ -12,15 +13,19 @@
 #include "modes/command_bar.h"
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
+#include "modes/mode_tabs.h"
 #include "platform/image_button.h"
 #include "playback/playback.h"
+#include "video/video.h"
 #include "window/mini_mode.h"
 #include "window/mini_window.h"
 #include "window/view_fonts.h"
 #include "window/window_chrome.h"
 #include "words/words.h"
 
+#include "menu_press.h"
 #include "playback/repeat_loop_fixture.h"
+#include "video/video_book_node.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +42,8 @@
 namespace {
 
 namespace F = SettingsField;
+
+constexpr char VideoBook[] = "情景英语视频教程";
 
 class MiniModeTest : public DemoFolderTest
 {
@@ -653,6 +660,118 @@ TEST_F(MiniModeTest, TheFillInsReturnPromptLeadsBackToTheMiniWindow)
             EXPECT_EQ(main().size(), strip().MiniModePicture()->size());
             mini().MiniClose();
         }
+    }
+}
+
+// --- A start in the mini window ---------------------------------------------------------------
+
+// The program ended in the mini window (the mode stored is 12) starts in it again, on the
+// stored lesson and sentence, over the full text laid out in the stored window state; the
+// video lesson's picture and subtitle strip stay off the screen. Leaving by the close
+// button or the menu's "退出" gives the full text with its tab chosen, at the normal
+// rectangle or over the work area; the sentence stays, and the next start is in the full
+// text.
+TEST_F(MiniModeTest, AStartInTheMiniWindowComesBackInItOnTheStoredSentence)
+{
+    const struct
+    {
+        const char *what;
+        const char *book;
+        int sentence;
+        const char *windowsMode;
+        bool byMenu;
+    } rows[] = {
+        {"spoken lesson, normal window, left by the close button", "日常口语入门", 3, "0", false},
+        {"video lesson, maximised window, left by the menu", VideoBook, 2, "1", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString book = QString::fromUtf8(row.book);
+        const int node = bookNode(main(), book) + 1;
+        ASSERT_GT(node, 1);
+        SettingsText text = savedSettings();
+        text.setField(F::NodeIndex, QString::number(node));
+        text.setField(F::SavedSen, QString::number(row.sentence));
+        text.setField(F::ModeIndex, QStringLiteral("12"));
+        text.setField(F::WindowsMode, QString::fromLatin1(row.windowsMode));
+        // The normal rectangle 40, 30, 1100 × 750 pixels, in twips.
+        const char *rectangle[] = {"600", "450", "16500", "11250"};
+        const int slots[] = {F::TM19, F::TM20, F::TM21, F::TM22};
+        for (int i = 0; i < 4; ++i)
+            text.setField(slots[i], QString::fromLatin1(rectangle[i]));
+        // Twenty plays of each sentence: it stays while the test looks.
+        text.setField(F::MiniReadCount, QStringLiteral("20"));
+        ASSERT_TRUE(FileIo::writePlainText(setFile(), text.toText()));
+
+        m = &DemoFormTest::start({.show = true});
+        ASSERT_EQ(main().CurrentBook, book);
+        EXPECT_EQ(main().mode(), StudyMode::MiniWindow);
+        EXPECT_EQ(mini().MiniLastMode, StudyMode::FullText);
+        EXPECT_EQ(main().f, row.sentence);
+        QWidget *surface = strip().MiniModePicture();
+        EXPECT_TRUE(surface->isVisible());
+        EXPECT_EQ(surface->pos(), QPoint(0, 0));
+        EXPECT_EQ(main().size(), surface->size());
+        EXPECT_FALSE(captions().isEmpty());
+        EXPECT_EQ(captions(), sentenceTokens());
+        EXPECT_TRUE(main().windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(main().playback().ReadTimer.enabled()) << "the sentence plays at once";
+        // Under the strip the full text stands ready.
+        StudyPanels &panels = main().lesson().panels();
+        EXPECT_FALSE(panels.AllWordModePicture->isHidden());
+
+        // Once the start-up's deferred steps have run, still the strip alone on the screen.
+        QTest::qWait(800);
+        EXPECT_EQ(main().mode(), StudyMode::MiniWindow);
+        EXPECT_EQ(main().size(), surface->size());
+        EXPECT_EQ(main().f, row.sentence);
+        Video &video = main().video();
+        EXPECT_FALSE(video.VideoForm && video.VideoForm->isVisible()) << "the video window";
+        EXPECT_FALSE(video.Form15 && video.Form15->isVisible()) << "the subtitle strip";
+
+        if (row.byMenu) {
+            ASSERT_NO_FATAL_FAILURE(
+                MenuPress::chooseItem(*menus().MiniSet, QStringLiteral("退出"), main().mapToGlobal(QPoint(20, 20))));
+        } else {
+            ImageButton *close = menus().commandBar().button(2);
+            ASSERT_NE(close, nullptr);
+            const QPoint centre = close->mapTo(&main(), close->rect().center());
+            ASSERT_EQ(main().childAt(centre), close);
+            QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+        }
+        EXPECT_EQ(main().mode(), StudyMode::FullText);
+        EXPECT_FALSE(surface->isVisible());
+        EXPECT_TRUE(panels.AllWordModePicture->isVisible());
+        const ModeTabs &tabs = menus().modeSwitch().tabs();
+        EXPECT_TRUE(tabs.IconImage16->isVisible());
+        EXPECT_EQ(tabs.IconImage16->x(), tabs.TabImage(1)->x()) << "the tab chosen";
+        EXPECT_FALSE(main().windowFlags() & Qt::WindowStaysOnTopHint);
+        // The work area, or the normal rectangle brought onto the screen, never below the
+        // least size.
+        const QRect area = main().screen()->availableGeometry();
+        const QRect wanted = row.windowsMode[0] == '1' ? area : QRect(40, 30, 1100, 750);
+        EXPECT_TRUE(area.contains(main().pos()));
+        EXPECT_EQ(main().width(), std::max(px(15090), std::min(wanted.width(), area.width())));
+        EXPECT_EQ(main().height(), std::max(px(10440), std::min(wanted.height(), area.height())));
+        const QRect raised(wanted.topLeft(),
+                           QSize(std::max(px(15090), wanted.width()), std::max(px(10440), wanted.height())));
+        if (area.contains(raised)) {
+            EXPECT_EQ(main().geometry(), raised);
+        }
+        if (book == QString::fromUtf8(VideoBook)) {
+            EXPECT_TRUE(waitFor([&] { return video.VideoForm->isVisible(); }, 3000))
+                << "the video lesson's picture comes back beside the full text";
+        }
+        main().SetDat();
+        const SettingsText saved = savedSettings();
+        EXPECT_EQ(saved.field(F::SavedSen), QString::number(row.sentence));
+        EXPECT_EQ(saved.field(F::ModeIndex), QStringLiteral("1"));
+
+        m = &DemoFormTest::start({.show = true, .quiet = true});
+        EXPECT_EQ(main().mode(), StudyMode::FullText);
+        EXPECT_EQ(main().f, row.sentence);
+        EXPECT_TRUE(main().lesson().panels().AllWordModePicture->isVisible());
+        EXPECT_FALSE(main().windowFlags() & Qt::WindowStaysOnTopHint);
     }
 }
 

@@ -5,14 +5,17 @@
 // (xdotool). A maximise by the manager is the window's maximised state and "还原" (or the
 // manager's own restore) gives the last normal size back, which the settings file keeps; a
 // move by the manager stays through the next lesson's opening; a size from the manager with
-// another sentence order keeps the letters typed into the dictation box. Run again at 144
+// another sentence order keeps the letters typed into the dictation box; a program ended in
+// the mini window starts in it again and leaves it for the full text. Run again at 144
 // dots per inch that the toolkit does not scale (QT_FONT_DPI=144, no scaling).
+#include "app/exit.h"
 #include "app/form1.h"
 #include "data/settings_fields.h"
 #include "data/settings_file.h"
 #include "data/slot_names.h"
 #include "fulltext/fulltext.h"
 #include "lesson/lesson_view.h"
+#include "lesson/sentence_show.h"
 #include "lesson/study_panels.h"
 #include "modes/command_bar.h"
 #include "modes/form2.h"
@@ -23,6 +26,10 @@
 #include "platform/image_button.h"
 #include "platform/number_text.h"
 #include "platform/qt_translations.h"
+#include "playback/playback.h"
+#include "window/mini_mode.h"
+#include "window/mini_window.h"
+#include "window/panel_mouse.h"
 #include "window/window_chrome.h"
 #include "window/window_layout.h"
 
@@ -33,11 +40,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
 
+#include <csignal>
 #include <functional>
 #include <string>
 
@@ -95,7 +105,9 @@ protected:
     }
 
     WindowChrome &chrome() { return m().chrome(); }
-    QString id() { return QString::number(m().winId()); }
+    // The window's id on the X server: that of its native window as it stands now (a
+    // change of the window's flags, as the mini window's keeping on top, makes a new one).
+    QString id() { return QString::number(m().windowHandle()->winId()); }
     QRect normalRectangle()
     {
         return QRect(m().tw(NumberText::val(StoredRectangle[0])), m().tw(NumberText::val(StoredRectangle[1])),
@@ -158,6 +170,23 @@ protected:
         const QPoint at = placeOnScreen() + inWindow;
         ASSERT_TRUE(xRequest(u"xdotool"_s,
                              {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s}));
+    }
+    // The mini menu popped up by a click through the X server on the strip's Chinese line,
+    // and its item `caption` clicked where the menu draws it.
+    void chooseInMiniMenu(const QString &caption)
+    {
+        QMenu &menu = *m().form2().MiniSet;
+        ASSERT_NO_FATAL_FAILURE(clickOnScreen(m().chrome().mini().window().MiniChineseTextLabel()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, 5000)) << "the mini menu";
+        QAction *item = nullptr;
+        for (QAction *entry : menu.actions())
+            if (entry->text() == caption)
+                item = entry;
+        ASSERT_NE(item, nullptr) << caption.toStdString();
+        const QPoint at = menu.mapToGlobal(menu.actionGeometry(item).center());
+        ASSERT_TRUE(xRequest(u"xdotool"_s,
+                             {u"mousemove"_s, QString::number(at.x()), QString::number(at.y()), u"click"_s, u"1"_s}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu.isVisible(); }, 5000));
     }
     // Keys typed through the X server at a person's pace into the window with the focus.
     void typeOnScreen(const QString &text)
@@ -280,6 +309,114 @@ TEST_F(WindowManagerTest, ASizeFromTheManagerKeepsTheTypedDictation)
 
     ASSERT_NO_FATAL_FAILURE(typeOnScreen(u"o"_s));
     EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == u"Goo"_s; }, 5000)) << box->text().toStdString();
+}
+
+// A program ended in the mini window, by SIGTERM after "迷你" was pressed or with the mini
+// window's mode written into its settings, starts in the mini window again on the stored
+// sentence: the strip shows it and its menu pauses the play; leaving by the close button
+// or the menu's "退出" gives the full text with its tab chosen, at the normal rectangle or
+// over the work area; the sentence stays, and the next start is in the full text.
+TEST_F(WindowManagerTest, AProgramEndedInTheMiniWindowStartsInItAgain)
+{
+    const struct
+    {
+        const char *how;
+        bool byLink;
+        const char *windowsMode;
+        bool leaveByMenu;
+    } rows[] = {
+        {"\"迷你\" pressed, then SIGTERM; left by the close button", true, "0", false},
+        {"mode 12 written into the settings, maximised; left by the menu", false, "1", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.how);
+        ASSERT_NO_FATAL_FAILURE(startNormal());
+        // Twenty plays of each sentence: the sentence stays while the test looks.
+        SettingsText text = SettingsText::read(setFile());
+        text.setField(SettingsField::WindowsMode, QString::fromLatin1(row.windowsMode));
+        text.setField(SettingsField::MiniReadCount, u"20"_s);
+        int sentence = 3;
+        if (row.byLink) {
+            ASSERT_TRUE(FileIo::writePlainText(setFile(), text.toText()));
+            Form1 &main = start({.show = true});
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+            QTest::qWait(WindowChrome::SettleMs + 150);
+            main.setSentence(sentence);
+            main.lesson().ShowCurrentSentence();
+            ASSERT_NO_FATAL_FAILURE(clickOnScreen(&main.chrome().mouse().MiniLabel()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return main.mode() == StudyMode::MiniWindow; }, 5000));
+            sentence = main.f;
+            {
+                TerminationSignals signals(main);
+                ASSERT_TRUE(signals.installed());
+                ::raise(SIGTERM);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return main.hasExited(); }, 5000));
+            }
+            const SettingsText saved = SettingsText::read(setFile());
+            ASSERT_EQ(saved.field(SettingsField::ModeIndex), u"12"_s);
+            ASSERT_EQ(saved.field(SettingsField::SavedSen), QString::number(sentence));
+        } else {
+            text.setField(SettingsField::ModeIndex, u"12"_s);
+            text.setField(SettingsField::SavedSen, QString::number(sentence));
+            ASSERT_TRUE(FileIo::writePlainText(setFile(), text.toText()));
+        }
+
+        Form1 &main = start({.show = true});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        QTest::qWait(WindowChrome::SettleMs + 150);
+        MiniWindow &strip = main.chrome().mini().window();
+        QWidget *surface = strip.MiniModePicture();
+        EXPECT_EQ(main.mode(), StudyMode::MiniWindow);
+        EXPECT_EQ(main.f, sentence);
+        EXPECT_TRUE(main.windowFlags() & Qt::WindowStaysOnTopHint);
+        ASSERT_TRUE(surface->isVisible());
+        EXPECT_EQ(main.size(), surface->size());
+        // The sentence's words on the strip, each whole where the window finds it.
+        const int words = main.lesson().show().SenWordCount;
+        ASSERT_GT(words, 0);
+        for (int i = 1; i <= words; ++i) {
+            QLabel &word = strip.MiniEnglishTextLabel(i);
+            EXPECT_EQ(word.text(), main.lesson().panels().SenWordLabel(i).text());
+            EXPECT_GE(word.width(), word.fontMetrics().horizontalAdvance(word.text())) << word.text().toStdString();
+            EXPECT_TRUE(surface->rect().contains(word.geometry())) << word.text().toStdString();
+            EXPECT_EQ(main.childAt(word.mapTo(&main, word.rect().center())), &word) << word.text().toStdString();
+        }
+
+        // Its menu pauses the play.
+        ASSERT_NO_FATAL_FAILURE(chooseInMiniMenu(u"暂停"_s));
+        EXPECT_EQ(main.form2().MiniPause->text(), u"继续"_s);
+        EXPECT_FALSE(main.playback().ReadTimer.enabled());
+
+        if (row.leaveByMenu) {
+            ASSERT_NO_FATAL_FAILURE(chooseInMiniMenu(u"退出"_s));
+        } else {
+            ImageButton *close = main.form2().commandBar().button(2);
+            ASSERT_NE(close, nullptr);
+            ASSERT_NO_FATAL_FAILURE(clickOnScreen(close));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.mode() == StudyMode::FullText; }, 5000));
+        const QRect expected = row.windowsMode[0] == '1' ? main.screen()->availableGeometry() : normalRectangle();
+        EXPECT_TRUE(waitUntilItStandsAt(expected)) << rectText(main.geometry());
+        EXPECT_FALSE(surface->isVisible());
+        EXPECT_FALSE(main.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(main.lesson().panels().AllWordModePicture->isVisible());
+        const ModeTabs &tabs = main.form2().modeSwitch().tabs();
+        EXPECT_TRUE(tabs.IconImage16->isVisible());
+        EXPECT_EQ(tabs.IconImage16->x(), tabs.TabImage(1)->x());
+        expectButtonsAtTheRightEdge(row.windowsMode[0] == '1');
+
+        ASSERT_NO_FATAL_FAILURE(clickOnScreen(chrome().ExitCommand));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.hasExited(); }, 5000));
+        const SettingsText saved = SettingsText::read(setFile());
+        EXPECT_EQ(saved.field(SettingsField::SavedSen), QString::number(sentence));
+        EXPECT_EQ(saved.field(SettingsField::ModeIndex), u"1"_s);
+
+        Form1 &again = start({.show = true, .quiet = true});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+        EXPECT_EQ(again.mode(), StudyMode::FullText);
+        EXPECT_EQ(again.f, sentence);
+        EXPECT_TRUE(again.lesson().panels().AllWordModePicture->isVisible());
+    }
 }
 
 // The screen's resolution as the run asks for it, unscaled, and the layout scale from it.
