@@ -33,14 +33,21 @@ protected:
         DemoFormTest::TearDown();
     }
 
+    // The window started over the folder as the program starts it (again, after a test
+    // closed it), shown, active and exposed.
+    void startExposed()
+    {
+        start({.show = true, .quiet = true});
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
     // The window started over the folder and shown as the learner finds it: active and
     // exposed, in the full text, without beginner tips, and staying in its lesson after the
     // last sentence.
     void startShown()
     {
-        start({.show = true, .quiet = true});
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_NO_FATAL_FAILURE(startExposed());
         m().StartCount = 5;
         m().form2().AutoNextLesson->setChecked(false);
         ASSERT_EQ(m().mode(), StudyMode::FullText);

@@ -11,6 +11,7 @@
 #include "lesson/lesson_view.h"
 #include "lesson/study_panels.h"
 #include "modes/form2.h"
+#include "modes/mode_switch.h"
 #include "platform/rich_text_box.h"
 #include "notes/notes.h"
 #include "platform/number_text.h"
@@ -181,11 +182,10 @@ void Startup::restoreAfterLesson(Form1 &main)
     menus.SetBackPass(2).setVisible(test);
     menus.SetBackPass(3).setVisible(test);
     menus.SetBackPass(4).setVisible(true);
-    // The progress strip and the two "done" badges of the dictations.
+    // The progress strip (shown below, once the stored variant has settled the dictation
+    // mode) and the two "done" badges of the dictations.
     if (!test)
         main.Picture7(27).hide();
-    else if (main.mode() == StudyMode::WordOrderDictation)
-        main.Picture7(27).show();
     const bool scored = test && !main.S4.isEmpty();
     main.Picture7(35).setVisible(scored);
     panels.whenPicture7Made(42, [scored](QWidget &badge) { badge.setVisible(scored); });
@@ -202,6 +202,10 @@ void Startup::restoreAfterLesson(Form1 &main)
     if (main.mode() != StudyMode::WordBrowse && main.mode() != StudyMode::SentenceFillIn)
         main.words().setCurrentWord(1);
     ex.SetWriteModeIndex();
+    // The progress strip over the scored dictation that test mode starts in, either of the
+    // two: the lesson opening's mode switch ran before the test mode came back.
+    if (menus.modeSwitch().scoreStripShown(main.mode()))
+        main.Picture7(27).show();
 }
 
 void Startup::restoreLast(Form1 &main)

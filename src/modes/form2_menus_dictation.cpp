@@ -43,6 +43,9 @@ void Form2::PenWriteModeSet_Click(int Index)
         return;
     checkWriteModeRow(Index);
     WriteModeChoice = Index;
+    // A row the learner picks is their variant, also during the exam: the stand-in the
+    // exam's lock put in place of the unscored one is no longer to be given back.
+    main.scores().LearnerWriteMode.clear();
     WriteModeLoad();
 }
 

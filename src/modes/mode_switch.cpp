@@ -75,6 +75,12 @@ bool ModeSwitch::videoLesson() const
     return LessonMedia::isVideoLesson(main.CurrentBook, main.LessonIndex, main.video().MovieName);
 }
 
+bool ModeSwitch::scoreStripShown(StudyMode mode) const
+{
+    return (mode == StudyMode::FreeSentenceSpelling && main.form2().BackTestSet(1).isChecked())
+           || (mode == StudyMode::WordOrderDictation && main.exercises().WriteTestMode == 1);
+}
+
 void ModeSwitch::KeyReturn()
 {
     main.SenSetWord = false;
@@ -229,9 +235,7 @@ void ModeSwitch::ModeSelect()
 
     // The dictation score panel in the test mode of the two scored dictations.
     QWidget &score = main.Picture7(27);
-    const bool scored = (mode == StudyMode::FreeSentenceSpelling && main.form2().BackTestSet(1).isChecked())
-                        || (mode == StudyMode::WordOrderDictation && ex.WriteTestMode == 1);
-    if (scored) {
+    if (scoreStripShown(mode)) {
         score.show();
         if (panels.fillsPicture7(42))
             main.Picture7(42).setVisible(!main.S4.isEmpty());

@@ -41,6 +41,11 @@ public:
     // Whether the current lesson has a video.
     bool videoLesson() const;
 
+    // Whether the dictation score strip Picture7(27) stands over `mode`: the test mode of
+    // the two scored dictations, as each of them reads it (BackTestSet(1) checked for the
+    // slot-picking one, WriteTestMode for the word-order one).
+    bool scoreStripShown(StudyMode mode) const;
+
     ModeTabs &tabs() { return *m_tabs; }
 
     StudyMode TabModeIndex = StudyMode::None; // study mode of the tab last chosen; the mini window from entering it

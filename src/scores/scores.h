@@ -58,7 +58,8 @@ public:
     // dictation variant among them gives way to a scored one (exam_chain.cpp).
     void MenuTest();
     // The learner's own dictation variant (a WriteMode code) while the exam's stand-in is in
-    // its place; empty when the exam changed none. MenuReturn gives it back.
+    // its place; empty when the exam changed none, or once the learner picked a variant in
+    // the menus (Form2::PenWriteModeSet_Click). MenuReturn gives it back.
     QString LearnerWriteMode;
 
     // Timer25(20), every second: one more second of study, in all and today (study_clocks.cpp).

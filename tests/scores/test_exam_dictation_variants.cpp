@@ -3,7 +3,8 @@
 // variant's panel, with its tab and the score strip over that panel, its sentences typed key
 // by key and counted; the exam's end; and the learner's own variant afterwards (its code, its
 // rows in the three menus, the settings file, the dictation tab's panel and strip), through a
-// second exam, after leaving by "×" and across a restart in the dictation.
+// second exam, after leaving by "×" and across a restart in the dictation; and a variant
+// picked in the exam's dictation, the learner's from then on, also across a restart.
 #include "app/form1.h"
 #include "data/lesson_file.h"
 #include "data/settings_fields.h"
@@ -28,6 +29,7 @@
 #include "scores/scores.h"
 
 #include "demo_screen_test.h"
+#include "exercises/two_sentence_dictation.h"
 #include "menu_press.h"
 #include "scores/modal_answer.h"
 #include "screen_input.h"
@@ -47,21 +49,7 @@
 
 namespace {
 
-QString u8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-const QString Book = u8("日常口语入门");
-
-// Lesson 1 of the book as two sentences whose one new word is "Good".
-const char *const TwoSentences = "*^Good$good$◆$$$$^ ^morning$morning$$$$$^.^#早上好#0.5#1.5#*"
-                                 "^You$you$$$$$^ ^look$look$$$$$^ ^happy$happy$$$$$^.^#你看起来很开心#1.5#2.5#*";
-const char *const Sentences[] = {"Good morning.", "You look happy."};
-const QStringList Words[] = {{u8("Good"), u8("morning")}, {u8("You"), u8("look"), u8("happy")}};
-
-// A learner's pace between the keys.
-constexpr int KeyPace = 20;
+using namespace TwoSentenceDictation;
 
 // A variant as the learner chooses it, and the variant of the exam's dictation after it.
 struct Variant
@@ -92,17 +80,9 @@ const Chosen HeardWords{"HeardWords", HeardWordsRow, HeardWordsRow};
 // The unscored variant: the exam's dictation is 听出哪词写哪词 in its place.
 const Chosen SentenceSpelling{"SentenceSpelling", SentenceSpellingRow, HeardWordsRow};
 
-class ExamVariantTest : public DemoScreenTest
+class ExamVariantTest : public TwoSentenceDictationTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(DemoScreenTest::SetUp());
-        ASSERT_TRUE(LessonFile::save(LessonFile::location(Book, 1).path(), u8(TwoSentences)));
-    }
-
-    StudyPanels &p() { return m().lesson().panels(); }
-    QPoint menuAt() { return m().mapToGlobal(QPoint(m().width() / 2, m().height() / 4)); }
 
     // The window as the learner finds it at a start, in the lesson of two sentences.
     void startInTheLesson()
@@ -113,26 +93,6 @@ protected:
         m().exercises().WriteTestMode = 0;
     }
 
-    // The settings menu of a dictation panel.
-    QMenu &menuOf(StudyMode mode)
-    {
-        Form2 &menus = m().form2();
-        return mode == StudyMode::WordOrderDictation ? *menus.WriteSet
-               : mode == StudyMode::FreeSentenceSpelling ? *menus.BackSet
-                                                         : *menus.PenModeSet;
-    }
-
-    // The one dictation tab the tab row shows.
-    ImageButton *dictationTab()
-    {
-        ImageButton *shown = nullptr;
-        for (StudyMode mode : {StudyMode::WordOrderDictation, StudyMode::WriteWhatYouHear, StudyMode::FreeSentenceSpelling})
-            if (ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(mode)); tab && !tab->isHidden()) {
-                EXPECT_EQ(shown, nullptr) << "a second dictation tab shows";
-                shown = tab;
-            }
-        return shown;
-    }
 
     void pressTab(StudyMode mode)
     {
@@ -238,20 +198,13 @@ protected:
             }
         };
         ASSERT_EQ(m().f, 1);
-        ASSERT_NO_FATAL_FAILURE(pressChips(Words[0]));
+        ASSERT_NO_FATAL_FAILURE(pressChips(SentenceWords[0]));
         pressAt(*p().OrderModePicture, QPoint(5, p().OrderModePicture->height() - 5));
         ASSERT_EQ(m().f, 2);
         QStringList ordered;
-        ASSERT_NO_FATAL_FAILURE(ordered = answering(QMessageBox::Ok, [&] { pressChips(Words[1]); }));
+        ASSERT_NO_FATAL_FAILURE(ordered = answering(QMessageBox::Ok, [&] { pressChips(SentenceWords[1]); }));
         ASSERT_EQ(ordered, QStringList{subjectEnd("排序练习", "听写测试")});
         ASSERT_EQ(m().f, 1);
-    }
-
-    // The typing box of a scored dictation.
-    QWidget &typingBox(StudyMode mode)
-    {
-        return mode == StudyMode::WordOrderDictation ? static_cast<QWidget &>(*p().WriteWordText())
-                                                     : m().exercises().freeSpelling().BackText();
     }
 
     // The exam's dictation as it shows: the scored variant's panel and tab, in test mode,
@@ -358,6 +311,42 @@ protected:
     }
 
     QString storedField(int field) { return SettingsText::read(setFile()).field(field); }
+
+    // 句子自由拼写 chosen by the learner, an exam started and its first four subjects done.
+    void examDictationAfterSentenceSpelling()
+    {
+        ASSERT_NO_FATAL_FAILURE(startInTheLesson());
+        ASSERT_NO_FATAL_FAILURE(choose(SentenceSpelling));
+        ASSERT_NO_FATAL_FAILURE(startExam());
+        ASSERT_NO_FATAL_FAILURE(toDictation());
+    }
+
+    // The dictation's first sentence typed key by key, then Space to the second.
+    void typeFirstSentence(StudyMode mode)
+    {
+        QWidget &box = typingBox(mode);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m().focusWidget() == &box; }, 2000));
+        ASSERT_NO_FATAL_FAILURE(type(u8(Sentences[0])));
+        ASSERT_NO_FATAL_FAILURE(type(u8(" ")));
+        ASSERT_EQ(m().f, 2);
+    }
+
+    // The program started again over its folder, staying in its lesson after the last
+    // sentence.
+    void restart()
+    {
+        ASSERT_NO_FATAL_FAILURE(startExposed());
+        m().form2().AutoNextLesson->setChecked(false);
+    }
+
+    // A variant picked in the menu of the exam's dictation: the exam goes on in its panel.
+    void pickInTheDictation(const Chosen &picked)
+    {
+        ASSERT_TRUE(isDictation(m().mode()));
+        ASSERT_NO_FATAL_FAILURE(MenuPress::chooseItem(menuOf(m().mode()), u8(picked.learners.caption), menuAt()));
+        ASSERT_EQ(m().mode(), picked.learners.mode);
+        ASSERT_TRUE(m().scores().ExamBarVisible);
+    }
 };
 
 class ExamAfterVariantTest : public ExamVariantTest, public testing::WithParamInterface<Chosen>
@@ -388,13 +377,35 @@ TEST_P(ExamAfterVariantTest, TheExamsDictationIsScoredAndTheLearnersVariantComes
 INSTANTIATE_TEST_SUITE_P(Variants, ExamAfterVariantTest, testing::Values(WordOrder, HeardWords, SentenceSpelling),
                          [](const testing::TestParamInfo<Chosen> &info) { return std::string(info.param.name); });
 
+// 句子自由拼写 the learner's, and another variant picked in the exam's dictation: the exam's
+// dictation goes on in the picked one, and its end leaves it the learner's.
+class VariantPickedInTheExamTest : public ExamVariantTest, public testing::WithParamInterface<Chosen>
+{
+};
+
+TEST_P(VariantPickedInTheExamTest, ThePickedVariantStaysTheLearners)
+{
+    const Chosen &picked = GetParam();
+    ASSERT_NO_FATAL_FAILURE(examDictationAfterSentenceSpelling());
+    ASSERT_NO_FATAL_FAILURE(expectScoredDictation(SentenceSpelling));
+    ASSERT_NO_FATAL_FAILURE(pickInTheDictation(picked));
+    ASSERT_NO_FATAL_FAILURE(expectScoredDictation(picked));
+    m().SetDat();
+    EXPECT_EQ(storedField(SettingsField::WriteMode), u8(picked.learners.code));
+    QStringList end;
+    ASSERT_NO_FATAL_FAILURE(end = typeDictation(picked.exams.mode));
+    ASSERT_NO_FATAL_FAILURE(expectExamEnd(end, "$100$"));
+    ASSERT_NO_FATAL_FAILURE(expectLearnersVariant(picked));
+    ASSERT_NO_FATAL_FAILURE(expectLearnersDictationTab(picked));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, VariantPickedInTheExamTest, testing::Values(WordOrder, HeardWords),
+                         [](const testing::TestParamInfo<Chosen> &info) { return std::string(info.param.name); });
+
 // Leaving the exam by "×" in its dictation gives the learner's 句子自由拼写 back.
 TEST_F(ExamVariantTest, LeavingInTheDictationGivesTheVariantBack)
 {
-    ASSERT_NO_FATAL_FAILURE(startInTheLesson());
-    ASSERT_NO_FATAL_FAILURE(choose(SentenceSpelling));
-    ASSERT_NO_FATAL_FAILURE(startExam());
-    ASSERT_NO_FATAL_FAILURE(toDictation());
+    ASSERT_NO_FATAL_FAILURE(examDictationAfterSentenceSpelling());
     ASSERT_NO_FATAL_FAILURE(expectScoredDictation(SentenceSpelling));
     const QStringList boxes = answering(QMessageBox::Yes, [&] { ScreenPress::click(m().Label1(386)); });
     ASSERT_EQ(boxes.size(), 1);
@@ -405,35 +416,53 @@ TEST_F(ExamVariantTest, LeavingInTheDictationGivesTheVariantBack)
     ASSERT_NO_FATAL_FAILURE(expectLearnersDictationTab(SentenceSpelling));
 }
 
-// The program closed in the exam's dictation keeps the learner's 句子自由拼写 in the settings
-// file; the next start resumes the dictation in the scored panel, and its end gives the
-// variant back.
-TEST_F(ExamVariantTest, RestartInTheDictationResumesItScored)
+// The program closed in the exam's dictation after its first sentence, and started again:
+// the dictation resumes scored, in 听出哪词写哪词 for the learner's 句子自由拼写 (which the
+// settings file keeps), or in the variant the learner picked in the dictation; its end
+// leaves the learner's variant.
+struct Resumed
 {
-    ASSERT_NO_FATAL_FAILURE(startInTheLesson());
-    ASSERT_NO_FATAL_FAILURE(choose(SentenceSpelling));
-    ASSERT_NO_FATAL_FAILURE(startExam());
-    ASSERT_NO_FATAL_FAILURE(toDictation());
-    QWidget &box = typingBox(StudyMode::FreeSentenceSpelling);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m().focusWidget() == &box; }, 2000));
-    ASSERT_NO_FATAL_FAILURE(type(u8(Sentences[0])));
-    ASSERT_NO_FATAL_FAILURE(type(u8(" ")));
-    ASSERT_EQ(m().f, 2);
+    const char *name;
+    bool picked; // `ran` picked in the exam's dictation
+    Chosen ran;
+};
 
-    m().SetDat();
-    EXPECT_EQ(storedField(SettingsField::WriteMode), u8(SentenceSpelling.learners.code));
-    EXPECT_EQ(storedField(SettingsField::ModeIndex), u8("11"));
-    start({.show = true, .quiet = true});
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    m().form2().AutoNextLesson->setChecked(false);
-    ASSERT_TRUE(m().scores().ExamBarVisible);
-    ASSERT_NO_FATAL_FAILURE(expectScoredDictation(SentenceSpelling));
-    QStringList end;
-    ASSERT_NO_FATAL_FAILURE(end = typeDictation(SentenceSpelling.exams.mode, 2));
-    ASSERT_NO_FATAL_FAILURE(expectExamEnd(end, "$100$"));
-    ASSERT_NO_FATAL_FAILURE(expectLearnersVariant(SentenceSpelling));
-    ASSERT_NO_FATAL_FAILURE(expectLearnersDictationTab(SentenceSpelling));
+void PrintTo(const Resumed &resumed, std::ostream *os)
+{
+    *os << resumed.name;
 }
+
+class ExamResumedTest : public ExamVariantTest, public testing::WithParamInterface<Resumed>
+{
+};
+
+TEST_P(ExamResumedTest, RestartInTheDictationResumesItScored)
+{
+    const Resumed &resumed = GetParam();
+    const Chosen &ran = resumed.ran;
+    ASSERT_NO_FATAL_FAILURE(examDictationAfterSentenceSpelling());
+    if (resumed.picked) {
+        ASSERT_NO_FATAL_FAILURE(pickInTheDictation(ran));
+    }
+    ASSERT_NO_FATAL_FAILURE(typeFirstSentence(ran.exams.mode));
+
+    // Closed as the learner closes it, which writes the settings file.
+    form->close();
+    EXPECT_EQ(storedField(SettingsField::WriteMode), u8(ran.learners.code));
+    EXPECT_EQ(storedField(SettingsField::ModeIndex), QString::number(int(ran.exams.mode)));
+    ASSERT_NO_FATAL_FAILURE(restart());
+    ASSERT_TRUE(m().scores().ExamBarVisible);
+    ASSERT_NO_FATAL_FAILURE(expectScoredDictation(ran));
+    QStringList end;
+    ASSERT_NO_FATAL_FAILURE(end = typeDictation(ran.exams.mode, 2));
+    ASSERT_NO_FATAL_FAILURE(expectExamEnd(end, "$100$"));
+    ASSERT_NO_FATAL_FAILURE(expectLearnersVariant(ran));
+    ASSERT_NO_FATAL_FAILURE(expectLearnersDictationTab(ran));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ExamResumedTest,
+                         testing::Values(Resumed{"SentenceSpellingKept", false, SentenceSpelling},
+                                         Resumed{"WordOrderPicked", true, WordOrder}),
+                         [](const testing::TestParamInfo<Resumed> &info) { return std::string(info.param.name); });
 
 } // namespace
