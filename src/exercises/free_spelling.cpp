@@ -67,12 +67,14 @@ void FreeSpelling::BackText_Change()
 
     // 1. A leading space (the one that accepted the word before, or went on to this
     //    sentence) is dropped, and so is what the sentence prints after the word accepted,
-    //    typed as written. A space the gap does not take types nothing and leaves the gap
-    //    as it was: the one that went on to this sentence keeps its opening marks.
+    //    typed as written. A space the gap does not take types nothing and ends the gap,
+    //    so a mark typed after it is the learner's own input; only before any word of the
+    //    sentence is written it leaves the gap as it was: the Space that went on to this
+    //    sentence keeps its opening marks.
     const bool blank = text.startsWith(u' ');
     WrittenMarks::Gap gap = m_gap;
     const bool taken = gap.swallow(text);
-    if (taken || !blank)
+    if (taken || !blank || !noWordWritten())
         m_gap = gap;
     if (taken || blank) {
         box.clear(); // runs this handler on the empty box
@@ -220,6 +222,14 @@ void FreeSpelling::countWrittenSentence()
         ex.WriteSenCount += 1;
         ex.TodaySenCount += 1;
     }
+}
+
+bool FreeSpelling::noWordWritten() const
+{
+    for (int k = 1; k <= slotCount(); ++k)
+        if (isWordSlot(k) && !isMasked(k))
+            return false;
+    return true;
 }
 
 QString FreeSpelling::printedAfter(int k) const

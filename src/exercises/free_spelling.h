@@ -96,6 +96,8 @@ private:
     void countWrittenSentence();
     // What the shown sentence prints after token `k` (0: before its first word).
     QString printedAfter(int k) const;
+    // The sentence has just begun: every one of its word slots is still masked.
+    bool noWordWritten() const;
     // The strip under the typing box, the rewrite icon right of it and the word-correct
     // prompt after the icon, placed by the box's width.
     void placeBoxParts();

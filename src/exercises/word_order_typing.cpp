@@ -230,7 +230,11 @@ bool WordOrderDictation::WriteWordText_KeyPress(QChar key)
     }
     ex.FinishPromptMode = 2;
     StudyPanels &p = main.lesson().panels();
-    p.DoneBadge->hide();
+    // A mark the sentence before still prints after its last word, typed once it went on,
+    // is not this sentence's typing: its score strip stays as it is.
+    const QString plain = plainTyped(QString(key));
+    if (!(box()->text().isEmpty() && plain.size() == 1 && m_gap.leftBySentenceBefore(plain.front())))
+        p.DoneBadge->hide();
     QLabel &goOnText = main.Label1(82);
     goOnText.setText(QStringLiteral("请按空格键继续，或按删除键重写"));
     goOnText.adjustSize();

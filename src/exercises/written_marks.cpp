@@ -50,14 +50,25 @@ void Gap::wordEndedBy(QChar ender)
     m_blankAfterMark = !isBlank(ender);
 }
 
+bool Gap::opensNext(QChar c) const
+{
+    return m_rest.isEmpty() && m_next.startsWith(c);
+}
+
+bool Gap::leftBySentenceBefore(QChar c) const
+{
+    return m_sentenceBefore && !opensNext(c) && (m_rest.startsWith(c) || (isBlank(c) && m_blankAfterMark));
+}
+
 bool Gap::swallow(QStringView typed)
 {
     if (typed.isEmpty())
         return false;
     const QChar c = typed.front();
-    if (typed.size() == 1 && m_rest.isEmpty() && m_next.startsWith(c)) {
+    if (typed.size() == 1 && opensNext(c)) {
         // The sentence that ended is typed to its end; the next one's opening goes on.
         m_rest = std::exchange(m_next, QString());
+        m_sentenceBefore = false;
     }
     if (typed.size() == 1 && m_rest.startsWith(c)) {
         m_rest.remove(0, 1);

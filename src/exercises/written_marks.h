@@ -43,15 +43,27 @@ public:
     // that one prints before its first word (`opening`) comes after what is left here, so
     // the marks still to come of the sentence that ended, the one blank after its last
     // mark and the next sentence's own opening marks all type nothing into its first box.
-    void thenSentence(QString opening) { m_next = std::move(opening); }
+    void thenSentence(QString opening)
+    {
+        m_next = std::move(opening);
+        m_sentenceBefore = true;
+    }
+    // Whether `c`, typed alone, is taken as what the sentence that ended still prints
+    // after its last word (or the blank after its last mark): no typing of the sentence
+    // shown now.
+    bool leftBySentenceBefore(QChar c) const;
 
     // The text still to come, for tests and for a step that shows it.
     QString rest() const { return m_rest + m_next; }
 
 private:
+    // `c` typed alone begins the next sentence's opening: the sentence before is done.
+    bool opensNext(QChar c) const;
+
     QString m_rest;
     QString m_next; // the next sentence's opening, while nothing of it is typed
     bool m_blankAfterMark = false;
+    bool m_sentenceBefore = false; // what is left is the end of the sentence before
 };
 
 } // namespace WrittenMarks

@@ -4,10 +4,11 @@
 // sentence's own tokens hold) and without its marks (the words and a blank after each).
 // In 单词顺序听写 and 听出哪词写哪词, in practice and in test mode, each sentence ends in its
 // verdict with no mistake counted, the test mode stores 100 in the lesson file, and no
-// lesson's wrong-word file gets a word. Beside it, the lesson exam's dictation typed as
+// lesson's wrong-word file gets a word; in 单词顺序听写's test mode each lesson is typed as
+// written a second time over its scored sentences. Beside it, the lesson exam's dictation typed as
 // written, in both variants, on a lesson with a hyphenated word and after 句子自由拼写 was
 // the variant chosen; 句子自由拼写's sentences and 句子填空's new words typed with their
-// marks; and the marks of single sentences key by key.
+// marks; and the marks of single sentences key by key, with what they charge.
 #include "app/form1.h"
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
@@ -20,6 +21,7 @@
 #include "exercises/free_spelling.h"
 #include "exercises/ordering.h"
 #include "exercises/written_marks.h"
+#include "exercises/wrong_words_text.h"
 #include "lesson/lesson_view.h"
 #include "lesson/sentence_show.h"
 #include "lesson/sentence_split.h"
@@ -41,6 +43,7 @@
 #include "demo_screen_test.h"
 #include "scores/modal_answer.h"
 #include "menu_press.h"
+#include "score_strip_view.h"
 #include "screen_press.h"
 #include "screen_input.h"
 
@@ -84,7 +87,8 @@ struct Pass
     const char *name;
     Variant variant;
     bool test;
-    bool asWritten; // else without its marks
+    bool asWritten;    // else without its marks
+    bool again = false; // each lesson typed a second time, its sentences scored already
 };
 
 void PrintTo(const Pass &pass, std::ostream *os)
@@ -94,7 +98,7 @@ void PrintTo(const Pass &pass, std::ostream *os)
 
 const Pass Passes[] = {
     {"WordOrderPracticeAsWritten", Variant::WordOrder, false, true},
-    {"WordOrderTestAsWritten", Variant::WordOrder, true, true},
+    {"WordOrderTestAsWritten", Variant::WordOrder, true, true, true},
     {"WordOrderPracticeWithoutMarks", Variant::WordOrder, false, false},
     {"WordOrderTestWithoutMarks", Variant::WordOrder, true, false},
     {"FreeSpellingPracticeAsWritten", Variant::FreeSpelling, false, true},
@@ -165,9 +169,10 @@ protected:
         const QPoint menuAt = m().mapToGlobal(QPoint(m().width() / 2, m().height() / 4));
         ASSERT_NO_FATAL_FAILURE(MenuPress::chooseItem(*m().form2().WriteSet, variantCaption(variant), menuAt));
         ASSERT_EQ(m().mode(), modeOf(variant));
-        if (test)
+        if (test) {
             ASSERT_NO_FATAL_FAILURE(MenuPress::choose(wordOrder() ? *m().form2().WriteSet : *m().form2().BackSet,
                                                       u8("模式选择"), u8("测试模式（计分/只能使用键盘输入）"), menuAt));
+        }
         ASSERT_EQ(m().exercises().WriteTestMode, test ? 1 : 0);
     }
     static QString variantCaption(Variant v)
@@ -262,6 +267,46 @@ protected:
         EXPECT_EQ(wrongWordFile(), QByteArrayLiteral("$")) << "no wrong word was counted";
     }
 
+    // The open lesson, every sentence scored, typed again as written from its first
+    // sentence, key by key: in 单词顺序听写 a scored sentence goes on at its last word, and
+    // the marks it prints after that word and the blank after its last mark are typed into
+    // the next sentence's first box (at the lesson's end, the last sentence's again). They
+    // type nothing, charge nothing, and leave the strip of the sentence shown reading its
+    // stored score and "（完成）"; the lesson's stored scores stay as they were.
+    void typeLessonAgain()
+    {
+        const int count = m().SenCountLabel;
+        const auto storedScores = [this] {
+            QStringList scores;
+            for (const QString &record : LessonFile::split(lessonFile()))
+                scores << RecordFields::field(record, SentenceRecord::DictationScore);
+            return scores;
+        };
+        const QStringList scores = storedScores();
+        const QString scored = u8("本句得分：100（完成）每句平均：100");
+        m().playback().loop().SenFrist();
+        ASSERT_EQ(m().f, 1);
+        for (int n = 1; n <= count; ++n) {
+            SCOPED_TRACE(testing::Message() << "again, sentence " << n);
+            ASSERT_EQ(m().f, n);
+            const QStringList captions = captionsOf(m().BasicLabel.record(n));
+            SCOPED_TRACE(captions.join(QString()).toStdString());
+            ASSERT_TRUE(QTest::qWaitFor([this] { return m().focusWidget() == &box(); }, 2000)) << "the box has the keys";
+            EXPECT_EQ(scoreRowOnScreen(m()), scored);
+            const QString keys = keysFor(captions, true);
+            type(keys);
+            ASSERT_EQ(m().f, std::min(n + 1, count)) << "the box holds \"" << box().text().toStdString() << "\"";
+            if (!keys.endsWith(u' '))
+                type(u8(" ")); // the blank after its last mark
+            EXPECT_EQ(box().text(), QString());
+            EXPECT_EQ(wrongSlots(), u8("*"));
+            EXPECT_EQ(score(), u8("100"));
+            EXPECT_EQ(scoreRowOnScreen(m()), scored) << "the strip of the sentence shown then";
+        }
+        EXPECT_EQ(storedScores(), scores);
+        EXPECT_EQ(wrongWordFile(), QByteArrayLiteral("$")) << "no wrong word was counted";
+    }
+
     Variant m_variant = Variant::WordOrder;
 };
 
@@ -280,6 +325,9 @@ TEST_P(DemoSentencesTypedTest, EverySentenceOfEveryLessonEndsInItsVerdict)
         SCOPED_TRACE((m().CurrentBook + u' ' + QString::number(m().LessonIndex)).toStdString());
         ASSERT_EQ(m().mode(), modeOf(pass.variant)) << "the lesson opens in the dictation";
         ASSERT_NO_FATAL_FAILURE(typeLesson(pass.test, pass.asWritten));
+        if (pass.again) {
+            ASSERT_NO_FATAL_FAILURE(typeLessonAgain());
+        }
     }
 }
 
@@ -388,7 +436,9 @@ TEST_F(DemoSentences, TheFillInTakesEachNewWordWithItsMarkAsWritten)
 
 // Marks other than the four that end a word, key by key: what the box holds after the
 // keys, the word it stands on (word order) or the words still masked (free spelling), the
-// score in test mode and the misspelled slots. A contraction kept in pieces and a digit
+// score in test mode, the misspelled slots and the words counted in the wrong-word file.
+// A mark typed after a blank where the sentence prints it right after the word is the
+// learner's input in both dictations, charged as any wrong input. A contraction kept in pieces and a digit
 // between words come from a self-built lesson written before contractions were joined.
 struct Keys
 {
@@ -401,42 +451,46 @@ struct Keys
     const char *next;  // word order: the word the box stands on; free spelling: the first masked word
     const char *score; // in test mode
     const char *wrongSlots;
+    const char *counted; // the headwords the keys count in the lesson's wrong-word file
 };
 
 const Keys WordOrderKeys[] = {
-    {"a hyphen ends the word before it", "生活情景对话", 1, 11, "Of course. That comes to eighty-", "", "five", "100", "*"},
-    {"and a blank after it types nothing", "生活情景对话", 1, 11, "Of course. That comes to eighty- ", "", "five", "100", "*"},
-    {"a blank for the hyphen", "生活情景对话", 1, 11, "Of course. That comes to eighty ", "", "five", "100", "*"},
-    {"a second hyphen is typed", "生活情景对话", 1, 11, "Of course. That comes to eighty--", "-", "five", "100", "*"},
+    {"a hyphen ends the word before it", "生活情景对话", 1, 11, "Of course. That comes to eighty-", "", "five", "100", "*", ""},
+    {"and a blank after it types nothing", "生活情景对话", 1, 11, "Of course. That comes to eighty- ", "", "five", "100", "*", ""},
+    {"a blank for the hyphen", "生活情景对话", 1, 11, "Of course. That comes to eighty ", "", "five", "100", "*", ""},
+    {"a second hyphen is typed", "生活情景对话", 1, 11, "Of course. That comes to eighty--", "-", "five", "100", "*", ""},
     {"a hyphen before the word is complete is a letter", "生活情景对话", 1, 11, "Of course. That comes to eight-", "eight-",
-     "eighty", "95", "*11*"},
+     "eighty", "95", "*11*", "eighty"},
     {"Backspace after the hyphen steps back to the word", "生活情景对话", 1, 11, "Of course. That comes to eighty-\b", "",
-     "eighty", "100", "*"},
+     "eighty", "100", "*", ""},
     {"and the word and its hyphen typed again go on", "生活情景对话", 1, 11, "Of course. That comes to eighty-\beighty-five",
-     "five", "five", "100", "*"},
-    {"a colon ends the word and its blank types nothing", "生活情景对话", 2, 9, "Let me read it back: ", "", "six", "100", "*"},
+     "five", "five", "100", "*", ""},
+    {"a colon ends the word and its blank types nothing", "生活情景对话", 2, 9, "Let me read it back: ", "", "six", "100", "*", ""},
     {"a mark the sentence has not there is a letter", "生活情景对话", 2, 9, "Let me read it back;", "back;", "back", "97",
-     "*9*"},
-    {"an apostrophe of a contraction in pieces", "[自建]课本1", 2, 1, "What'", "", "s", "100", "*"},
-    {"and the piece after it", "[自建]课本1", 2, 1, "What's ", "", "your", "100", "*"},
-    {"a digit between words types nothing", "[自建]课本1", 2, 6, "It's 5 ", "", "o", "100", "*"},
-    {"a digit left out", "[自建]课本1", 2, 6, "It's o'", "", "clock", "100", "*"},
+     "*9*", "back"},
+    {"an apostrophe of a contraction in pieces", "[自建]课本1", 2, 1, "What'", "", "s", "100", "*", ""},
+    {"and the piece after it", "[自建]课本1", 2, 1, "What's ", "", "your", "100", "*", ""},
+    {"a digit between words types nothing", "[自建]课本1", 2, 6, "It's 5 ", "", "o", "100", "*", ""},
+    {"a digit left out", "[自建]课本1", 2, 6, "It's o'", "", "clock", "100", "*", ""},
+    {"a mark typed after a blank is a letter", "日常口语入门", 1, 1, "Good morning !M", "!M", "My", "95", "*5*", "my"},
 };
 
 const Keys FreeSpellingKeys[] = {
     {"a hyphen after the right word accepts it", "生活情景对话", 1, 11, "Of course. That comes to eighty-", "", "five",
-     "100", "*"},
+     "100", "*", ""},
     {"and a blank after it types nothing", "生活情景对话", 1, 11, "Of course. That comes to eighty- ", "", "five",
-     "100", "*"},
-    {"the word's own mark accepts it", "日常口语入门", 1, 1, "Good morning!", "", "My", "100", "*"},
-    {"the last word and its full stop", "日常口语入门", 1, 1, "Good morning! My name is Tom Baker.", "", "", "100", "*"},
+     "100", "*", ""},
+    {"the word's own mark accepts it", "日常口语入门", 1, 1, "Good morning!", "", "My", "100", "*", ""},
+    {"the last word and its full stop", "日常口语入门", 1, 1, "Good morning! My name is Tom Baker.", "", "", "100", "*", ""},
     {"a mark the sentence has not there is charged", "日常口语入门", 1, 1, "Good morning,", "morning", "morning", "95",
-     "*3*"},
+     "*3*", "morning"},
     {"a wrong word followed by its mark is charged", "日常口语入门", 1, 1, "Good mornink!", "mornink", "morning", "95",
-     "*3*"},
-    {"a colon", "生活情景对话", 2, 9, "Let me read it back: ", "", "six", "100", "*"},
-    {"a contraction in pieces", "[自建]课本1", 2, 1, "What's ", "", "your", "100", "*"},
-    {"a digit between words", "[自建]课本1", 2, 6, "It's 5 o'clock, Tom.", "", "", "100", "*"},
+     "*3*", "morning"},
+    {"a colon", "生活情景对话", 2, 9, "Let me read it back: ", "", "six", "100", "*", ""},
+    {"a contraction in pieces", "[自建]课本1", 2, 1, "What's ", "", "your", "100", "*", ""},
+    {"a digit between words", "[自建]课本1", 2, 6, "It's 5 o'clock, Tom.", "", "", "100", "*", ""},
+    {"a mark typed after a blank stays in the box and is charged", "日常口语入门", 1, 1,
+     "Good morning !My name is Tom Baker.", "", "My", "95", "*5*", "my"},
 };
 
 class DemoKeysTest : public DemoSentences
@@ -468,6 +522,20 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return m().focusWidget() == &box(); }, 2000)) << "the box has the keys";
     }
 
+    // The headwords whose count the wrong-word text `after` holds higher than `before`,
+    // in its order, joined by blanks.
+    static QString raisedWords(const QString &before, const QString &after)
+    {
+        QMap<QString, int> counts;
+        for (const QString &entry : WrongWords::entries(before))
+            counts[WrongWords::headword(entry)] = entry.mid(1, entry.indexOf(u']') - 1).toInt();
+        QStringList raised;
+        for (const QString &entry : WrongWords::entries(after))
+            if (entry.mid(1, entry.indexOf(u']') - 1).toInt() > counts.value(WrongWords::headword(entry)))
+                raised << WrongWords::headword(entry);
+        return raised.join(u' ');
+    }
+
     // The first word slot still masked in the free spelling, empty when none is.
     QString firstMasked()
     {
@@ -485,7 +553,9 @@ protected:
         for (const Keys &row : rows) {
             SCOPED_TRACE(row.what);
             ASSERT_NO_FATAL_FAILURE(goTo(row));
+            const QString before = QString::fromLatin1(wrongWordFile());
             ASSERT_NO_FATAL_FAILURE(type(u8(row.keys)));
+            EXPECT_EQ(raisedWords(before, QString::fromLatin1(wrongWordFile())), u8(row.counted)) << "the words counted as wrong";
             EXPECT_EQ(box().text(), u8(row.boxAfter));
             const QString next = wordOrder() ? (complete() ? QString() : p().WriteWordLabel(m().exercises().WriteWordIndex).text())
                                              : firstMasked();

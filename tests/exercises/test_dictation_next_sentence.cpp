@@ -5,8 +5,9 @@
 // scored, then typed again from its first sentence: a scored sentence goes on at its last
 // word, and each is typed as written, key by key into the window's focus. What a sentence
 // still prints after its last word and what the next one prints before its first word
-// type nothing into the next sentence's first box; no word is charged, the wrong-word file
-// stays empty and the lesson's scores stay those of the first pass.
+// type nothing into the next sentence's first box, and leave its score strip showing its
+// stored score and "（完成）"; no word is charged, the wrong-word file stays empty and the
+// lesson's scores stay those of the first pass.
 #include "app/form1.h"
 #include "data/lesson_file.h"
 #include "data/record_fields.h"
@@ -35,6 +36,7 @@
 #include "book_tree_press.h"
 #include "demo_screen_test.h"
 #include "menu_press.h"
+#include "score_strip_view.h"
 #include "screen_press.h"
 #include "screen_input.h"
 
@@ -81,6 +83,9 @@ void PrintTo(Variant v, std::ostream *os)
 {
     *os << (v == Variant::WordOrder ? "WordOrder" : "FreeSpelling");
 }
+
+// The score strip's first row for a sentence scored 100 in a lesson of full marks.
+const QString Scored = QString::fromUtf8("本句得分：100（完成）每句平均：100");
 
 // A learner's pace: the deferred steps of a word come between the keys.
 constexpr int KeyPace = 20;
@@ -261,6 +266,7 @@ TEST_P(NextSentenceTest, AScoredSentenceHandsTheNextOneItsOwnStart)
         ASSERT_EQ(m().f, n);
         ASSERT_NO_FATAL_FAILURE(waitForBox());
         const Keys keys = keysOf(m().BasicLabel.record(n));
+        EXPECT_EQ(scoreRowOnScreen(m()), Scored) << "the sentence's stored score and its badge";
 
         // Its opening quote or digit types nothing into its first box, which waits for
         // its first word.
@@ -292,8 +298,17 @@ TEST_P(NextSentenceTest, AScoredSentenceHandsTheNextOneItsOwnStart)
         EXPECT_EQ(wrongSlots(), u8("*"));
         EXPECT_EQ(score(), u8("100"));
         EXPECT_EQ(wrongWordFile(), QByteArrayLiteral("$")) << "no wrong word was counted";
-        if (!wordOrder() && n < Count) {
+        // The marks of the sentence before are no typing of the one shown now: its strip
+        // shows its stored score and badge as it did.
+        EXPECT_EQ(scoreRowOnScreen(m()), Scored);
+        if (n < Count) {
+            // The blank after the last mark: the free spelling goes on with it, the
+            // word-order dictation takes it as the sentence before's.
             ASSERT_NO_FATAL_FAILURE(type(u8(" ")));
+            if (wordOrder()) {
+                EXPECT_EQ(box().text(), QString());
+                EXPECT_EQ(scoreRowOnScreen(m()), Scored);
+            }
         }
     }
     closeScoreTable();

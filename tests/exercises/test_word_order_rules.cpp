@@ -120,7 +120,8 @@ TEST(WrittenMarks, TheGapAfterAWord)
 // A sentence ended with its last word and the next one shown at once: what the sentence
 // still prints after that word, one blank after its last mark and what the next sentence
 // prints before its first word type nothing, in that order; the blank never passes over
-// the next sentence's opening.
+// the next sentence's opening. What the sentence that ended still prints, and that blank,
+// are its own ("b" before each change), no typing of the next one (".").
 TEST(WrittenMarks, TheGapGoesOnIntoTheNextSentence)
 {
     const struct {
@@ -130,25 +131,34 @@ TEST(WrittenMarks, TheGapGoesOnIntoTheNextSentence)
         const char *opening; // what the next sentence prints before its first word
         const char *keys;    // each change as the box's text, separated by "|"
         const char *taken;   // "+" or "-" for each change
+        const char *before;  // "b" or "." for each change, told before it is made
     } rows[] = {
-        {"a closing quote after the full stop", ".\"", u'.', "", "\"|H", "+-"},
-        {"a second end mark", "?!", u'?', "", "!|W", "+-"},
-        {"an ellipsis", "...", u'.', "", ".|.|W", "++-"},
-        {"the next sentence's opening quote", ".", u'.', "\"", "\"|H", "+-"},
-        {"the closing quote, then the next opening one", ".\"", u'.', "\"", "\"|\"|H", "++-"},
-        {"a digit and its blank opening the next sentence", ".", u'.', "3 ", "3| |b", "++-"},
-        {"the blank after the last mark keeps the opening", ".", u'.', "\"", " |\"|H", "++-"},
-        {"the closing quote left out for that blank", ".\"", u'.', "\"", " |\"|H", "++-"},
-        {"a second blank is typed", ".", u'.', "\"", " | ", "+-"},
-        {"the last word ended by a blank", ".\"", u' ', "\"", "\"|H", "+-"},
-        {"the opening left out", ".", u'.', "\"", "H", "-"},
+        {"a closing quote after the full stop", ".\"", u'.', "", "\"|H", "+-", "b."},
+        {"a second end mark", "?!", u'?', "", "!|W", "+-", "b."},
+        {"an ellipsis", "...", u'.', "", ".|.|W", "++-", "bb."},
+        {"the next sentence's opening quote", ".", u'.', "\"", "\"|H", "+-", ".."},
+        {"the closing quote, then the next opening one", ".\"", u'.', "\"", "\"|\"|H", "++-", "b.."},
+        {"a digit and its blank opening the next sentence", ".", u'.', "3 ", "3| |b", "++-", "..."},
+        {"the blank after the last mark keeps the opening", ".", u'.', "\"", " |\"|H", "++-", "b.."},
+        {"the closing quote left out for that blank", ".\"", u'.', "\"", " |\"|H", "++-", "b.."},
+        {"a second blank is typed", ".", u'.', "\"", " | ", "+-", "b."},
+        {"the last word ended by a blank", ".\"", u' ', "\"", "\"|H", "+-", ".."},
+        {"the opening left out", ".", u'.', "\"", "H", "-", "."},
+        {"the last marks, their blank, then the opening", "?!", u'?', "3 ", "!| |3| |b", "++++-", "bb..."},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         WrittenMarks::Gap gap{u8(row.printed)};
         gap.wordEndedBy(QChar(row.ender));
         gap.thenSentence(u8(row.opening));
-        EXPECT_EQ(takenOf(gap, row.keys), u8(row.taken));
+        QString before;
+        QString taken;
+        for (const QString &key : u8(row.keys).split(u'|')) {
+            before += key.size() == 1 && gap.leftBySentenceBefore(key.front()) ? u'b' : u'.';
+            taken += gap.swallow(key) ? u'+' : u'-';
+        }
+        EXPECT_EQ(taken, u8(row.taken));
+        EXPECT_EQ(before, u8(row.before));
     }
     WrittenMarks::Gap gap{u8(".\"")};
     gap.wordEndedBy(u'.');
