@@ -1,6 +1,8 @@
-// StackingOrder: raising or lowering many siblings in a given order at once.
+// StackingOrder: raising or lowering many siblings in a given order at once; the modal
+// windows on top.
 #include "platform/stacking_order.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QSet>
 
@@ -94,4 +96,14 @@ void StackingOrder::lowerInOrder(std::vector<QWidget *> widgets)
     if (!standAtBottom(widgets))
         for (QWidget *widget : widgets)
             widget->lower();
+}
+
+void StackingOrder::raiseModalWindows()
+{
+    QWidget *active = QApplication::activeModalWidget();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != active && window->isVisible() && window->windowModality() != Qt::NonModal)
+            window->raise();
+    if (active && active->isVisible())
+        active->raise();
 }

@@ -20,8 +20,11 @@
 VideoForm::VideoForm(Form1 &main)
     : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint)
     , m_main(main)
+    , m_owned(*this, main)
 {
     setObjectName(QStringLiteral("VideoForm"));
+    // Raised over the main window with the subtitle strip over it.
+    m_owned.setRaise([this] { m_main.video().raiseVideoWindows(); });
     setAccessibleName(QStringLiteral("视频窗口"));
     setAutoFillBackground(true);
     QPalette look = palette();
@@ -63,6 +66,11 @@ VideoForm::VideoForm(Form1 &main)
 }
 
 VideoForm::~VideoForm() = default;
+
+void VideoForm::setVisible(bool visible)
+{
+    m_owned.setVisible(visible);
+}
 
 double VideoForm::scale() const
 {
