@@ -4,32 +4,58 @@
 
 #include "platform/stacking_order.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+// Every press on a window of the program, seen before the toolkit hands it on (or keeps it
+// from a window that a modal window blocks): a window manager that raises a window on a
+// click has raised it by then, and the owned windows are raised again over it.
+class Presses : public QAbstractNativeEventFilter
+{
+public:
+    QList<OwnedWindow *> windows;
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type == "xcb_generic_event_t"
+            && (static_cast<const xcb_generic_event_t *>(message)->response_type & 0x7f) == XCB_BUTTON_PRESS)
+            for (OwnedWindow *window : std::as_const(windows))
+                window->raiseLater();
+        return false;
+    }
+};
+
+Presses &presses()
+{
+    static Presses watch;
+    static const bool installed = [] {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->installNativeEventFilter(&watch);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    return watch;
+}
+
+} // namespace
 
 OwnedWindow::OwnedWindow(QWidget &window, QWidget &owner)
     : m_window(window)
     , m_owner(owner)
 {
     owner.installEventFilter(this);
-    watchPresses();
+    presses().windows.append(this);
 }
 
-void OwnedWindow::watchPresses()
+OwnedWindow::~OwnedWindow()
 {
-    // A native window takes every press on its widget and the widget's controls but those
-    // with native windows of their own (a video picture).
-    if (QWindow *window = m_owner.windowHandle(); window && window != m_ownerWindow) {
-        m_ownerWindow = window;
-        window->installEventFilter(this);
-    }
-    if (QWindow *window = m_window.windowHandle()) {
-        m_ownWindows = window->findChildren<QWindow *>();
-        m_ownWindows.append(window);
-        for (QWindow *own : std::as_const(m_ownWindows))
-            own->installEventFilter(this);
-    }
+    presses().windows.removeOne(this);
 }
 
 bool OwnedWindow::ownerUp() const
@@ -63,10 +89,8 @@ void OwnedWindow::setVisible(bool visible)
             own->setTransientParent(owner);
     }
     m_window.QWidget::setVisible(visible);
-    if (appears) {
-        watchPresses();
+    if (appears)
         StackingOrder::raiseModalWindows();
-    }
 }
 
 void OwnedWindow::settle()
@@ -112,14 +136,8 @@ void OwnedWindow::raiseLater()
 
 bool OwnedWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &m_owner) {
-        // A window manager that raises a window on a click raises the owner, or this
-        // window alone over the others the owner has.
-        if (event->type() == QEvent::MouseButtonPress
-            && (watched == m_ownerWindow || m_ownWindows.contains(static_cast<QWindow *>(watched))))
-            raiseLater();
+    if (watched != &m_owner)
         return QObject::eventFilter(watched, event);
-    }
     switch (event->type()) {
     case QEvent::Hide:
         withdraw();
@@ -129,7 +147,6 @@ bool OwnedWindow::eventFilter(QObject *watched, QEvent *event)
         if (!ownerUp()) {
             withdraw();
         } else {
-            watchPresses();
             // The owner's show maps its window only after this event: the owned window is
             // mapped after it, once the owner's own handling has run.
             QMetaObject::invokeMethod(this, [this] { comeBack(); }, Qt::QueuedConnection);

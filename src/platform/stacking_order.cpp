@@ -3,6 +3,8 @@
 #include "platform/stacking_order.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QHash>
 #include <QSet>
 
@@ -104,6 +106,12 @@ void StackingOrder::raiseModalWindows()
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window != active && window->isVisible() && window->windowModality() != Qt::NonModal)
             window->raise();
-    if (active && active->isVisible())
-        active->raise();
+    if (!active || !active->isVisible())
+        return;
+    active->raise();
+    // A window of the program that the box blocks has the keyboard (a click on it, or the
+    // window manager, gave it the focus): the keys go to the box, which alone takes them.
+    const QWindow *focus = QGuiApplication::focusWindow();
+    if (focus && focus != active->windowHandle() && !active->windowHandle()->isAncestorOf(focus))
+        active->activateWindow();
 }

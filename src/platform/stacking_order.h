@@ -21,7 +21,8 @@ void raiseInOrder(std::vector<QWidget *> widgets);
 void lowerInOrder(std::vector<QWidget *> widgets);
 
 // Raises every modal window that is up, the active one last: a window of the program raised
-// or shown after a message box must not cover the box, which alone takes the input then.
+// or shown after a message box must not cover the box, which alone takes the input then;
+// the keyboard, when a window of the program that the box blocks has it, goes to the box.
 void raiseModalWindows();
 
 } // namespace StackingOrder

@@ -15,12 +15,13 @@
 #include <QRegion>
 
 Form15::Form15(Form1 &main)
-    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , m_main(main)
     , m_owned(*this, main)
 {
     setObjectName(QStringLiteral("Form15"));
-    // Over the video window, which is raised with it.
+    // It takes no keyboard focus (a click on a word leaves the keys with the main window);
+    // over the video window, which is raised with it.
     m_owned.setRaise([this] { m_main.video().raiseVideoWindows(); });
     setAccessibleName(QStringLiteral("字幕"));
     // The mask keeps only the letters' pixels (applyMask); the background shows just under

@@ -18,12 +18,14 @@
 #include <QMouseEvent>
 
 VideoForm::VideoForm(Form1 &main)
-    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , m_main(main)
     , m_owned(*this, main)
 {
     setObjectName(QStringLiteral("VideoForm"));
-    // Raised over the main window with the subtitle strip over it.
+    // It takes no keyboard focus: a click on the picture leaves the keys with the main
+    // window, or with a message box that is up. Raised over the main window with the
+    // subtitle strip over it.
     m_owned.setRaise([this] { m_main.video().raiseVideoWindows(); });
     setAccessibleName(QStringLiteral("视频窗口"));
     setAutoFillBackground(true);

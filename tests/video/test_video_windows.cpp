@@ -97,24 +97,6 @@ QString describe(XWindows::Server &x)
     return lines.join(u"; "_s);
 }
 
-// Share of the pixels of `area` in any of the demo scenes' colours.
-double sceneShare(const QImage &screen, const QRect &area)
-{
-    int hits = 0, all = 0;
-    const QRect inside = area.intersected(screen.rect());
-    for (int y = inside.top(); y <= inside.bottom(); y += 2)
-        for (int x = inside.left(); x <= inside.right(); x += 2) {
-            ++all;
-            const QColor pixel = screen.pixelColor(x, y);
-            for (int n = 1; n <= 8; ++n)
-                if (VideoScreen::near(pixel, VideoScreen::sceneColour(n), 24)) {
-                    ++hits;
-                    break;
-                }
-        }
-    return all ? double(hits) / all : 0.0;
-}
-
 class VideoWindows : public ::testing::TestWithParam<Row>
 {
 protected:
@@ -206,7 +188,7 @@ protected:
                           strip.top() - 4 - (video.top() + 4));
             if (w.box && w.box->rect.intersects(picture))
                 picture.setTop(std::max(picture.top(), w.box->rect.bottom() + 4));
-            scene = sceneShare(screen, picture);
+            scene = VideoScreen::sceneShare(screen, picture);
             letters = VideoScreen::share(screen, strip, Qt::white, 30);
             const auto top = m_x.topmostOver(picture);
             onTop = top && top->client == w.video->client;
