@@ -1,6 +1,10 @@
-// StackingOrder: raising or lowering many siblings in a given order at once.
+// StackingOrder: raising or lowering many siblings in a given order at once; the modal
+// windows on top.
 #include "platform/stacking_order.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QHash>
 #include <QSet>
 
@@ -94,4 +98,20 @@ void StackingOrder::lowerInOrder(std::vector<QWidget *> widgets)
     if (!standAtBottom(widgets))
         for (QWidget *widget : widgets)
             widget->lower();
+}
+
+void StackingOrder::raiseModalWindows()
+{
+    QWidget *active = QApplication::activeModalWidget();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != active && window->isVisible() && window->windowModality() != Qt::NonModal)
+            window->raise();
+    if (!active || !active->isVisible())
+        return;
+    active->raise();
+    // A window of the program that the box blocks has the keyboard (a click on it, or the
+    // window manager, gave it the focus): the keys go to the box, which alone takes them.
+    const QWindow *focus = QGuiApplication::focusWindow();
+    if (focus && focus != active->windowHandle() && !active->windowHandle()->isAncestorOf(focus))
+        active->activateWindow();
 }

@@ -94,15 +94,12 @@ void fullScreenLayout(Form1 &m, Video &v, ::VideoForm &form, bool withBar)
     p.Picture8()->setGeometry(0, 0, screen.width(), pictureHeight);
     form.setGeometry(screen.x(), screen.y(), p.Picture8()->width(), p.Picture8()->height());
     form.setPlayerGeometry(QRect(QPoint(0, 0), form.size()));
-    form.raise();
     const int barTop = withBar ? video.height() - p.Picture4()->height() - m.tw(45 * r) : video.height();
     p.Picture4()->move(video.width() / 2 - p.Picture4()->width() / 2, barTop);
     LessonRows &rows = m.lesson().opener().rows();
     rows.Label3(0).move(m.tw(-120 * r), rows.Label3(0).y());
     m.fulltext().SetPos();
-    if (v.Form15) {
-        v.Form15->raise();
-    }
+    v.raiseVideoWindows();
 }
 
 } // namespace

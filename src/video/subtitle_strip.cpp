@@ -15,10 +15,14 @@
 #include <QRegion>
 
 Form15::Form15(Form1 &main)
-    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , m_main(main)
+    , m_owned(*this, main)
 {
     setObjectName(QStringLiteral("Form15"));
+    // It takes no keyboard focus (a click on a word leaves the keys with the main window);
+    // over the video window, which is raised with it.
+    m_owned.setRaise([this] { m_main.video().raiseVideoWindows(); });
     setAccessibleName(QStringLiteral("字幕"));
     // The mask keeps only the letters' pixels (applyMask); the background shows just under
     // their soft edges, where a dark one reads as an outline over the film.
@@ -77,6 +81,11 @@ Form15::Form15(Form1 &main)
 }
 
 Form15::~Form15() = default;
+
+void Form15::setVisible(bool visible)
+{
+    m_owned.setVisible(visible);
+}
 
 void Form15::applyStoredFonts()
 {

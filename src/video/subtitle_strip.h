@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/control_array.h"
+#include "platform/owned_window.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -40,8 +41,12 @@ public:
 
     QFont englishFont() const { return Label1.at(0) ? Label1.at(0)->font() : QFont(); }
 
+    // Shown only while the main window is up (OwnedWindow).
+    void setVisible(bool visible) override;
+
 private:
     QRect screenRect(int i) const;
     Form1 &m_main;
+    OwnedWindow m_owned;
     MouseRelay *m_relay = nullptr;
 };

@@ -72,6 +72,9 @@ public:
     void CloseVideo();         // the video on/off state on the player
     void VideoSize_Click(int Index); // Form4's "视频窗口" items
     void showVideoForm();      // shows the player window again, owned by the main window
+    // The player window and the subtitle strip over it on top of the program's windows,
+    // under a message box that is up.
+    void raiseVideoWindows();
     // In the video mode the sentence's note panel is open, and the player window, which
     // would cover it, stays hidden.
     bool notePanelOver() const;

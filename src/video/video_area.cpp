@@ -8,6 +8,7 @@
 #include "modes/form2.h"
 #include "notes/notes.h"
 #include "platform/number_text.h"
+#include "platform/stacking_order.h"
 #include "playback/playback.h"
 #include "video/backup_display.h"
 #include "video/subtitle_strip.h"
@@ -68,7 +69,7 @@ void Video::applyTreeView(bool video, bool hideWhenNotVideo)
                     m_form->hide();
             } else {
                 videoForm().show();
-                m_form->raise();
+                raiseVideoWindows();
             }
         } else if (hideWhenNotVideo && m_form) {
             m_form->hide();
@@ -164,7 +165,14 @@ void Video::showVideoForm()
     if (backup(m_main) || notePanelOver())
         return;
     videoForm().show();
-    m_form->raise();
+    raiseVideoWindows();
+}
+
+void Video::raiseVideoWindows()
+{
+    if (m_form && m_form->isVisible())
+        m_form->raise();
     if (m_strip && m_strip->isVisible())
         m_strip->raise();
+    StackingOrder::raiseModalWindows();
 }

@@ -18,10 +18,15 @@
 #include <QMouseEvent>
 
 VideoForm::VideoForm(Form1 &main)
-    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint)
+    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , m_main(main)
+    , m_owned(*this, main)
 {
     setObjectName(QStringLiteral("VideoForm"));
+    // It takes no keyboard focus: a click on the picture leaves the keys with the main
+    // window, or with a message box that is up. Raised over the main window with the
+    // subtitle strip over it.
+    m_owned.setRaise([this] { m_main.video().raiseVideoWindows(); });
     setAccessibleName(QStringLiteral("视频窗口"));
     setAutoFillBackground(true);
     QPalette look = palette();
@@ -63,6 +68,11 @@ VideoForm::VideoForm(Form1 &main)
 }
 
 VideoForm::~VideoForm() = default;
+
+void VideoForm::setVisible(bool visible)
+{
+    m_owned.setVisible(visible);
+}
 
 double VideoForm::scale() const
 {

@@ -2,6 +2,7 @@
 // holding the lesson player's native picture, the full-screen exit button and two timers.
 #pragma once
 
+#include "platform/owned_window.h"
 #include "platform/vb_timer.h"
 
 #include <QWidget>
@@ -40,6 +41,9 @@ public:
     void player_DblClick();
     void Form_Click();
 
+    // Shown only while the main window is up (OwnedWindow).
+    void setVisible(bool visible) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -48,5 +52,6 @@ protected:
 private:
     void Timer4_Timer();
     Form1 &m_main;
+    OwnedWindow m_owned;
     double m_scale = 1; // computed at load
 };

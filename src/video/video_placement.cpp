@@ -137,7 +137,7 @@ void Video::SetMovieSize()
         strip.setGeometry(corner.x(), corner.y() + p.Picture8()->height() - strip.height(), p.Picture8()->width(),
                           strip.height());
         strip.show();
-        strip.raise();
+        raiseVideoWindows();
     } else {
         ::VideoForm &form = videoForm();
         if (!notePanelOver())
@@ -147,10 +147,9 @@ void Video::SetMovieSize()
                              p.Picture8()->height());
             form.setPlayerGeometry(QRect(QPoint(0, 0), form.size()));
         }
-        form.raise();
         strip.setGeometry(form.x(), form.y() + form.height() - strip.height(), form.width(), strip.height());
         strip.show();
-        strip.raise();
+        raiseVideoWindows();
     }
     xdp();
 }

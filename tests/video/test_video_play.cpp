@@ -221,6 +221,7 @@ TEST_F(VideoPlayTest, VideoWindowPlacesAndSizeSteps)
 
     main.setMode(StudyMode::MiniWindow);
     video().PlaceVideoWindow();
+    QTest::qWait(0); // a window hidden goes at the end of the event loop's pass
     EXPECT_FALSE(form.isVisible());
 }
 

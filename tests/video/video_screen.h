@@ -41,4 +41,26 @@ inline double share(const QImage &screen, const QRect &area, QColor colour, int 
     return all ? double(hits) / all : 0.0;
 }
 
+// Share of the pixels of `area` in any scene's colour: the picture shows the film, whichever
+// sentence plays.
+inline double sceneShare(const QImage &screen, const QRect &area)
+{
+    int hits = 0, all = 0;
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect native(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
+                       QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)));
+    const QRect inside = native.intersected(screen.rect());
+    for (int y = inside.top(); y <= inside.bottom(); y += 2)
+        for (int x = inside.left(); x <= inside.right(); x += 2) {
+            ++all;
+            const QColor pixel = screen.pixelColor(x, y);
+            for (int n = 1; n <= 8; ++n)
+                if (near(pixel, sceneColour(n), 24)) {
+                    ++hits;
+                    break;
+                }
+        }
+    return all ? double(hits) / all : 0.0;
+}
+
 } // namespace VideoScreen

@@ -53,6 +53,7 @@ TEST_F(VideoNoteResizeTest, TheNotePanelStaysOverTheVideoAsTheWindowChangesSize)
     QWidget &panel = main.Picture7(22);
     main.form2().WordSetAll->trigger();
     ASSERT_TRUE(panel.isVisible());
+    QTest::qWait(0); // a window hidden goes at the end of the event loop's pass
     ASSERT_FALSE(form.isVisible()) << "the video window gives way to the panel";
 
     for (const SizeChange &c : Changes) {

@@ -6,8 +6,11 @@
 // manager's own restore) gives the last normal size back, which the settings file keeps; a
 // move by the manager stays through the next lesson's opening; a size from the manager with
 // another sentence order keeps the letters typed into the dictation box; a program ended in
-// the mini window starts in it again and leaves it for the full text. Run again at 144
-// dots per inch that the toolkit does not scale (QT_FONT_DPI=144, no scaling).
+// the mini window starts in it again and leaves it for the full text; the video lesson's
+// windows go with the window minimised in 视频播放, also across a lesson change by continuous
+// play, and come back with it, the main window's own, and a message shown during the video
+// stands above them. Run again at 144 dots per inch that the toolkit does not scale
+// (QT_FONT_DPI=144, no scaling).
 #include "app/exit.h"
 #include "app/form1.h"
 #include "data/settings_fields.h"
@@ -21,6 +24,12 @@
 #include "modes/form2.h"
 #include "modes/mode_switch.h"
 #include "modes/mode_tabs.h"
+#include "lesson/lesson_opener.h"
+#include "lesson/lesson_rows.h"
+#include "platform/media_engine.h"
+#include "video/subtitle_strip.h"
+#include "video/video.h"
+#include "video/video_form.h"
 #include "platform/chinese_fonts.h"
 #include "platform/file_io.h"
 #include "platform/image_button.h"
@@ -35,7 +44,11 @@
 
 #include "demo_form.h"
 #include "exercises/panel_messages.h"
+#include "menu_press.h"
+#include "video/video_book_node.h"
+#include "video/video_screen.h"
 #include "x_server.h"
+#include "x_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +56,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -206,6 +220,76 @@ protected:
         EXPECT_EQ(shown.geometry().right(), exit.x() - 1);
         EXPECT_EQ(chrome().FaceImage(0).width(), m().width()) << "the title band";
     }
+
+    // The video lesson in 视频播放, entered by its tab.
+    void openVideoMode()
+    {
+        ASSERT_NO_FATAL_FAILURE(openBookLesson(m(), u"情景英语视频教程"_s, 1));
+        closeMessages();
+        ImageButton *tab = m().form2().modeSwitch().tabs().TabImage(int(StudyMode::VideoPlay));
+        ASSERT_NO_FATAL_FAILURE(clickOnScreen(tab));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m().mode() == StudyMode::VideoPlay; }, 5000));
+    }
+
+    // The scene over the video window and the subtitle's white letters over the strip, the
+    // strip over the video window and both over the main window, whose own they are.
+    void expectVideoShown(const char *what)
+    {
+        SCOPED_TRACE(what);
+        Video &video = m().video();
+        const xcb_window_t main = m().winId(), player = video.videoForm().winId();
+        Form15 &strip = video.subtitleStrip();
+        const xcb_window_t subtitles = strip.winId();
+        double scene = 0, letters = 0;
+        bool stacked = false;
+        const bool shown = QTest::qWaitFor([&] {
+            const auto p = m_x.find(player), s = m_x.find(subtitles);
+            if (!p || !s || !p->viewable || !s->viewable || !strip.Label1.at(1))
+                return false;
+            const QImage screen = m().screen()->grabWindow(0).toImage();
+            scene = VideoScreen::sceneShare(screen, QRect(p->rect.left(), p->rect.top(), p->rect.width(),
+                                                          std::max(1, s->rect.top() - p->rect.top())));
+            const QLabel &word = strip.Label1(1);
+            letters = VideoScreen::share(screen, QRect(strip.mapToGlobal(word.pos()), word.size()), Qt::white, 30);
+            stacked = m_x.above(subtitles, player) && m_x.above(player, main);
+            return scene > 0.5 && letters > 0.05 && stacked;
+        }, 10000);
+        EXPECT_TRUE(shown) << "scene " << scene << ", letters " << letters << ", stacked " << stacked;
+        for (const xcb_window_t window : {player, subtitles}) {
+            const auto owned = m_x.find(window);
+            ASSERT_TRUE(owned);
+            EXPECT_EQ(owned->transientFor, main) << "not the main window's own";
+        }
+    }
+
+    // No window of the program on the screen.
+    void expectNothingShown(const char *what)
+    {
+        SCOPED_TRACE(what);
+        const xcb_window_t main = m().winId();
+        for (const XWindows::TopWindow &w : m_x.stacking())
+            if (w.client == main || w.transientFor == main)
+                EXPECT_FALSE(w.viewable) << w.name.toStdString() << " " << w.rect.width() << "x" << w.rect.height();
+    }
+
+    void minimise()
+    {
+        ASSERT_NO_FATAL_FAILURE(clickOnScreen(chrome().MiniCommand));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const auto main = m_x.find(m().winId());
+            return (m().windowState() & Qt::WindowMinimized) && main && !main->viewable;
+        }, 5000));
+    }
+    void restore()
+    {
+        ASSERT_TRUE(xRequest(u"wmctrl"_s, {u"-i"_s, u"-a"_s, id()}));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const auto main = m_x.find(m().winId());
+            return !(m().windowState() & Qt::WindowMinimized) && main && main->viewable;
+        }, 5000));
+    }
+
+    XWindows::Server m_x;
 };
 
 // Maximised by the window manager: the program's maximised state over the work area, the
@@ -419,6 +503,75 @@ TEST_F(WindowManagerTest, AProgramEndedInTheMiniWindowStartsInItAgain)
     }
 }
 
+// Minimised by "最小化" in 视频播放, playing on and across a lesson change by continuous play:
+// nothing of the program stays on the screen (the subtitle strip, a new lesson's picture);
+// restored, the picture and the subtitle are back over the window, its own windows.
+TEST_F(WindowManagerTest, TheVideoWindowsGoWithTheMinimisedWindowAndComeBack)
+{
+    ASSERT_NO_FATAL_FAILURE(openVideoMode());
+    m().form2().AutoNextLesson->setChecked(true);
+    Video &video = m().video();
+    ASSERT_NO_FATAL_FAILURE(clickOnScreen(video.VideoReadCommand));
+    ASSERT_NO_FATAL_FAILURE(expectVideoShown("playing"));
+    ASSERT_NO_FATAL_FAILURE(minimise());
+    QTest::qWait(1500);
+    ASSERT_NO_FATAL_FAILURE(expectNothingShown("minimised"));
+    ASSERT_NO_FATAL_FAILURE(restore());
+    ASSERT_NO_FATAL_FAILURE(expectVideoShown("restored"));
+
+    // The lesson's last sentence but one plays on into the next lesson while minimised.
+    const int last = m().AllSenCount;
+    ASSERT_GT(last, 2);
+    ASSERT_NO_FATAL_FAILURE(clickOnScreen(&m().lesson().opener().rows().Label3(last - 1)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m().f == last - 1; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(minimise());
+    ASSERT_EQ(m().LessonIndex, 1) << "the lesson changed before the window was minimised";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m().LessonIndex == 2; }, 30000)) << "no lesson change";
+    QTest::qWait(2500); // the new lesson's deferred placements of the video window
+    ASSERT_NO_FATAL_FAILURE(expectNothingShown("a lesson opened while minimised"));
+    ASSERT_NO_FATAL_FAILURE(restore());
+    ASSERT_NO_FATAL_FAILURE(expectVideoShown("restored in the next lesson"));
+}
+
+// A message shown while the video plays ("真人语音引擎" of the settings menu's "语音选项")
+// stands above the video windows, also after a click on the video beside it, which the
+// window manager answers by raising the video window; Return closes it, and the video
+// stays over the window.
+TEST_F(WindowManagerTest, AMessageDuringTheVideoStandsAboveIt)
+{
+    ASSERT_NO_FATAL_FAILURE(openVideoMode());
+    ASSERT_NO_FATAL_FAILURE(clickOnScreen(m().video().VideoReadCommand));
+    ASSERT_NO_FATAL_FAILURE(expectVideoShown("playing"));
+    const QRect video = m().video().videoForm().geometry();
+    ASSERT_NO_FATAL_FAILURE(MenuPress::choose(*m().form2().AllModeSet, u"语音选项"_s, u"真人语音引擎"_s, video.center()));
+    QMessageBox *box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible()
+                && b->text() == u"如果使用默认引擎不能正常朗读，请选择备用引擎。"_s)
+                box = b;
+        return box != nullptr;
+    }, 5000));
+    const xcb_window_t boxWindow = box->winId();
+    QTest::qWait(1000);
+    const QPoint beside = video.topLeft() + QPoint(video.width() / 10, video.height() / 4);
+    ASSERT_FALSE(box->frameGeometry().contains(beside));
+    ASSERT_TRUE(xRequest(u"xdotool"_s, {u"mousemove"_s, QString::number(beside.x()), QString::number(beside.y()),
+                                        u"click"_s, u"1"_s}));
+    QTest::qWait(1500);
+    const auto shown = m_x.find(boxWindow);
+    ASSERT_TRUE(shown && shown->viewable);
+    const auto over = m_x.topmostOver(shown->rect);
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->client, boxWindow) << "the box under " << over->name.toStdString();
+    ASSERT_TRUE(xRequest(u"xdotool"_s, {u"key"_s, u"Return"_s}));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const auto gone = m_x.find(boxWindow);
+        return !gone || !gone->viewable;
+    }, 5000)) << "Return did not close the box";
+    ASSERT_NO_FATAL_FAILURE(expectVideoShown("the box closed"));
+}
+
 // The screen's resolution as the run asks for it, unscaled, and the layout scale from it.
 TEST_F(WindowManagerTest, TheScreenIsAtTheResolutionAskedFor)
 {
@@ -456,6 +609,11 @@ int main(int argc, char **argv)
     int result = 1;
     {
         QApplication app(argc, argv);
+        // The video lesson's picture drawn on the X server; no sound anywhere.
+        MediaOutputs outputs = MediaOutputs::nullOutputs();
+        outputs.mpvVideo = QStringLiteral("x11");
+        outputs.gstVideo = QStringLiteral("ximagesink");
+        MediaOutputs::setDefaults(outputs);
         QtTranslations::install();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
