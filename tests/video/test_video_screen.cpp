@@ -134,9 +134,10 @@ TEST_F(VideoScreenTest, SceneColourAndWhiteSubtitlesUnderBothEngines)
     }
 }
 
-// The backup engine's displays, Picture9 in the video mode and the floating box's Picture12
-// in the other modes: each shows the scene of the sentence being played.
-class BackupPictureTest : public VideoScreenTest
+// The engines' displays: the media-player window, and the backup engine's Picture9 in the
+// video mode and the floating box's Picture12 in the other modes. Each shows the scene of
+// the sentence being played.
+class PlayedSceneTest : public VideoScreenTest
 {
 protected:
     void TearDown() override
@@ -168,47 +169,70 @@ protected:
         SCOPED_TRACE(what);
         MediaEngine &player = m().playback().lessonPlayer();
         ASSERT_TRUE(waitFor([&] { return m().f == sentence; }, 8000)) << "sentence " << sentence << " is not current";
-        const double start = m().S1.toDouble(), end = m().S2.toDouble();
-        ASSERT_TRUE(waitFor([&] { return player.position() >= start + 400 && m().f == sentence; }, 8000))
+        // Well inside: 0.4 s past its start, in the unit of the engine in use.
+        const double start = m().S1.toDouble() + m().playback().fromSeconds(0.4), end = m().S2.toDouble();
+        ASSERT_TRUE(waitFor([&] { return player.position() >= start && m().f == sentence; }, 8000))
             << "sentence " << sentence << " does not play: the player stands at " << player.position();
         ASSERT_LT(player.position(), end);
         ASSERT_TRUE(display.isVisible());
         const QImage screen = m().screen()->grabWindow(0).toImage();
-        const QRect place(display.mapToGlobal(QPoint(0, 0)), display.size());
+        // The picture above the subtitle strip, where the strip lies over it.
+        QRect place(display.mapToGlobal(QPoint(0, 0)), display.size());
+        const Form15 &strip = m().video().subtitleStrip();
+        if (strip.isVisible() && strip.geometry().intersects(place))
+            place.setBottom(std::min(place.bottom(), strip.y() - 1));
         EXPECT_GT(share(screen, place.adjusted(2, 2, -2, -2), VideoScreen::sceneColour(sentence), 24), 0.5)
             << "the picture is not sentence " << sentence << "'s";
     }
+
+    // The subtitle strip shows sentence `sentence`'s words.
+    void expectSubtitle(int sentence)
+    {
+        Form15 &strip = m().video().subtitleStrip();
+        ASSERT_TRUE(strip.isVisible());
+        QString words;
+        for (int i = 1; i <= strip.wordCount; ++i)
+            words += strip.Label1(i).text();
+        EXPECT_EQ(words.remove(u' '), LessonView::englishText(m().BasicLabel.record(sentence)).remove(u' '))
+            << "the subtitle is not sentence " << sentence << "'s";
+    }
 };
 
-// Settings field 34 "1" and a start into the video lesson's third sentence in 视频播放: the
-// picture shows that sentence and follows continuous play into the next, and no lesson-end
-// note stands there.
-TEST_F(BackupPictureTest, StartIntoTheVideoLessonPlaysOnWithItsPicture)
+// A start into the video lesson's third sentence in 视频播放, under either engine (settings
+// field 34): the picture and the subtitle show that sentence, no lesson-end note stands
+// there, and the picture follows continuous play into the next sentence.
+TEST_F(PlayedSceneTest, StartIntoTheVideoLessonPlaysOnWithItsPicture)
 {
     const int node = bookNode(start(), VideoBook) + 1;
     ASSERT_GT(node, 1);
-    SettingsText settings = SettingsText::read(setFile());
-    settings.setField(SettingsField::NodeIndex, QString::number(node));
-    settings.setField(SettingsField::SavedSen, QStringLiteral("3"));
-    settings.setField(SettingsField::ModeIndex, QStringLiteral("5"));
-    settings.setField(SettingsField::PlayEngine, QStringLiteral("1"));
-    ASSERT_TRUE(FileIo::writePlainText(setFile(), settings.toText()));
+    for (const bool backup : {true, false}) {
+        SCOPED_TRACE(backup ? "backup engine" : "default engine");
+        SettingsText settings = SettingsText::read(setFile());
+        settings.setField(SettingsField::NodeIndex, QString::number(node));
+        settings.setField(SettingsField::SavedSen, QStringLiteral("3"));
+        settings.setField(SettingsField::ModeIndex, QStringLiteral("5"));
+        settings.setField(SettingsField::PlayEngine, backup ? QStringLiteral("1") : QStringLiteral("2"));
+        ASSERT_TRUE(FileIo::writePlainText(setFile(), settings.toText()));
 
-    Form1 &main = DemoFormTest::start({.show = true});
-    ASSERT_TRUE(main.playback().backupEngine());
-    ASSERT_EQ(main.CurrentBook, VideoBook);
-    ASSERT_EQ(main.LessonIndex, 1);
-    ASSERT_NO_FATAL_FAILURE(expectScene(picture9(), 3, "the sentence left"));
-    EXPECT_TRUE(main.Picture7(15).isHidden()) << "the lesson-end note";
-    ASSERT_NO_FATAL_FAILURE(expectScene(picture9(), 4, "continuous play"));
-    EXPECT_TRUE(main.video().VideoPauseCommand->isVisible());
+        Form1 &main = DemoFormTest::start({.show = true});
+        ASSERT_EQ(main.playback().backupEngine(), backup);
+        ASSERT_EQ(main.CurrentBook, VideoBook);
+        ASSERT_EQ(main.LessonIndex, 1);
+        QWidget &picture = backup ? picture9() : static_cast<QWidget &>(main.video().videoForm());
+        ASSERT_NO_FATAL_FAILURE(expectScene(picture, 3, "the sentence left"));
+        ASSERT_NO_FATAL_FAILURE(expectSubtitle(3));
+        EXPECT_TRUE(main.Picture7(15).isHidden()) << "the lesson-end note";
+        ASSERT_NO_FATAL_FAILURE(expectScene(picture, 4, "continuous play"));
+        ASSERT_NO_FATAL_FAILURE(expectSubtitle(4));
+        EXPECT_TRUE(main.video().VideoPauseCommand->isVisible());
+    }
 }
 
 // 备用引擎 chosen in 全文浏览 while the video lesson is open ("设置 > 语音选项 > 真人语音引擎"):
 // a sentence clicked in the full text shows its scene in the floating box; in 视频播放 ▶ and
 // continuous play, 下一句 and 上一句 show the scene of the sentence they play, and back in
 // 全文浏览 the box takes the picture again.
-TEST_F(BackupPictureTest, AfterASwitchThePictureFollowsTheFullTextAndTheButtons)
+TEST_F(PlayedSceneTest, AfterASwitchThePictureFollowsTheFullTextAndTheButtons)
 {
     Form1 &main = DemoFolderTest::start();
     main.show();
