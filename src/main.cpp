@@ -8,6 +8,7 @@
 #include "platform/qt_translations.h"
 #include "platform/sound_output.h"
 #include "platform/standard_streams.h"
+#include "platform/x_errors.h"
 
 #include <QApplication>
 
@@ -25,6 +26,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorlen"));
+    // An X error on a video output's own connection is reported, not the end of the program.
+    XErrors::keepRunning();
     // The video output fits the display, before the first player core is prepared.
     MediaOutputs::fitVideoToDisplay();
     // The media library loads on a helper thread while the window is made.
@@ -35,7 +38,10 @@ int main(int argc, char **argv)
     Form1 window;
     // SIGTERM and SIGINT end the program as its exit does: settings and tallies saved.
     TerminationSignals terminations(window);
-    QObject::connect(&window, &Form1::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // The event loop ends at once: quit() would first close every window, and a closed
+    // window's native window goes while the video engines still draw into it. The
+    // windows go with the main window, each engine before the window it draws into.
+    QObject::connect(&window, &Form1::ended, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     // Without a sound output the lesson plays on silently; the user is told once, by a
     // message that does not hold up the lesson.
     QObject::connect(&SoundOutput::instance(), &SoundOutput::missing, &window,

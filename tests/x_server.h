@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QFileInfo>
 #include <QString>
@@ -72,6 +73,13 @@ inline void stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// The process that holds the lock of display `n`, 0 when none does.
+inline pid_t lockHolder(int n)
+{
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
+    return lock.open(QIODevice::ReadOnly) ? pid_t(lock.readAll().trimmed().toLongLong()) : 0;
+}
+
 // Xvfb with one screen `screen` ("WIDTHxHEIGHTxDEPTH") on a free display, its name in
 // `display`; its process id, 0 when it did not come up.
 inline pid_t startXvfb(QString *display, const char *screen = "1920x1200x24")
@@ -82,7 +90,9 @@ inline pid_t startXvfb(QString *display, const char *screen = "1920x1200x24")
         const QByteArray name = ':' + QByteArray::number(n);
         const pid_t pid = spawn("Xvfb", {name, "-screen", "0", screen, "-nolisten", "tcp"}, false);
         for (int i = 0; i < 100; ++i) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+            // The display is ours once its lock names our server: another test that started
+            // a server on the same number at the same moment has the socket too.
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && lockHolder(n) == pid) {
                 *display = QString::fromLatin1(name);
                 return pid;
             }

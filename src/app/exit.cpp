@@ -33,9 +33,11 @@ void Form1::ExitCommand_Click()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // The window manager's close ends the program as the exit button does.
+    // The window manager's close ends the program as the exit button does. The exit has
+    // hidden the window; a close taken here would destroy its native window, and with it
+    // the backup engine's video displays, while the engine still draws into them.
     ExitCommand_Click();
-    event->accept();
+    event->ignore();
 }
 
 namespace {

@@ -56,10 +56,16 @@ void Form1::GetTime()
     if (fulltext().om > 1)
         fulltext().List4Index = fulltext().selectInList4(f);
 
-    // 5. The backup engine opens the lesson sound again and plays the sentence.
+    // 5. The backup engine opens the lesson sound again and plays the sentence. In the
+    // video mode the lesson loader has started continuous play, which starts again on the
+    // file opened anew: a single play would leave both watches running, the sentence's
+    // end would stop the engine and continuous play would stand still on the next one.
     if (playback().backupEngine()) {
         playback().VoiceOpen();
-        playback().SenPlayCommand_Click();
+        if (mode() == StudyMode::VideoPlay && video().VideoTimer.enabled())
+            video().playOpenedLesson();
+        else
+            playback().SenPlayCommand_Click();
     }
 
     // 6.

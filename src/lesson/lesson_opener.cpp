@@ -808,11 +808,8 @@ void LessonOpener::postLoad()
         panels.WriteText()->clear();
 
     // Video mode plays on from the current sentence.
-    if (window && main.mode() == StudyMode::VideoPlay) {
-        playback.ReadTimer.setEnabled(false);
-        playback.VoiceSetPosition();
+    if (window && main.mode() == StudyMode::VideoPlay)
         main.video().playOpenedLesson();
-    }
     // The lesson's current word, shown in the word panels.
     if (window || panels.fills(StudyMode::WordBrowse) || panels.fills(StudyMode::SentenceFillIn)) {
         main.words().GetWord();

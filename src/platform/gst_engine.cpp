@@ -138,12 +138,9 @@ void GstEngine::play()
 
 void GstEngine::startPlaying()
 {
-    const double hint = endHint();
-    qint64 stop = hint >= 0 ? qint64(std::llround(hint)) + HintMarginMs : -1;
+    const qint64 start = m_from ? *m_from : queryPosition();
+    const qint64 stop = stopFor(start);
     if (m_from || m_atEnd || stop != m_segmentStop) {
-        const qint64 start = m_from ? *m_from : queryPosition();
-        if (stop >= 0 && stop <= start)
-            stop = -1; // an end behind the start: play on to the end of the file
         seekTo(start, stop);
         if (!m_loaded)
             return; // the file failed meanwhile
@@ -227,6 +224,23 @@ double GstEngine::duration()
 void GstEngine::setEndHint(double milliseconds)
 {
     setEndHintValue(milliseconds);
+    // A stretch that plays now takes the new end at once (continuous play moves the end
+    // from the sentence's to the lesson's right after the play starts); otherwise the
+    // next play() takes it, as it does a start asked for with setPosition().
+    if (!m_loaded || m_opening || m_from || playState() != PlayState::Playing)
+        return;
+    const qint64 from = m_seeking ? m_seekTarget : queryPosition();
+    const qint64 stop = stopFor(from);
+    if (stop != m_segmentStop)
+        seekTo(from, stop);
+}
+
+qint64 GstEngine::stopFor(qint64 start) const
+{
+    const double hint = endHint();
+    const qint64 stop = hint >= 0 ? qint64(std::llround(hint)) + HintMarginMs : -1;
+    // An end behind the start: play on to the end of the file.
+    return stop >= 0 && stop <= start ? -1 : stop;
 }
 
 bool GstEngine::setVideoWindow(WId window)

@@ -37,7 +37,7 @@ public:
     void setPosition(double milliseconds) override;
     double duration() override;
 
-    // Takes effect at the next play().
+    // Takes effect at once for the stretch playing now, else at the next play().
     void setEndHint(double milliseconds) override;
     bool setVideoWindow(WId window) override;
 
@@ -50,6 +50,8 @@ private:
     bool onSyncMessage(GstMessage *message);
     void startPlaying();
     void seekTo(qint64 start, qint64 stop);
+    // The end of a stretch from `start` for the end hint; -1: the file's end.
+    qint64 stopFor(qint64 start) const;
     qint64 queryPosition();
     // The playbin stopped and emptied, and every state of the file open until now cleared.
     void forgetFile();

@@ -146,9 +146,10 @@ void Playback::ChangePlayMode()
     setLessonSpan();
     m_main.video().SetVideoTreeView();
     m_main.video().SetNoteTreeView();
+    // The tree procedures have given the video its display (BackupDisplay): Picture9 in
+    // the video mode, the floating box's Picture12 in the others.
     VoiceSet();
     VoiceOpen();
-    // A video shows in the video panel's picture once the video lessons exist.
     m_loop.SenFrist();
     unloadVideoForm();
     m_main.Picture7(12).hide();
@@ -185,7 +186,7 @@ void Playback::Option4_MouseUp(Qt::MouseButton)
     m_main.video().PlaceVideoWindow();
     m_main.video().SetVideoTreeView();
     m_main.video().SetNoteTreeView();
-    // Picture13 and the media-player window come with the video lessons.
+    // The tree procedures have hidden the backup engine's displays.
     if (m_mci2)
         m_mci2->close();
     VoiceSet();

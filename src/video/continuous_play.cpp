@@ -388,8 +388,11 @@ void Video::VideoReadCommand_Click()
 
 void Video::playOpenedLesson()
 {
-    // The position polled last belongs to the lesson before: the new one starts at its S1.
+    // Continuous play from the current sentence's start. The position polled last belongs
+    // to the lesson (or the file) before: the new one starts at its S1.
     Playback &play = m_main.playback();
+    play.ReadTimer.setEnabled(false);
+    play.VoiceSetPosition();
     play.GetCurrentPosition = NumberText::val(m_main.S1);
     VideoReadCommand_Click();
 }

@@ -92,7 +92,8 @@ public:
     void Label3_Click(int i);
     void Label3_MouseMove(int i);
     void VideoTimer_Timer();
-    // A lesson opened in video mode plays on from its current sentence.
+    // A lesson opened in video mode (or its file opened anew) plays on from the start of
+    // its current sentence.
     void playOpenedLesson();
     // The lesson has been played to its end (the position past the last sentence, or the
     // player halted there).

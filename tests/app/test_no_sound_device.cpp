@@ -1,12 +1,19 @@
 // The program as a user starts it on a machine without a sound device and without a
 // session bus (as a CI machine is): the lesson plays on silently in real time, the user is
-// told once, SIGTERM ends it as its exit does, and no process it started is left running.
+// told once, SIGTERM ends it as its exit does, and no process it started is left running;
+// started into the video lesson on an X server, it ends cleanly however it is quit.
 #include "data/settings_fields.h"
 #include "data/settings_file.h"
+#include "library/book_catalogue.h"
+#include "library/book_tree_model.h"
 #include "platform/file_io.h"
+#include "platform/program_folder.h"
+#include "platform/x_errors.h"
 #include "platform/sound_output.h"
 
 #include "demo_folder.h"
+#include "no_sound_device.h"
+#include "x_server.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRect>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -111,27 +120,18 @@ TEST_P(NoSoundDevice, LessonPlaysOnSilentlyAndEndsCleanlyOnSigterm)
     settings.setField(SettingsField::PlayEngine, QString::fromLatin1(GetParam().playEngine));
     ASSERT_TRUE(FileIo::writePlainText(setFile, settings.toText()));
 
-    // No sound device even on a machine that has one: no PipeWire or PulseAudio socket in
-    // the runtime folder, an ALSA configuration without devices, no session bus, no display.
-    const QString runtime = tmp.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString alsaConfig = tmp.filePath(QStringLiteral("asound.conf"));
-    {
-        QFile empty(alsaConfig);
-        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    }
+    // No sound device even on a machine that has one, and no display.
+    const Soundless::Environment soundless = Soundless::environment(tmp.path());
+    ASSERT_FALSE(soundless.set.isEmpty());
     const QByteArray markerValue = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
     const QByteArray marker = "QUORLEN_TEST_MARKER=" + markerValue;
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QUORLEN_MEDIA_OUTPUT", "DBUS_SESSION_BUS_ADDRESS", "PULSE_SERVER", "PULSE_RUNTIME_PATH",
-                             "PIPEWIRE_REMOTE", "PIPEWIRE_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char *name : {"QUORLEN_MEDIA_OUTPUT", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
+    Soundless::apply(soundless, env);
     env.insert(QStringLiteral("QUORLEN_HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsaConfig);
     env.insert(QStringLiteral("QUORLEN_TEST_MARKER"), QString::fromLatin1(markerValue));
 
     QProcess program;
@@ -175,4 +175,222 @@ TEST_P(NoSoundDevice, LessonPlaysOnSilentlyAndEndsCleanlyOnSigterm)
     const QStringList left = processesLeft(marker);
     killAll(left);
     EXPECT_TRUE(left.isEmpty()) << "left running: " << left.join(QStringLiteral("; ")).toStdString();
+}
+
+namespace {
+
+// How the learner ends the program.
+enum class Quit { Sigterm, ExitButton, WindowManagerClose };
+
+// One quit from the video lesson, with the lesson's engine, on an X server with or without
+// a window manager.
+struct QuitRow
+{
+    const char *name;
+    const char *playEngine;
+    Quit quit;
+    bool windowManager;
+};
+
+std::ostream &operator<<(std::ostream &out, const QuitRow &row)
+{
+    return out << row.name;
+}
+
+// The tree node of lesson `lesson` of `book` in the tree the program builds from the
+// folder's catalogue (the categorised tree or the flat list, as settings field 46 says).
+int lessonNode(const QString &home, const QString &book, int lesson, const QString &treeStyle)
+{
+    ProgramFolder::setRoot(home);
+    LibraryState state;
+    BookTreeModel tree(state);
+    if (treeStyle == u"1")
+        dmn(tree);
+    else
+        dmh(tree);
+    ProgramFolder::setRoot(QString());
+    for (int n = 1; n <= tree.count(); ++n)
+        if (tree.text(n) == book && BookTreeModel::isBookKind(tree.node(n).kind))
+            return n + lesson;
+    return 0;
+}
+
+// xdotool on the test's X server: its output, lines without blanks at the ends.
+QStringList xdotool(const QString &display, const QStringList &args)
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral("xdotool"), args);
+    tool.waitForFinished(10000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The program's main window: the largest window of the process titled "Quorlen".
+QString mainWindowOf(const QString &display, qint64 pid, QRect *geometry)
+{
+    QString best;
+    for (const QString &id : xdotool(display, {QStringLiteral("search"), QStringLiteral("--pid"), QString::number(pid),
+                                               QStringLiteral("--name"), QStringLiteral("^Quorlen$")})) {
+        QRect place;
+        for (const QString &line : xdotool(display, {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})) {
+            const QString value = line.section(u'=', 1);
+            if (line.startsWith(u"X="))
+                place.moveLeft(value.toInt());
+            else if (line.startsWith(u"Y="))
+                place.moveTop(value.toInt());
+            else if (line.startsWith(u"WIDTH="))
+                place.setWidth(value.toInt());
+            else if (line.startsWith(u"HEIGHT="))
+                place.setHeight(value.toInt());
+        }
+        if (place.width() * place.height() > geometry->width() * geometry->height()) {
+            *geometry = place;
+            best = id;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+class QuitFromVideoLesson : public ::testing::TestWithParam<QuitRow>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QuitFromVideoLesson,
+    ::testing::Values(QuitRow{"Sigterm", "2", Quit::Sigterm, false},
+                      QuitRow{"ExitButton", "2", Quit::ExitButton, false},
+                      QuitRow{"ExitButtonUnderOpenbox", "2", Quit::ExitButton, true},
+                      QuitRow{"OpenboxClose", "2", Quit::WindowManagerClose, true},
+                      QuitRow{"OpenboxCloseBackupEngine", "1", Quit::WindowManagerClose, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Started straight into the video lesson on an X server (Xvfb) with the program's own
+// outputs and no sound device: however it is ended, the exit writes the settings, no X
+// error is printed, and the exit status is 0.
+TEST_P(QuitFromVideoLesson, EndsWithStatusZeroAndTheSettingsWritten)
+{
+    const QuitRow &row = GetParam();
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString home = tmp.filePath(QStringLiteral("home"));
+    DemoFolder::makeHome(home, DemoFolder::Sound::Link);
+    if (testing::Test::HasFatalFailure())
+        return;
+    const QString setFile = home + QStringLiteral("/SETTING/SetFile.dat");
+    SettingsText settings = SettingsText::read(setFile);
+    const int node = lessonNode(home, QStringLiteral("情景英语视频教程"), 1, settings.field(SettingsField::TreeStyle));
+    ASSERT_GT(node, 0);
+    settings.setField(SettingsField::NodeIndex, QString::number(node));
+    settings.setField(SettingsField::SavedSen, QStringLiteral("2"));
+    settings.setField(SettingsField::ModeIndex, QStringLiteral("5"));
+    settings.setField(SettingsField::PlayEngine, QString::fromLatin1(row.playEngine));
+    settings.setField(SettingsField::StartCount, QStringLiteral("7"));
+    ASSERT_TRUE(FileIo::writePlainText(setFile, settings.toText()));
+
+    QString display;
+    const pid_t xvfb = XServer::startXvfb(&display, "1280x1024x24");
+    ASSERT_GT(xvfb, 0) << "Xvfb did not start";
+    pid_t openbox = 0;
+    if (row.windowManager) {
+        const QByteArray before = qgetenv("DISPLAY");
+        qputenv("DISPLAY", display.toLatin1());
+        openbox = XServer::startOpenbox();
+        qputenv("DISPLAY", before);
+    }
+    const auto stopServers = qScopeGuard([&] {
+        XServer::stop(openbox);
+        XServer::stop(xvfb);
+    });
+    ASSERT_TRUE(!row.windowManager || openbox > 0) << "openbox did not start";
+
+    const Soundless::Environment soundless = Soundless::environment(tmp.path());
+    ASSERT_FALSE(soundless.set.isEmpty());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QUORLEN_MEDIA_OUTPUT", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    Soundless::apply(soundless, env);
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QUORLEN_HOME"), home);
+    // libxkbcommon-x11 reads strings that the address checker's strict checks take for
+    // overflows (as XServer::runWithoutStrictStringChecks says).
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(tmp.path());
+    program.start(QStringLiteral(QUORLEN_EXECUTABLE), {});
+    ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+    const auto stopProgram = qScopeGuard([&] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+    });
+
+    // The lesson plays: the no-sound notice is up, and under the default engine its video
+    // output has made its window in the player window.
+    QString output;
+    const auto shown = [&](const QStringList &search) { return !xdotool(display, search).isEmpty(); };
+    const QStringList notice{QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^提示$")};
+    const QStringList videoOutput{QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^mpv$")};
+    QElapsedTimer clock;
+    clock.start();
+    while (program.state() == QProcess::Running && clock.elapsed() < StartMs
+           && !(shown(notice) && (row.playEngine != QByteArrayView("2") || shown(videoOutput)))) {
+        program.waitForReadyRead(300);
+        output += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    ASSERT_EQ(program.state(), QProcess::Running) << output.toStdString();
+    ASSERT_TRUE(shown(notice)) << "the lesson did not open its sound output\n" << output.toStdString();
+    ASSERT_TRUE(row.playEngine != QByteArrayView("2") || shown(videoOutput)) << "no video output\n" << output.toStdString();
+    QTest::qWait(2000);
+    // The notice is window-modal: closed first, so that the main window takes the press.
+    for (const QString &box : xdotool(display, notice))
+        xdotool(display, {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    QTest::qWait(500);
+
+    QRect place;
+    const QString window = mainWindowOf(display, program.processId(), &place);
+    switch (row.quit) {
+    case Quit::Sigterm:
+        ::kill(pid_t(program.processId()), SIGTERM);
+        break;
+    case Quit::ExitButton:
+        // The window's own "×" stands in its top right corner.
+        ASSERT_FALSE(window.isEmpty());
+        xdotool(display, {QStringLiteral("mousemove"), QString::number(place.right() - 12), QString::number(place.top() + 8),
+                          QStringLiteral("click"), QStringLiteral("1")});
+        break;
+    case Quit::WindowManagerClose: {
+        ASSERT_FALSE(window.isEmpty());
+        QProcess wmctrl;
+        QProcessEnvironment wmEnv = QProcessEnvironment::systemEnvironment();
+        wmEnv.insert(QStringLiteral("DISPLAY"), display);
+        wmctrl.setProcessEnvironment(wmEnv);
+        wmctrl.start(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
+        wmctrl.waitForFinished(10000);
+        break;
+    }
+    }
+    EXPECT_TRUE(program.waitForFinished(30000)) << "the program did not end";
+    output += QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+    // Xlib's default report (and its end of the process), its report of the Qt objects
+    // then destroyed on the video output's thread, and the program's own report: the
+    // engines let go of their windows before the windows go, so there is no error.
+    for (const QString &line : {QStringLiteral("X Error of failed request"), QStringLiteral("BadWindow"),
+                                QStringLiteral("Timers cannot be stopped from another thread"),
+                                QString::fromUtf8(XErrors::reportPrefix())})
+        EXPECT_FALSE(output.contains(line)) << output.toStdString();
+
+    // The exit wrote the settings: this start counted, the lesson and the mode as left.
+    const SettingsText saved = SettingsText::read(setFile);
+    EXPECT_EQ(saved.field(SettingsField::StartCount), QStringLiteral("8"));
+    EXPECT_EQ(saved.field(SettingsField::NodeIndex), QString::number(node));
+    EXPECT_EQ(saved.field(SettingsField::ModeIndex), QStringLiteral("5"));
+    EXPECT_GE(saved.field(SettingsField::SavedSen).toInt(), 2);
 }
