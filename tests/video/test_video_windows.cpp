@@ -11,6 +11,7 @@
 
 #include "demo_folder.h"
 #include "video_screen.h"
+#include "video_x_main.h"
 #include "x_server.h"
 #include "x_windows.h"
 
@@ -261,23 +262,5 @@ TEST_P(VideoWindows, TheNoSoundBoxStandsOverTheVideoAndTheVideoStaysOverTheWindo
 
 int main(int argc, char **argv)
 {
-    XServer::runWithoutStrictStringChecks(argv);
-    QString display;
-    const pid_t xvfb = XServer::startXvfb(&display);
-    if (!xvfb) {
-        std::fprintf(stderr, "Xvfb could not be started\n");
-        return 1;
-    }
-    qputenv("DISPLAY", display.toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    if (qEnvironmentVariableIsEmpty("QUORLEN_DEMO_DIR"))
-        qputenv("QUORLEN_DEMO_DIR", QUORLEN_BINARY_DIR "/demo");
-    int result = 1;
-    {
-        QGuiApplication app(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    XServer::stop(xvfb);
-    return result;
+    return runVideoTestsOnXvfb(argc, argv, [] {});
 }

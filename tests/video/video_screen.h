@@ -25,8 +25,9 @@ inline bool near(QColor a, QColor b, int tolerance)
 }
 
 // Share of the pixels of `area` (in the program's own coordinates; the shot is in the
-// screen's pixels, more of them under Qt's scaling) within `tolerance` of `colour`.
-inline double share(const QImage &screen, const QRect &area, QColor colour, int tolerance)
+// screen's pixels, more of them under Qt's scaling) that `counts`.
+template<typename Counts>
+double shareWhere(const QImage &screen, const QRect &area, Counts counts)
 {
     int hits = 0, all = 0;
     const qreal ratio = screen.devicePixelRatio();
@@ -36,31 +37,27 @@ inline double share(const QImage &screen, const QRect &area, QColor colour, int 
     for (int y = inside.top(); y <= inside.bottom(); y += 2)
         for (int x = inside.left(); x <= inside.right(); x += 2) {
             ++all;
-            hits += near(screen.pixelColor(x, y), colour, tolerance);
+            hits += counts(screen.pixelColor(x, y));
         }
     return all ? double(hits) / all : 0.0;
+}
+
+// Share of the pixels of `area` within `tolerance` of `colour`.
+inline double share(const QImage &screen, const QRect &area, QColor colour, int tolerance)
+{
+    return shareWhere(screen, area, [&](const QColor &pixel) { return near(pixel, colour, tolerance); });
 }
 
 // Share of the pixels of `area` in any scene's colour: the picture shows the film, whichever
 // sentence plays.
 inline double sceneShare(const QImage &screen, const QRect &area)
 {
-    int hits = 0, all = 0;
-    const qreal ratio = screen.devicePixelRatio();
-    const QRect native(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
-                       QSize(qRound(area.width() * ratio), qRound(area.height() * ratio)));
-    const QRect inside = native.intersected(screen.rect());
-    for (int y = inside.top(); y <= inside.bottom(); y += 2)
-        for (int x = inside.left(); x <= inside.right(); x += 2) {
-            ++all;
-            const QColor pixel = screen.pixelColor(x, y);
-            for (int n = 1; n <= 8; ++n)
-                if (near(pixel, sceneColour(n), 24)) {
-                    ++hits;
-                    break;
-                }
-        }
-    return all ? double(hits) / all : 0.0;
+    return shareWhere(screen, area, [](const QColor &pixel) {
+        for (int n = 1; n <= 8; ++n)
+            if (near(pixel, sceneColour(n), 24))
+                return true;
+        return false;
+    });
 }
 
 } // namespace VideoScreen
